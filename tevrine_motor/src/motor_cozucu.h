@@ -1,0 +1,274 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tevrine_motor/model.h"
+#include "tevrine_motor/motor.h"
+#include "tevrine_motor/rastgele.h"
+
+// The working state of one solver run and the operations of its phases. Member functions are
+// defined per phase: motor_durum.cpp (state and blocks), motor_ilk_yerlesim.cpp, motor_hamle.cpp,
+// motor_tercih.cpp, motor_tavlama.cpp, motor_tabu.cpp, motor_odalar.cpp and motor.cpp (outer
+// loop). The operations of the inner loop are inline, in motor_sayaclar.h and motor_puanlar.h.
+namespace tevrine_motor {
+
+// The search constants. The settings record carries the same values, but a run uses its own.
+namespace _sabit {
+inline constexpr int kesin = 30;
+inline constexpr int ogretmenBosluk = 1;
+inline constexpr int bosGun = 6;
+inline constexpr int tekSaat = 2;
+inline constexpr int gunlukFazla = 10;
+inline constexpr int sinifBosluk = 30;
+inline constexpr double baslangicSicakligi = 8.0;
+inline constexpr double bitisSicakligi = 0.05;
+inline constexpr double ikinciEvreSicakligi = 3.0;
+inline constexpr double ilkEvreTercihCarpani = 0.05;
+inline constexpr int turAdimSayisi = 2000000;
+inline constexpr int tabuSureMs = 4000;
+inline constexpr int tabuAdimSayisi = 4000;
+inline constexpr double tasimaSiniri = 0.15;
+inline constexpr double pencereSiniri = 0.8;
+inline constexpr int saatOkumaAraligi = 65536;
+inline constexpr int tabuSaatAraligi = 32;
+inline constexpr int enFazlaSaat = 64;  // one bit per hour in a day mask
+// Far above the rounding error of a cost difference, far below its smallest real step.
+inline constexpr double farkPayi = 1e-6;
+}  // namespace _sabit
+
+// A run of entries in one of the flat index lists.
+struct _Aralik {
+    int bas = 0;
+    int say = 0;
+};
+
+struct _Blok {
+    int ders = 0;
+    int blok = 0;
+    int uzunluk = 0;
+    int grup = -1;
+    _Aralik siniflar;
+    _Aralik ogretmenler;
+    _Aralik adaylar;
+    std::uint64_t saatDizisi = 0;  // uzunluk low bits set, shifted to the start hour in day masks
+};
+
+// One 32-bit stamp per item: an item is marked when its stamp equals the current one, so nothing
+// needs clearing between uses. After a wrap an old stamp could pass for the new one, so all restart.
+class _Damgalar {
+public:
+    void boyutla(std::size_t n) { damga.assign(n, 0); }
+    void yeni() {
+        if (++sayac == 0) {
+            std::fill(damga.begin(), damga.end(), 0);
+            sayac = 1;
+        }
+    }
+    bool varMi(int i) const { return damga[i] == sayac; }
+    void koy(int i) { damga[i] = sayac; }
+    // Marks i and tells whether it was unmarked.
+    bool ilkMi(int i) {
+        if (damga[i] == sayac) return false;
+        damga[i] = sayac;
+        return true;
+    }
+
+private:
+    std::uint32_t sayac = 0;
+    std::vector<std::uint32_t> damga;
+};
+
+// A day move shifts every block of its source block's classes on two days, so those classes' rows
+// and their lessons' day counts simply swap; only teachers and rooms need the work per block.
+struct _GunDegisimi {
+    int kaynak = -1;  // the block the move started from; -1: not a day move
+    int gun1 = 0;
+    int gun2 = 0;
+};
+
+enum class AdimSonucu { hamleYok, ayniGunArtti, kabul, red };
+
+class Cozucu {
+public:
+    // Notes the start time, then builds the working state and the blocks.
+    Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalari& kancalar);
+
+    // --- state and counters (motor_durum.cpp, motor_sayaclar.h) ---
+    int blokSayisi() const { return static_cast<int>(bloklar.size()); }
+    std::span<const int> siniflari(const _Blok& b) const { return parca(sinifListesi, b.siniflar); }
+    std::span<const int> ogretmenleri(const _Blok& b) const { return parca(ogretmenListesi, b.ogretmenler); }
+    std::span<const int> adaylari(const _Blok& b) const { return parca(adayListesi, b.adaylar); }
+    std::span<const int> sinifinBloklari(int sinif) const;
+    bool izinliMi(int b, int hucre) const {
+        return izinli[static_cast<std::size_t>(b) * hucreSayisi + hucre];
+    }
+    // One message per block without an allowed start, in block order.
+    std::vector<std::string> yerlesemeyenBloklar() const;
+
+    void ekle(int b, int hucre);
+    void cikar(int b);
+    bool cakisiyorMu(int b) const;
+    void baslangiclaraYerlestir(const std::vector<int>& hedef);
+
+    // --- first placement (motor_ilk_yerlesim.cpp) ---
+    void ilkYerlesim();
+
+    // --- moves (motor_hamle.cpp) ---
+    void hamleKur();
+    void hamleEkle(int b, int hedef);
+    bool tasimaHamlesi(int b);
+    bool pencereHamlesi(int b, int hedef = -1);
+    bool gunHamlesi(int b, int gun = -1);
+    void hamleUygula(const std::vector<int>& baslangiclar) {
+        uygula(hamleBloklari, baslangiclar, hamleGunDegisimi);
+    }
+    void uygula(const std::vector<int>& hamle, const std::vector<int>& baslangiclar, const _GunDegisimi& gun);
+
+    // --- preferences (motor_puanlar.h, motor_tercih.cpp) ---
+    int ogretmenPuani(int t) const;
+    int sinifPuani(int c) const;
+    void tercihleriHesapla();
+    void tercihYenile(const std::vector<int>& ogretmenKumesi, const std::vector<int>& sinifKumesi);
+    void tercihGeriAl();
+    double maliyet() const { return double(_sabit::kesin) * kesin + carpan * double(tercihToplami); }
+
+    // --- annealing (motor_tavlama.cpp) ---
+    AdimSonucu tavlamaAdimi(double sicaklik);
+    double enKucukFark(int oncekiKesin) const;
+    void tavlamaTuru(int butceMs);
+    void enIyiyiKaydet();
+    void enIyiyeDon();
+
+    // --- tabu repair (motor_tabu.cpp) ---
+    void tabuOnarim(int sinir, std::int64_t sonZaman);
+    void dene(int iterasyon);
+
+    // --- outer loop (motor.cpp) ---
+    void ara(int butceMs);
+    void ikinciEvreyeGec();
+    std::int64_t _simdi();
+    bool durduruldu() const { return kancalar.durdur && kancalar.durdur->load(std::memory_order_relaxed); }
+
+    // --- rooms and result (motor_odalar.cpp) ---
+    std::vector<std::optional<std::string>> odalariAta() const;
+    CozumSonucu sonucKur();
+
+    // The working state; public so that tests and the benchmark can set up and inspect a run.
+    const OkulVerisi& veri;
+    CozumKancalari kancalar;
+    std::int64_t t0 = 0;
+    Rastgele rastgele;
+
+    int gunSayisi = 0;
+    int saatSayisi = 0;
+    int hucreSayisi = 0;
+    int sinifSayisi = 0;
+    int ogretmenSayisi = 0;
+    int grupSayisi = 0;  // rows of the room table: at least one
+    int dersSayisi = 0;
+
+    std::vector<int> hucreGunu;   // slot -> day
+    std::vector<int> hucreSaati;  // slot -> hour
+    std::vector<int> kapasite;
+    std::vector<int> gunlukEnFazla;
+    std::vector<std::uint8_t> bosGunIster;
+    std::vector<std::uint8_t> sinifKapali;     // class x slot
+    std::vector<std::uint8_t> ogretmenKapali;  // teacher x slot
+
+    std::vector<_Blok> bloklar;
+    std::vector<int> baslangic;  // per block: its start slot, -1 while unplaced
+    std::vector<int> sinifListesi;
+    std::vector<int> ogretmenListesi;
+    std::vector<int> adayListesi;
+    std::vector<std::uint8_t> izinli;  // block x slot
+    std::vector<int> sinifBlokBasi;    // class -> first entry in sinifBlokListesi; one extra entry
+    std::vector<int> sinifBlokListesi;
+
+    std::vector<std::int16_t> sinifDolu;      // class x slot
+    std::vector<std::int16_t> ogretmenDolu;   // teacher x slot
+    std::vector<std::int16_t> odaDolu;        // room group x slot
+    std::vector<std::int16_t> dersGunSayisi;  // lesson x day
+    // Per class or teacher and day, bit h set while hour h is occupied: the scores read these.
+    std::vector<std::uint64_t> sinifMaskesi;
+    std::vector<std::uint64_t> ogretmenMaskesi;
+    int kesin = 0;
+    int ayniGun = 0;
+
+    // Moves.
+    std::vector<int> hamleBloklari;
+    std::vector<int> hamleHedefleri;
+    std::vector<int> hamleEskileri;
+    _GunDegisimi hamleGunDegisimi;
+    _Damgalar blokDamgalari;
+    std::vector<std::uint8_t> sinifIsareti;
+
+    // Preferences.
+    std::vector<int> ogretmenPuanlari;
+    std::vector<int> sinifPuanlari;
+    std::int64_t tercihToplami = 0;
+    double carpan = _sabit::ilkEvreTercihCarpani;
+    int evre = 1;
+    std::vector<std::pair<int, int>> geriOgretmenler;
+    std::vector<std::pair<int, int>> geriSiniflar;
+    // The teachers and classes of the move in hand, each once, in move order.
+    std::vector<int> hamleOgretmenleri;
+    std::vector<int> hamleSiniflari;
+    _Damgalar ogretmenDamgalari;
+    _Damgalar sinifDamgalari;
+    _Damgalar dersDamgalari;
+
+    // Best state.
+    std::vector<int> enIyiBaslangic;
+    int enIyiKesin = 0;
+    double enIyiMaliyet = 0;
+
+    // Tabu repair.
+    std::vector<std::int32_t> tabuTablosu;  // block x slot
+    std::vector<int> onarimEnIyi;
+    int onarimEnIyiKesin = 0;
+    std::vector<int> catisanlar;
+    std::vector<int> adayBloklari;
+    std::vector<int> adayHedefleri;
+    std::vector<int> adayEskileri;
+    _GunDegisimi adayGunDegisimi;
+    int adayDegisimi = 0;
+    int adayBerabere = 0;
+
+private:
+    static std::span<const int> parca(const std::vector<int>& liste, _Aralik a) {
+        return {liste.data() + a.bas, static_cast<std::size_t>(a.say)};
+    }
+    void bloklariKur();
+    void izinliBaslangiclariKur(_Blok& blok);
+    void sabitle(_Blok& blok, std::optional<int> sabit);
+    void sinifBloklariniKur();
+    bool pencereIcindekileriTasi(int b, int hedef);
+    void siniflaraEkle(const _Blok& k, int hucre);
+    void ogretmenVeOdayaEkle(const _Blok& k, int hucre);
+    void dersGununeEkle(const _Blok& k, int hucre);
+    void siniflardanCikar(const _Blok& k, int hucre);
+    void ogretmenVeOdadanCikar(const _Blok& k, int hucre);
+    void dersGunundenCikar(const _Blok& k, int hucre);
+    void gunleriDegistir(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
+                         const _GunDegisimi& gun);
+    bool tasinabilir(int C, int yeni) const;
+    void kumeKur(int b);
+    void kumeBosalt(int b);
+    bool disariTasiyorMu(int b) const;
+    void katilimcilariTopla();
+    void istatistigiBaslat();
+    void temizlikZamaniniNotEt();
+
+    std::int64_t istatistikBasi = 0;  // steady-clock start, only for the figures
+};
+
+}  // namespace tevrine_motor
+
+#include "motor_puanlar.h"
+#include "motor_sayaclar.h"

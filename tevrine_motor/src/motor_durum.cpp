@@ -1,0 +1,204 @@
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "motor_cozucu.h"
+
+namespace tevrine_motor {
+
+namespace {
+
+template <typename Kayit>
+std::unordered_map<std::string, int> numaralar(const std::vector<Kayit>& kayitlar) {
+    std::unordered_map<std::string, int> harita;
+    for (int i = 0; i < static_cast<int>(kayitlar.size()); ++i) harita.emplace(kayitlar[i].id, i);
+    return harita;
+}
+
+int numara(const std::unordered_map<std::string, int>& harita, const std::string& id, const Ders& ders,
+           const char* ne) {
+    const auto it = harita.find(id);
+    if (it == harita.end())
+        throw std::invalid_argument("Ders " + ders.id + " bilinmeyen " + ne + " bağlı: " + id);
+    return it->second;
+}
+
+void kapaliIsaretle(std::vector<std::uint8_t>& harita, int satir, int hucreSayisi,
+                    const std::vector<int>& kapali) {
+    for (int hucre : kapali)
+        if (hucre >= 0 && hucre < hucreSayisi)
+            harita[static_cast<std::size_t>(satir) * hucreSayisi + hucre] = 1;
+}
+
+}  // namespace
+
+Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalari& kancalar_)
+    : veri(verisi), kancalar(kancalar_), rastgele(tohum) {
+    t0 = _simdi();
+    istatistigiBaslat();
+    if (verisi.saatSayisi > _sabit::enFazlaSaat)
+        throw std::invalid_argument("Günde en fazla " + std::to_string(_sabit::enFazlaSaat) +
+                                    " ders saati olabilir.");
+    gunSayisi = std::max(0, verisi.gunSayisi);
+    saatSayisi = std::max(0, verisi.saatSayisi);
+    hucreSayisi = gunSayisi * saatSayisi;
+    sinifSayisi = static_cast<int>(verisi.siniflar.size());
+    ogretmenSayisi = static_cast<int>(verisi.ogretmenler.size());
+    grupSayisi = std::max<int>(1, static_cast<int>(verisi.mekanGruplari.size()));
+    dersSayisi = static_cast<int>(verisi.dersler.size());
+
+    for (int s = 0; s < hucreSayisi; ++s) {
+        hucreGunu.push_back(s / saatSayisi);
+        hucreSaati.push_back(s % saatSayisi);
+    }
+    kapasite.assign(grupSayisi, 0);
+    for (std::size_t g = 0; g < verisi.mekanGruplari.size(); ++g) kapasite[g] = verisi.mekanGruplari[g].adet;
+    sinifKapali.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);
+    ogretmenKapali.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi, 0);
+    for (int c = 0; c < sinifSayisi; ++c)
+        kapaliIsaretle(sinifKapali, c, hucreSayisi, verisi.siniflar[c].kapali);
+    for (int t = 0; t < ogretmenSayisi; ++t) {
+        const Ogretmen& o = verisi.ogretmenler[t];
+        gunlukEnFazla.push_back(o.gunlukEnFazla.value_or(saatSayisi));
+        bosGunIster.push_back(o.bosGunIster);
+        kapaliIsaretle(ogretmenKapali, t, hucreSayisi, o.kapali);
+    }
+
+    bloklariKur();
+
+    const std::size_t B = bloklar.size();
+    baslangic.assign(B, -1);
+    sinifDolu.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);
+    ogretmenDolu.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi, 0);
+    odaDolu.assign(static_cast<std::size_t>(grupSayisi) * hucreSayisi, 0);
+    dersGunSayisi.assign(static_cast<std::size_t>(dersSayisi) * gunSayisi, 0);
+    sinifMaskesi.assign(static_cast<std::size_t>(sinifSayisi) * gunSayisi, 0);
+    ogretmenMaskesi.assign(static_cast<std::size_t>(ogretmenSayisi) * gunSayisi, 0);
+
+    // Everything the inner loop fills is sized here once, so it never allocates.
+    hamleBloklari.reserve(B);
+    hamleHedefleri.reserve(B);
+    hamleEskileri.reserve(B);
+    adayBloklari.reserve(B);
+    adayHedefleri.reserve(B);
+    adayEskileri.reserve(B);
+    catisanlar.reserve(B);
+    blokDamgalari.boyutla(B);
+    dersDamgalari.boyutla(dersSayisi);
+    sinifIsareti.assign(sinifSayisi, 0);
+    ogretmenPuanlari.assign(ogretmenSayisi, 0);
+    sinifPuanlari.assign(sinifSayisi, 0);
+    geriOgretmenler.reserve(ogretmenSayisi);
+    geriSiniflar.reserve(sinifSayisi);
+    hamleOgretmenleri.reserve(ogretmenSayisi);
+    hamleSiniflari.reserve(sinifSayisi);
+    ogretmenDamgalari.boyutla(ogretmenSayisi);
+    sinifDamgalari.boyutla(sinifSayisi);
+    enIyiBaslangic.assign(B, -1);
+}
+
+void Cozucu::bloklariKur() {
+    const auto sinifNo = numaralar(veri.siniflar);
+    const auto ogretmenNo = numaralar(veri.ogretmenler);
+    const auto grupNo = numaralar(veri.mekanGruplari);
+    for (int d = 0; d < dersSayisi; ++d) {
+        const Ders& ders = veri.dersler[d];
+        _Blok blok;
+        blok.ders = d;
+        blok.siniflar.bas = static_cast<int>(sinifListesi.size());
+        for (const std::string& id : ders.siniflar)
+            sinifListesi.push_back(numara(sinifNo, id, ders, "sınıfa"));
+        blok.siniflar.say = static_cast<int>(sinifListesi.size()) - blok.siniflar.bas;
+        blok.ogretmenler.bas = static_cast<int>(ogretmenListesi.size());
+        for (const std::string& id : ders.ogretmenler)
+            ogretmenListesi.push_back(numara(ogretmenNo, id, ders, "öğretmene"));
+        blok.ogretmenler.say = static_cast<int>(ogretmenListesi.size()) - blok.ogretmenler.bas;
+        blok.grup = ders.derslik ? numara(grupNo, *ders.derslik, ders, "derslik grubuna") : -1;
+        for (int i = 0; i < static_cast<int>(ders.bloklar.size()); ++i) {
+            blok.blok = i;
+            blok.uzunluk = ders.bloklar[i];
+            if (blok.uzunluk < 1)
+                throw std::invalid_argument("Ders " + ders.id + " için blok uzunluğu en az 1 saat olmalı.");
+            blok.saatDizisi = ~std::uint64_t{0} >> (64 - std::min(blok.uzunluk, 64));
+            izinliBaslangiclariKur(blok);
+            std::optional<int> sabit;
+            if (ders.sabitler && i < static_cast<int>(ders.sabitler->size())) sabit = (*ders.sabitler)[i];
+            sabitle(blok, sabit);
+            bloklar.push_back(blok);
+        }
+    }
+    sinifBloklariniKur();
+}
+
+// Appends the block's izinli row and its allowed starts in ascending order.
+void Cozucu::izinliBaslangiclariKur(_Blok& blok) {
+    const std::size_t satir = izinli.size();
+    izinli.resize(satir + hucreSayisi, 0);
+    blok.adaylar.bas = static_cast<int>(adayListesi.size());
+    const int L = blok.uzunluk;
+    for (int gun = 0; gun < gunSayisi; ++gun) {
+        for (int saat = 0; saat + L <= saatSayisi; ++saat) {
+            const int hucre = gun * saatSayisi + saat;
+            bool acik = true;
+            for (int k = 0; k < L && acik; ++k) {
+                for (int c : siniflari(blok))
+                    if (sinifKapali[static_cast<std::size_t>(c) * hucreSayisi + hucre + k]) acik = false;
+                for (int t : ogretmenleri(blok))
+                    if (ogretmenKapali[static_cast<std::size_t>(t) * hucreSayisi + hucre + k]) acik = false;
+            }
+            if (!acik) continue;
+            izinli[satir + hucre] = 1;
+            adayListesi.push_back(hucre);
+        }
+    }
+    blok.adaylar.say = static_cast<int>(adayListesi.size()) - blok.adaylar.bas;
+}
+
+// A valid pin leaves the block the pinned start alone; any other pin is ignored.
+void Cozucu::sabitle(_Blok& blok, std::optional<int> sabit) {
+    if (!sabit || *sabit < 0 || *sabit >= hucreSayisi) return;
+    const std::size_t satir = izinli.size() - hucreSayisi;
+    if (!izinli[satir + *sabit]) return;
+    std::fill(izinli.begin() + satir, izinli.end(), 0);
+    izinli[satir + *sabit] = 1;
+    adayListesi.resize(blok.adaylar.bas);
+    adayListesi.push_back(*sabit);
+    blok.adaylar.say = 1;
+}
+
+void Cozucu::sinifBloklariniKur() {
+    sinifBlokBasi.assign(sinifSayisi + 1, 0);
+    std::vector<std::vector<int>> liste(sinifSayisi);
+    for (int b = 0; b < blokSayisi(); ++b)
+        for (int c : siniflari(bloklar[b]))
+            if (liste[c].empty() || liste[c].back() != b) liste[c].push_back(b);
+    for (int c = 0; c < sinifSayisi; ++c) {
+        sinifBlokBasi[c] = static_cast<int>(sinifBlokListesi.size());
+        sinifBlokListesi.insert(sinifBlokListesi.end(), liste[c].begin(), liste[c].end());
+    }
+    sinifBlokBasi[sinifSayisi] = static_cast<int>(sinifBlokListesi.size());
+}
+
+std::span<const int> Cozucu::sinifinBloklari(int sinif) const {
+    const int bas = sinifBlokBasi[sinif];
+    return {sinifBlokListesi.data() + bas, static_cast<std::size_t>(sinifBlokBasi[sinif + 1] - bas)};
+}
+
+std::vector<std::string> Cozucu::yerlesemeyenBloklar() const {
+    std::vector<std::string> mesajlar;
+    for (const _Blok& b : bloklar) {
+        if (b.adaylar.say > 0) continue;
+        const Ders& ders = veri.dersler[b.ders];
+        mesajlar.push_back(ders.ad + " (" + ders.id + ") için " + std::to_string(b.uzunluk) +
+                           " saatlik uygun boşluk yok: sınıf veya öğretmen kapalı saatleri çok fazla.");
+    }
+    return mesajlar;
+}
+
+void Cozucu::baslangiclaraYerlestir(const std::vector<int>& hedef) {
+    for (int b = 0; b < blokSayisi(); ++b) cikar(b);
+    for (int b = 0; b < blokSayisi(); ++b) ekle(b, hedef[b]);
+}
+
+}  // namespace tevrine_motor

@@ -1,0 +1,118 @@
+#include <algorithm>
+
+#include "motor_cozucu.h"
+
+namespace tevrine_motor {
+
+void Cozucu::hamleKur() {
+    hamleBloklari.clear();
+    hamleHedefleri.clear();
+    hamleEskileri.clear();
+    hamleGunDegisimi = {};
+}
+
+void Cozucu::hamleEkle(int b, int hedef) {
+    hamleBloklari.push_back(b);
+    hamleHedefleri.push_back(hedef);
+    hamleEskileri.push_back(baslangic[b]);
+}
+
+void Cozucu::kumeKur(int b) {
+    for (int c : siniflari(bloklar[b])) sinifIsareti[c] = 1;
+}
+
+void Cozucu::kumeBosalt(int b) {
+    for (int c : siniflari(bloklar[b])) sinifIsareti[c] = 0;
+}
+
+bool Cozucu::disariTasiyorMu(int b) const {
+    for (int c : siniflari(bloklar[b]))
+        if (!sinifIsareti[c]) return true;
+    return false;
+}
+
+bool Cozucu::tasimaHamlesi(int b) {
+    const _Blok& k = bloklar[b];
+    const int hedef = adaylari(k)[rastgele.tamsayi(k.adaylar.say)];
+    if (hedef == baslangic[b]) return false;
+    hamleEkle(b, hedef);
+    return true;
+}
+
+bool Cozucu::pencereHamlesi(int b, int hedef) {
+    const _Blok& k = bloklar[b];
+    const int s = baslangic[b];
+    const int L = k.uzunluk;
+    if (hedef == -1) hedef = adaylari(k)[rastgele.tamsayi(k.adaylar.say)];
+    if (hedef == s) return false;
+    if (hucreGunu[hedef] == hucreGunu[s] && std::abs(s - hedef) < L) return false;
+    blokDamgalari.yeni();
+    blokDamgalari.koy(b);
+    hamleEkle(b, hedef);
+    kumeKur(b);
+    const bool oldu = pencereIcindekileriTasi(b, hedef);
+    kumeBosalt(b);
+    return oldu;
+}
+
+// The blocks of b's classes inside the target window move into the window b leaves.
+bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
+    const _Blok& k = bloklar[b];
+    const int kayma = baslangic[b] - hedef;
+    const int hedefSonu = hedef + k.uzunluk;
+    for (int c : siniflari(k)) {
+        for (int C : sinifinBloklari(c)) {
+            if (blokDamgalari.varMi(C)) continue;
+            const int bas = baslangic[C];
+            const int son = bas + bloklar[C].uzunluk;
+            if (bas >= hedefSonu || son <= hedef) continue;
+            if (bas < hedef || son > hedefSonu) return false;
+            if (!tasinabilir(C, bas + kayma)) return false;
+            blokDamgalari.koy(C);
+            hamleEkle(C, bas + kayma);
+        }
+    }
+    return true;
+}
+
+bool Cozucu::gunHamlesi(int b, int gun) {
+    const int d = hucreGunu[baslangic[b]];
+    if (gun == -1) {
+        gun = rastgele.tamsayi(gunSayisi - 1);
+        if (gun >= d) ++gun;
+    }
+    // In a one-day week the drawn day lies outside the week.
+    if (gun == d || gun < 0 || gun >= gunSayisi) return false;
+    const int kayma = (gun - d) * saatSayisi;
+    blokDamgalari.yeni();
+    kumeKur(b);
+    bool oldu = true;
+    for (int c : siniflari(bloklar[b])) {
+        for (int C : sinifinBloklari(c)) {
+            if (blokDamgalari.varMi(C)) continue;
+            const int bas = baslangic[C];
+            const int cGunu = hucreGunu[bas];
+            if (cGunu != d && cGunu != gun) continue;
+            const int yeni = cGunu == d ? bas + kayma : bas - kayma;
+            if (!tasinabilir(C, yeni)) {
+                oldu = false;
+                break;
+            }
+            blokDamgalari.koy(C);
+            hamleEkle(C, yeni);
+        }
+        if (!oldu) break;
+    }
+    kumeBosalt(b);
+    if (!oldu || hamleBloklari.empty()) return false;
+    hamleGunDegisimi = {b, d, gun};
+    return true;
+}
+
+// A block may be shifted to a start it is allowed at, and only along with all of its classes.
+bool Cozucu::tasinabilir(int C, int yeni) const {
+    if (!izinliMi(C, yeni)) return false;
+    return bloklar[C].siniflar.say <= 1 || !disariTasiyorMu(C);
+}
+
+}  // namespace tevrine_motor

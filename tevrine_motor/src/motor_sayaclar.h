@@ -1,0 +1,166 @@
+#pragma once
+
+// The counters of the working state: placing and unplacing a block, the conflict test and the
+// application of a move. Every update is incremental and touches only the block's own rows.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "motor_cozucu.h"
+
+namespace tevrine_motor {
+
+inline void Cozucu::siniflaraEkle(const _Blok& k, int hucre) {
+    const std::uint64_t dizi = k.saatDizisi << hucreSaati[hucre];
+    const int gun = hucreGunu[hucre];
+    for (int c : siniflari(k)) {
+        std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
+        for (int i = 0; i < k.uzunluk; ++i) kesin += dolu[i]++ > 0;
+        sinifMaskesi[c * gunSayisi + gun] |= dizi;
+    }
+}
+
+inline void Cozucu::ogretmenVeOdayaEkle(const _Blok& k, int hucre) {
+    const std::uint64_t dizi = k.saatDizisi << hucreSaati[hucre];
+    const int gun = hucreGunu[hucre];
+    for (int t : ogretmenleri(k)) {
+        std::int16_t* dolu = &ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre];
+        for (int i = 0; i < k.uzunluk; ++i) kesin += dolu[i]++ > 0;
+        ogretmenMaskesi[t * gunSayisi + gun] |= dizi;
+    }
+    if (k.grup >= 0) {
+        std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre];
+        const int n = kapasite[k.grup];
+        for (int i = 0; i < k.uzunluk; ++i) kesin += dolu[i]++ >= n;
+    }
+}
+
+inline void Cozucu::dersGununeEkle(const _Blok& k, int hucre) {
+    std::int16_t& gunSay = dersGunSayisi[k.ders * gunSayisi + hucreGunu[hucre]];
+    if (gunSay > 0) {
+        ++kesin;
+        ++ayniGun;
+    }
+    ++gunSay;
+}
+
+inline void Cozucu::ekle(int b, int hucre) {
+    const _Blok& k = bloklar[b];
+    siniflaraEkle(k, hucre);
+    ogretmenVeOdayaEkle(k, hucre);
+    dersGununeEkle(k, hucre);
+    baslangic[b] = hucre;
+}
+
+// Subtracts one block-hour from each of a row's L counters; returns the hours that became empty.
+inline std::uint64_t _azalt(std::int16_t* dolu, int L, int& kesin) {
+    std::uint64_t bosalan = 0;
+    for (int i = 0; i < L; ++i) {
+        kesin -= --dolu[i] > 0;
+        bosalan |= std::uint64_t{dolu[i] == 0} << i;
+    }
+    return bosalan;
+}
+
+inline void Cozucu::siniflardanCikar(const _Blok& k, int hucre) {
+    const int saat = hucreSaati[hucre];
+    const int gun = hucreGunu[hucre];
+    for (int c : siniflari(k)) {
+        std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
+        sinifMaskesi[c * gunSayisi + gun] &= ~(_azalt(dolu, k.uzunluk, kesin) << saat);
+    }
+}
+
+inline void Cozucu::ogretmenVeOdadanCikar(const _Blok& k, int hucre) {
+    const int saat = hucreSaati[hucre];
+    const int gun = hucreGunu[hucre];
+    for (int t : ogretmenleri(k)) {
+        std::int16_t* dolu = &ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre];
+        ogretmenMaskesi[t * gunSayisi + gun] &= ~(_azalt(dolu, k.uzunluk, kesin) << saat);
+    }
+    if (k.grup >= 0) {
+        std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre];
+        const int n = kapasite[k.grup];
+        for (int i = 0; i < k.uzunluk; ++i) kesin -= --dolu[i] >= n;
+    }
+}
+
+inline void Cozucu::dersGunundenCikar(const _Blok& k, int hucre) {
+    std::int16_t& gunSay = dersGunSayisi[k.ders * gunSayisi + hucreGunu[hucre]];
+    --gunSay;
+    if (gunSay > 0) {
+        --kesin;
+        --ayniGun;
+    }
+}
+
+inline void Cozucu::cikar(int b) {
+    const _Blok& k = bloklar[b];
+    const int hucre = baslangic[b];
+    siniflardanCikar(k, hucre);
+    ogretmenVeOdadanCikar(k, hucre);
+    dersGunundenCikar(k, hucre);
+    baslangic[b] = -1;
+}
+
+inline bool Cozucu::cakisiyorMu(int b) const {
+    const _Blok& k = bloklar[b];
+    const int hucre = baslangic[b];
+    const int L = k.uzunluk;
+    if (dersGunSayisi[k.ders * gunSayisi + hucreGunu[hucre]] > 1) return true;
+    for (int c : siniflari(k)) {
+        const std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
+        for (int i = 0; i < L; ++i)
+            if (dolu[i] > 1) return true;
+    }
+    for (int t : ogretmenleri(k)) {
+        const std::int16_t* dolu = &ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre];
+        for (int i = 0; i < L; ++i)
+            if (dolu[i] > 1) return true;
+    }
+    if (k.grup >= 0) {
+        const std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre];
+        const int n = kapasite[k.grup];
+        for (int i = 0; i < L; ++i)
+            if (dolu[i] > n) return true;
+    }
+    return false;
+}
+
+inline void Cozucu::uygula(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
+                           const _GunDegisimi& gun) {
+    if (gun.kaynak >= 0) {
+        gunleriDegistir(hamle, baslangiclar, gun);
+        return;
+    }
+    const std::size_t n = hamle.size();
+    for (std::size_t i = 0; i < n; ++i) cikar(hamle[i]);
+    for (std::size_t i = 0; i < n; ++i) ekle(hamle[i], baslangiclar[i]);
+}
+
+// Ends in the state that cikar and ekle of every block would leave, with the same counts: the
+// class and lesson-day sums do not change when two days' counters swap.
+inline void Cozucu::gunleriDegistir(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
+                                    const _GunDegisimi& gun) {
+    const std::size_t n = hamle.size();
+    for (std::size_t i = 0; i < n; ++i) ogretmenVeOdadanCikar(bloklar[hamle[i]], baslangic[hamle[i]]);
+    dersDamgalari.yeni();
+    for (std::size_t i = 0; i < n; ++i) {
+        const _Blok& k = bloklar[hamle[i]];
+        ogretmenVeOdayaEkle(k, baslangiclar[i]);
+        baslangic[hamle[i]] = baslangiclar[i];
+        if (dersDamgalari.ilkMi(k.ders))
+            std::swap(dersGunSayisi[k.ders * gunSayisi + gun.gun1],
+                      dersGunSayisi[k.ders * gunSayisi + gun.gun2]);
+    }
+    sinifDamgalari.yeni();
+    for (int c : siniflari(bloklar[gun.kaynak])) {
+        if (!sinifDamgalari.ilkMi(c)) continue;
+        std::int16_t* satir = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi];
+        std::swap_ranges(satir + gun.gun1 * saatSayisi, satir + (gun.gun1 + 1) * saatSayisi,
+                         satir + gun.gun2 * saatSayisi);
+        std::swap(sinifMaskesi[c * gunSayisi + gun.gun1], sinifMaskesi[c * gunSayisi + gun.gun2]);
+    }
+}
+
+}  // namespace tevrine_motor

@@ -1,0 +1,155 @@
+#pragma once
+
+// Small school fixtures, a ticking clock and an independent recount of the solver's counters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "motor_cozucu.h"
+#include "tevrine_motor/model.h"
+#include "tevrine_motor/motor.h"
+
+namespace motor_test {
+
+using namespace tevrine_motor;
+
+inline OkulVerisi bosOkul(int gun, int saat) {
+    OkulVerisi v;
+    v.gunSayisi = gun;
+    v.saatSayisi = saat;
+    return v;
+}
+
+inline void sinifEkle(OkulVerisi& v, const std::string& id, std::vector<int> kapali = {}) {
+    Sinif s;
+    s.id = id;
+    s.ad = id;
+    s.duzey = 9;
+    s.kapali = std::move(kapali);
+    v.siniflar.push_back(s);
+}
+
+inline void ogretmenEkle(OkulVerisi& v, const std::string& id, std::vector<int> kapali = {},
+                         bool bosGun = false, std::optional<int> enFazla = std::nullopt) {
+    Ogretmen o;
+    o.id = id;
+    o.ad = id;
+    o.brans = "X";
+    o.kapali = std::move(kapali);
+    o.bosGunIster = bosGun;
+    o.gunlukEnFazla = enFazla;
+    v.ogretmenler.push_back(o);
+}
+
+inline void grupEkle(OkulVerisi& v, const std::string& id, int adet, std::vector<std::string> adlar) {
+    v.mekanGruplari.push_back({id, id, adet, std::move(adlar)});
+}
+
+inline Ders& dersEkle(OkulVerisi& v, const std::string& id, std::vector<std::string> siniflar,
+                      std::vector<std::string> ogretmenler, std::vector<int> bloklar,
+                      std::optional<std::string> derslik = std::nullopt) {
+    Ders d;
+    d.id = id;
+    d.kisa = id;
+    d.ad = "Ders " + id;
+    d.siniflar = std::move(siniflar);
+    d.ogretmenler = std::move(ogretmenler);
+    d.bloklar = std::move(bloklar);
+    d.derslik = std::move(derslik);
+    v.dersler.push_back(d);
+    return v.dersler.back();
+}
+
+inline void sabitle(Ders& d, std::vector<std::optional<int>> sabitler) { d.sabitler = std::move(sabitler); }
+
+// A clock that advances by a fixed step at every reading, so a run does not depend on the machine.
+struct SayacSaat {
+    std::int64_t adimMs = 1;
+    std::int64_t simdi = 1000;
+    int okuma = 0;
+};
+
+inline CozumKancalari sayacKancasi(const std::shared_ptr<SayacSaat>& saat) {
+    CozumKancalari k;
+    k.saat = [saat] {
+        ++saat->okuma;
+        saat->simdi += saat->adimMs;
+        return saat->simdi;
+    };
+    return k;
+}
+
+inline CozumAyari ayar(int butceMs, int tohum = 1) {
+    CozumAyari a;
+    a.sureSiniriMs = butceMs;
+    a.tohum = tohum;
+    return a;
+}
+
+// Counters and violation counts rebuilt from the block starts alone.
+struct Sayim {
+    std::vector<int> sinif, ogretmen, oda, dersGun;
+    int kesin = 0;
+    int ayniGun = 0;
+};
+
+inline Sayim yenidenSay(const Cozucu& z) {
+    const int S = z.hucreSayisi, D = z.gunSayisi;
+    Sayim s;
+    s.sinif.assign(z.sinifSayisi * S, 0);
+    s.ogretmen.assign(z.ogretmenSayisi * S, 0);
+    s.oda.assign(z.grupSayisi * S, 0);
+    s.dersGun.assign(z.dersSayisi * D, 0);
+    for (int b = 0; b < z.blokSayisi(); ++b) {
+        const int bas = z.baslangic[b];
+        if (bas < 0) continue;
+        const _Blok& k = z.bloklar[b];
+        for (int i = 0; i < k.uzunluk; ++i) {
+            for (int c : z.siniflari(k)) ++s.sinif[c * S + bas + i];
+            for (int t : z.ogretmenleri(k)) ++s.ogretmen[t * S + bas + i];
+            if (k.grup >= 0) ++s.oda[k.grup * S + bas + i];
+        }
+        ++s.dersGun[k.ders * D + bas / z.saatSayisi];
+    }
+    for (int x : s.sinif) s.kesin += x > 1 ? x - 1 : 0;
+    for (int x : s.ogretmen) s.kesin += x > 1 ? x - 1 : 0;
+    for (int g = 0; g < z.grupSayisi; ++g)
+        for (int t = 0; t < S; ++t) s.kesin += std::max(0, s.oda[g * S + t] - z.kapasite[g]);
+    for (int x : s.dersGun) s.ayniGun += x > 1 ? x - 1 : 0;
+    s.kesin += s.ayniGun;
+    return s;
+}
+
+// Every incremental counter, day mask and the two counts agree with a recount.
+inline void tutarliOlmali(const Cozucu& z) {
+    const Sayim s = yenidenSay(z);
+    ASSERT_EQ(z.kesin, s.kesin);
+    ASSERT_EQ(z.ayniGun, s.ayniGun);
+    ASSERT_EQ(std::vector<int>(z.sinifDolu.begin(), z.sinifDolu.end()), s.sinif);
+    ASSERT_EQ(std::vector<int>(z.ogretmenDolu.begin(), z.ogretmenDolu.end()), s.ogretmen);
+    ASSERT_EQ(std::vector<int>(z.odaDolu.begin(), z.odaDolu.end()), s.oda);
+    ASSERT_EQ(std::vector<int>(z.dersGunSayisi.begin(), z.dersGunSayisi.end()), s.dersGun);
+    const int S = z.hucreSayisi, D = z.gunSayisi, H = z.saatSayisi;
+    for (int c = 0; c < z.sinifSayisi; ++c)
+        for (int g = 0; g < D; ++g)
+            for (int h = 0; h < H; ++h)
+                ASSERT_EQ((z.sinifMaskesi[c * D + g] >> h) & 1, s.sinif[c * S + g * H + h] > 0 ? 1u : 0u);
+    for (int t = 0; t < z.ogretmenSayisi; ++t)
+        for (int g = 0; g < D; ++g)
+            for (int h = 0; h < H; ++h)
+                ASSERT_EQ((z.ogretmenMaskesi[t * D + g] >> h) & 1,
+                          s.ogretmen[t * S + g * H + h] > 0 ? 1u : 0u);
+}
+
+inline int toplamBlok(const OkulVerisi& v) {
+    int n = 0;
+    for (const Ders& d : v.dersler) n += static_cast<int>(d.bloklar.size());
+    return n;
+}
+
+}  // namespace motor_test
