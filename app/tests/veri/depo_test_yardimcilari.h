@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "veri/dosya_deposu.h"
+#include "veri/okul.h"
+
+inline Okul denemeOkulu(const QString& id, const QString& ad,
+                        qint64 guncellemeMikro = 1'700'000'000'000'000) {
+    Okul okul;
+    okul.id = id;
+    okul.ad = ad;
+    okul.guncelleme = Zaman::mikrosaniyeden(guncellemeMikro);
+    return okul;
+}
+
+inline void dosyaYaz(const QString& yol, const QByteArray& icerik) {
+    QFile dosya(yol);
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) << yol.toStdString();
+    dosya.write(icerik);
+}
+
+inline QByteArray dosyaOku(const QString& yol) {
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly)) return {};
+    return dosya.readAll();
+}
+
+// Every entry of a folder by name, sorted, so a test can see that nothing else appeared.
+inline QStringList klasordekiler(const QString& klasor) {
+    QStringList adlar = QDir(klasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    std::sort(adlar.begin(), adlar.end());
+    return adlar;
+}
+
+// A store over a fresh temporary data folder that does not exist yet.
+class DepoTesti : public ::testing::Test {
+protected:
+    QString veri() const { return kok.path() + QStringLiteral("/veri"); }
+    QString okullarKlasoru() const { return veri() + QStringLiteral("/okullar"); }
+    QString yedeklerKlasoru() const { return veri() + QStringLiteral("/yedekler"); }
+    QString okulDosyasi(const QString& kok) const {
+        return okullarKlasoru() + u'/' + kok + QStringLiteral(".json");
+    }
+    QString yedekDosyasi(const QString& ad) const {
+        return yedeklerKlasoru() + u'/' + ad + QStringLiteral(".json");
+    }
+
+    QTemporaryDir kok;
+    DosyaDeposu depo{veri()};
+};

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "depo_test_yardimcilari.h"
+#include "gunluk_yakalayici.h"
+#include "veri/hata.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList kimlikler(const QList<Okul>& okullar) {
+    QStringList sonuc;
+    for (const Okul& okul : okullar) sonuc << okul.id;
+    return sonuc;
+}
+
+using DosyaDeposuTesti = DepoTesti;
+
+TEST_F(DosyaDeposuTesti, BosKlasorIlkCagridaOlusurVeOkulYok) {
+    EXPECT_FALSE(QFileInfo::exists(okullarKlasoru()));
+    EXPECT_TRUE(depo.okullar().isEmpty());
+    EXPECT_TRUE(QFileInfo(okullarKlasoru()).isDir());
+    EXPECT_TRUE(depo.yedekAdlari().isEmpty());
+    EXPECT_TRUE(QFileInfo(yedeklerKlasoru()).isDir());
+}
+
+TEST_F(DosyaDeposuTesti, KaydedilenOkulSikiJsonOlarakYazilirVeGeriOkunur) {
+    Okul okul = denemeOkulu(u"okul1"_s, u"Atatürk Lisesi"_s);
+    okul.mudur = u"Şule Işık"_s;
+    depo.kaydet(okul);
+
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), QStringList{u"okul1.json"_s});
+    const QByteArray yazilan = dosyaOku(okulDosyasi(u"okul1"_s));
+    EXPECT_EQ(yazilan, QByteArray::fromStdString(okul.toJson().dump()));
+    EXPECT_TRUE(yazilan.contains("Atatürk"));  // UTF-8, not \u escapes
+
+    const QList<Okul> okunan = depo.okullar();
+    ASSERT_EQ(okunan.size(), 1);
+    EXPECT_EQ(okunan.first(), okul);
+}
+
+TEST_F(DosyaDeposuTesti, KayitVarOlaniVeArtakGeciciDosyayiDegistirir) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"Eski"_s));
+    dosyaYaz(okulDosyasi(u"a"_s) + u".yeni"_s, "yarim kalmis");
+    depo.kaydet(denemeOkulu(u"a"_s, u"Yeni"_s));
+
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), QStringList{u"a.json"_s});
+    const QList<Okul> okunan = depo.okullar();
+    ASSERT_EQ(okunan.size(), 1);
+    EXPECT_EQ(okunan.first().ad, u"Yeni"_s);
+}
+
+TEST_F(DosyaDeposuTesti, YerineKonamayanKayitGeciciDosyaBirakmaz) {
+    depo.okullar();
+    // A folder in the way of the target: the rename fails after the temporary file was written.
+    ASSERT_TRUE(QDir().mkpath(okulDosyasi(u"a"_s) + u"/icerik"_s));
+    EXPECT_THROW(depo.kaydet(denemeOkulu(u"a"_s, u"A"_s)), VeriHatasi);
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), QStringList{u"a.json"_s});
+    EXPECT_TRUE(QFileInfo(okulDosyasi(u"a"_s) + u"/icerik"_s).isDir());
+}
+
+TEST_F(DosyaDeposuTesti, YazilamayanKayitEskiDosyayiBozmaz) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"Eski"_s));
+    const QByteArray eski = dosyaOku(okulDosyasi(u"a"_s));
+    // The temporary file cannot be opened for writing.
+    ASSERT_TRUE(QDir().mkpath(okulDosyasi(u"a"_s) + u".yeni/icerik"_s));
+    EXPECT_THROW(depo.kaydet(denemeOkulu(u"a"_s, u"Yeni"_s)), VeriHatasi);
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"a"_s)), eski);
+    EXPECT_EQ(depo.okullar().first().ad, u"Eski"_s);
+}
+
+TEST_F(DosyaDeposuTesti, ListelerGeciciDosyalariKlasorleriVeBaskaUzantilariAtlar) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    depo.yedekYaz(u"y1"_s, u"{}"_s);
+    for (const QString& klasor : {okullarKlasoru(), yedeklerKlasoru()}) {
+        dosyaYaz(klasor + u"/b.json.yeni"_s, "{\"id\":\"b\",\"ad\":\"B\"}");
+        dosyaYaz(klasor + u"/c.txt"_s, "{\"id\":\"c\",\"ad\":\"C\"}");
+        dosyaYaz(klasor + u"/d.JSON"_s, "{\"id\":\"d\",\"ad\":\"D\"}");
+        ASSERT_TRUE(QDir().mkpath(klasor + u"/x.json"_s));
+    }
+    EXPECT_EQ(kimlikler(depo.okullar()), QStringList{u"a"_s});
+    EXPECT_EQ(depo.hamKayitlar().anahtarlar(), QStringList{u"a"_s});
+    EXPECT_EQ(depo.yedekAdlari(), QStringList{u"y1"_s});
+}
+
+TEST_F(DosyaDeposuTesti, OkunamayanOkulGunlugeYazilipAtlanirKalanlarYenidenEskiyeSiralanir) {
+    depo.kaydet(denemeOkulu(u"eski"_s, u"Eski"_s, 1'000));
+    depo.kaydet(denemeOkulu(u"yeni"_s, u"Yeni"_s, 3'000));
+    depo.kaydet(denemeOkulu(u"orta"_s, u"Orta"_s, 2'000));
+    const QByteArray bozuklar[] = {"{\"id\":",
+                                   "[1,2]",
+                                   "{\"ad\":\"kimliksiz\"}",
+                                   "{\"id\":\"g\",\"gunSayisi\":\"5\"}",
+                                   "{\"id\":\"../disari\",\"ad\":\"Kacak\"}",
+                                   "\xff\xfe{}"};
+    QStringList yollar;
+    for (int i = 0; i < int(std::size(bozuklar)); ++i) {
+        yollar << QFileInfo(okulDosyasi(u"bozuk%1"_s.arg(i))).absoluteFilePath();
+        dosyaYaz(yollar.last(), bozuklar[i]);
+    }
+
+    GunlukYakalayici gunluk;
+    EXPECT_EQ(kimlikler(depo.okullar()), (QStringList{u"yeni"_s, u"orta"_s, u"eski"_s}));
+    for (const QString& yol : yollar) {
+        EXPECT_TRUE(gunluk.iceren(u"Okunamayan kayıt: "_s + yol + u": "_s)) << yol.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(yol));  // left on disk
+    }
+}
+
+TEST_F(DosyaDeposuTesti, DosyaAdiOlamayanAdlaListelenenDosyaAtlanir) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    dosyaYaz(okullarKlasoru() + u"/ters\\egik.json"_s, "{\"id\":\"x\",\"ad\":\"X\"}");
+    dosyaYaz(okullarKlasoru() + u"/satir\nsonu.json"_s, "{\"id\":\"y\",\"ad\":\"Y\"}");
+    dosyaYaz(okullarKlasoru() + u"/.json"_s, "{\"id\":\"z\",\"ad\":\"Z\"}");
+
+    GunlukYakalayici gunluk;
+    EXPECT_EQ(kimlikler(depo.okullar()), QStringList{u"a"_s});
+    EXPECT_EQ(depo.hamKayitlar().anahtarlar(), QStringList{u"a"_s});
+    EXPECT_TRUE(gunluk.iceren(u"ters\\egik.json"_s));
+    EXPECT_TRUE(gunluk.iceren(u"satir\nsonu.json"_s));
+    EXPECT_TRUE(gunluk.iceren(u"/.json"_s));
+}
+
+class GecersizAdlar : public DepoTesti, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(GecersizAdlar, YolKuranHerIslemReddederVeHicbirSeyDegismez) {
+    const QString ad = GetParam();
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    depo.yedekYaz(u"y"_s, u"{}"_s);
+    const QStringList okullarOnce = klasordekiler(okullarKlasoru());
+    const QStringList yedeklerOnce = klasordekiler(yedeklerKlasoru());
+    const QStringList veriOnce = klasordekiler(veri());
+    const QStringList kokOnce = klasordekiler(kok.path());
+
+    HamKayitlar kayitlar;
+    kayitlar.ekle(u"b"_s, u"{}"_s);
+    kayitlar.ekle(ad, u"{}"_s);
+    EXPECT_THROW(depo.kaydet(denemeOkulu(ad, u"Kaçak"_s)), VeriHatasi);
+    EXPECT_THROW(depo.sil(ad), VeriHatasi);
+    EXPECT_THROW(depo.hamKayitlariYaz(kayitlar), VeriHatasi);
+    EXPECT_THROW(depo.yedekYaz(ad, u"{}"_s), VeriHatasi);
+    EXPECT_THROW(depo.yedekOku(ad), VeriHatasi);
+    EXPECT_THROW(depo.yedekSil(ad), VeriHatasi);
+
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), okullarOnce);
+    EXPECT_EQ(klasordekiler(yedeklerKlasoru()), yedeklerOnce);
+    EXPECT_EQ(klasordekiler(veri()), veriOnce);
+    EXPECT_EQ(klasordekiler(kok.path()), kokOnce);
+}
+
+TEST_P(GecersizAdlar, HataMesajiTurkceVeAdiGosterir) {
+    try {
+        depo.kaydet(denemeOkulu(GetParam(), u"X"_s));
+        FAIL() << "hata bekleniyordu";
+    } catch (const VeriHatasi& e) {
+        EXPECT_TRUE(e.mesaj().startsWith(u"Kayıt adı dosya adı olarak kullanılamaz"_s)) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ornekler, GecersizAdlar,
+                         ::testing::Values(u""_s, u"."_s, u".."_s, u"../disari"_s, u"a/b"_s, u"/tmp/x"_s,
+                                           u"a\\b"_s, u"a\0b"_s, u"a\nb"_s, u"sekme\t"_s,
+                                           QString(QChar(0x7f)), QString(QChar(0x85))));
+
+TEST(DuzDosyaAdi, NoktaliVeTurkceAdlarGecerli) {
+    for (const QString& ad : {u"okul1abc"_s, u"tanitim-ornek"_s, u"...x"_s, u".gizli"_s, u"a b"_s,
+                              u"Şişli İ"_s, u"2025-01-09_08-05-07_gunluk"_s})
+        EXPECT_TRUE(duzDosyaAdi(ad)) << ad.toStdString();
+}
+
+TEST_F(DosyaDeposuTesti, SilVarsaSilerYoksaBirSeyYapmaz) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    depo.kaydet(denemeOkulu(u"b"_s, u"B"_s));
+    EXPECT_NO_THROW(depo.sil(u"yok"_s));
+    depo.sil(u"a"_s);
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), QStringList{u"b.json"_s});
+}
+
+TEST_F(DosyaDeposuTesti, HamKayitlarMetniCozmedenVerir) {
+    depo.okullar();
+    dosyaYaz(okulDosyasi(u"bozuk"_s), "{bozuk");
+    depo.kaydet(denemeOkulu(u"a"_s, u"Ağaç"_s));
+    const HamKayitlar kayitlar = depo.hamKayitlar();
+    ASSERT_EQ(kayitlar.boyut(), 2);
+    EXPECT_EQ(*kayitlar.bul(u"bozuk"_s), u"{bozuk"_s);
+    EXPECT_EQ(*kayitlar.bul(u"a"_s), QString::fromUtf8(dosyaOku(okulDosyasi(u"a"_s))));
+}
+
+TEST_F(DosyaDeposuTesti, HamKayitlariYazTamOlarakVerilenleriBirakir) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    depo.kaydet(denemeOkulu(u"b"_s, u"B"_s));
+    HamKayitlar kayitlar;
+    kayitlar.ekle(u"b"_s, u"{\"id\":\"b\",\"ad\":\"B2\"}"_s);
+    kayitlar.ekle(u"c"_s, u"{\"id\":\"c\",\"ad\":\"C\"}"_s);
+    depo.hamKayitlariYaz(kayitlar);
+
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"b.json"_s, u"c.json"_s}));
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"b"_s)), QByteArray("{\"id\":\"b\",\"ad\":\"B2\"}"));
+
+    depo.hamKayitlariYaz({});
+    EXPECT_TRUE(klasordekiler(okullarKlasoru()).isEmpty());
+}
+
+TEST_F(DosyaDeposuTesti, YedekDosyaIslemleri) {
+    EXPECT_EQ(depo.yedekOku(u"yok"_s), std::nullopt);
+    depo.yedekYaz(u"y1"_s, u"{\"a\":\"ş\"}"_s);
+    depo.yedekYaz(u"y2"_s, u""_s);
+    EXPECT_EQ(depo.yedekOku(u"y1"_s), u"{\"a\":\"ş\"}"_s);
+    EXPECT_EQ(depo.yedekOku(u"y2"_s), u""_s);
+    QStringList adlar = depo.yedekAdlari();
+    std::sort(adlar.begin(), adlar.end());
+    EXPECT_EQ(adlar, (QStringList{u"y1"_s, u"y2"_s}));
+    depo.yedekSil(u"y1"_s);
+    EXPECT_NO_THROW(depo.yedekSil(u"y1"_s));
+    EXPECT_EQ(depo.yedekAdlari(), QStringList{u"y2"_s});
+    EXPECT_EQ(klasordekiler(yedeklerKlasoru()), QStringList{u"y2.json"_s});
+}
+
+TEST_F(DosyaDeposuTesti, AyarDosyasiYokkenAyarlarBos) {
+    GunlukYakalayici gunluk;
+    EXPECT_EQ(depo.ayar(u"tema"_s), std::nullopt);
+    EXPECT_TRUE(gunluk.liste().isEmpty());
+}
+
+TEST_F(DosyaDeposuTesti, AyarYazDigerAnahtarlariKorur) {
+    QDir().mkpath(veri());
+    dosyaYaz(veri() + u"/ayarlar.json"_s, R"({"bilinmeyen":{"x":[1]},"tema":"acik","sonSurum":"0.8.0"})");
+    EXPECT_EQ(depo.ayar(u"tema"_s), u"acik"_s);
+    EXPECT_TRUE(depo.ayarYaz(u"tema"_s, u"koyu"_s));
+    EXPECT_TRUE(depo.ayarYaz(u"tanitim"_s, u"soruldu"_s));
+    EXPECT_EQ(dosyaOku(veri() + u"/ayarlar.json"_s),
+              QByteArray(R"({"bilinmeyen":{"x":[1]},"tema":"koyu","sonSurum":"0.8.0","tanitim":"soruldu"})"));
+    EXPECT_EQ(depo.ayar(u"sonSurum"_s), u"0.8.0"_s);
+    EXPECT_EQ(klasordekiler(veri()), QStringList{u"ayarlar.json"_s});
+}
+
+class BozukAyarlar : public DepoTesti, public ::testing::WithParamInterface<QByteArray> {};
+
+TEST_P(BozukAyarlar, BosOkunurVeYazilincaTekAnahtarKalir) {
+    QDir().mkpath(veri());
+    dosyaYaz(veri() + u"/ayarlar.json"_s, GetParam());
+    GunlukYakalayici gunluk;
+    EXPECT_EQ(depo.ayar(u"tema"_s), std::nullopt);
+    EXPECT_TRUE(gunluk.iceren(u"Ayarlar okunamadı: "_s));
+    EXPECT_TRUE(depo.ayarYaz(u"tema"_s, u"koyu"_s));
+    EXPECT_EQ(dosyaOku(veri() + u"/ayarlar.json"_s), QByteArray(R"({"tema":"koyu"})"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ornekler, BozukAyarlar,
+                         ::testing::Values(QByteArray("[]"), QByteArray("{\"tema\":"), QByteArray(""),
+                                           QByteArray("\"metin\""), QByteArray("{\"tema\":\"\xff\"}")));
+
+TEST_F(DosyaDeposuTesti, MetinOlmayanAyarYokSayilirVeGunlugeYazilir) {
+    QDir().mkpath(veri());
+    dosyaYaz(veri() + u"/ayarlar.json"_s, R"({"tema":5,"tanitim":null,"sonSurum":"0.9.0"})");
+    GunlukYakalayici gunluk;
+    EXPECT_EQ(depo.ayar(u"tema"_s), std::nullopt);
+    EXPECT_TRUE(gunluk.iceren(u"Ayar metin değil: tema"_s));
+    EXPECT_EQ(depo.ayar(u"tanitim"_s), std::nullopt);
+    EXPECT_EQ(depo.ayar(u"sonSurum"_s), u"0.9.0"_s);
+}
+
+TEST_F(DosyaDeposuTesti, YazilamayanAyarlarProgramiDurdurmaz) {
+    ASSERT_TRUE(QDir().mkpath(veri() + u"/ayarlar.json"_s));
+    GunlukYakalayici gunluk;
+    EXPECT_EQ(depo.ayar(u"tema"_s), std::nullopt);
+    EXPECT_FALSE(depo.ayarYaz(u"tema"_s, u"koyu"_s));
+    EXPECT_TRUE(gunluk.iceren(u"Ayarlar yazılamadı: "_s));
+    EXPECT_TRUE(QFileInfo(veri() + u"/ayarlar.json"_s).isDir());
+    EXPECT_FALSE(QFileInfo::exists(veri() + u"/ayarlar.json.yeni"_s));
+}
+
+}  // namespace

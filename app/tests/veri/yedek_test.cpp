@@ -1,0 +1,338 @@
+#include "veri/yedek.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <algorithm>
+
+#include "depo_test_yardimcilari.h"
+#include "gunluk_yakalayici.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Zaman yerel(int yil, int ay, int gun, int saat, int dakika, int saniye, int milisaniye = 0) {
+    return Zaman::qDateTimeden(QDateTime(QDate(yil, ay, gun), QTime(saat, dakika, saniye, milisaniye)));
+}
+
+QStringList sirali(QStringList liste) {
+    std::sort(liste.begin(), liste.end());
+    return liste;
+}
+
+QStringList adlar(const QList<Okul>& okullar) {
+    QStringList sonuc;
+    for (const Okul& okul : okullar) sonuc << okul.ad;
+    return sonuc;
+}
+
+QStringList yedekAdlari(const QList<Yedek>& yedekler) {
+    QStringList sonuc;
+    for (const Yedek& yedek : yedekler) sonuc << yedek.ad;
+    return sonuc;
+}
+
+class YedekTesti : public DepoTesti {
+protected:
+    QStringList kayitliAdlar() { return sirali(adlar(depo.okullar())); }
+    QStringList yedekDosyalari() { return klasordekiler(yedeklerKlasoru()); }
+};
+
+TEST_F(YedekTesti, OkulYokkenYedekAlinmaz) {
+    EXPECT_EQ(depo.yedekle(u"elle"_s), std::nullopt);
+    EXPECT_EQ(depo.gunlukYedekle(), std::nullopt);
+    EXPECT_TRUE(yedekDosyalari().isEmpty());
+}
+
+TEST_F(YedekTesti, YedekDosyasiAdiVeIcerigi) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"Ağaçlı Lisesi"_s));
+    const std::optional<Yedek> yedek = depo.yedekle(u"elle"_s, yerel(2025, 1, 9, 8, 5, 7, 123));
+    ASSERT_TRUE(yedek);
+    EXPECT_EQ(yedek->ad, u"2025-01-09_08-05-07_elle"_s);
+    EXPECT_EQ(yedek->tarih, yerel(2025, 1, 9, 8, 5, 7, 123));
+    EXPECT_EQ(yedek->neden, u"elle"_s);
+    EXPECT_EQ(yedek->okulAdlari, QStringList{u"Ağaçlı Lisesi"_s});
+
+    const QByteArray beklenen =
+        R"({"surum":1,"tarih":"2025-01-09T08:05:07.123","neden":"elle","okullar":{"a":)" +
+        dosyaOku(okulDosyasi(u"a"_s)) + "}}";
+    EXPECT_EQ(dosyaOku(yedekDosyasi(yedek->ad)), beklenen);
+    EXPECT_EQ(depo.yedekler(), QList<Yedek>{*yedek});
+}
+
+TEST_F(YedekTesti, YirmiBesYedektenSonYirmisiKalir) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    QStringList tumu;
+    for (int i = 0; i < 25; ++i) tumu << depo.yedekle(u"elle"_s, yerel(2025, 3, 1, 10, 0, i))->ad;
+    const QStringList kalanlar = sirali(depo.yedekAdlari());
+    EXPECT_EQ(kalanlar, tumu.mid(5));
+}
+
+TEST_F(YedekTesti, BudamaYeniYedegiHicSilmez) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    QStringList gelecektekiler;
+    for (int i = 0; i < 20; ++i) gelecektekiler << depo.yedekle(u"elle"_s, yerel(2030, 1, 1, 0, 0, i))->ad;
+    // A clock set back: the new backup sorts before all the others.
+    const QString yeni = depo.yedekle(u"gunluk"_s, yerel(2020, 1, 1, 0, 0, 0))->ad;
+    const QStringList kalanlar = sirali(depo.yedekAdlari());
+    ASSERT_EQ(kalanlar.size(), 20);
+    EXPECT_EQ(kalanlar.first(), yeni);
+    EXPECT_EQ(kalanlar.mid(1), gelecektekiler.mid(1));
+}
+
+TEST_F(YedekTesti, BugunAlinanElleYedekGunlukYedegiDurdurur) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    ASSERT_TRUE(depo.yedekle(u"elle"_s));
+    EXPECT_EQ(depo.gunlukYedekle(), std::nullopt);
+    EXPECT_EQ(depo.yedekAdlari().size(), 1);
+}
+
+TEST_F(YedekTesti, DunkuYedekGunlukYedegiDurdurmaz) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    depo.yedekle(u"gunluk"_s, Zaman::qDateTimeden(QDateTime::currentDateTime().addDays(-1)));
+    const std::optional<Yedek> gunluk = depo.gunlukYedekle();
+    ASSERT_TRUE(gunluk);
+    EXPECT_TRUE(gunluk->ad.startsWith(QDate::currentDate().toString(u"yyyy-MM-dd"_s)))
+        << gunluk->ad.toStdString();
+    EXPECT_TRUE(gunluk->ad.endsWith(u"_gunluk"_s));
+    EXPECT_EQ(depo.yedekAdlari().size(), 2);
+    EXPECT_EQ(depo.gunlukYedekle(), std::nullopt);
+}
+
+TEST_F(YedekTesti, AyniSaniyedeAyniNedenTekDosyaVerir) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"İlk"_s));
+    depo.yedekle(u"elle"_s, yerel(2025, 5, 5, 5, 5, 5, 100));
+    depo.kaydet(denemeOkulu(u"a"_s, u"Son"_s));
+    depo.yedekle(u"elle"_s, yerel(2025, 5, 5, 5, 5, 5, 900));
+    const QList<Yedek> yedekler = depo.yedekler();
+    ASSERT_EQ(yedekler.size(), 1);
+    EXPECT_EQ(yedekler.first().okulAdlari, QStringList{u"Son"_s});
+    EXPECT_EQ(yedekDosyalari(), QStringList{u"2025-05-05_05-05-05_elle.json"_s});
+}
+
+TEST_F(YedekTesti, BozukOkulDosyasiYedektenSessizceDisaAktarmadanRaporlaDusar) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    depo.kaydet(denemeOkulu(u"b"_s, u"B"_s));
+    dosyaYaz(okulDosyasi(u"bozuk"_s), "{\"id\":");
+
+    {
+        GunlukYakalayici gunluk;
+        const std::optional<Yedek> yedek = depo.yedekle(u"elle"_s);
+        ASSERT_TRUE(yedek);
+        EXPECT_EQ(sirali(yedek->okulAdlari), (QStringList{u"A"_s, u"B"_s}));
+        EXPECT_TRUE(gunluk.liste().isEmpty());
+    }
+    GunlukYakalayici gunluk;
+    const DisaAktarim aktarim = depo.disaAktar();
+    EXPECT_EQ(aktarim.disaridaKalan, 1);
+    EXPECT_TRUE(gunluk.iceren(u"Dışa aktarmada okunamayan 1 okul dosyası atlandı: bozuk"_s));
+    EXPECT_EQ(sirali(adlar(okulDosyasiniCoz(aktarim.metin))), (QStringList{u"A"_s, u"B"_s}));
+}
+
+TEST_F(YedekTesti, NesneOlmayanOkulKaydiYedegeAynenGirerAmaAdVermez) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    dosyaYaz(okulDosyasi(u"liste"_s), "[1,2]");
+    const std::optional<Yedek> yedek = depo.yedekle(u"elle"_s);
+    ASSERT_TRUE(yedek);
+    EXPECT_EQ(yedek->okulAdlari, QStringList{u"A"_s});
+    EXPECT_TRUE(dosyaOku(yedekDosyasi(yedek->ad)).contains("\"liste\":[1,2]"));
+    EXPECT_EQ(depo.yedekler().first(), *yedek);
+}
+
+TEST_F(YedekTesti, DisaAktarmaBicimi) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    const QString metin = depo.disaAktar().metin;
+    EXPECT_TRUE(metin.startsWith(uR"({"tur":"tevrine-okullar","surum":1,"tarih":")"_s))
+        << metin.toStdString();
+    EXPECT_TRUE(metin.endsWith(u"\",\"okullar\":{\"a\":"_s +
+                               QString::fromUtf8(dosyaOku(okulDosyasi(u"a"_s))) + u"}}"_s));
+    const QList<Okul> okullar = okulDosyasiniCoz(metin);
+    ASSERT_EQ(okullar.size(), 1);
+    EXPECT_EQ(okullar.first(), depo.okullar().first());
+}
+
+TEST_F(YedekTesti, YedeklerYenidenEskiyeVeOkunamayanlarGunlukleAtlanir) {
+    depo.yedekYaz(
+        u"2025-01-01_10-00-00_gunluk"_s,
+        uR"({"surum":1,"tarih":"2025-01-01T10:00:00.000","neden":"gunluk","okullar":{"a":{"ad":"A"}}})"_s);
+    depo.yedekYaz(
+        u"2025-02-01_10-00-00_x"_s,
+        uR"({"tarih":"2025-02-01T10:00:00.000","okullar":{"a":{"ad":5},"b":{},"c":[],"d":{"ad":null}}})"_s);
+    const QString bozuklar[][2] = {
+        {u"b1"_s, uR"({"okullar":{}})"_s},
+        {u"b2"_s, uR"({"tarih":"dün","okullar":{}})"_s},
+        {u"b3"_s, uR"({"tarih":"2025-01-01T10:00:00.000","okullar":[]})"_s},
+        {u"b4"_s, u"{bozuk"_s},
+        {u"b5"_s, u"[]"_s},
+        {u"b6"_s, uR"({"tarih":"2025-01-01T10:00:00.000","neden":5,"okullar":{}})"_s},
+        {u"b7"_s, uR"({"tarih":20250101,"okullar":{}})"_s},
+    };
+    for (const auto& [ad, metin] : bozuklar) depo.yedekYaz(ad, metin);
+
+    GunlukYakalayici gunluk;
+    const QList<Yedek> yedekler = depo.yedekler();
+    ASSERT_EQ(yedekAdlari(yedekler),
+              (QStringList{u"2025-02-01_10-00-00_x"_s, u"2025-01-01_10-00-00_gunluk"_s}));
+    EXPECT_EQ(yedekler[0].neden, u""_s);
+    EXPECT_EQ(yedekler[0].okulAdlari, (QStringList{u"5"_s, u""_s, u""_s}));
+    EXPECT_EQ(yedekler[0].tarih, yerel(2025, 2, 1, 10, 0, 0));
+    EXPECT_EQ(yedekler[1].nedenYazisi(), u"Günlük yedek"_s);
+    for (const auto& [ad, metin] : bozuklar) {
+        EXPECT_TRUE(gunluk.iceren(u"Okunamayan yedek: "_s + ad + u": "_s)) << ad.toStdString();
+        EXPECT_TRUE(depo.yedekOku(ad));  // the file stays
+    }
+}
+
+TEST_F(YedekTesti, YedegeDonusTamOlarakYedektekiOkullariBirakir) {
+    depo.kaydet(denemeOkulu(u"A"_s, u"A"_s));
+    depo.kaydet(denemeOkulu(u"B"_s, u"B yedekteki"_s));
+    const Yedek yedek = *depo.yedekle(u"elle"_s, yerel(2025, 1, 1, 9, 0, 0));
+    depo.sil(u"A"_s);
+    depo.kaydet(denemeOkulu(u"B"_s, u"B şimdiki"_s));
+    depo.kaydet(denemeOkulu(u"C"_s, u"C"_s));
+
+    depo.yedektenDon(yedek);
+
+    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A"_s, u"B yedekteki"_s}));
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"A.json"_s, u"B.json"_s}));
+    const QList<Yedek> yedekler = depo.yedekler();
+    ASSERT_EQ(yedekler.size(), 2);
+    const auto guvenlik = std::find_if(yedekler.begin(), yedekler.end(),
+                                       [](const Yedek& y) { return y.neden == u"geri-donus"; });
+    ASSERT_NE(guvenlik, yedekler.end());
+    EXPECT_EQ(sirali(guvenlik->okulAdlari), (QStringList{u"B şimdiki"_s, u"C"_s}));
+    EXPECT_EQ(guvenlik->nedenYazisi(), u"Yedeğe dönmeden önce"_s);
+}
+
+TEST_F(YedekTesti, SilinmisYedegeDonusHataVerirVeHicbirSeyDegismez) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    const Yedek yedek = *depo.yedekle(u"elle"_s, yerel(2025, 1, 1, 9, 0, 0));
+    depo.yedekSil(yedek.ad);
+    depo.kaydet(denemeOkulu(u"b"_s, u"B"_s));
+    try {
+        depo.yedektenDon(yedek);
+        FAIL() << "hata bekleniyordu";
+    } catch (const VeriHatasi& e) {
+        EXPECT_EQ(e.mesaj(), u"Yedek bulunamadı: 2025-01-01_09-00-00_elle"_s);
+    }
+    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A"_s, u"B"_s}));
+    EXPECT_TRUE(yedekDosyalari().isEmpty());
+}
+
+class BozukYedegeDonus : public YedekTesti, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(BozukYedegeDonus, HataVerirVeGuvenlikYedegiDahilHicbirSeyDegismez) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    depo.yedekYaz(u"y"_s, GetParam());
+    const QStringList okullarOnce = klasordekiler(okullarKlasoru());
+    EXPECT_THROW(depo.yedektenDon(Yedek{u"y"_s, yerel(2025, 1, 1, 0, 0, 0), u"elle"_s, {}}), VeriHatasi);
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), okullarOnce);
+    EXPECT_EQ(yedekDosyalari(), QStringList{u"y.json"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ornekler, BozukYedegeDonus,
+                         ::testing::Values(u"{bozuk"_s, u"[]"_s, uR"({"okullar":[]})"_s, u"{}"_s,
+                                           uR"({"okullar":{"b":{"id":"b"},"../disari":{"id":"x"}}})"_s,
+                                           uR"({"okullar":{"b":{"id":"b"},"a\\b":{"id":"x"}}})"_s,
+                                           uR"({"okullar":{"":{"id":"x"}}})"_s));
+
+TEST_F(YedekTesti, DosyaAdiOlamayanYedekAdinaDonulmez) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    EXPECT_THROW(depo.yedektenDon(Yedek{u"../okullar/a"_s, {}, {}, {}}), VeriHatasi);
+    EXPECT_EQ(kayitliAdlar(), QStringList{u"A"_s});
+    EXPECT_TRUE(yedekDosyalari().isEmpty());
+}
+
+TEST_F(YedekTesti, IceAktarmaOnceYedekAlirSonraAyniKimligiDegistirir) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A eski"_s));
+    depo.kaydet(denemeOkulu(u"b"_s, u"B"_s));
+    depo.iceAktar({denemeOkulu(u"a"_s, u"A yeni"_s), denemeOkulu(u"c"_s, u"C"_s)});
+
+    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A yeni"_s, u"B"_s, u"C"_s}));
+    const QList<Yedek> yedekler = depo.yedekler();
+    ASSERT_EQ(yedekler.size(), 1);
+    EXPECT_EQ(yedekler.first().neden, u"ice-aktarma"_s);
+    EXPECT_EQ(sirali(yedekler.first().okulAdlari), (QStringList{u"A eski"_s, u"B"_s}));
+}
+
+TEST_F(YedekTesti, OkulYokkenIceAktarmaYedeksizSurer) {
+    depo.iceAktar({denemeOkulu(u"x"_s, u"X"_s)});
+    EXPECT_EQ(kayitliAdlar(), QStringList{u"X"_s});
+    EXPECT_TRUE(yedekDosyalari().isEmpty());
+}
+
+TEST_F(YedekTesti, DosyaAdiOlamayanKimlikleIceAktarmaHicbirSeyDegistirmez) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    EXPECT_THROW(depo.iceAktar({denemeOkulu(u"b"_s, u"B"_s), denemeOkulu(u"../c"_s, u"C"_s)}), VeriHatasi);
+    EXPECT_EQ(kayitliAdlar(), QStringList{u"A"_s});
+    EXPECT_TRUE(yedekDosyalari().isEmpty());
+}
+
+struct Cozulemeyen {
+    const char* metin;
+    const char16_t* mesaj;
+};
+
+class CozulemeyenDosya : public ::testing::TestWithParam<Cozulemeyen> {};
+
+TEST_P(CozulemeyenDosya, BicimHatasiVerir) {
+    GunlukYakalayici gunluk;
+    try {
+        okulDosyasiniCoz(QString::fromUtf8(GetParam().metin));
+        FAIL() << "hata bekleniyordu";
+    } catch (const BicimHatasi& e) {
+        EXPECT_EQ(e.mesaj(), QString::fromUtf16(GetParam().mesaj));
+    }
+}
+
+constexpr char16_t degil[] = u"Bu dosya bir Tevrine okul dosyası değil.";
+constexpr char16_t okulYok[] = u"Bu dosyada okul bulunamadı.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Ornekler, CozulemeyenDosya,
+    ::testing::Values(Cozulemeyen{"Merhaba", degil}, Cozulemeyen{"", degil},
+                      Cozulemeyen{"{\"okullar\":", degil}, Cozulemeyen{"{}", okulYok},
+                      Cozulemeyen{"[]", okulYok}, Cozulemeyen{"5", okulYok},
+                      Cozulemeyen{"{\"okullar\":[]}", okulYok}, Cozulemeyen{"{\"okullar\":{}}", okulYok},
+                      Cozulemeyen{"{\"okullar\":{\"a\":5,\"b\":{\"ad\":\"kimliksiz\"}}}", okulYok},
+                      Cozulemeyen{"{\"okullar\":{\"a\":{\"id\":\"a/b\",\"ad\":\"A\"}}}", okulYok}));
+
+TEST(OkulDosyasiniCoz, OkunamayanOkullarGunlukleAtlanirKalanlarSirayla) {
+    GunlukYakalayici gunluk;
+    const QList<Okul> okullar = okulDosyasiniCoz(QString::fromUtf8(R"({"tur":5,"okullar":{
+        "z":{"id":"z","ad":"Z"},
+        "y":{"id":"alt/okul","ad":"Ayırıcılı"},
+        "x":{"id":"..","ad":"Noktalar"},
+        "w":{"id":"w","ad":"W","gunSayisi":"5"},
+        "v":"metin",
+        "a":{"id":"a","ad":"A"}}})"));
+    EXPECT_EQ(adlar(okullar), (QStringList{u"Z"_s, u"A"_s}));
+    EXPECT_EQ(std::count_if(gunluk.liste().begin(), gunluk.liste().end(),
+                            [](const QString& s) { return s.startsWith(u"Dosyadaki okul okunamadı: "_s); }),
+              4);
+}
+
+TEST_F(YedekTesti, YedekDosyasiIceAktarilabilir) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s, 2'000));
+    depo.kaydet(denemeOkulu(u"b"_s, u"B"_s, 1'000));
+    const Yedek yedek = *depo.yedekle(u"elle"_s);
+    const QList<Okul> okullar = okulDosyasiniCoz(*depo.yedekOku(yedek.ad));
+    EXPECT_EQ(sirali(adlar(okullar)), (QStringList{u"A"_s, u"B"_s}));
+    for (const Okul& okul : okullar) EXPECT_EQ(okul, okul.id == u"a" ? depo.okullar()[0] : depo.okullar()[1]);
+}
+
+TEST(YedekNedenYazisi, Etiketler) {
+    const std::pair<QString, QString> tablo[] = {
+        {u"gunluk"_s, u"Günlük yedek"_s},
+        {u"elle"_s, u"Elle alınan yedek"_s},
+        {u"geri-donus"_s, u"Yedeğe dönmeden önce"_s},
+        {u"ice-aktarma"_s, u"Dosyadan yüklemeden önce"_s},
+        {u"guncelleme"_s, u"Güncellemeden önce"_s},
+        {u"baska-bir-sey"_s, u"baska-bir-sey"_s},
+        {u""_s, u""_s},
+    };
+    for (const auto& [kod, etiket] : tablo) EXPECT_EQ((Yedek{{}, {}, kod, {}}.nedenYazisi()), etiket);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "veri/depo.h"
+
+#include "veri/hata.h"
+
+Q_LOGGING_CATEGORY(depoGunlugu, "tevrine.depo")
+
+bool duzDosyaAdi(const QString& ad) {
+    if (ad.isEmpty() || ad == u"." || ad == u"..") return false;
+    for (const QChar c : ad) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
+    }
+    return true;
+}
+
+void duzDosyaAdiOlmali(const QString& ad) {
+    if (!duzDosyaAdi(ad)) {
+        throw VeriHatasi(QStringLiteral("Kayıt adı dosya adı olarak kullanılamaz: \"%1\"").arg(ad));
+    }
+}

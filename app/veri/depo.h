@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "veri/sirali_harita.h"
+
+struct Okul;
+
+Q_DECLARE_LOGGING_CATEGORY(depoGunlugu)
+
+// Raw records: the stem of every file to its whole text, in listing order.
+using HamKayitlar = SiraliHarita<QString, QString>;
+
+// A school id or a backup name becomes a file name, so only a plain name is accepted: not empty, not "."
+// or "..", no "/", "\\", NUL or other control character.
+bool duzDosyaAdi(const QString& ad);
+// Throws VeriHatasi with a Turkish message when the name is not plain.
+void duzDosyaAdiOlmali(const QString& ad);
+
+// The store as the edit state and the backup operations see it. Every call is synchronous and throws
+// VeriHatasi when its file work fails.
+class Depo {
+public:
+    Depo() = default;
+    Depo(const Depo&) = delete;
+    Depo& operator=(const Depo&) = delete;
+    virtual ~Depo() = default;
+
+    virtual void kaydet(const Okul& okul) = 0;
+
+    virtual HamKayitlar hamKayitlar() = 0;
+    // Writes every record, then deletes every other school file; checks every key before writing any.
+    virtual void hamKayitlariYaz(const HamKayitlar& kayitlar) = 0;
+
+    virtual QStringList yedekAdlari() = 0;
+    // None when the backup file does not exist.
+    virtual std::optional<QString> yedekOku(const QString& ad) = 0;
+    virtual void yedekYaz(const QString& ad, const QString& metin) = 0;
+    virtual void yedekSil(const QString& ad) = 0;
+};

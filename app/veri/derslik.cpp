@@ -1,0 +1,16 @@
+#include "veri/derslik.h"
+
+QStringList Derslik::odaAdlari() const {
+    if (adet <= 1) return {ad};
+    QStringList adlar;
+    for (int k = 1; k <= adet; ++k) adlar.append(ad + QLatin1Char(' ') + QString::number(k));
+    return adlar;
+}
+
+Json Derslik::toJson() const { return Json{{"id", utf8(id)}, {"ad", utf8(ad)}, {"adet", adet}}; }
+
+Derslik Derslik::fromJson(const Json& nesne) {
+    return Derslik{.id = okuma::zorunluMetin(nesne, "id"),
+                   .ad = okuma::metin(nesne, "ad"),
+                   .adet = okuma::tamsayi(nesne, "adet", 1)};
+}

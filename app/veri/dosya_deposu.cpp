@@ -1,0 +1,226 @@
+#include "veri/dosya_deposu.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "veri/okul.h"
+
+namespace {
+
+const QString jsonUzantisi = QStringLiteral(".json");
+
+QString sistemHatasi() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+QString klasorHazirla(const QString& yol) {
+    if (!QDir().mkpath(yol)) throw VeriHatasi(QStringLiteral("Klasör oluşturulamadı: ") + yol);
+    return yol;
+}
+
+// The whole file as UTF-8 text; a file with bytes that are not UTF-8 counts as unreadable.
+QString metinOku(const QString& yol) {
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly))
+        throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, dosya.errorString()));
+    const QByteArray bayt = dosya.readAll();
+    if (dosya.error() != QFileDevice::NoError)
+        throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, dosya.errorString()));
+    QStringDecoder cozucu(QStringConverter::Utf8);
+    QString metin = cozucu.decode(bayt);
+    if (cozucu.hasError()) throw VeriHatasi(QStringLiteral("Dosya UTF-8 metin değil: ") + yol);
+    return metin;
+}
+
+// Makes a finished rename survive a power cut; a folder that cannot be synced costs only that.
+void klasoruDiskeYaz(const QString& klasor) {
+    const int tanitici = ::open(QFile::encodeName(klasor).constData(), O_RDONLY | O_DIRECTORY);
+    if (tanitici < 0) return;
+    ::fsync(tanitici);
+    ::close(tanitici);
+}
+
+// Writes "<target>.yeni" to the disk and renames it over the target, so the target is either the old
+// file or the new one, never a half-written one.
+void atomikYaz(const QString& hedef, const QString& metin) {
+    const QString gecici = hedef + QStringLiteral(".yeni");
+    QFile dosya(gecici);
+    const auto basarisiz = [&](const QString& neden) {
+        dosya.close();
+        QFile::remove(gecici);
+        throw VeriHatasi(QStringLiteral("Dosya yazılamadı: %1: %2").arg(hedef, neden));
+    };
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) basarisiz(dosya.errorString());
+    const QByteArray bayt = metin.toUtf8();
+    if (dosya.write(bayt) != bayt.size() || !dosya.flush()) basarisiz(dosya.errorString());
+    if (::fsync(dosya.handle()) != 0) basarisiz(sistemHatasi());
+    dosya.close();
+    // POSIX rename replaces an existing target in one step; QFile::rename refuses to.
+    if (std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(hedef).constData()) != 0)
+        basarisiz(sistemHatasi());
+    klasoruDiskeYaz(QFileInfo(hedef).absolutePath());
+}
+
+void dosyaSil(const QString& yol) {
+    if (!QFileInfo(yol).isFile()) return;
+    QFile dosya(yol);
+    if (!dosya.remove())
+        throw VeriHatasi(QStringLiteral("Dosya silinemedi: %1: %2").arg(yol, dosya.errorString()));
+}
+
+struct JsonDosyasi {
+    QString kok;
+    QString yol;
+};
+
+// The files of the folder whose names end in ".json", in the order of the listing. A stem that cannot
+// be a record key is logged and skipped, so nothing built from it ever leaves the folder.
+QList<JsonDosyasi> jsonDosyalari(const QString& klasor) {
+    const QDir dizin(klasor);
+    if (!dizin.exists() || !dizin.isReadable())
+        throw VeriHatasi(QStringLiteral("Klasör okunamadı: ") + klasor);
+    QList<JsonDosyasi> dosyalar;
+    for (const QFileInfo& bilgi : dizin.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+        const QString ad = bilgi.fileName();
+        if (!ad.endsWith(jsonUzantisi)) continue;
+        const QString kok = ad.chopped(jsonUzantisi.size());
+        if (!duzDosyaAdi(kok)) {
+            qCDebug(depoGunlugu).noquote()
+                << QStringLiteral("Kayıt adı kullanılamaz, atlandı: ") + bilgi.absoluteFilePath();
+            continue;
+        }
+        dosyalar << JsonDosyasi{kok, bilgi.absoluteFilePath()};
+    }
+    return dosyalar;
+}
+
+Okul okulOku(const QString& yol) {
+    const Json belge = Json::parse(utf8(metinOku(yol)));
+    if (!belge.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
+    Okul okul = Okul::fromJson(belge);
+    duzDosyaAdiOlmali(okul.id);  // it would fail every later save
+    return okul;
+}
+
+}  // namespace
+
+DosyaDeposu::DosyaDeposu(QString kokKlasor) : kokKlasor(std::move(kokKlasor)) {}
+
+QList<Okul> DosyaDeposu::okullar() {
+    QList<Okul> sonuc;
+    for (const JsonDosyasi& dosya : jsonDosyalari(_k())) {
+        try {
+            sonuc << okulOku(dosya.yol);
+        } catch (const std::exception& e) {
+            qCDebug(depoGunlugu).noquote() << QStringLiteral("Okunamayan kayıt: ") + dosya.yol +
+                                                  QStringLiteral(": ") + QString::fromUtf8(e.what());
+        }
+    }
+    std::stable_sort(sonuc.begin(), sonuc.end(),
+                     [](const Okul& a, const Okul& b) { return a.guncelleme > b.guncelleme; });
+    return sonuc;
+}
+
+void DosyaDeposu::kaydet(const Okul& okul) {
+    atomikYaz(_dosya(okul.id), QString::fromStdString(okul.toJson().dump()));
+}
+
+void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
+
+HamKayitlar DosyaDeposu::hamKayitlar() {
+    HamKayitlar kayitlar;
+    for (const JsonDosyasi& dosya : jsonDosyalari(_k())) kayitlar.ekle(dosya.kok, metinOku(dosya.yol));
+    return kayitlar;
+}
+
+void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar) {
+    for (const auto& kayit : kayitlar) duzDosyaAdiOlmali(kayit.first);
+    for (const auto& [kok, metin] : kayitlar) atomikYaz(_dosya(kok), metin);
+    for (const JsonDosyasi& dosya : jsonDosyalari(_k())) {
+        if (!kayitlar.icerir(dosya.kok)) sil(dosya.kok);
+    }
+}
+
+QStringList DosyaDeposu::yedekAdlari() {
+    QStringList adlar;
+    for (const JsonDosyasi& dosya : jsonDosyalari(_yk())) adlar << dosya.kok;
+    return adlar;
+}
+
+std::optional<QString> DosyaDeposu::yedekOku(const QString& ad) {
+    const QString yol = _yedekDosyasi(ad);
+    if (!QFileInfo(yol).isFile()) return std::nullopt;
+    return metinOku(yol);
+}
+
+void DosyaDeposu::yedekYaz(const QString& ad, const QString& metin) { atomikYaz(_yedekDosyasi(ad), metin); }
+
+void DosyaDeposu::yedekSil(const QString& ad) { dosyaSil(_yedekDosyasi(ad)); }
+
+std::optional<QString> DosyaDeposu::ayar(const QString& anahtar) {
+    const Json ayarlar = _ayarlar();
+    const auto deger = ayarlar.find(utf8(anahtar));
+    if (deger == ayarlar.end()) return std::nullopt;
+    if (!deger->is_string()) {
+        qCDebug(depoGunlugu).noquote() << QStringLiteral("Ayar metin değil: ") + anahtar;
+        return std::nullopt;
+    }
+    return QString::fromStdString(deger->get<std::string>());
+}
+
+bool DosyaDeposu::ayarYaz(const QString& anahtar, const QString& deger) {
+    Json ayarlar = _ayarlar();
+    ayarlar[utf8(anahtar)] = utf8(deger);
+    try {
+        atomikYaz(_ayarDosyasi(), QString::fromStdString(ayarlar.dump()));
+        return true;
+    } catch (const std::exception& e) {
+        qCDebug(depoGunlugu).noquote()
+            << QStringLiteral("Ayarlar yazılamadı: ") + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+QString DosyaDeposu::veriKlasoru() const { return klasorHazirla(kokKlasor); }
+
+QString DosyaDeposu::_k() {
+    if (!okulKlasoru) okulKlasoru = klasorHazirla(veriKlasoru() + QStringLiteral("/okullar"));
+    return *okulKlasoru;
+}
+
+QString DosyaDeposu::_yk() {
+    if (!yedekKlasoru) yedekKlasoru = klasorHazirla(veriKlasoru() + QStringLiteral("/yedekler"));
+    return *yedekKlasoru;
+}
+
+QString DosyaDeposu::_dosya(const QString& kok) {
+    duzDosyaAdiOlmali(kok);
+    return _k() + u'/' + kok + jsonUzantisi;
+}
+
+QString DosyaDeposu::_yedekDosyasi(const QString& ad) {
+    duzDosyaAdiOlmali(ad);
+    return _yk() + u'/' + ad + jsonUzantisi;
+}
+
+QString DosyaDeposu::_ayarDosyasi() const { return veriKlasoru() + QStringLiteral("/ayarlar.json"); }
+
+Json DosyaDeposu::_ayarlar() {
+    try {
+        const QString yol = _ayarDosyasi();
+        if (!QFileInfo::exists(yol)) return Json::object();
+        Json ayarlar = Json::parse(utf8(metinOku(yol)));
+        if (!ayarlar.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
+        return ayarlar;
+    } catch (const std::exception& e) {
+        qCDebug(depoGunlugu).noquote() << QStringLiteral("Ayarlar okunamadı: ") + QString::fromUtf8(e.what());
+        return Json::object();
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "veri/json_okuma.h"
+#include "veri/yedek.h"
+
+struct Okul;
+
+// The file store: every school is "okullar/<id>.json", every backup "yedekler/<name>.json", and the
+// settings "ayarlar.json", all under the root folder given to the constructor (the application passes its
+// data folder, tests a temporary one). Nothing is kept in memory but the two folder paths; every call reads
+// or writes its files at once. Every file is written atomically through "<file>.yeni".
+class DosyaDeposu : public Yedekleyen {
+public:
+    explicit DosyaDeposu(QString kokKlasor);
+
+    // Every readable school, newest update first; unreadable files are logged and skipped.
+    QList<Okul> okullar();
+    void kaydet(const Okul& okul) override;
+    // Does nothing when the school has no file.
+    void sil(const QString& id);
+
+    HamKayitlar hamKayitlar() override;
+    void hamKayitlariYaz(const HamKayitlar& kayitlar) override;
+
+    QStringList yedekAdlari() override;
+    std::optional<QString> yedekOku(const QString& ad) override;
+    void yedekYaz(const QString& ad, const QString& metin) override;
+    void yedekSil(const QString& ad) override;
+
+    // None when the key, the file or a string value is missing; the settings never throw.
+    std::optional<QString> ayar(const QString& anahtar);
+    // False (and a log line) when the file could not be written.
+    bool ayarYaz(const QString& anahtar, const QString& deger);
+
+private:
+    QString veriKlasoru() const;
+    QString _k();
+    QString _yk();
+    QString _dosya(const QString& kok);
+    QString _yedekDosyasi(const QString& ad);
+    QString _ayarDosyasi() const;
+    Json _ayarlar();
+
+    QString kokKlasor;
+    std::optional<QString> okulKlasoru;
+    std::optional<QString> yedekKlasoru;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
+#include "veri/hata.h"
+
+using Json = nlohmann::ordered_json;
+
+// The reading rules that every record of the school document shares: an absent key and null are
+// the same, a value of another type fails the whole document, a number read as an integer is cut
+// toward zero (and held inside the range of int), a set drops duplicates, and keys that no reader
+// names are ignored. Each reader takes the object and the key, so that its error can name the key.
+namespace okuma {
+
+// The value under the key, or nullptr when it is absent or null. Fails when `nesne` is no object.
+const Json* deger(const Json& nesne, const char* anahtar);
+
+void nesneOlmali(const Json& deger, const QString& ne);
+
+QString zorunluMetin(const Json& nesne, const char* anahtar);
+QString metin(const Json& nesne, const char* anahtar, const QString& varsayilan = {});
+std::optional<QString> secimliMetin(const Json& nesne, const char* anahtar);
+
+int zorunluTamsayi(const Json& nesne, const char* anahtar);
+int tamsayi(const Json& nesne, const char* anahtar, int varsayilan);
+std::optional<int> secimliTamsayi(const Json& nesne, const char* anahtar);
+double gercek(const Json& nesne, const char* anahtar, double varsayilan);
+bool mantiksal(const Json& nesne, const char* anahtar, bool varsayilan);
+
+// A JSON number as an int: the fraction cut toward zero, values beyond int's range clamped.
+int sayidanTamsayi(const Json& sayi);
+
+// The list readers of the school model; `ne` names the value in the error text.
+QStringList _strListe(const Json* deger, const QString& ne);
+QList<int> _intListe(const Json* deger, const QString& ne);
+std::set<int> kume(const Json& nesne, const char* anahtar);
+QStringList metinListesi(const Json& nesne, const char* anahtar);
+QList<int> tamsayiListesi(const Json& nesne, const char* anahtar);
+
+// The elements of a list of objects under the key; empty when absent or null.
+QList<const Json*> nesneListesi(const Json& nesne, const char* anahtar);
+// The entries of a map (a JSON object) under the key; nullptr when absent or null.
+const Json* harita(const Json& nesne, const char* anahtar);
+
+[[noreturn]] void hata(const QString& mesaj);
+
+// Runs `oku` and puts `yer` in front of the message of its failure, so that the message says
+// where in the document it failed, e.g. "\"siniflar\" listesinin 3. öğesi: \"id\" eksik."
+template <class Islev>
+auto icinde(const QString& yer, Islev oku) -> decltype(oku()) {
+    try {
+        return oku();
+    } catch (const VeriHatasi& e) {
+        hata(yer + QStringLiteral(": ") + e.mesaj());
+    }
+}
+
+}  // namespace okuma
+
+// Writing helpers: the document holds UTF-8 text.
+inline std::string utf8(const QString& metin) { return metin.toStdString(); }
+Json metinDizisi(const QStringList& liste);
+Json tamsayiDizisi(const QList<int>& liste);
+Json tamsayiDizisi(const std::set<int>& kume);

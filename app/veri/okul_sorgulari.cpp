@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <climits>
+
+#include "veri/anahtarlar.h"
+#include "veri/okul.h"
+
+namespace {
+
+auto idEsit(const QString& id) {
+    return [&id](const auto& kayit) { return kayit.id == id; };
+}
+
+auto kodEsit(const QString& kod) {
+    return [&kod](const Alan& alan) { return alan.kod == kod; };
+}
+
+int sinirla(qint64 toplam) { return int(std::clamp<qint64>(toplam, INT_MIN, INT_MAX)); }
+
+void ilkiniCikar(QStringList& liste, const QString& id) {
+    const qsizetype sira = liste.indexOf(id);
+    if (sira >= 0) liste.removeAt(sira);
+}
+
+}  // namespace
+
+const Sinif* Okul::sinif(const QString& id) const { return _bul(siniflar, idEsit(id)); }
+Sinif* Okul::sinif(const QString& id) { return _bul(siniflar, idEsit(id)); }
+const Ogretmen* Okul::ogretmen(const QString& id) const { return _bul(ogretmenler, idEsit(id)); }
+Ogretmen* Okul::ogretmen(const QString& id) { return _bul(ogretmenler, idEsit(id)); }
+const Derslik* Okul::derslik(const QString& id) const { return _bul(derslikler, idEsit(id)); }
+Derslik* Okul::derslik(const QString& id) { return _bul(derslikler, idEsit(id)); }
+const Ders* Okul::ders(const QString& id) const { return _bul(dersler, idEsit(id)); }
+Ders* Okul::ders(const QString& id) { return _bul(dersler, idEsit(id)); }
+const Alan* Okul::alan(const QString& kod) const { return _bul(alanlar, kodEsit(kod)); }
+Alan* Okul::alan(const QString& kod) { return _bul(alanlar, kodEsit(kod)); }
+const NobetYeri* Okul::nobetYeri(const QString& id) const { return _bul(nobetYerleri, idEsit(id)); }
+NobetYeri* Okul::nobetYeri(const QString& id) { return _bul(nobetYerleri, idEsit(id)); }
+
+const NobetBlogu* Okul::nobetBlogu(const std::optional<QString>& id) const {
+    return id ? _bul(nobetBloklari, idEsit(*id)) : nullptr;
+}
+NobetBlogu* Okul::nobetBlogu(const std::optional<QString>& id) {
+    return id ? _bul(nobetBloklari, idEsit(*id)) : nullptr;
+}
+
+QList<Ders> Okul::sinifDersleri(const QString& sinifId) const {
+    QList<Ders> sonuc;
+    for (const Ders& ders : dersler)
+        if (ders.siniflar.contains(sinifId)) sonuc.append(ders);
+    return sonuc;
+}
+
+QList<Ders> Okul::ogretmenDersleri(const QString& ogretmenId) const {
+    QList<Ders> sonuc;
+    for (const Ders& ders : dersler)
+        if (ders.ogretmenler.contains(ogretmenId)) sonuc.append(ders);
+    return sonuc;
+}
+
+int Okul::sinifSaati(const QString& sinifId) const {
+    qint64 toplam = 0;
+    for (const Ders& ders : dersler)
+        if (ders.siniflar.contains(sinifId)) toplam += ders.saat();
+    return sinirla(toplam);
+}
+
+int Okul::ogretmenSaati(const QString& ogretmenId) const {
+    qint64 toplam = 0;
+    for (const Ders& ders : dersler)
+        if (ders.ogretmenler.contains(ogretmenId)) toplam += ders.saat();
+    return sinirla(toplam);
+}
+
+int Okul::derslikSaati(const QString& derslikId) const {
+    qint64 toplam = 0;
+    for (const Ders& ders : dersler)
+        if (ders.derslik == derslikId) toplam += ders.saat();
+    return sinirla(toplam);
+}
+
+int Okul::sinifAcikSaat(const Sinif& sinif) const {
+    int acik = 0;
+    for (int gun = 0; gun < gunSayisi; ++gun) {
+        if (sinif.isletmeGunleri.contains(gun)) continue;
+        for (int saat = 0; saat < saatSayisi; ++saat)
+            if (!sinif.kapali.contains(hucreKodu(gun, saat))) ++acik;
+    }
+    return acik;
+}
+
+int Okul::ogretmenAcikSaat(const Ogretmen& ogretmen) const {
+    int acik = 0;
+    for (int gun = 0; gun < gunSayisi; ++gun)
+        for (int saat = 0; saat < saatSayisi; ++saat)
+            if (!ogretmen.kapali.contains(hucreKodu(gun, saat))) ++acik;
+    return acik;
+}
+
+const QStringList& Okul::nobetciler(int gun, const QString& yerId) const {
+    static const QStringList bos;
+    const QStringList* liste = nobet.bul(nobetAnahtari(gun, yerId));
+    return liste ? *liste : bos;
+}
+
+QString Okul::nobetYeriAdi(const NobetYeri& yer) const {
+    const NobetBlogu* blok = nobetBlogu(yer.blok);
+    return blok ? blok->ad + QStringLiteral(" · ") + yer.ad : yer.ad;
+}
+
+void Okul::sinifSil(const QString& id) {
+    siniflar.removeIf(idEsit(id));
+    for (Ders& ders : dersler) ilkiniCikar(ders.siniflar, id);
+    dersler.removeIf([](const Ders& ders) { return ders.siniflar.isEmpty(); });
+}
+
+void Okul::ogretmenSil(const QString& id) {
+    ogretmenler.removeIf(idEsit(id));
+    nobetMuaf.sil(id);
+    nobetIstekli.sil(id);
+    for (auto& [anahtar, nobetciListesi] : nobet) ilkiniCikar(nobetciListesi, id);
+    for (Ders& ders : dersler) ilkiniCikar(ders.ogretmenler, id);
+}
+
+void Okul::derslikSil(const QString& id) {
+    derslikler.removeIf(idEsit(id));
+    for (Ders& ders : dersler)
+        if (ders.derslik == id) ders.derslik.reset();
+}
+
+void Okul::alanSil(const QString& kod) {
+    alanlar.removeIf(kodEsit(kod));
+    for (Sinif& sinif : siniflar)
+        if (sinif.alan == kod) sinif.alan.reset();
+}
+
+void Okul::yukle(Okul kaynak) {
+    ad = std::move(kaynak.ad);
+    mudur = std::move(kaynak.mudur);
+    gunSayisi = kaynak.gunSayisi;
+    saatSayisi = kaynak.saatSayisi;
+    alanlar = std::move(kaynak.alanlar);
+    siniflar = std::move(kaynak.siniflar);
+    ogretmenler = std::move(kaynak.ogretmenler);
+    derslikler = std::move(kaynak.derslikler);
+    dersler = std::move(kaynak.dersler);
+    program = std::move(kaynak.program);
+    oncekiProgram = std::move(kaynak.oncekiProgram);
+    sabitler = std::move(kaynak.sabitler);
+    zil = std::move(kaynak.zil);
+    nobetYerleri = std::move(kaynak.nobetYerleri);
+    nobetBloklari = std::move(kaynak.nobetBloklari);
+    nobetMuaf = std::move(kaynak.nobetMuaf);
+    nobet = std::move(kaynak.nobet);
+    nobetKurali = kaynak.nobetKurali;
+    nobetIstekli = std::move(kaynak.nobetIstekli);
+}

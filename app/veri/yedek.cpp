@@ -1,0 +1,206 @@
+#include "veri/yedek.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+#include "veri/json_okuma.h"
+#include "veri/okul.h"
+
+namespace {
+
+constexpr qsizetype saklananYedekSayisi = 20;
+
+QString iki(int sayi) { return QStringLiteral("%1").arg(sayi, 2, 10, QChar(u'0')); }
+
+QString gunDamgasi(const QDateTime& an) {
+    const QDate gun = an.date();
+    return QString::number(gun.year()) + u'-' + iki(gun.month()) + u'-' + iki(gun.day());
+}
+
+QString damga(const QDateTime& an) {
+    const QTime saat = an.time();
+    return iki(saat.hour()) + u'-' + iki(saat.minute()) + u'-' + iki(saat.second());
+}
+
+QDateTime yerelAn(const Zaman& an) { return an.qDateTime().toLocalTime(); }
+
+std::optional<Json> jsonCoz(const QString& metin) {
+    Json deger = Json::parse(utf8(metin), nullptr, false);
+    if (deger.is_discarded()) return std::nullopt;
+    return deger;
+}
+
+QString jsonMetni(const Json& deger) {
+    if (deger.is_null()) return {};
+    if (deger.is_string()) return QString::fromStdString(deger.get<std::string>());
+    return QString::fromStdString(deger.dump());
+}
+
+// The "ad" of every school document in the map; values that are no object name no school.
+QStringList okulAdlari(const Json& okullar) {
+    QStringList adlar;
+    for (const Json& belge : okullar) {
+        if (!belge.is_object()) continue;
+        const auto ad = belge.find("ad");
+        adlar << (ad == belge.end() ? QString() : jsonMetni(*ad));
+    }
+    return adlar;
+}
+
+// Stem to decoded document; records that are not valid JSON are left out and their stems collected.
+Json okullarHaritasi(const HamKayitlar& kayitlar, QStringList& disaridaKalanlar) {
+    Json okullar = Json::object();
+    for (const auto& [kok, metin] : kayitlar) {
+        std::optional<Json> belge = jsonCoz(metin);
+        if (belge)
+            okullar[utf8(kok)] = std::move(*belge);
+        else
+            disaridaKalanlar << kok;
+    }
+    return okullar;
+}
+
+// The backup document's "okullar", or none when the text is no backup object.
+std::optional<Json> yedekOkullari(const QString& metin) {
+    std::optional<Json> belge = jsonCoz(metin);
+    if (!belge || !belge->is_object()) return std::nullopt;
+    const auto okullar = belge->find("okullar");
+    if (okullar == belge->end() || !okullar->is_object()) return std::nullopt;
+    return *okullar;
+}
+
+Yedek yedekOzeti(const QString& ad, const QString& metin) {
+    std::optional<Json> belge = jsonCoz(metin);
+    if (!belge) throw VeriHatasi(QStringLiteral("geçerli JSON değil"));
+    if (!belge->is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
+    const Json* okullar = okuma::deger(*belge, "okullar");
+    if (!okullar || !okullar->is_object()) throw VeriHatasi(QStringLiteral("\"okullar\" bir nesne değil"));
+    const Json* tarih = okuma::deger(*belge, "tarih");
+    if (!tarih || !tarih->is_string()) throw VeriHatasi(QStringLiteral("\"tarih\" bir metin değil"));
+    const std::optional<Zaman> an = Zaman::coz(QString::fromStdString(tarih->get<std::string>()));
+    if (!an) throw VeriHatasi(QStringLiteral("\"tarih\" bir tarih değil"));
+    const Json* neden = okuma::deger(*belge, "neden");
+    if (neden && !neden->is_string()) throw VeriHatasi(QStringLiteral("\"neden\" bir metin değil"));
+    return Yedek{ad, *an, neden ? QString::fromStdString(neden->get<std::string>()) : QString(),
+                 okulAdlari(*okullar)};
+}
+
+}  // namespace
+
+QString Yedek::nedenYazisi() const {
+    if (neden == u"gunluk") return QStringLiteral("Günlük yedek");
+    if (neden == u"elle") return QStringLiteral("Elle alınan yedek");
+    if (neden == u"geri-donus") return QStringLiteral("Yedeğe dönmeden önce");
+    if (neden == u"ice-aktarma") return QStringLiteral("Dosyadan yüklemeden önce");
+    if (neden == u"guncelleme") return QStringLiteral("Güncellemeden önce");
+    return neden;
+}
+
+std::optional<Yedek> Yedekleyen::yedekle(const QString& neden, std::optional<Zaman> simdi) {
+    QStringList bozuklar;  // a backup leaves broken school files out without a word
+    const Json okullar = okullarHaritasi(hamKayitlar(), bozuklar);
+    if (okullar.empty()) return std::nullopt;
+
+    const Zaman an = simdi.value_or(Zaman::simdi());
+    const QString ad = gunDamgasi(yerelAn(an)) + u'_' + damga(yerelAn(an)) + u'_' + neden;
+    Json belge = Json::object();
+    belge["surum"] = 1;
+    belge["tarih"] = utf8(an.yazi());
+    belge["neden"] = utf8(neden);
+    belge["okullar"] = okullar;
+    yedekYaz(ad, QString::fromStdString(belge.dump()));
+
+    // The new backup is never a candidate, even when a clock set back makes it sort first.
+    QStringList digerleri = yedekAdlari();
+    digerleri.removeAll(ad);
+    std::sort(digerleri.begin(), digerleri.end());
+    const qsizetype fazla = digerleri.size() + 1 - saklananYedekSayisi;
+    for (qsizetype i = 0; i < fazla; ++i) yedekSil(digerleri[i]);
+
+    return Yedek{ad, an, neden, okulAdlari(okullar)};
+}
+
+std::optional<Yedek> Yedekleyen::gunlukYedekle() {
+    const Zaman simdi = Zaman::simdi();
+    const QString bugun = gunDamgasi(yerelAn(simdi));
+    const QStringList adlar = yedekAdlari();
+    if (std::any_of(adlar.begin(), adlar.end(), [&](const QString& ad) { return ad.startsWith(bugun); }))
+        return std::nullopt;
+    return yedekle(QStringLiteral("gunluk"), simdi);
+}
+
+QList<Yedek> Yedekleyen::yedekler() {
+    QStringList adlar = yedekAdlari();
+    std::sort(adlar.begin(), adlar.end(), std::greater<>());
+    QList<Yedek> sonuc;
+    for (const QString& ad : adlar) {
+        try {
+            sonuc << yedekOzeti(ad, yedekOku(ad).value_or(QString()));
+        } catch (const std::exception& e) {
+            qCDebug(depoGunlugu).noquote() << QStringLiteral("Okunamayan yedek: ") + ad +
+                                                  QStringLiteral(": ") + QString::fromUtf8(e.what());
+        }
+    }
+    return sonuc;
+}
+
+void Yedekleyen::yedektenDon(const Yedek& yedek) {
+    const std::optional<QString> metin = yedekOku(yedek.ad);
+    if (!metin) throw VeriHatasi(QStringLiteral("Yedek bulunamadı: ") + yedek.ad);
+    const std::optional<Json> okullar = yedekOkullari(*metin);
+    if (!okullar) throw VeriHatasi(QStringLiteral("Yedek dosyası okunamadı: ") + yedek.ad);
+
+    // Every key is checked before anything changes, the safety backup included.
+    HamKayitlar kayitlar;
+    for (const auto& [anahtar, belge] : okullar->items()) {
+        const QString kok = QString::fromStdString(anahtar);
+        duzDosyaAdiOlmali(kok);
+        kayitlar.ekle(kok, QString::fromStdString(belge.dump()));
+    }
+    yedekle(QStringLiteral("geri-donus"));
+    hamKayitlariYaz(kayitlar);
+}
+
+void Yedekleyen::iceAktar(const QList<Okul>& okullar) {
+    for (const Okul& okul : okullar) duzDosyaAdiOlmali(okul.id);
+    yedekle(QStringLiteral("ice-aktarma"));
+    for (const Okul& okul : okullar) kaydet(okul);
+}
+
+DisaAktarim Yedekleyen::disaAktar() {
+    QStringList disaridaKalanlar;
+    Json belge = Json::object();
+    belge["tur"] = "tevrine-okullar";
+    belge["surum"] = 1;
+    belge["tarih"] = utf8(Zaman::simdi().yazi());
+    belge["okullar"] = okullarHaritasi(hamKayitlar(), disaridaKalanlar);
+    if (!disaridaKalanlar.isEmpty()) {
+        qCDebug(depoGunlugu).noquote()
+            << QStringLiteral("Dışa aktarmada okunamayan %1 okul dosyası atlandı: %2")
+                   .arg(disaridaKalanlar.size())
+                   .arg(disaridaKalanlar.join(QStringLiteral(", ")));
+    }
+    return DisaAktarim{QString::fromStdString(belge.dump()), int(disaridaKalanlar.size())};
+}
+
+QList<Okul> okulDosyasiniCoz(const QString& metin) {
+    const std::optional<Json> belge = jsonCoz(metin);
+    if (!belge) throw BicimHatasi(QStringLiteral("Bu dosya bir Tevrine okul dosyası değil."));
+    QList<Okul> okullar;
+    const auto harita = belge->find("okullar");  // end() for a value that is no object
+    if (harita != belge->end() && harita->is_object()) {
+        for (const Json& deger : *harita) {
+            try {
+                if (!deger.is_object()) throw VeriHatasi(QStringLiteral("okul kaydı bir JSON nesnesi değil"));
+                Okul okul = Okul::fromJson(deger);
+                duzDosyaAdiOlmali(okul.id);
+                okullar << std::move(okul);
+            } catch (const std::exception& e) {
+                qCDebug(depoGunlugu).noquote()
+                    << QStringLiteral("Dosyadaki okul okunamadı: ") + QString::fromUtf8(e.what());
+            }
+        }
+    }
+    if (okullar.isEmpty()) throw BicimHatasi(QStringLiteral("Bu dosyada okul bulunamadı."));
+    return okullar;
+}

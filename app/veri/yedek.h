@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "veri/depo.h"
+#include "veri/hata.h"
+#include "veri/zaman.h"
+
+struct Okul;
+
+// A file that is not a school transfer or backup file; its message is shown to the user as it is.
+class BicimHatasi : public VeriHatasi {
+public:
+    using VeriHatasi::VeriHatasi;
+};
+
+// One backup file as the backups window lists it.
+struct Yedek {
+    QString ad;  // the file name without ".json"; the key for restoring it
+    Zaman tarih;
+    QString neden;  // reason code, "" when the file has none
+    QStringList okulAdlari;
+
+    // "Günlük yedek" and the like; an unknown code is its own label.
+    QString nedenYazisi() const;
+
+    bool operator==(const Yedek&) const = default;
+};
+
+// The export text and how many school files were left out because they are not valid JSON.
+struct DisaAktarim {
+    QString metin;
+    int disaridaKalan = 0;
+};
+
+// The operations on all schools at once, written only against the raw record operations of Depo.
+class Yedekleyen : public Depo {
+public:
+    // None when no school record could be taken. Keeps the newest 20 backups, never dropping this one.
+    std::optional<Yedek> yedekle(const QString& neden, std::optional<Zaman> simdi = std::nullopt);
+    // None when a backup of today exists, whatever its reason, or nothing was taken.
+    std::optional<Yedek> gunlukYedekle();
+    // Newest first; unreadable backup files are logged and left out.
+    QList<Yedek> yedekler();
+    // Makes the stored schools exactly those of the backup, after a backup of the current state.
+    void yedektenDon(const Yedek& yedek);
+    // Saves the schools after a backup of the current state; a school with a stored id replaces it.
+    void iceAktar(const QList<Okul>& okullar);
+    DisaAktarim disaAktar();
+};
+
+// The schools of an export or backup file, in the file's order. Throws BicimHatasi when the text is no
+// JSON or holds no readable school; schools that cannot be read are logged and left out.
+QList<Okul> okulDosyasiniCoz(const QString& metin);
