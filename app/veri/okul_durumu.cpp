@@ -1,0 +1,248 @@
+#include "veri/okul_durumu.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QPromise>
+#include <QTimer>
+
+#include "veri/dagitim.h"
+#include "veri/depo.h"
+#include "veri/motor_verisi.h"
+#include "veri/okul.h"
+
+Q_LOGGING_CATEGORY(durumGunlugu, "tevrine.durum")
+
+namespace {
+
+DagitimSonucu beklenmeyenHata(const std::exception_ptr& hata) {
+    return {.dagitilanProgram = std::nullopt,
+            .sebepler = {QStringLiteral("Beklenmeyen bir hata oluştu: ") + hataMetni(hata)}};
+}
+
+class QtKayitZamanlayicisi : public KayitZamanlayicisi {
+public:
+    QtKayitZamanlayicisi() { zamanlayici_.setSingleShot(true); }
+
+    void baslat(int ms, std::function<void()> islev) override {
+        zamanlayici_.disconnect();
+        QObject::connect(&zamanlayici_, &QTimer::timeout, std::move(islev));
+        zamanlayici_.start(ms);
+    }
+    void iptal() override { zamanlayici_.stop(); }
+    bool bekliyor() const override { return zamanlayici_.isActive(); }
+
+private:
+    QTimer zamanlayici_;
+};
+
+Zaman baslangicZamani() { return Zaman::qDateTimeden(QDateTime(QDate(2000, 1, 1), QTime(0, 0))); }
+
+// A distribution that ended after its edit state was disposed of goes into the school's stored record,
+// the newest state of the school; a school whose record was deleted meanwhile is not brought back.
+void gecKalanProgramiSakla(Depo& depo, const QString& okulId, const KayitliProgram& program) {
+    const HamKayitlar kayitlar = depo.hamKayitlar();
+    const QString* metin = kayitlar.bul(okulId);
+    if (!metin) {
+        qCInfo(durumGunlugu) << "Silinmiş okulun dağıtımı saklanmadı:" << okulId;
+        return;
+    }
+    Json belge;
+    try {
+        belge = Json::parse(metin->toStdString());
+    } catch (const Json::exception&) {
+        throw VeriHatasi(QStringLiteral("Okul dosyası okunamadı: ") + okulId);
+    }
+    Okul okul = Okul::fromJson(belge);
+    okul.oncekiProgram = std::move(okul.program);
+    okul.program = program;
+    depo.kaydet(okul);
+}
+
+}  // namespace
+
+OkulDurumu::OkulDurumu(Okul& okul, Depo& depo, QObject* ust)
+    : OkulDurumu(okul, depo, &Zaman::simdi, std::make_unique<QtKayitZamanlayicisi>(), ust) {}
+
+OkulDurumu::OkulDurumu(Okul& okul, Depo& depo, Saat saat, std::unique_ptr<KayitZamanlayicisi> zamanlayici,
+                       QObject* ust)
+    : QObject(ust),
+      okul_(okul),
+      depo_(depo),
+      saat_(std::move(saat)),
+      kayitZamanlayicisi_(std::move(zamanlayici)),
+      sonDegisiklik_(baslangicZamani()) {}
+
+OkulDurumu::~OkulDurumu() { dispose(); }
+
+std::string OkulDurumu::anlikGoruntu() const { return okul_.toJson().dump(); }
+
+void OkulDurumu::anlikGoruntuYukle(const std::string& metin) {
+    okul_.yukle(Okul::fromJson(Json::parse(metin)));
+}
+
+void OkulDurumu::bildir() {
+    if (!kapatildi_) emit degisti();
+}
+
+void OkulDurumu::uygula() {
+    okul_.guncelleme = saat_();
+    ++degisiklikSayaci_;
+    kaydedilmemis_ = true;
+    bildir();
+    kayitZamanlayicisi_->baslat(kayitGecikmesiMs, [this] { kaydet(); });
+}
+
+void OkulDurumu::degistir(const Degisiklik& degisiklik, const std::optional<QString>& seri) {
+    std::string once = anlikGoruntu();
+    const Zaman simdi = saat_();
+    // Qt's containers share their data, so this copy is cheap; it restores a change that fails halfway.
+    Okul yedek = okul_;
+    try {
+        degisiklik(okul_);
+    } catch (...) {
+        okul_ = std::move(yedek);
+        throw;
+    }
+    const bool seriSuruyor =
+        seri && seri == sonSeri_ && simdi.mikrosaniye() - sonDegisiklik_.mikrosaniye() < seriAraligiMikro;
+    if (!seriSuruyor) {
+        geriAlYigini_.append(std::move(once));
+        if (geriAlYigini_.size() > enFazlaGeriAl) geriAlYigini_.removeFirst();
+    }
+    yineleYigini_.clear();
+    sonSeri_ = seri;
+    sonDegisiklik_ = simdi;
+    uygula();
+}
+
+bool OkulDurumu::geriAl() {
+    if (geriAlYigini_.isEmpty()) return false;
+    std::string simdiki = anlikGoruntu();
+    anlikGoruntuYukle(geriAlYigini_.last());
+    geriAlYigini_.removeLast();
+    yineleYigini_.append(std::move(simdiki));
+    sonSeri_.reset();
+    uygula();
+    return true;
+}
+
+bool OkulDurumu::yinele() {
+    if (yineleYigini_.isEmpty()) return false;
+    std::string simdiki = anlikGoruntu();
+    anlikGoruntuYukle(yineleYigini_.last());
+    yineleYigini_.removeLast();
+    geriAlYigini_.append(std::move(simdiki));
+    sonSeri_.reset();
+    uygula();
+    return true;
+}
+
+void OkulDurumu::kaydet() {
+    kayitZamanlayicisi_->iptal();
+    if (!kaydedilmemis_) return;
+    kaydedilmemis_ = false;
+    try {
+        depo_.kaydet(okul_);
+        kayitHatasi_.reset();
+    } catch (...) {
+        kaydedilmemis_ = true;
+        kayitHatasi_ = hataMetni(std::current_exception());
+    }
+    bildir();
+}
+
+QString OkulDurumu::imza() {
+    if (imzaSayaci_ != degisiklikSayaci_) {
+        sonImza_ = programImzasi(okul_);
+        imzaSayaci_ = degisiklikSayaci_;
+    }
+    return sonImza_;
+}
+
+bool OkulDurumu::programEski() { return okul_.program && okul_.program->imza != imza(); }
+
+QFuture<void> OkulDurumu::dagit(int saniye) {
+    if (dagitimBaslangici_) return QtFuture::makeReadyFuture();
+    dagitimBaslangici_ = saat_();
+    dagitimSuresi_ = saniye;
+    dagitimMesajlari_.clear();
+    bildir();
+
+    QFuture<DagitimSonucu> is;
+    try {
+        is = programiDagit(okul_, saniye);
+    } catch (...) {
+        dagitimBitti(beklenmeyenHata(std::current_exception()));
+        return QtFuture::makeReadyFuture();
+    }
+
+    auto soz = std::make_shared<QPromise<void>>();
+    soz->start();
+    auto* izleyici = new QFutureWatcher<DagitimSonucu>();
+    connect(izleyici, &QFutureWatcherBase::finished, izleyici,
+            [izleyici, is, soz, durum = QPointer(this), depo = &depo_, okulId = okul_.id] {
+                izleyici->deleteLater();
+                DagitimSonucu sonuc;
+                try {
+                    sonuc = is.result();
+                } catch (...) {
+                    sonuc = beklenmeyenHata(std::current_exception());
+                }
+                if (durum && !durum->kapatildi_)
+                    durum->dagitimBitti(std::move(sonuc));
+                else
+                    kapanistanSonraBitti(durum, *depo, okulId, sonuc, *soz);
+                soz->finish();
+            });
+    izleyici->setFuture(is);
+    return soz->future();
+}
+
+void OkulDurumu::kapanistanSonraBitti(OkulDurumu* durum, Depo& depo, const QString& okulId,
+                                      const DagitimSonucu& sonuc, QPromise<void>& soz) {
+    if (durum) {
+        durum->dagitimBaslangici_.reset();
+        durum->dagitimMesajlari_ = sonuc.sebepler;
+    }
+    if (!sonuc.dagitilanProgram) return;
+    try {
+        gecKalanProgramiSakla(depo, okulId, *sonuc.dagitilanProgram);
+    } catch (...) {
+        qCWarning(durumGunlugu) << "Dağıtımın sonucu kaydedilemedi:" << hataMetni(std::current_exception());
+        soz.setException(std::current_exception());
+    }
+}
+
+void OkulDurumu::dagitimBitti(DagitimSonucu sonuc) {
+    dagitimBaslangici_.reset();
+    dagitimMesajlari_ = sonuc.sebepler;
+    if (!sonuc.dagitilanProgram) {
+        bildir();
+        return;
+    }
+    degistir([program = std::move(*sonuc.dagitilanProgram)](Okul& okul) {
+        okul.oncekiProgram = std::move(okul.program);
+        okul.program = program;
+    });
+}
+
+void OkulDurumu::sonKayit() {
+    if (!kaydedilmemis_) return;
+    kaydedilmemis_ = false;
+    try {
+        depo_.kaydet(okul_);
+    } catch (...) {
+        qCWarning(durumGunlugu) << "Okul kapanırken kaydedilemedi:" << hataMetni(std::current_exception());
+    }
+}
+
+void OkulDurumu::dispose() {
+    if (kapatildi_) {
+        sonKayit();
+        return;
+    }
+    kapatildi_ = true;
+    kayitZamanlayicisi_->iptal();
+    sonKayit();
+    disconnect(this, &OkulDurumu::degisti, nullptr, nullptr);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPromise>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "veri/zaman.h"
+
+struct DagitimSonucu;
+class Depo;
+struct Okul;
+
+Q_DECLARE_LOGGING_CATEGORY(durumGunlugu)
+
+// The pending save: a one-shot timer. The application uses a QTimer; tests put in one they fire.
+class KayitZamanlayicisi {
+public:
+    KayitZamanlayicisi() = default;
+    KayitZamanlayicisi(const KayitZamanlayicisi&) = delete;
+    KayitZamanlayicisi& operator=(const KayitZamanlayicisi&) = delete;
+    virtual ~KayitZamanlayicisi() = default;
+
+    // Runs `islev` once after `ms`, replacing any pending run.
+    virtual void baslat(int ms, std::function<void()> islev) = 0;
+    virtual void iptal() = 0;
+    virtual bool bekliyor() const = 0;
+};
+
+// The edit state of one open school: every change goes through `degistir`, which records an undo step,
+// applies the change, notifies through `degisti` and saves 600 ms after the last change. It also offers
+// undo and redo, the cached program signature with the staleness of the stored timetable, and the
+// distribution, stored as one undoable change. Main thread only.
+class OkulDurumu : public QObject {
+    Q_OBJECT
+
+public:
+    using Degisiklik = std::function<void(Okul&)>;
+    using Saat = std::function<Zaman()>;
+
+    static constexpr int kayitGecikmesiMs = 600;
+    static constexpr int enFazlaGeriAl = 60;
+    static constexpr qint64 seriAraligiMikro = 2'000'000;
+
+    // The school must outlive the edit state, the store every distribution started through it.
+    OkulDurumu(Okul& okul, Depo& depo, QObject* ust = nullptr);
+    OkulDurumu(Okul& okul, Depo& depo, Saat saat, std::unique_ptr<KayitZamanlayicisi> zamanlayici,
+               QObject* ust = nullptr);
+    // Disposes of the state when that has not happened yet.
+    ~OkulDurumu() override;
+
+    Okul& okul() { return okul_; }
+    const Okul& okul() const { return okul_; }
+    Depo& depo() const { return depo_; }
+
+    // Applies one change. Changes with the same series key (keystrokes into one field) less than 2 s
+    // apart share one undo step. A change that throws leaves the school, the undo and redo steps and
+    // the series as they were, and its error passes on.
+    void degistir(const Degisiklik& degisiklik, const std::optional<QString>& seri = std::nullopt);
+    bool geriAl();
+    bool yinele();
+    bool geriAlinabilir() const { return !geriAlYigini_.isEmpty(); }
+    bool yinelenebilir() const { return !yineleYigini_.isEmpty(); }
+
+    // Hands unsaved changes to the store now; a failure is kept in kayitHatasi and retried later.
+    void kaydet();
+    // The program signature of the current data, computed at most once per applied change.
+    QString imza();
+    // The school has a stored timetable made from other data than the current.
+    bool programEski();
+
+    // Runs one distribution unless one runs already; the future ends when its result has been taken.
+    // A distribution that ends after dispose still stores its timetable, into the school's stored
+    // record, unless that record was deleted meanwhile; a failure of that save reaches the future.
+    QFuture<void> dagit(int saniye);
+
+    // Ends the edit state: unsaved changes are written at once and no listener is called again.
+    void dispose();
+
+    bool kaydedilmemis() const { return kaydedilmemis_; }
+    const std::optional<QString>& kayitHatasi() const { return kayitHatasi_; }
+    int degisiklikSayaci() const { return degisiklikSayaci_; }
+    bool kapatildi() const { return kapatildi_; }
+    const std::optional<Zaman>& dagitimBaslangici() const { return dagitimBaslangici_; }
+    int dagitimSuresi() const { return dagitimSuresi_; }
+    const QStringList& dagitimMesajlari() const { return dagitimMesajlari_; }
+
+signals:
+    void degisti();
+
+private:
+    std::string anlikGoruntu() const;
+    void anlikGoruntuYukle(const std::string& metin);
+    void uygula();
+    void bildir();
+    void sonKayit();
+    void dagitimBitti(DagitimSonucu sonuc);
+    // The end of a distribution whose edit state was disposed of (`durum` set) or is gone (null).
+    static void kapanistanSonraBitti(OkulDurumu* durum, Depo& depo, const QString& okulId,
+                                     const DagitimSonucu& sonuc, QPromise<void>& soz);
+
+    Okul& okul_;
+    Depo& depo_;
+    Saat saat_;
+    std::unique_ptr<KayitZamanlayicisi> kayitZamanlayicisi_;
+    bool kaydedilmemis_ = false;
+    int degisiklikSayaci_ = 0;
+    int imzaSayaci_ = -1;
+    QString sonImza_;
+    std::optional<QString> kayitHatasi_;
+    QList<std::string> geriAlYigini_;  // oldest first
+    QList<std::string> yineleYigini_;  // newest last
+    std::optional<QString> sonSeri_;
+    Zaman sonDegisiklik_;
+    bool kapatildi_ = false;
+    std::optional<Zaman> dagitimBaslangici_;
+    int dagitimSuresi_ = 0;
+    QStringList dagitimMesajlari_;
+};

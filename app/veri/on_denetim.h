@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct Okul;
+struct Ders;
+
+enum class SorunTuru { engel, uyari };
+
+// The school-screen section where a finding is fixed; the values are the sections' indexes.
+enum class Bolum { genel, siniflar, ogretmenler, derslikler, dersler };
+
+// One finding of the pre-check: how severe it is, what is wrong with a remedy, and where to fix it.
+struct Sorun {
+    SorunTuru turu;
+    QString mesaj;
+    Bolum bolum;
+
+    bool operator==(const Sorun&) const = default;
+};
+
+// What stops a timetable (blocking findings, first) and what it will not honour (warnings). It
+// judges the data as the engine will take it, so it reports nothing the engine would not meet.
+QList<Sorun> onDenetim(const Okul& okul);
+
+// "Matematik (9-A, 9-B)": the lesson's name and its classes, "?" for an id that names no class.
+QString dersEtiketi(const Okul& okul, const Ders& ders);
