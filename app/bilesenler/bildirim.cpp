@@ -1,0 +1,123 @@
+#include "bilesenler/bildirim.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+
+#include "bilesenler/gezgin.h"
+#include "bilesenler/simgeler.h"
+#include "tema.h"
+#include "veri/hata.h"
+
+namespace {
+
+constexpr int kenarPayi = 16;
+
+void goster(QWidget* yer, const QString& mesaj, std::optional<BildirimEylemi> eylem) {
+    Gezgin* gezgin = Gezgin::bul(yer);
+    if (!gezgin) {
+        qWarning().noquote() << "Bildirim gösterilecek pencere yok:" << mesaj;
+        return;
+    }
+    // Notices do not queue: the new one replaces whatever is shown.
+    for (Bildirim* eski : gezgin->findChildren<Bildirim*>(Qt::FindDirectChildrenOnly))
+        if (!eski->isHidden()) eski->kapat();
+    gezgin->ustKatmanEkle(new Bildirim(gezgin, mesaj, std::move(eylem)));
+}
+
+}  // namespace
+
+void bildir(QWidget* yer, const QString& mesaj) { goster(yer, mesaj, std::nullopt); }
+
+void bildir(QWidget* yer, const QString& mesaj, BildirimEylemi eylem) {
+    goster(yer, mesaj, std::move(eylem));
+}
+
+QString hataMetni(const std::exception& hata) {
+    if (const auto* veri = dynamic_cast<const VeriHatasi*>(&hata)) return veri->mesaj();
+    return QString::fromUtf8(hata.what());
+}
+
+bool korumali(QWidget* yer, const QString& ne, const std::function<void()>& eylem) {
+    try {
+        eylem();
+        return true;
+    } catch (const std::exception& hata) {
+        bildir(yer, ne + QStringLiteral(": ") + hataMetni(hata));
+    } catch (...) {
+        bildir(yer, ne + QStringLiteral(": beklenmeyen bir hata oluştu."));
+    }
+    return false;
+}
+
+Bildirim::Bildirim(QWidget* gezgin, const QString& mesaj, std::optional<BildirimEylemi> eylem)
+    : QFrame(gezgin), metin_(new QLabel(this)), kalici_(eylem.has_value()) {
+    setObjectName(QStringLiteral("bildirim"));
+    setProperty("bildirim", true);
+    auto* duzen = new QHBoxLayout(this);
+    duzen->setContentsMargins(16, 6, kalici_ ? 6 : 16, 6);
+    duzen->setSpacing(4);
+    metin_->setObjectName(QStringLiteral("bildirimMetni"));
+    metin_->setTextFormat(Qt::PlainText);
+    metin_->setWordWrap(true);
+    metin_->setText(mesaj);
+    metin_->setMinimumHeight(36);
+    duzen->addWidget(metin_, 1);
+    if (eylem) {
+        auto* dugme = new QPushButton(eylem->yazi, this);
+        dugme->setObjectName(QStringLiteral("bildirimEylemi"));
+        dugme->setProperty("tur", "bildirimEylemi");
+        dugme->setCursor(Qt::PointingHandCursor);
+        connect(dugme, &QPushButton::clicked, this, [this, calistir = eylem->calistir] {
+            kapat();
+            if (calistir) calistir();
+        });
+        duzen->addWidget(dugme);
+        auto* kapatDugmesi = new QToolButton(this);
+        kapatDugmesi->setObjectName(QStringLiteral("bildirimKapat"));
+        kapatDugmesi->setProperty("tur", "simge");
+        kapatDugmesi->setToolTip(QStringLiteral("Kapat"));
+        kapatDugmesi->setIcon(simge(Simge::kapat, [] { return sema().tersYuzeyUstu; }));
+        kapatDugmesi->setIconSize(QSize(18, 18));
+        connect(kapatDugmesi, &QToolButton::clicked, this, &Bildirim::kapat);
+        duzen->addWidget(kapatDugmesi);
+    }
+    auto* golge = new QGraphicsDropShadowEffect(this);
+    golge->setBlurRadius(18);
+    golge->setOffset(0, 3);
+    golge->setColor(QColor(0, 0, 0, 70));
+    setGraphicsEffect(golge);
+    gezgin->installEventFilter(this);
+    if (!kalici_) {
+        zaman_.setSingleShot(true);
+        connect(&zaman_, &QTimer::timeout, this, &Bildirim::kapat);
+        zaman_.start(sure);
+    }
+    yerlestir();
+    show();
+}
+
+QString Bildirim::mesaj() const { return metin_->text(); }
+
+void Bildirim::kapat() {
+    zaman_.stop();
+    hide();
+    deleteLater();
+}
+
+bool Bildirim::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == parentWidget() && olay->type() == QEvent::Resize) yerlestir();
+    return QFrame::eventFilter(nesne, olay);
+}
+
+void Bildirim::yerlestir() {
+    const QWidget* gezgin = parentWidget();
+    const int en = std::min(genislik, std::max(0, gezgin->width() - 2 * kenarPayi));
+    const int boy = std::max(layout()->heightForWidth(en), layout()->minimumSize().height());
+    setGeometry((gezgin->width() - en) / 2, gezgin->height() - kenarPayi - boy, en, boy);
+}

@@ -1,0 +1,226 @@
+#include "bilesenler/cip.h"
+
+#include <QButtonGroup>
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QToolTip>
+#include <cmath>
+
+#include "tema.h"
+
+namespace {
+
+constexpr int cipYuksekligi = 32;
+constexpr int simgeBoyu = 18;
+constexpr int kenar = 12;
+constexpr int yakinKenar = 8;  // beside a symbol, badge or cross
+constexpr int aralik = 8;
+
+QFont cipYazisi(const QFont& taban) {
+    QFont yazi = taban;
+    yazi.setPixelSize(14);
+    yazi.setWeight(QFont::Medium);
+    return yazi;
+}
+
+}  // namespace
+
+Cip::Cip(Tur tur, const QString& yazi, QWidget* ebeveyn) : QAbstractButton(ebeveyn), tur_(tur) {
+    setObjectName(QStringLiteral("cip"));
+    setText(yazi);
+    setCheckable(tur == Tur::secim || tur == Tur::suzgec);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+void Cip::setSimge(std::optional<Simge> simgesi) {
+    simge_ = simgesi;
+    updateGeometry();
+    update();
+}
+
+void Cip::setRozet(const QString& rozet) {
+    rozet_ = rozet;
+    updateGeometry();
+    update();
+}
+
+void Cip::setSilinebilir(const QString& ipucu) {
+    silinebilir_ = true;
+    silmeIpucu_ = ipucu;
+    updateGeometry();
+    update();
+}
+
+bool Cip::onayliMi() const { return tur_ == Tur::suzgec && isChecked(); }
+
+int Cip::solIcerikGenisligi() const {
+    if (!rozet_.isEmpty()) return yakinKenar + 20 + aralik;
+    if (onayliMi() || simge_) return yakinKenar + simgeBoyu + aralik;
+    return kenar;
+}
+
+QRect Cip::silmeAlani() const {
+    if (!silinebilir_) return {};
+    return QRect(width() - yakinKenar - simgeBoyu - 2, (height() - simgeBoyu) / 2 - 2, simgeBoyu + 4,
+                 simgeBoyu + 4);
+}
+
+QSize Cip::sizeHint() const {
+    const int sag = silinebilir_ ? aralik + simgeBoyu + yakinKenar : kenar;
+    // Elision measures in fractions: a width rounded down would cut the text short.
+    const int yazi =
+        static_cast<int>(std::ceil(QFontMetricsF(cipYazisi(font())).horizontalAdvance(text()))) + 1;
+    return QSize(solIcerikGenisligi() + yazi + sag, cipYuksekligi);
+}
+
+QSize Cip::minimumSizeHint() const {
+    const int sag = silinebilir_ ? aralik + simgeBoyu + yakinKenar : kenar;
+    const int uc = QFontMetrics(cipYazisi(font())).horizontalAdvance(QStringLiteral("…"));
+    return QSize(solIcerikGenisligi() + uc + sag, cipYuksekligi);
+}
+
+bool Cip::event(QEvent* olay) {
+    if (olay->type() == QEvent::ToolTip && silinebilir_) {
+        auto* yardim = static_cast<QHelpEvent*>(olay);
+        if (silmeAlani().contains(yardim->pos())) {
+            QToolTip::showText(yardim->globalPos(), silmeIpucu_, this);
+            return true;
+        }
+    }
+    return QAbstractButton::event(olay);
+}
+
+void Cip::mouseReleaseEvent(QMouseEvent* olay) {
+    if (silinebilir_ && isDown() && olay->button() == Qt::LeftButton &&
+        silmeAlani().contains(olay->position().toPoint())) {
+        setDown(false);
+        olay->accept();
+        Q_EMIT silindi();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(olay);
+}
+
+void Cip::enterEvent(QEnterEvent* olay) {
+    uzerinde_ = true;
+    update();
+    QAbstractButton::enterEvent(olay);
+}
+
+void Cip::leaveEvent(QEvent* olay) {
+    uzerinde_ = false;
+    update();
+    QAbstractButton::leaveEvent(olay);
+}
+
+void Cip::paintEvent(QPaintEvent*) {
+    const Renkler& p = palet();
+    const RenkSemasi& s = sema();
+    QPainter r(this);
+    r.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) r.setOpacity(0.38);
+    const bool secili = isCheckable() && isChecked();
+    const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath yol;
+    yol.addRoundedRect(kutu, 8, 8);
+    if (secili) {
+        r.fillPath(yol, s.ikincilKap);
+    } else {
+        r.setPen(QPen(s.anahatVaryant, 1));
+        r.drawPath(yol);
+    }
+    if (uzerinde_ || isDown()) r.fillPath(yol, saydam(p.yazi, isDown() ? 0.12 : 0.08));
+    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
+        r.setPen(QPen(s.birincil, 2));
+        r.drawPath(yol);
+    }
+    const QColor yaziRengi = secili ? s.ikincilKapUstu : p.yazi;
+    const QRectF simgeYeri(yakinKenar, (height() - simgeBoyu) / 2.0, simgeBoyu, simgeBoyu);
+    if (!rozet_.isEmpty()) {
+        const QRectF daire(yakinKenar, (height() - 20) / 2.0, 20, 20);
+        r.setPen(Qt::NoPen);
+        r.setBrush(s.birincilKap);
+        r.drawEllipse(daire);
+        QFont kucuk = font();
+        kucuk.setPixelSize(9);
+        kucuk.setWeight(QFont::Bold);
+        r.setFont(kucuk);
+        r.setPen(s.birincilKapUstu);
+        r.drawText(daire, Qt::AlignCenter, rozet_);
+    } else if (onayliMi()) {
+        simgeCiz(r, simgeYeri, Simge::onay, yaziRengi);
+    } else if (simge_) {
+        simgeCiz(r, simgeYeri, *simge_, secili ? yaziRengi : s.birincil);
+    }
+    const int sag = silinebilir_ ? aralik + simgeBoyu + yakinKenar : kenar;
+    const QRect yaziYeri(solIcerikGenisligi(), 0, std::max(0, width() - solIcerikGenisligi() - sag),
+                         height());
+    r.setFont(cipYazisi(font()));
+    r.setPen(yaziRengi);
+    const QString gorunen = QFontMetrics(r.font()).elidedText(text(), Qt::ElideRight, yaziYeri.width());
+    r.drawText(yaziYeri, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, gorunen);
+    if (silinebilir_) {
+        const QRect carpi = silmeAlani().adjusted(4, 4, -4, -4);
+        simgeCiz(r, carpi, Simge::kapat, secili ? yaziRengi : p.solukYazi);
+    }
+}
+
+BolumluDugme::BolumluDugme(const QStringList& yazilar, QWidget* ebeveyn)
+    : QWidget(ebeveyn), grup_(new QButtonGroup(this)) {
+    setObjectName(QStringLiteral("bolumluDugme"));
+    auto* duzen = new QHBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    grup_->setExclusive(false);
+    for (int i = 0; i < yazilar.size(); ++i) {
+        auto* d = new QPushButton(yazilar[i], this);
+        d->setProperty("tur", "bolum");
+        const char* konum = yazilar.size() == 1       ? "tek"
+                            : i == 0                  ? "ilk"
+                            : i == yazilar.size() - 1 ? "son"
+                                                      : "orta";
+        d->setProperty("konum", konum);
+        d->setCheckable(true);
+        d->setCursor(Qt::PointingHandCursor);
+        d->setIconSize(QSize(18, 18));
+        grup_->addButton(d, i);
+        duzen->addWidget(d);
+        dugmeler_.append(d);
+    }
+    connect(grup_, &QButtonGroup::idClicked, this, [this](int sira) {
+        const bool degisti = sira != secili_;
+        setSecili(sira);
+        if (degisti) Q_EMIT secildi(sira);
+    });
+}
+
+void BolumluDugme::setSecili(int sira) {
+    secili_ = sira >= 0 && sira < dugmeler_.size() ? sira : -1;
+    for (int i = 0; i < dugmeler_.size(); ++i) dugmeler_[i]->setChecked(i == secili_);
+    isaretleriGuncelle();
+}
+
+void BolumluDugme::setOnayIsareti(bool var) {
+    onayIsareti_ = var;
+    isaretleriGuncelle();
+}
+
+void BolumluDugme::setIpucu(int sira, const QString& ipucu) {
+    if (QPushButton* d = bolum(sira)) d->setToolTip(ipucu);
+}
+
+QPushButton* BolumluDugme::bolum(int sira) const { return dugmeler_.value(sira); }
+
+void BolumluDugme::isaretleriGuncelle() {
+    for (int i = 0; i < dugmeler_.size(); ++i)
+        dugmeler_[i]->setIcon(onayIsareti_ && i == secili_
+                                  ? simge(Simge::onay, [] { return sema().ikincilKapUstu; })
+                                  : QIcon());
+}

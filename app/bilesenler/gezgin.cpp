@@ -1,0 +1,218 @@
+#include "bilesenler/gezgin.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "tema.h"
+
+namespace {
+
+constexpr int yatayPay = 40;
+constexpr int dikeyPay = 24;  // above and below: a dialog is at most the window's height less 48
+
+QList<Gezgin*>& gezginler() {
+    static QList<Gezgin*> liste;
+    return liste;
+}
+
+}  // namespace
+
+Rota::Rota(Tur tur, QWidget* icerik, Gezgin* gezgin)
+    : QWidget(gezgin), tur_(tur), icerik_(icerik), ilkOdak_(icerik->focusWidget()) {
+    setObjectName(tur == Tur::sayfa ? QStringLiteral("sayfaRotasi") : QStringLiteral("pencereRotasi"));
+    icerik_->setParent(this);
+    icerik_->installEventFilter(this);
+    icerik_->show();
+}
+
+void Rota::kapat(const QVariant& sonuc) {
+    if (!acik_) return;
+    acik_ = false;
+    if (auto* gezgin = qobject_cast<Gezgin*>(parentWidget())) gezgin->kaldir(this);
+    Q_EMIT kapandi(sonuc);
+}
+
+bool Rota::event(QEvent* olay) {
+    if (olay->type() == QEvent::LayoutRequest) yerlestir();
+    return QWidget::event(olay);
+}
+
+// The content's size may change after it was placed (a list finished loading).
+bool Rota::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == icerik_ && olay->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &Rota::yerlestir, Qt::QueuedConnection);
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void Rota::paintEvent(QPaintEvent*) {
+    QPainter r(this);
+    if (tur_ == Tur::sayfa) {
+        r.fillRect(rect(), palet().zemin);
+        return;
+    }
+    r.fillRect(rect(), QColor(0, 0, 0, palet().koyu ? 140 : 82));
+    r.setRenderHint(QPainter::Antialiasing);
+    const QRectF kutu = icerik_->geometry();
+    for (int i = 1; i <= 8; ++i) {
+        QPainterPath golge;
+        golge.addRoundedRect(kutu.adjusted(-i, -i + 3, i, i + 3), 18 + i, 18 + i);
+        r.fillPath(golge, QColor(0, 0, 0, 7));
+    }
+}
+
+void Rota::mousePressEvent(QMouseEvent* olay) {
+    olay->accept();
+    if (tur_ == Tur::pencere && !icerik_->geometry().contains(olay->position().toPoint())) kapat();
+}
+
+void Rota::keyPressEvent(QKeyEvent* olay) {
+    if (tur_ == Tur::pencere && olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
+        kapat();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}
+
+void Rota::resizeEvent(QResizeEvent*) { yerlestir(); }
+
+void Rota::odakla() {
+    QWidget* odak = ilkOdak_ && icerik_->isAncestorOf(ilkOdak_) ? ilkOdak_.data() : icerik_->focusWidget();
+    (odak ? odak : this)->setFocus(Qt::OtherFocusReason);
+}
+
+// Tab stays inside a dialog: the route below is still in sight, but not in reach.
+bool Rota::focusNextPrevChild(bool ileri) {
+    if (tur_ == Tur::sayfa) return QWidget::focusNextPrevChild(ileri);
+    QWidget* baslangic = QApplication::focusWidget();
+    if (!baslangic || !isAncestorOf(baslangic)) baslangic = this;
+    QWidget* aday = baslangic;
+    do {
+        aday = ileri ? aday->nextInFocusChain() : aday->previousInFocusChain();
+        if (aday != this && isAncestorOf(aday) && aday->isVisibleTo(this) && aday->isEnabled() &&
+            (aday->focusPolicy() & Qt::TabFocus)) {
+            aday->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (aday != baslangic);
+    return true;
+}
+
+QRect Rota::pencereAlani() const {
+    icerik_->ensurePolished();  // the style sheet decides the sizes it is measured by
+    const int enGenis = std::max(0, width() - 2 * yatayPay);
+    const int genislik = std::min({icerik_->sizeHint().width(), icerik_->maximumWidth(), enGenis});
+    int yukseklik = icerik_->hasHeightForWidth() ? icerik_->heightForWidth(genislik) : -1;
+    if (yukseklik < 0) yukseklik = icerik_->sizeHint().height();
+    yukseklik = std::min(yukseklik, std::max(0, height() - 2 * dikeyPay));
+    return QRect((width() - genislik) / 2, (height() - yukseklik) / 2, genislik, yukseklik);
+}
+
+void Rota::yerlestir() {
+    const QRect alan = tur_ == Tur::sayfa ? rect() : pencereAlani();
+    if (icerik_->geometry() == alan) return;
+    icerik_->setGeometry(alan);
+    update();
+}
+
+Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn) {
+    setObjectName(QStringLiteral("gezgin"));
+    gezginler().append(this);
+}
+
+Gezgin::~Gezgin() { gezginler().removeOne(this); }
+
+Gezgin* Gezgin::bul(const QWidget* yer) {
+    for (const QWidget* w = yer; w; w = w->parentWidget())
+        if (auto* gezgin = qobject_cast<Gezgin*>(const_cast<QWidget*>(w))) return gezgin;
+    return gezginler().isEmpty() ? nullptr : gezginler().last();
+}
+
+Rota* Gezgin::sayfaAc(QWidget* sayfa) { return ac(Rota::Tur::sayfa, sayfa); }
+
+Rota* Gezgin::pencereAc(QWidget* pencere) { return ac(Rota::Tur::pencere, pencere); }
+
+QList<Rota*> Gezgin::rotalar() const { return rotalar_; }
+
+Rota* Gezgin::ustRota() const { return rotalar_.isEmpty() ? nullptr : rotalar_.last(); }
+
+Rota* Gezgin::rotasi(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* rota = qobject_cast<Rota*>(const_cast<QWidget*>(w))) return rota;
+    return nullptr;
+}
+
+bool Gezgin::ondeMi(const QWidget* w) {
+    if (!w || !w->isVisible()) return false;
+    Rota* rota = rotasi(w);
+    if (!rota) return true;
+    auto* gezgin = qobject_cast<Gezgin*>(rota->parentWidget());
+    return rota->acik() && gezgin && gezgin->ustRota() == rota;
+}
+
+bool Gezgin::gosteriliyor(const QWidget* w) {
+    if (!w) return false;
+    const Rota* rota = rotasi(w);
+    return !rota || rota->acik();
+}
+
+void Gezgin::ustKatmanEkle(QWidget* katman) {
+    katmanlar_.append(katman);
+    katman->raise();
+}
+
+void Gezgin::resizeEvent(QResizeEvent*) {
+    for (Rota* rota : std::as_const(rotalar_)) rota->setGeometry(rect());
+}
+
+Rota* Gezgin::ac(Rota::Tur tur, QWidget* icerik) {
+    auto* rota = new Rota(tur, icerik, this);
+    rota->oncekiOdak_ = QApplication::focusWidget();
+    rota->setGeometry(rect());
+    rotalar_.append(rota);
+    rota->show();
+    rota->raise();
+    gorunurlukGuncelle();
+    katmanlariYukselt();
+    rota->yerlestir();
+    rota->odakla();
+    Q_EMIT rotalarDegisti();
+    return rota;
+}
+
+void Gezgin::kaldir(Rota* rota) {
+    const bool ustteydi = ustRota() == rota;
+    rotalar_.removeOne(rota);
+    rota->hide();
+    gorunurlukGuncelle();
+    if (ustteydi) {
+        QWidget* odak = rota->oncekiOdak_;
+        if (odak && odak->isVisible())
+            odak->setFocus(Qt::OtherFocusReason);
+        else if (Rota* ust = ustRota())
+            ust->setFocus(Qt::OtherFocusReason);
+    }
+    rota->deleteLater();
+    Q_EMIT rotalarDegisti();
+}
+
+// Routes under the top page route are out of sight; dialogs leave the route below them shown.
+void Gezgin::gorunurlukGuncelle() {
+    bool ortuldu = false;
+    for (auto it = rotalar_.rbegin(); it != rotalar_.rend(); ++it) {
+        (*it)->setVisible(!ortuldu);
+        if ((*it)->tur() == Rota::Tur::sayfa) ortuldu = true;
+    }
+}
+
+void Gezgin::katmanlariYukselt() {
+    katmanlar_.removeAll(nullptr);
+    for (const QPointer<QWidget>& katman : std::as_const(katmanlar_)) katman->raise();
+}
+
+void rotayiKapat(const QWidget* icindeki, const QVariant& sonuc) {
+    if (Rota* rota = Gezgin::rotasi(icindeki)) rota->kapat(sonuc);
+}

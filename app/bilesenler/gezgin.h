@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class Gezgin;
+
+// One entry of the navigator's stack: a page, which fills the navigator and hides what lies under
+// it, or a dialog, centred over a dimming scrim that leaves the route below in sight. Escape or a
+// press on the scrim closes a dialog with no value.
+class Rota : public QWidget {
+    Q_OBJECT
+public:
+    enum class Tur { sayfa, pencere };
+
+    Tur tur() const { return tur_; }
+    QWidget* icerik() const { return icerik_; }
+    // False from the moment the route starts closing.
+    bool acik() const { return acik_; }
+
+    // Closes the route; `sonuc` reaches whoever opened it. Closing twice does nothing.
+    void kapat(const QVariant& sonuc = {});
+
+Q_SIGNALS:
+    void kapandi(const QVariant& sonuc);
+
+protected:
+    bool event(QEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
+    void mousePressEvent(QMouseEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+    bool focusNextPrevChild(bool ileri) override;
+
+private:
+    friend class Gezgin;
+    Rota(Tur tur, QWidget* icerik, Gezgin* gezgin);
+
+    void odakla();
+
+    void yerlestir();
+    QRect pencereAlani() const;
+
+    Tur tur_;
+    QWidget* icerik_;
+    bool acik_ = true;
+    QPointer<QWidget> oncekiOdak_;
+    QPointer<QWidget> ilkOdak_;  // the control the content asked to have the focus
+};
+
+// The one stack of pages and dialogs inside the main window.
+class Gezgin : public QWidget {
+    Q_OBJECT
+public:
+    explicit Gezgin(QWidget* ebeveyn = nullptr);
+    ~Gezgin() override;
+
+    // The navigator that holds `yer`, or else the one most recently created; none when none exists.
+    static Gezgin* bul(const QWidget* yer);
+
+    Rota* sayfaAc(QWidget* sayfa);
+    Rota* pencereAc(QWidget* pencere);
+
+    // Open routes, bottom first.
+    QList<Rota*> rotalar() const;
+    Rota* ustRota() const;
+
+    // The route that holds `w`, if any.
+    static Rota* rotasi(const QWidget* w);
+    // Whether `w` is shown and its route, if it has one, is the top route of its navigator.
+    static bool ondeMi(const QWidget* w);
+    // Whether `w` still exists and its route, if it has one, has not been closed.
+    static bool gosteriliyor(const QWidget* w);
+
+    // A layer (the notices) that stays above every route.
+    void ustKatmanEkle(QWidget* katman);
+
+Q_SIGNALS:
+    void rotalarDegisti();
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    friend class Rota;
+    Rota* ac(Rota::Tur tur, QWidget* icerik);
+    void kaldir(Rota* rota);
+    void gorunurlukGuncelle();
+    void katmanlariYukselt();
+
+    QList<Rota*> rotalar_;
+    QList<QPointer<QWidget>> katmanlar_;
+};
+
+// Closes the route that holds `icindeki` with `sonuc`.
+void rotayiKapat(const QWidget* icindeki, const QVariant& sonuc = {});
+
+// Opens `pencere` as a dialog above the place `yer`. `sonuc` gets the value that the dialog closed
+// with, or none when it was dismissed; it is not called once `yer` is gone.
+template <class T>
+void pencereAc(QWidget* yer, QWidget* pencere, std::function<void(std::optional<T>)> sonuc) {
+    Gezgin* gezgin = Gezgin::bul(yer);
+    if (!gezgin) {
+        delete pencere;
+        if (sonuc) sonuc(std::nullopt);
+        return;
+    }
+    Rota* rota = gezgin->pencereAc(pencere);
+    QObject::connect(rota, &Rota::kapandi, rota,
+                     [yerli = yer != nullptr, yerde = QPointer<QWidget>(yer), sonuc](const QVariant& deger) {
+                         if ((yerli && !yerde) || !sonuc) return;
+                         if (deger.isValid() && deger.canConvert<T>())
+                             sonuc(deger.value<T>());
+                         else
+                             sonuc(std::nullopt);
+                     });
+}

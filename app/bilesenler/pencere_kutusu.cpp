@@ -1,0 +1,79 @@
+#include "bilesenler/pencere_kutusu.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bilesenler/gezgin.h"
+#include "bilesenler/stil.h"
+
+namespace {
+
+constexpr int yanPay = 24;
+constexpr int govdeUstPayi = 4;
+constexpr int govdeAltPayi = 20;
+
+int yukseklik(const QWidget* w, int genislik) {
+    const int hfw = w->hasHeightForWidth() ? w->heightForWidth(genislik) : -1;
+    return hfw >= 0 ? hfw : w->sizeHint().height();
+}
+
+}  // namespace
+
+PencereKutusu::PencereKutusu(const QString& baslik, QWidget* icerik, int genislik, Bicim bicim,
+                             QWidget* ebeveyn)
+    : QFrame(ebeveyn),
+      icerik_(icerik),
+      baslikSatiri_(new QWidget(this)),
+      alt_(new QWidget(this)),
+      genislik_(genislik) {
+    setProperty("pencere", true);
+    setMaximumWidth(genislik);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+
+    auto* ust = new QHBoxLayout(baslikSatiri_);
+    ust->setContentsMargins(yanPay, 20, bicim.kapatDugmesi ? 12 : yanPay, 12);
+    ust->setSpacing(8);
+    QLabel* baslikYazisi = yaziEtiketi(baslik, YaziTuru::baslik, baslikSatiri_);
+    baslikYazisi->setObjectName(QStringLiteral("pencereBasligi"));
+    baslikYazisi->setWordWrap(true);
+    ust->addWidget(baslikYazisi, 1);
+    if (bicim.kapatDugmesi) {
+        kapatDugmesi_ = simgeDugmesi(Simge::kapat, QStringLiteral("Kapat"), baslikSatiri_);
+        kapatDugmesi_->setObjectName(QStringLiteral("kapat"));
+        connect(kapatDugmesi_, &QToolButton::clicked, this, [this] { rotayiKapat(this); });
+        ust->addWidget(kapatDugmesi_, 0, Qt::AlignTop);
+    }
+    baslikSatiri_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    duzen->addWidget(baslikSatiri_);
+
+    auto* sarici = new QWidget;
+    auto* sariciDuzeni = new QVBoxLayout(sarici);
+    sariciDuzeni->setContentsMargins(yanPay, govdeUstPayi, yanPay, govdeAltPayi);
+    sariciDuzeni->addWidget(icerik_);
+    govde_ = kaydirmaAlani(sarici, this);
+    govde_->setObjectName(QStringLiteral("pencereGovdesi"));
+    govde_->setMinimumHeight(1);  // below its own hint: header and footer keep their height first
+    duzen->addWidget(govde_, 1);
+
+    if (bicim.ayirici) {
+        ayirici_ = ayirici(Qt::Horizontal, this);
+        duzen->addWidget(ayirici_);
+    }
+    altSatir_ = new QHBoxLayout(alt_);
+    altSatir_->setContentsMargins(16, 12, 16, 14);
+    altSatir_->setSpacing(8);
+    alt_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    duzen->addWidget(alt_);
+}
+
+QSize PencereKutusu::sizeHint() const { return QSize(genislik_, heightForWidth(genislik_)); }
+
+int PencereKutusu::heightForWidth(int genislik) const {
+    const int govde = yukseklik(icerik_, genislik - 2 * yanPay) + govdeUstPayi + govdeAltPayi;
+    return yukseklik(baslikSatiri_, genislik) + govde + (ayirici_ ? 1 : 0) + yukseklik(alt_, genislik);
+}

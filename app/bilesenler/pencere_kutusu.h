@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+// The box of every dialog: a title (with a close button when asked for), a body that scrolls
+// when the box reaches its height limit, optionally a divider, and a footer row of buttons. It
+// is as tall as its content; the route that shows it keeps it within the window.
+class PencereKutusu : public QFrame {
+    Q_OBJECT
+public:
+    struct Bicim {
+        bool kapatDugmesi = false;
+        bool ayirici = false;
+    };
+
+    PencereKutusu(const QString& baslik, QWidget* icerik, int genislik, Bicim bicim,
+                  QWidget* ebeveyn = nullptr);
+
+    QWidget* icerik() const { return icerik_; }
+    QHBoxLayout* altSatir() const { return altSatir_; }
+    QToolButton* kapatDugmesi() const { return kapatDugmesi_; }
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override;
+
+private:
+    QWidget* icerik_;
+    QWidget* baslikSatiri_;
+    QWidget* alt_;
+    QScrollArea* govde_;
+    QHBoxLayout* altSatir_;
+    QToolButton* kapatDugmesi_ = nullptr;
+    QFrame* ayirici_ = nullptr;
+    int genislik_;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QWidget>
+#include <functional>
+
+// The application's symbols, drawn as vector shapes on a 24-unit grid. The colour is asked for at
+// paint time, so a symbol follows a change of theme without being rebuilt.
+enum class Simge {
+    kapat,
+    ileri,
+    geri,
+    geriAl,
+    yinele,
+    kaydet,
+    yukle,
+    indir,
+    gecmis,
+    onay,
+    esitle,
+    bulutYok,
+    bilgi,
+    uyari,
+    ekle,
+    sil,
+    duzenle,
+    sagOk,
+    asagiOk,
+    okul,
+    kisiler,
+    kisi,
+    oda,
+    kitap,
+    takvim,
+    kalkan,
+    yazdir,
+    paylas,
+    arama,
+    buyut,
+    kucult,
+};
+
+using RenkKaynagi = std::function<QColor()>;
+
+// `dolu` draws the filled form (for a selected section); the others are outlined.
+QIcon simge(Simge s, RenkKaynagi renk, bool dolu = false);
+QIcon simge(Simge s, const QColor& renk, bool dolu = false);
+
+// Paints a symbol into `alan` directly, for widgets that draw themselves.
+void simgeCiz(QPainter& ressam, const QRectF& alan, Simge s, const QColor& renk, bool dolu = false);
+
+// A symbol on its own, in a colour looked up when it paints.
+class SimgeGorunumu : public QWidget {
+public:
+    SimgeGorunumu(Simge s, RenkKaynagi renk, int boyut = 20, QWidget* ebeveyn = nullptr);
+
+    void setSimge(Simge s, bool dolu = false);
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+
+private:
+    Simge simge_;
+    RenkKaynagi renk_;
+    bool dolu_ = false;
+};

@@ -1,0 +1,188 @@
+#include "bilesenler/stil.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "tema.h"
+
+namespace {
+
+const char* turAdi(DugmeTuru tur) {
+    switch (tur) {
+        case DugmeTuru::dolu:
+            return "dolu";
+        case DugmeTuru::tonlu:
+            return "tonlu";
+        case DugmeTuru::cizgili:
+            return "cizgili";
+        case DugmeTuru::metin:
+            return "metin";
+        case DugmeTuru::tehlikeli:
+            return "tehlikeli";
+        case DugmeTuru::tehlikeliMetin:
+            return "tehlikeliMetin";
+    }
+    return "dolu";
+}
+
+// The symbol takes the colour of the button's label, looked up when it is painted.
+RenkKaynagi etiketRengi(DugmeTuru tur) {
+    switch (tur) {
+        case DugmeTuru::dolu:
+            return [] { return sema().birincilUstu; };
+        case DugmeTuru::tonlu:
+            return [] { return sema().ikincilKapUstu; };
+        case DugmeTuru::tehlikeli:
+            return [] { return sema().hataUstu; };
+        case DugmeTuru::tehlikeliMetin:
+            return [] { return palet().hata; };
+        case DugmeTuru::cizgili:
+        case DugmeTuru::metin:
+            break;
+    }
+    return [] { return sema().birincil; };
+}
+
+const char* yaziAdi(YaziTuru tur) {
+    switch (tur) {
+        case YaziTuru::manset:
+            return "manset";
+        case YaziTuru::baslik:
+            return "baslik";
+        case YaziTuru::altBaslik:
+            return "altBaslik";
+        case YaziTuru::kalin:
+            return "kalin";
+        case YaziTuru::govde:
+            return "govde";
+        case YaziTuru::soluk:
+            return "soluk";
+        case YaziTuru::kucuk:
+            return "kucuk";
+        case YaziTuru::normal:
+            break;
+    }
+    return "normal";
+}
+
+// Decides the vertical scroll bar itself: the scroll area's own rule measures wrapped text at the
+// width left beside a scroll bar once one is shown, and then keeps the bar for text that fits.
+class KaydirmaAlani : public QScrollArea {
+public:
+    explicit KaydirmaAlani(QWidget* ebeveyn) : QScrollArea(ebeveyn) {}
+
+    void icerikVer(QWidget* icerik) {
+        setWidget(icerik);
+        icerik->installEventFilter(this);
+        cubuguBelirle();
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (nesne == widget() && olay->type() == QEvent::LayoutRequest)
+            QMetaObject::invokeMethod(this, &KaydirmaAlani::cubuguBelirle, Qt::QueuedConnection);
+        return QScrollArea::eventFilter(nesne, olay);
+    }
+
+    void resizeEvent(QResizeEvent* olay) override {
+        cubuguBelirle();
+        QScrollArea::resizeEvent(olay);
+    }
+
+private:
+    void cubuguBelirle() {
+        const QWidget* icerik = widget();
+        if (!icerik) return;
+        const QSize alan = contentsRect().size();  // the whole width, with no bar beside it
+        const bool hfw = icerik->layout() && icerik->layout()->hasHeightForWidth();
+        const int gereken =
+            hfw ? icerik->heightForWidth(alan.width())
+                : std::max(icerik->minimumSize().height(), icerik->minimumSizeHint().height());
+        setVerticalScrollBarPolicy(gereken <= alan.height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    }
+};
+
+// Content that wraps is measured by its height for the actual width, not by the least height of
+// its narrowest form.
+class KaydirmaIcerigi : public QWidget {
+public:
+    KaydirmaIcerigi() { setObjectName(QStringLiteral("kaydirmaIcerigi")); }
+
+    QSize minimumSizeHint() const override {
+        QSize boyut = QWidget::minimumSizeHint();
+        if (layout() && layout()->hasHeightForWidth()) boyut.setHeight(0);
+        return boyut;
+    }
+};
+
+}  // namespace
+
+QPushButton* dugme(DugmeTuru tur, const QString& yazi, std::optional<Simge> simgesi, QWidget* ebeveyn) {
+    auto* d = new QPushButton(yazi, ebeveyn);
+    d->setProperty("tur", turAdi(tur));
+    d->setCursor(Qt::PointingHandCursor);
+    if (simgesi) {
+        d->setIcon(simge(*simgesi, etiketRengi(tur)));
+        d->setIconSize(QSize(18, 18));
+    }
+    return d;
+}
+
+QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn) {
+    auto* d = new QToolButton(ebeveyn);
+    d->setProperty("tur", "simge");
+    d->setIcon(simge(simgesi, [] { return palet().ikincilYazi; }));
+    d->setIconSize(QSize(22, 22));
+    d->setToolTip(ipucu);
+    d->setCursor(Qt::PointingHandCursor);
+    d->setAutoRaise(true);
+    return d;
+}
+
+QLabel* yaziEtiketi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
+    auto* e = new QLabel(ebeveyn);
+    e->setTextFormat(Qt::PlainText);
+    e->setText(metin);
+    e->setProperty("yazi", yaziAdi(tur));
+    return e;
+}
+
+QString duzIpucu(const QString& metin) { return Qt::convertFromPlainText(metin, Qt::WhiteSpaceNormal); }
+
+QFrame* kart(QWidget* ebeveyn) {
+    auto* k = new QFrame(ebeveyn);
+    k->setProperty("kart", true);
+    return k;
+}
+
+QFrame* ayirici(Qt::Orientation yon, QWidget* ebeveyn) {
+    auto* a = new QFrame(ebeveyn);
+    a->setProperty("ayirici", true);
+    if (yon == Qt::Horizontal)
+        a->setFixedHeight(1);
+    else
+        a->setFixedWidth(1);
+    return a;
+}
+
+QScrollArea* kaydirmaAlani(QWidget* icerik, QWidget* ebeveyn) {
+    auto* sarici = new KaydirmaIcerigi;
+    auto* duzen = new QVBoxLayout(sarici);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->addWidget(icerik);
+    auto* alan = new KaydirmaAlani(ebeveyn);
+    alan->setFrameShape(QFrame::NoFrame);
+    alan->setWidgetResizable(true);
+    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alan->viewport()->setAutoFillBackground(false);
+    icerik->setAutoFillBackground(false);
+    alan->icerikVer(sarici);
+    return alan;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "bilesenler/simgeler.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QWidget;
+
+// The kinds of button the style sheet shapes: filled, tonal (filled in the secondary container
+// colour), outlined, text, filled in the error colour for dangerous confirmations, and a text
+// button in the error colour (the delete button at the left of an edit dialog's footer).
+enum class DugmeTuru { dolu, tonlu, cizgili, metin, tehlikeli, tehlikeliMetin };
+
+QPushButton* dugme(DugmeTuru tur, const QString& yazi, std::optional<Simge> simgesi = std::nullopt,
+                   QWidget* ebeveyn = nullptr);
+
+// A round, borderless button that shows only a symbol; `ipucu` is its tooltip.
+QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn = nullptr);
+
+// Text styles: a page headline, a dialog or card title, a bold subheading, semi-bold, plain main
+// text, body text of notes, muted text and small muted text.
+enum class YaziTuru { manset, baslik, altBaslik, kalin, normal, govde, soluk, kucuk };
+
+// A label that always shows its text as plain text, never as markup.
+QLabel* yaziEtiketi(const QString& metin, YaziTuru tur = YaziTuru::normal, QWidget* ebeveyn = nullptr);
+
+// A tooltip that shows `metin` as it is: tooltips read anything that looks like markup as markup.
+QString duzIpucu(const QString& metin);
+
+// A card: surface colour, 1-pixel border in the line colour, corner radius 14.
+QFrame* kart(QWidget* ebeveyn = nullptr);
+
+// A 1-pixel line in the line colour.
+QFrame* ayirici(Qt::Orientation yon = Qt::Horizontal, QWidget* ebeveyn = nullptr);
+
+// A frameless vertical scroll area over `icerik` (which it wraps in a holder of its own) that lets
+// the background show through and stretches the content to its width.
+QScrollArea* kaydirmaAlani(QWidget* icerik, QWidget* ebeveyn = nullptr);

@@ -1,0 +1,452 @@
+#include "ekranlar/yedekler_penceresi.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTextLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "bilesenler/akis_duzeni.h"
+#include "bilesenler/bildirim.h"
+#include "bilesenler/gezgin.h"
+#include "bilesenler/ilerleme_cemberi.h"
+#include "bilesenler/onay.h"
+#include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
+#include "platform/platform.h"
+#include "tema.h"
+#include "veri/dosya_deposu.h"
+#include "veri/okul.h"
+
+namespace {
+
+const QString uzanti = QStringLiteral(".tevrine");
+
+QString _tarih(const Zaman& an) {
+    const QDate gun = an.qDateTime().toLocalTime().date();
+    return QStringLiteral("%1.%2.%3")
+        .arg(gun.day(), 2, 10, QChar(u'0'))
+        .arg(gun.month(), 2, 10, QChar(u'0'))
+        .arg(gun.year());
+}
+
+QString _saat(const Zaman& an) {
+    const QTime saat = an.qDateTime().toLocalTime().time();
+    return QStringLiteral("%1:%2")
+        .arg(saat.hour(), 2, 10, QChar(u'0'))
+        .arg(saat.minute(), 2, 10, QChar(u'0'));
+}
+
+QString onerilenAd() {
+    const QDate bugun = QDate::currentDate();
+    return QStringLiteral("Tevrine-okullar-%1-%2-%3.tevrine")
+        .arg(bugun.year())
+        .arg(bugun.month(), 2, 10, QChar(u'0'))
+        .arg(bugun.day(), 2, 10, QChar(u'0'));
+}
+
+// The whole file as UTF-8 text.
+QString dosyaOku(const QString& yol) {
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly)) throw VeriHatasi(dosya.errorString());
+    const QByteArray bayt = dosya.readAll();
+    if (dosya.error() != QFileDevice::NoError) throw VeriHatasi(dosya.errorString());
+    QStringDecoder cozucu(QStringConverter::Utf8);
+    QString metin = cozucu.decode(bayt);
+    if (cozucu.hasError()) throw VeriHatasi(QStringLiteral("dosya UTF-8 metin değil"));
+    return metin;
+}
+
+// Written beside the target and renamed over it once it is on the disk, so a failed export never
+// leaves a half-written file in place of a good one.
+void dosyaYaz(const QString& yol, const QString& metin) {
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly)) throw VeriHatasi(dosya.errorString());
+    const QByteArray bayt = metin.toUtf8();
+    if (dosya.write(bayt) != bayt.size()) throw VeriHatasi(dosya.errorString());
+    if (!dosya.commit()) throw VeriHatasi(dosya.errorString());
+}
+
+bool gorunur(const QPointer<YedeklerPenceresi>& p) { return p && Gezgin::gosteriliyor(p); }
+
+void gorunurseBildir(const QPointer<YedeklerPenceresi>& p, const QString& mesaj) {
+    if (gorunur(p)) bildir(p, mesaj);
+}
+
+QStringList adlar(const QList<Okul>& okullar) {
+    QStringList sonuc;
+    for (const Okul& okul : okullar) sonuc << okul.ad;
+    return sonuc;
+}
+
+QString yuklemeSorusu(const QList<Okul>& dosyadakiler, const QStringList& degisecekler) {
+    QString metin =
+        QStringLiteral("Dosyadaki okullar: ") + adlar(dosyadakiler).join(QStringLiteral(", ")) + u'.';
+    if (!degisecekler.isEmpty())
+        metin += QStringLiteral("\n\nBu bilgisayarda zaten olan okullar dosyadaki hâliyle değişecek: ") +
+                 degisecekler.join(QStringLiteral(", ")) + u'.';
+    return metin + QStringLiteral("\n\nYüklemeden önce şu anki okullarınızın yedeği alınır.");
+}
+
+// At most two lines; what does not fit ends in "…".
+class IkiSatirlik : public QLabel {
+public:
+    IkiSatirlik(const QString& metin, QWidget* ebeveyn) : QLabel(ebeveyn), tam_(metin) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setProperty("yazi", "kucuk");
+        setToolTip(duzIpucu(metin));
+        setText(metin);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override {
+        kisalt();
+        QLabel::resizeEvent(olay);
+    }
+
+private:
+    void kisalt() {
+        QTextLayout duzen(tam_, font());
+        duzen.beginLayout();
+        QTextLine ilk = duzen.createLine();
+        if (ilk.isValid()) ilk.setLineWidth(width());
+        QTextLine ikinci = duzen.createLine();
+        if (ikinci.isValid()) ikinci.setLineWidth(width());
+        duzen.endLayout();
+        if (!ikinci.isValid()) {
+            setText(tam_);
+            return;
+        }
+        const QString kalan = tam_.mid(ikinci.textStart());
+        setText(tam_.left(ikinci.textStart()) + fontMetrics().elidedText(kalan, Qt::ElideRight, width()));
+    }
+
+    QString tam_;
+};
+
+}  // namespace
+
+const DosyaTuru& okulDosyasiTuru() {
+    static const DosyaTuru tur{QStringLiteral("Tevrine okul dosyası"), {QStringLiteral("tevrine")}};
+    return tur;
+}
+
+const DosyaTuru& jsonDosyasiTuru() {
+    static const DosyaTuru tur{QStringLiteral("Yedek (JSON)"), {QStringLiteral("json")}};
+    return tur;
+}
+
+OkulDosyasiSecici& okulDosyasiSec() {
+    static OkulDosyasiSecici kanca = [](QWidget* yer, YolCevabi cevap) {
+        dosyaDiyaloglari().acilacakDosyaSec(yer, {okulDosyasiTuru(), jsonDosyasiTuru()}, std::move(cevap));
+    };
+    return kanca;
+}
+
+KayitYeriSecici& kayitYeriSec() {
+    static KayitYeriSecici kanca = [](QWidget* yer, const QString& ad, YolCevabi cevap) {
+        dosyaDiyaloglari().kayitYeriSec(yer, ad, {okulDosyasiTuru()}, std::move(cevap));
+    };
+    return kanca;
+}
+
+YedeklerPenceresi::YedeklerPenceresi(DosyaDeposu& depo, QWidget* ebeveyn)
+    : PencereKutusu(QStringLiteral("Yedekler ve taşıma"), new QWidget, 580 + 48, {}, ebeveyn),
+      depo_(depo),
+      kaydetDugmesi_(dugme(DugmeTuru::tonlu, QStringLiteral("Okullarımı dosyaya kaydet"), Simge::kaydet)),
+      yukleDugmesi_(dugme(DugmeTuru::cizgili, QStringLiteral("Dosyadan yükle"), Simge::yukle)),
+      simdiDugmesi_(dugme(DugmeTuru::metin, QStringLiteral("Şimdi yedek al"), Simge::kaydet)),
+      liste_(new QVBoxLayout) {
+    setObjectName(QStringLiteral("yedeklerPenceresi"));
+    auto* duzen = new QVBoxLayout(icerik());
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    const auto paragraf = [duzen](const QString& metin, YaziTuru tur, int ardindan) {
+        QLabel* yazi = yaziEtiketi(metin, tur);
+        yazi->setWordWrap(true);
+        duzen->addWidget(yazi);
+        duzen->addSpacing(ardindan);
+    };
+    paragraf(QStringLiteral("Başka bilgisayara geçerken"), YaziTuru::altBaslik, 6);
+    paragraf(
+        QStringLiteral(
+            "Okullarınızı dosyaya kaydedip (ör. bir belleğe) yeni bilgisayarda \"Dosyadan yükle\" ile açın."),
+        YaziTuru::soluk, 14);
+    auto* dugmeler = new QWidget;
+    auto* akis = new AkisDuzeni(dugmeler, 8, 8);
+    kaydetDugmesi_->setObjectName(QStringLiteral("dosyayaKaydet"));
+    yukleDugmesi_->setObjectName(QStringLiteral("dosyadanYukle"));
+    akis->addWidget(kaydetDugmesi_);
+    akis->addWidget(yukleDugmesi_);
+    duzen->addWidget(dugmeler);
+    duzen->addSpacing(20);
+    duzen->addWidget(ayirici());
+    duzen->addSpacing(20);
+    paragraf(QStringLiteral("Otomatik yedekler"), YaziTuru::altBaslik, 6);
+    paragraf(QStringLiteral(
+                 "Program her gün ilk açılışta ve güncellemeden önce okullarınızın yedeğini kendiliğinden "
+                 "alır; son 20 yedek saklanır. Bir yedeğe dönünce okullarınız o anki hâline gelir."),
+             YaziTuru::soluk, 14);
+    liste_->setContentsMargins(0, 0, 0, 0);
+    liste_->setSpacing(8);
+    duzen->addLayout(liste_);
+
+    altSatir()->addStretch(1);
+    simdiDugmesi_->setObjectName(QStringLiteral("simdiYedekAl"));
+    altSatir()->addWidget(simdiDugmesi_);
+    QPushButton* kapat = dugme(DugmeTuru::dolu, QStringLiteral("Kapat"));
+    kapat->setObjectName(QStringLiteral("yedeklerKapat"));
+    altSatir()->addWidget(kapat);
+
+    connect(kaydetDugmesi_, &QPushButton::clicked, this, &YedeklerPenceresi::dosyayaKaydet);
+    connect(yukleDugmesi_, &QPushButton::clicked, this, &YedeklerPenceresi::dosyadanYukle);
+    connect(simdiDugmesi_, &QPushButton::clicked, this, &YedeklerPenceresi::simdiYedekle);
+    connect(kapat, &QPushButton::clicked, this, [this] { rotayiKapat(this, okullarDegisti_); });
+    ciz();
+    QTimer::singleShot(0, this, &YedeklerPenceresi::yukle);
+}
+
+void YedeklerPenceresi::yukle() {
+    try {
+        yedekler_ = depo_.yedekler();
+    } catch (const std::exception& hata) {
+        qWarning().noquote() << "Yedekler listelenemedi:" << hataMetni(hata);
+        return;
+    }
+    ciz();
+}
+
+void YedeklerPenceresi::calis(const Is& is) {
+    mesgul_ = true;
+    ciz();
+    const QPointer<YedeklerPenceresi> p(this);
+    const auto bitti = [p] {
+        if (!p) return;
+        p->mesgul_ = false;
+        p->ciz();
+    };
+    try {
+        is(bitti);
+    } catch (const std::exception& hata) {
+        gorunurseBildir(p, QStringLiteral("İşlem tamamlanamadı: ") + hataMetni(hata));
+        bitti();
+    }
+}
+
+void YedeklerPenceresi::simdiYedekle() {
+    calis([this](const std::function<void()>& bitti) {
+        korumali(this, QStringLiteral("Yedek alınamadı"), [this] {
+            const std::optional<Yedek> yedek = depo_.yedekle(QStringLiteral("elle"));
+            yukle();
+            bildir(this, yedek ? QStringLiteral("Yedek alındı.") : QStringLiteral("Yedeklenecek okul yok."));
+        });
+        bitti();
+    });
+}
+
+void YedeklerPenceresi::dosyayaKaydet() {
+    calis([this](std::function<void()> bitti) {
+        QList<Okul> okullar;
+        if (!korumali(this, QStringLiteral("Okullar okunamadı"), [&] { okullar = depo_.okullar(); }))
+            return bitti();
+        if (okullar.isEmpty()) {
+            bildir(this, QStringLiteral("Kaydedilecek okul yok."));
+            return bitti();
+        }
+        const QPointer<YedeklerPenceresi> p(this);
+        DosyaDeposu* depo = &depo_;
+        const auto basarisiz = [p, bitti](const std::exception& hata) {
+            gorunurseBildir(p, QStringLiteral("Dosya kaydedilemedi: ") + hataMetni(hata));
+            bitti();
+        };
+        try {
+            kayitYeriSec()(this, onerilenAd(), [p, depo, bitti, basarisiz](std::optional<QString> secilen) {
+                if (!secilen) return bitti();
+                try {
+                    const DisaAktarim aktarim = depo->disaAktar();
+                    const QString hedef = secilen->endsWith(uzanti) ? *secilen : *secilen + uzanti;
+                    const auto yaz = [p, bitti, basarisiz, hedef, aktarim] {
+                        try {
+                            dosyaYaz(hedef, aktarim.metin);
+                        } catch (const std::exception& hata) {
+                            return basarisiz(hata);
+                        }
+                        QString mesaj = QStringLiteral(
+                            "Okullarınız dosyaya kaydedildi. Yeni bilgisayarda \"Dosyadan yükle\" ile açın.");
+                        if (aktarim.disaridaKalan > 0)
+                            mesaj += QStringLiteral(" Okunamayan %1 okul dosyası dışarıda kaldı.")
+                                         .arg(aktarim.disaridaKalan);
+                        gorunurseBildir(p, mesaj);
+                        bitti();
+                    };
+                    // The save dialog asked about the name it was given; the ending added here may
+                    // name a file it never saw.
+                    if (hedef != *secilen && QFileInfo::exists(hedef)) {
+                        onayIste(p, QStringLiteral("Dosya değiştirilsin mi?"),
+                                 QStringLiteral("\"%1\" zaten var. Yerine bu kayıt yazılsın mı?")
+                                     .arg(QFileInfo(hedef).fileName()),
+                                 [yaz, bitti](bool evet) { evet ? yaz() : bitti(); },
+                                 {.evet = QStringLiteral("Değiştir")});
+                        return;
+                    }
+                    yaz();
+                } catch (const std::exception& hata) {
+                    basarisiz(hata);
+                }
+            });
+        } catch (const std::exception& hata) {
+            basarisiz(hata);
+        }
+    });
+}
+
+void YedeklerPenceresi::dosyadanYukle() {
+    calis([this](std::function<void()> bitti) {
+        const QPointer<YedeklerPenceresi> p(this);
+        DosyaDeposu* depo = &depo_;
+        const auto okunamadi = [p, bitti](const std::exception& hata) {
+            gorunurseBildir(p, QStringLiteral("Dosya okunamadı: ") + hataMetni(hata));
+            bitti();
+        };
+        try {
+            okulDosyasiSec()(this, [p, depo, bitti, okunamadi](std::optional<QString> yol) {
+                if (!yol) return bitti();
+                QList<Okul> dosyadakiler;
+                try {
+                    dosyadakiler = okulDosyasiniCoz(dosyaOku(*yol));
+                } catch (const BicimHatasi& hata) {
+                    gorunurseBildir(p, hata.mesaj());
+                    return bitti();
+                } catch (const std::exception& hata) {
+                    return okunamadi(hata);
+                }
+                if (!gorunur(p)) return bitti();
+                QSet<QString> mevcut;
+                if (!korumali(p, QStringLiteral("Okullar okunamadı"), [&] {
+                        for (const Okul& okul : depo->okullar()) mevcut.insert(okul.id);
+                    }))
+                    return bitti();
+                QStringList degisecekler;
+                for (const Okul& okul : dosyadakiler)
+                    if (mevcut.contains(okul.id)) degisecekler << okul.ad;
+                onayIste(p, QString::number(dosyadakiler.size()) + QStringLiteral(" okul yüklensin mi?"),
+                         yuklemeSorusu(dosyadakiler, degisecekler),
+                         [p, depo, bitti, dosyadakiler](bool evet) {
+                             if (evet) {
+                                 korumali(p, QStringLiteral("Okullar yüklenemedi"), [&] {
+                                     depo->iceAktar(dosyadakiler);
+                                     if (!p) return;
+                                     p->okullarDegisti_ = true;
+                                     p->yukle();
+                                     gorunurseBildir(p, QString::number(dosyadakiler.size()) +
+                                                            QStringLiteral(" okul yüklendi."));
+                                 });
+                             }
+                             bitti();
+                         },
+                         {.evet = QStringLiteral("Yükle"), .tehlikeli = false});
+            });
+        } catch (const std::exception& hata) {
+            okunamadi(hata);
+        }
+    });
+}
+
+void YedeklerPenceresi::don(const Yedek& yedek) {
+    const QString an = _tarih(yedek.tarih) + u' ' + _saat(yedek.tarih);
+    const QString metin = QStringLiteral("Okullarınız ") + an +
+                          QStringLiteral(" tarihindeki hâline döner (") +
+                          yedek.okulAdlari.join(QStringLiteral(", ")) +
+                          QStringLiteral(
+                              "). O tarihten sonraki değişiklikler gider; ama dönmeden önce şu anki hâlin de "
+                              "yedeği alınır, isterseniz ona geri dönebilirsiniz.");
+    const QPointer<YedeklerPenceresi> p(this);
+    onayIste(this, QStringLiteral("Bu yedeğe dönülsün mü?"), metin,
+             [p, yedek, an](bool evet) {
+                 if (!evet || !gorunur(p)) return;
+                 p->calis([p, yedek, an](const std::function<void()>& bitti) {
+                     try {
+                         p->depo_.yedektenDon(yedek);
+                         p->okullarDegisti_ = true;
+                         p->yukle();
+                         gorunurseBildir(
+                             p, QStringLiteral("Okullarınız ") + an + QStringLiteral(" yedeğine döndü."));
+                     } catch (const std::exception& hata) {
+                         gorunurseBildir(p, QStringLiteral("Yedeğe dönülemedi: ") + hataMetni(hata));
+                     }
+                     bitti();
+                 });
+             },
+             {.evet = QStringLiteral("Yedeğe dön"), .tehlikeli = false});
+}
+
+void YedeklerPenceresi::ciz() {
+    for (QPushButton* d : {kaydetDugmesi_, yukleDugmesi_, simdiDugmesi_}) d->setEnabled(!mesgul_);
+    while (QLayoutItem* oge = liste_->takeAt(0)) {
+        delete oge->widget();
+        delete oge;
+    }
+    if (!yedekler_) {
+        liste_->addWidget(new IlerlemeCemberi(32), 0, Qt::AlignHCenter);
+        return;
+    }
+    if (yedekler_->isEmpty()) {
+        QLabel* bos = yaziEtiketi(
+            QStringLiteral(
+                "Henüz yedek yok. Okul ekledikten sonra program her gün kendiliğinden yedek alır."),
+            YaziTuru::govde);
+        bos->setObjectName(QStringLiteral("yedekYok"));
+        bos->setWordWrap(true);
+        liste_->addWidget(bos);
+        return;
+    }
+    for (const Yedek& yedek : std::as_const(*yedekler_)) liste_->addWidget(yedekSatiri(yedek));
+}
+
+QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
+    auto* kutu = new QFrame;
+    kutu->setObjectName(QStringLiteral("yedekSatiri"));
+    kutu->setProperty("satirKutusu", true);
+    auto* duzen = new QHBoxLayout(kutu);
+    duzen->setContentsMargins(14, 10, 10, 10);
+    duzen->setSpacing(14);
+    duzen->addWidget(new SimgeGorunumu(
+        Simge::gecmis, [] { return palet().solukYazi; }, 22));
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(2);
+    QLabel* ilk = yaziEtiketi(_tarih(yedek.tarih) + QStringLiteral("  ") + _saat(yedek.tarih) +
+                                  QStringLiteral("  ·  ") + yedek.nedenYazisi(),
+                              YaziTuru::kalin);
+    ilk->setObjectName(QStringLiteral("yedekBasligi"));
+    auto* ikinci = new IkiSatirlik(QString::number(yedek.okulAdlari.size()) + QStringLiteral(" okul: ") +
+                                       yedek.okulAdlari.join(QStringLiteral(", ")),
+                                   kutu);
+    ikinci->setObjectName(QStringLiteral("yedekOkullari"));
+    yazilar->addWidget(ilk);
+    yazilar->addWidget(ikinci);
+    duzen->addLayout(yazilar, 1);
+    QPushButton* don = dugme(DugmeTuru::cizgili, QStringLiteral("Bu yedeğe dön"));
+    don->setObjectName(QStringLiteral("yedegeDon"));
+    don->setEnabled(!mesgul_);
+    connect(don, &QPushButton::clicked, this, [this, yedek] { this->don(yedek); });
+    duzen->addWidget(don, 0, Qt::AlignVCenter);
+    return kutu;
+}
+
+void yedeklerPenceresiAc(QWidget* yer, DosyaDeposu& depo, std::function<void(bool)> kapandi) {
+    pencereAc<bool>(yer, new YedeklerPenceresi(depo),
+                    [kapandi = std::move(kapandi)](std::optional<bool> sonuc) {
+                        if (kapandi) kapandi(sonuc.value_or(false));
+                    });
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "bilesenler/pencere_kutusu.h"
+#include "platform/dosya_diyaloglari.h"
+#include "veri/yedek.h"
+
+class DosyaDeposu;
+class QPushButton;
+class QVBoxLayout;
+
+// The kinds of file the dialogs offer: "Tevrine okul dosyası" (.tevrine) and "Yedek (JSON)" (.json).
+const DosyaTuru& okulDosyasiTuru();
+const DosyaTuru& jsonDosyasiTuru();
+
+// The window reaches the platform's file dialogs only through these two hooks, so a test can put
+// its own in their place. The defaults open the open dialog (both kinds) and the save dialog
+// (school files) of the registered platform service.
+using OkulDosyasiSecici = std::function<void(QWidget* yer, YolCevabi cevap)>;
+using KayitYeriSecici = std::function<void(QWidget* yer, const QString& onerilenAd, YolCevabi cevap)>;
+OkulDosyasiSecici& okulDosyasiSec();
+KayitYeriSecici& kayitYeriSec();
+
+// "Yedekler ve taşıma": exports all schools to one file, loads schools from such a file or from a
+// backup, lists the backups and returns to one, and takes a backup on request. A job that has begun
+// goes on after the window has closed; only its notices are left out then.
+class YedeklerPenceresi : public PencereKutusu {
+    Q_OBJECT
+public:
+    explicit YedeklerPenceresi(DosyaDeposu& depo, QWidget* ebeveyn = nullptr);
+
+    // Whether a restore or an import has changed the stored schools: the window's answer.
+    bool okullarDegisti() const { return okullarDegisti_; }
+    bool mesgul() const { return mesgul_; }
+
+private:
+    using Is = std::function<void(std::function<void()> bitti)>;
+
+    void yukle();
+    void calis(const Is& is);
+    void simdiYedekle();
+    void dosyayaKaydet();
+    void dosyadanYukle();
+    void don(const Yedek& yedek);
+    void ciz();
+    QWidget* yedekSatiri(const Yedek& yedek);
+
+    DosyaDeposu& depo_;
+    std::optional<QList<Yedek>> yedekler_;
+    bool mesgul_ = false;
+    bool okullarDegisti_ = false;
+    QPushButton* kaydetDugmesi_;
+    QPushButton* yukleDugmesi_;
+    QPushButton* simdiDugmesi_;
+    QVBoxLayout* liste_;
+};
+
+// Shows the window above `yer`. `kapandi` gets true when it was closed with "Kapat" after a restore
+// or an import succeeded, false otherwise (also when it was dismissed).
+void yedeklerPenceresiAc(QWidget* yer, DosyaDeposu& depo, std::function<void(bool)> kapandi);

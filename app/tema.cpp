@@ -1,0 +1,637 @@
+#include "tema.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGraphicsOpacityEffect>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "veri/metin.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Hue 0..360, saturation and lightness 0..1: our own conversion, so the dark lesson colours do not
+// depend on how a toolkit rounds its HSL channels.
+struct Hsl {
+    double h = 0;
+    double s = 0;
+    double l = 0;
+};
+
+Hsl hslye(const QColor& c) {
+    const double r = c.red() / 255.0, g = c.green() / 255.0, b = c.blue() / 255.0;
+    const double enBuyuk = std::max({r, g, b}), enKucuk = std::min({r, g, b});
+    const double fark = enBuyuk - enKucuk;
+    Hsl sonuc;
+    sonuc.l = (enBuyuk + enKucuk) / 2;
+    if (fark == 0) return sonuc;
+    sonuc.s = fark / (1 - std::abs(2 * sonuc.l - 1));
+    double h;
+    if (enBuyuk == r)
+        h = std::fmod((g - b) / fark, 6.0);
+    else if (enBuyuk == g)
+        h = (b - r) / fark + 2;
+    else
+        h = (r - g) / fark + 4;
+    sonuc.h = std::fmod(h * 60 + 360, 360.0);
+    return sonuc;
+}
+
+QColor hsldan(const Hsl& hsl, int alfa) {
+    const double kroma = (1 - std::abs(2 * hsl.l - 1)) * hsl.s;
+    const double hp = hsl.h / 60;
+    const double x = kroma * (1 - std::abs(std::fmod(hp, 2.0) - 1));
+    double r = 0, g = 0, b = 0;
+    if (hp < 1) {
+        r = kroma, g = x;
+    } else if (hp < 2) {
+        r = x, g = kroma;
+    } else if (hp < 3) {
+        g = kroma, b = x;
+    } else if (hp < 4) {
+        g = x, b = kroma;
+    } else if (hp < 5) {
+        r = x, b = kroma;
+    } else {
+        r = kroma, b = x;
+    }
+    const double m = hsl.l - kroma / 2;
+    const auto kanal = [m](double v) {
+        return std::clamp(static_cast<int>(std::lround((v + m) * 255)), 0, 255);
+    };
+    return QColor(kanal(r), kanal(g), kanal(b), alfa);
+}
+
+// CIELAB (D65) in polar form: the tone of a colour is its L*, so tones of one hue stay the same
+// hue at any lightness. That is all the scheme derivation needs.
+struct Lch {
+    double l = 0;
+    double c = 0;
+    double h = 0;  // radians
+};
+
+double dogrusala(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+double srgbye(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
+
+constexpr double beyazX = 0.95047, beyazY = 1.0, beyazZ = 1.08883;
+
+double labF(double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; }
+double labFTers(double t) { return t * t * t > 216.0 / 24389 ? t * t * t : (116 * t - 16) / (24389.0 / 27); }
+
+Lch lchye(const QColor& renk) {
+    const double r = dogrusala(renk.redF()), g = dogrusala(renk.greenF()), b = dogrusala(renk.blueF());
+    const double x = 0.4124564 * r + 0.3575761 * g + 0.1804375 * b;
+    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
+    const double z = 0.0193339 * r + 0.1191920 * g + 0.9503041 * b;
+    const double fx = labF(x / beyazX), fy = labF(y / beyazY), fz = labF(z / beyazZ);
+    const double a = 500 * (fx - fy), bb = 200 * (fy - fz);
+    return {116 * fy - 16, std::hypot(a, bb), std::atan2(bb, a)};
+}
+
+// The sRGB colour of an LCh value, or none outside the sRGB gamut.
+std::optional<QColor> lchden(const Lch& lch) {
+    const double fy = (lch.l + 16) / 116;
+    const double fx = fy + lch.c * std::cos(lch.h) / 500;
+    const double fz = fy - lch.c * std::sin(lch.h) / 200;
+    const double x = beyazX * labFTers(fx), y = beyazY * labFTers(fy), z = beyazZ * labFTers(fz);
+    const double r = 3.2404542 * x - 1.5371385 * y - 0.4985314 * z;
+    const double g = -0.9692660 * x + 1.8760108 * y + 0.0415560 * z;
+    const double b = 0.0556434 * x - 0.2040259 * y + 1.0572252 * z;
+    constexpr double pay = 1e-4;
+    if (std::min({r, g, b}) < -pay || std::max({r, g, b}) > 1 + pay) return std::nullopt;
+    const auto kanal = [](double v) { return std::clamp(srgbye(std::clamp(v, 0.0, 1.0)), 0.0, 1.0); };
+    return QColor::fromRgbF(static_cast<float>(kanal(r)), static_cast<float>(kanal(g)),
+                            static_cast<float>(kanal(b)));
+}
+
+// A hue and a chroma, from which any tone (0 black .. 100 white) can be taken; chroma gives way
+// where the tone cannot hold it.
+struct TonPaleti {
+    double hue;
+    double kroma;
+
+    QColor ton(double t) const {
+        double alt = 0, ust = kroma;
+        QColor enIyi = *lchden({t, 0, hue});
+        if (auto tam = lchden({t, kroma, hue})) return *tam;
+        for (int i = 0; i < 24; ++i) {
+            const double orta = (alt + ust) / 2;
+            if (auto renk = lchden({t, orta, hue})) {
+                enIyi = *renk;
+                alt = orta;
+            } else {
+                ust = orta;
+            }
+        }
+        return enIyi;
+    }
+};
+
+QColor karistir(const QColor& taban, const QColor& ust, double oran) {
+    const auto k = [oran](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * oran)); };
+    return QColor(k(taban.red(), ust.red()), k(taban.green(), ust.green()), k(taban.blue(), ust.blue()));
+}
+
+QString css(const QColor& c) {
+    if (c.alpha() == 255) return c.name(QColor::HexRgb);
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(c.red())
+        .arg(c.green())
+        .arg(c.blue())
+        .arg(QString::number(c.alphaF(), 'f', 3));
+}
+
+// The style sheet, with @name standing for a colour of the palette or the scheme. Sizes follow the
+// application's shapes: cards 14, dialogs 18, pill buttons, inputs 4.
+const char* const stilSablonu = R"(
+QWidget#sayfaZemini, QMainWindow, QStackedWidget#sayfalar { background: @zemin; }
+QToolTip { background: @tersYuzey; color: @tersYuzeyUstu; border: none; padding: 5px 8px; border-radius: 4px; }
+
+QFrame[kart="true"] { background: @yuzey; border: 1px solid @cizgi; border-radius: 14px; }
+QFrame[pencere="true"] { background: @yuzey; border: none; border-radius: 18px; }
+QFrame[yuzeyZemini="true"] { background: @yuzey; }
+QFrame[ayirici="true"] { background: @cizgi; border: none; }
+QFrame[serit="true"] { background: @yuzey; border: none; border-top: 1px solid @cizgi; }
+QFrame[satirKutusu="true"] { background: transparent; border: 1px solid @cizgi; border-radius: 12px; }
+
+QLabel { color: @yazi; background: transparent; }
+QLabel[yazi="manset"] { font-size: 24px; font-weight: 700; }
+QLabel[yazi="baslik"] { font-size: 20px; font-weight: 600; }
+QLabel[yazi="altBaslik"] { font-size: 16px; font-weight: 700; }
+QLabel[yazi="kalin"] { font-weight: 600; }
+QLabel[yazi="govde"] { color: @ikincilYazi; }
+QLabel[yazi="soluk"] { color: @solukYazi; }
+QLabel[yazi="kucuk"] { color: @solukYazi; font-size: 12px; }
+
+QPushButton { font-size: 14px; font-weight: 600; border-radius: 22px; padding: 14px 18px; outline: none; }
+QPushButton:focus { outline: none; }
+QPushButton[tur="dolu"] { background: @birincil; color: @birincilUstu; border: 1px solid @birincil; }
+QPushButton[tur="dolu"]:hover { background: @doluUzerinde; border-color: @doluUzerinde; }
+QPushButton[tur="dolu"]:pressed { background: @doluBasili; border-color: @doluBasili; }
+QPushButton[tur="tehlikeli"] { background: @hata; color: @hataUstu; border: 1px solid @hata; }
+QPushButton[tur="tehlikeli"]:hover { background: @hataUzerinde; border-color: @hataUzerinde; }
+QPushButton[tur="tonlu"] { background: @ikincilKap; color: @ikincilKapUstu; border: 1px solid @ikincilKap; }
+QPushButton[tur="tonlu"]:hover { background: @tonluUzerinde; border-color: @tonluUzerinde; }
+QPushButton[tur="tonlu"]:pressed { background: @tonluBasili; border-color: @tonluBasili; }
+QPushButton[tur="cizgili"] { background: transparent; color: @birincil; border: 1px solid @anahat; padding: 14px 16px; }
+QPushButton[tur="cizgili"]:hover { background: @birincilIz; }
+QPushButton[tur="cizgili"]:pressed { background: @birincilBasiliIz; }
+QPushButton[tur="metin"] { background: transparent; color: @birincil; border: 1px solid transparent; padding: 10px 12px; border-radius: 20px; }
+QPushButton[tur="metin"]:hover { background: @birincilIz; }
+QPushButton[tur="metin"]:pressed { background: @birincilBasiliIz; }
+QPushButton[tur="tehlikeliMetin"] { background: transparent; color: @hata; border: 1px solid transparent; padding: 10px 12px; border-radius: 20px; }
+QPushButton[tur="tehlikeliMetin"]:hover { background: @hataIz; }
+QPushButton:disabled, QPushButton[tur="cizgili"]:disabled { color: @pasifYazi; }
+QPushButton[tur="dolu"]:disabled, QPushButton[tur="tonlu"]:disabled, QPushButton[tur="tehlikeli"]:disabled {
+    background: @pasifZemin; border-color: transparent; }
+QPushButton[tur="cizgili"]:disabled { border-color: @pasifZemin; }
+
+QPushButton[tur="bolum"] { background: transparent; color: @yazi; border: 1px solid @anahat; border-radius: 0;
+    padding: 9px 16px; font-weight: 500; }
+QPushButton[tur="bolum"][konum="orta"], QPushButton[tur="bolum"][konum="son"] { border-left: none; }
+QPushButton[tur="bolum"][konum="ilk"] { border-top-left-radius: 18px; border-bottom-left-radius: 18px; }
+QPushButton[tur="bolum"][konum="son"] { border-top-right-radius: 18px; border-bottom-right-radius: 18px; }
+QPushButton[tur="bolum"][konum="tek"] { border-radius: 18px; }
+QPushButton[tur="bolum"]:hover { background: @yaziIz; }
+QPushButton[tur="bolum"]:checked { background: @ikincilKap; color: @ikincilKapUstu; }
+QPushButton[tur="bolum"]:disabled { color: @pasifYazi; border-color: @pasifZemin; }
+
+QToolButton[tur="simge"] { background: transparent; border: none; border-radius: 20px; padding: 8px; }
+QToolButton[tur="simge"]:hover { background: @yaziIz; }
+QToolButton[tur="simge"]:pressed { background: @yaziBasiliIz; }
+
+QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox {
+    background: transparent; color: @yazi; border: 1px solid @anahat; border-radius: 4px;
+    padding: 8px 11px; selection-background-color: @birincil; selection-color: @birincilUstu; }
+QComboBox { padding-right: 28px; }
+QLineEdit:hover, QPlainTextEdit:hover, QTextEdit:hover, QAbstractSpinBox:hover, QComboBox:hover { border-color: @yazi; }
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
+    border: 2px solid @birincil; padding: 7px 10px; }
+QComboBox:focus { padding-right: 27px; }
+QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled {
+    color: @pasifYazi; border-color: @pasifZemin; }
+QComboBox::drop-down { border: none; width: 28px; subcontrol-origin: padding; subcontrol-position: center right; }
+QComboBox::down-arrow { image: url(@asagiOk); width: 12px; height: 12px; }
+QComboBox::down-arrow:disabled { image: url(@pasifAsagiOk); }
+QAbstractSpinBox { padding-right: 28px; }
+QAbstractSpinBox:focus { padding-right: 27px; }
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { subcontrol-origin: border; width: 26px;
+    border: none; background: transparent; }
+QAbstractSpinBox::up-button { subcontrol-position: top right; margin: 3px 2px 0 0; }
+QAbstractSpinBox::down-button { subcontrol-position: bottom right; margin: 0 2px 3px 0; }
+QAbstractSpinBox::up-button:hover, QAbstractSpinBox::down-button:hover { background: @yaziIz; border-radius: 4px; }
+QAbstractSpinBox::up-arrow { image: url(@yukariOk); width: 10px; height: 10px; }
+QAbstractSpinBox::down-arrow { image: url(@asagiOk); width: 10px; height: 10px; }
+QAbstractSpinBox::up-arrow:disabled, QAbstractSpinBox::up-arrow:off { image: url(@pasifYukariOk); }
+QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off { image: url(@pasifAsagiOk); }
+QComboBox QAbstractItemView { background: @yuzey; color: @yazi; border: 1px solid @cizgi; outline: none;
+    selection-background-color: @ikincilKap; selection-color: @ikincilKapUstu; padding: 4px; }
+
+QMenu { background: @yuzey; color: @yazi; border: 1px solid @cizgi; border-radius: 8px; padding: 6px 0; }
+QMenu::item { padding: 9px 20px; background: transparent; }
+QMenu::item:selected { background: @yaziIz; }
+QMenu::item:disabled { color: @pasifYazi; }
+QMenu::separator { height: 1px; background: @cizgi; margin: 6px 0; }
+
+QScrollArea, QScrollArea > QWidget > QWidget#kaydirmaIcerigi { background: transparent; border: none; }
+QScrollBar:vertical { background: transparent; width: 12px; margin: 2px; }
+QScrollBar:horizontal { background: transparent; height: 12px; margin: 2px; }
+QScrollBar::handle:vertical { background: @koyuCizgi; border-radius: 4px; min-height: 32px; margin: 0 2px; }
+QScrollBar::handle:horizontal { background: @koyuCizgi; border-radius: 4px; min-width: 32px; margin: 2px 0; }
+QScrollBar::handle:hover { background: @silikYazi; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+
+QProgressBar { background: @cubukZemini; border: none; border-radius: 3px; max-height: 6px; text-align: center; }
+QProgressBar::chunk { background: @birincil; border-radius: 3px; }
+
+QFrame[bildirim="true"] { background: @tersYuzey; border: none; border-radius: 8px; }
+QFrame[bildirim="true"] QLabel { color: @tersYuzeyUstu; }
+QPushButton[tur="bildirimEylemi"] { background: transparent; color: @tersBirincil; border: none; padding: 8px 12px; border-radius: 18px; }
+QPushButton[tur="bildirimEylemi"]:hover { background: @tersBirincilIz; }
+QFrame[bildirim="true"] QToolButton[tur="simge"]:hover { background: @tersYuzeyIz; }
+
+QCheckBox, QRadioButton { color: @yazi; spacing: 10px; background: transparent; }
+QCheckBox:disabled, QRadioButton:disabled { color: @pasifYazi; }
+QCheckBox::indicator, QRadioButton::indicator { width: 14px; height: 14px; border: 2px solid @ikincilYazi;
+    background: transparent; }
+QCheckBox::indicator { border-radius: 3px; }
+QRadioButton::indicator { border-radius: 9px; }
+QCheckBox::indicator:hover, QRadioButton::indicator:hover { border-color: @yazi; }
+QCheckBox::indicator:checked { background: @birincil; border-color: @birincil; image: url(@onayIsareti); }
+QRadioButton::indicator:checked { border-color: @birincil; image: url(@radyoNoktasi); }
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { border-color: @pasifZemin; }
+QCheckBox::indicator:checked:disabled { background: @pasifZemin; image: url(@pasifOnayIsareti); }
+)";
+
+// The marks that style sheets take only as image files: arrows, a check, a radio dot.
+enum class Isaret { asagi, yukari, onay, nokta };
+
+void isaretCiz(QPainter& r, Isaret isaret, const QColor& renk) {
+    r.setPen(QPen(renk, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (isaret) {
+        case Isaret::asagi:
+            r.drawPolyline(QPolygonF({{2.5, 4.5}, {6, 8}, {9.5, 4.5}}));
+            break;
+        case Isaret::yukari:
+            r.drawPolyline(QPolygonF({{2.5, 8}, {6, 4.5}, {9.5, 8}}));
+            break;
+        case Isaret::onay:
+            r.drawPolyline(QPolygonF({{2.2, 6.3}, {4.8, 8.9}, {9.8, 3.4}}));
+            break;
+        case Isaret::nokta:
+            r.setPen(Qt::NoPen);
+            r.setBrush(renk);
+            r.drawEllipse(QPointF(6, 6), 3.2, 3.2);
+            break;
+    }
+}
+
+// Drawn once per mark and colour into a folder that lives as long as the process.
+QString isaretResmi(Isaret isaret, const QColor& renk) {
+    static QTemporaryDir klasor;
+    const QString ad = QStringLiteral("isaret%1-%2").arg(static_cast<int>(isaret)).arg(renk.name().mid(1));
+    const QString yol = klasor.filePath(ad + u".png"_s);
+    if (QFileInfo::exists(yol)) return yol;
+    for (const int olcek : {1, 2}) {
+        QImage resim(QSize(12, 12) * olcek, QImage::Format_ARGB32_Premultiplied);
+        resim.fill(Qt::transparent);
+        QPainter r(&resim);
+        r.setRenderHint(QPainter::Antialiasing);
+        r.scale(olcek, olcek);
+        isaretCiz(r, isaret, renk);
+        r.end();
+        resim.save(klasor.filePath(ad + (olcek == 2 ? u"@2x.png"_s : u".png"_s)));
+    }
+    return yol;
+}
+
+QString stilSayfasiKur(const Renkler& p, const RenkSemasi& s) {
+    QHash<QString, QString> degerler;
+    const QHash<QString, QColor> renkler = {
+        {u"zemin"_s, p.zemin},
+        {u"yuzey"_s, p.yuzey},
+        {u"cizgi"_s, p.cizgi},
+        {u"koyuCizgi"_s, p.koyuCizgi},
+        {u"yazi"_s, p.yazi},
+        {u"ikincilYazi"_s, p.ikincilYazi},
+        {u"solukYazi"_s, p.solukYazi},
+        {u"silikYazi"_s, p.silikYazi},
+        {u"hata"_s, p.hata},
+        {u"hataUstu"_s, s.hataUstu},
+        {u"hataIz"_s, saydam(p.hata, 0.08)},
+        {u"hataUzerinde"_s, karistir(p.hata, s.hataUstu, 0.08)},
+        {u"cubukZemini"_s, p.cubukZemini},
+        {u"birincil"_s, s.birincil},
+        {u"birincilUstu"_s, s.birincilUstu},
+        {u"doluUzerinde"_s, karistir(s.birincil, s.birincilUstu, 0.08)},
+        {u"doluBasili"_s, karistir(s.birincil, s.birincilUstu, 0.14)},
+        {u"ikincilKap"_s, s.ikincilKap},
+        {u"ikincilKapUstu"_s, s.ikincilKapUstu},
+        {u"tonluUzerinde"_s, karistir(s.ikincilKap, s.ikincilKapUstu, 0.08)},
+        {u"tonluBasili"_s, karistir(s.ikincilKap, s.ikincilKapUstu, 0.14)},
+        {u"birincilIz"_s, saydam(s.birincil, 0.08)},
+        {u"birincilBasiliIz"_s, saydam(s.birincil, 0.14)},
+        {u"yaziIz"_s, saydam(p.yazi, 0.08)},
+        {u"yaziBasiliIz"_s, saydam(p.yazi, 0.14)},
+        {u"anahat"_s, s.anahat},
+        {u"pasifYazi"_s, saydam(p.yazi, 0.38)},
+        {u"pasifZemin"_s, saydam(p.yazi, 0.12)},
+        {u"tersYuzey"_s, s.tersYuzey},
+        {u"tersYuzeyUstu"_s, s.tersYuzeyUstu},
+        {u"tersBirincil"_s, s.tersBirincil},
+        {u"tersBirincilIz"_s, saydam(s.tersBirincil, 0.12)},
+        {u"tersYuzeyIz"_s, saydam(s.tersYuzeyUstu, 0.12)},
+    };
+    for (auto it = renkler.begin(); it != renkler.end(); ++it) degerler.insert(it.key(), css(it.value()));
+    const QColor pasif = karistir(p.yuzey, p.yazi, 0.38);
+    degerler.insert(u"asagiOk"_s, isaretResmi(Isaret::asagi, p.solukYazi));
+    degerler.insert(u"yukariOk"_s, isaretResmi(Isaret::yukari, p.solukYazi));
+    degerler.insert(u"pasifAsagiOk"_s, isaretResmi(Isaret::asagi, pasif));
+    degerler.insert(u"pasifYukariOk"_s, isaretResmi(Isaret::yukari, pasif));
+    degerler.insert(u"onayIsareti"_s, isaretResmi(Isaret::onay, s.birincilUstu));
+    degerler.insert(u"radyoNoktasi"_s, isaretResmi(Isaret::nokta, s.birincil));
+    degerler.insert(u"pasifOnayIsareti"_s, isaretResmi(Isaret::onay, p.yuzey));
+    QString sonuc;
+    const QString sablon = QString::fromUtf8(stilSablonu);
+    static const QRegularExpression ad(QStringLiteral("@([A-Za-z]+)"));
+    qsizetype son = 0;
+    for (const auto& eslesme : ad.globalMatch(sablon)) {
+        sonuc += QStringView(sablon).sliced(son, eslesme.capturedStart() - son);
+        sonuc += degerler.value(eslesme.captured(1));
+        son = eslesme.capturedEnd();
+    }
+    sonuc += QStringView(sablon).sliced(son);
+    return sonuc;
+}
+
+QPalette qPaletiKur(const Renkler& p, const RenkSemasi& s) {
+    QPalette q;
+    const auto ikiGrup = [&q](QPalette::ColorRole rol, const QColor& renk) {
+        q.setColor(QPalette::Active, rol, renk);
+        q.setColor(QPalette::Inactive, rol, renk);
+    };
+    ikiGrup(QPalette::Window, p.zemin);
+    ikiGrup(QPalette::WindowText, p.yazi);
+    ikiGrup(QPalette::Base, p.yuzey);
+    ikiGrup(QPalette::AlternateBase, p.ikincilZemin);
+    ikiGrup(QPalette::Text, p.yazi);
+    ikiGrup(QPalette::Button, p.yuzey);
+    ikiGrup(QPalette::ButtonText, p.yazi);
+    ikiGrup(QPalette::BrightText, p.hata);
+    ikiGrup(QPalette::Highlight, s.birincil);
+    ikiGrup(QPalette::HighlightedText, s.birincilUstu);
+    ikiGrup(QPalette::ToolTipBase, s.tersYuzey);
+    ikiGrup(QPalette::ToolTipText, s.tersYuzeyUstu);
+    ikiGrup(QPalette::PlaceholderText, p.solukYazi);
+    ikiGrup(QPalette::Link, s.birincil);
+    ikiGrup(QPalette::LinkVisited, s.birincil);
+    ikiGrup(QPalette::Light, p.yuzey);
+    ikiGrup(QPalette::Midlight, p.cizgi);
+    ikiGrup(QPalette::Mid, p.koyuCizgi);
+    ikiGrup(QPalette::Dark, p.koyuCizgi);
+    ikiGrup(QPalette::Shadow, p.koyu ? QColor(0, 0, 0) : p.koyuCizgi);
+    q.setColor(QPalette::Disabled, QPalette::Window, p.zemin);
+    q.setColor(QPalette::Disabled, QPalette::Base, p.yuzey);
+    q.setColor(QPalette::Disabled, QPalette::Button, p.yuzey);
+    for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        q.setColor(QPalette::Disabled, rol, karistir(p.yuzey, p.yazi, 0.38));
+    q.setColor(QPalette::Disabled, QPalette::Highlight, p.koyuCizgi);
+    q.setColor(QPalette::Disabled, QPalette::HighlightedText, p.yuzey);
+    q.setColor(QPalette::Disabled, QPalette::PlaceholderText, karistir(p.yuzey, p.yazi, 0.3));
+    return q;
+}
+
+const Renkler* gecerliPalet = &Renkler::acikPalet();
+RenkSemasi gecerliSema;
+
+}  // namespace
+
+QColor dersRengi(const QString& metin) {
+    const quint32 v = ozet(metin).toUInt(nullptr, 16);
+    return QColor::fromRgba(dersRenkTablosu[v % dersRenkTablosu.size()]);
+}
+
+QColor koyuDersRengi(const QColor& acik) {
+    Hsl hsl = hslye(acik);
+    hsl.l = 0.26;
+    hsl.s = std::max(0.0, std::min(0.5, 0.55 * hsl.s));
+    return hsldan(hsl, acik.alpha());
+}
+
+Renkler::Renkler(bool koyuMu, const std::array<QRgb, 19>& r)
+    : koyu(koyuMu),
+      zemin(QColor::fromRgba(r[0])),
+      yuzey(QColor::fromRgba(r[1])),
+      cizgi(QColor::fromRgba(r[2])),
+      koyuCizgi(QColor::fromRgba(r[3])),
+      baslikZemini(QColor::fromRgba(r[4])),
+      ikincilZemin(QColor::fromRgba(r[5])),
+      yazi(QColor::fromRgba(r[6])),
+      ikincilYazi(QColor::fromRgba(r[7])),
+      solukYazi(QColor::fromRgba(r[8])),
+      silikYazi(QColor::fromRgba(r[9])),
+      hata(QColor::fromRgba(r[10])),
+      hataZemini(QColor::fromRgba(r[11])),
+      dikkat(QColor::fromRgba(r[12])),
+      dikkatZemini(QColor::fromRgba(r[13])),
+      basari(QColor::fromRgba(r[14])),
+      basariZemini(QColor::fromRgba(r[15])),
+      bilgiZemini(QColor::fromRgba(r[16])),
+      cubukZemini(QColor::fromRgba(r[17])),
+      kapaliZemin(QColor::fromRgba(r[18])) {}
+
+const Renkler& Renkler::acikPalet() {
+    static const Renkler p(
+        false, {0xFFF4F6F9, 0xFFFFFFFF, 0xFFE1E6EE, 0xFFB9C3D0, 0xFFEEF2F7, 0xFFF7F9FB, 0xFF1C2430,
+                0xFF3A4352, 0xFF5B6575, 0xFF8A93A1, 0xFFB3261E, 0xFFFBE3E1, 0xFF9A6100, 0xFFFFF4DC,
+                0xFF1E7A46, 0xFFEAF4EC, 0xFFEFF4FA, 0xFFE8ECF2, 0xFFECEFF3});
+    return p;
+}
+
+const Renkler& Renkler::koyuPalet() {
+    static const Renkler p(
+        true, {0xFF12161C, 0xFF1A1F27, 0xFF2C3440, 0xFF465061, 0xFF222934, 0xFF1E242D, 0xFFE6E9EF, 0xFFC6CDD7,
+               0xFF9DA7B5, 0xFF7D8695, 0xFFF2B8B5, 0xFF4A2524, 0xFFF0C36A, 0xFF3A3020, 0xFF8AD3A2, 0xFF1E3527,
+               0xFF1D2938, 0xFF2A313C, 0xFF262C36});
+    return p;
+}
+
+QColor Renkler::ders(const QString& metin) const {
+    const QColor acik = dersRengi(metin);
+    return koyu ? koyuDersRengi(acik) : acik;
+}
+
+RenkSemasi tohumdanSema(const QColor& tohum, bool koyu, const QColor& yuzey) {
+    const Lch t = lchye(tohum);
+    const TonPaleti birincil{t.h, std::max(t.c, 36.0)};
+    const TonPaleti ikincil{t.h, birincil.kroma / 3};
+    const TonPaleti notr{t.h, 4};
+    const TonPaleti notrVaryant{t.h, 8};
+    RenkSemasi s;
+    s.koyu = koyu;
+    s.yuzey = yuzey;
+    s.hataUstu = koyu ? QColor(0xFF601410) : QColor(Qt::white);
+    if (koyu) {
+        s.birincil = birincil.ton(80);
+        s.birincilUstu = birincil.ton(20);
+        s.birincilKap = birincil.ton(30);
+        s.birincilKapUstu = birincil.ton(90);
+        s.ikincilKap = ikincil.ton(30);
+        s.ikincilKapUstu = ikincil.ton(90);
+        s.yuzeyUstu = notr.ton(90);
+        s.yuzeyVaryant = notrVaryant.ton(30);
+        s.yuzeyVaryantUstu = notrVaryant.ton(80);
+        s.anahat = notrVaryant.ton(60);
+        s.anahatVaryant = notrVaryant.ton(30);
+        s.tersYuzey = notr.ton(90);
+        s.tersYuzeyUstu = notr.ton(20);
+        s.tersBirincil = birincil.ton(40);
+    } else {
+        s.birincil = birincil.ton(40);
+        s.birincilUstu = birincil.ton(100);
+        s.birincilKap = birincil.ton(90);
+        s.birincilKapUstu = birincil.ton(10);
+        s.ikincilKap = ikincil.ton(90);
+        s.ikincilKapUstu = ikincil.ton(10);
+        s.yuzeyUstu = notr.ton(10);
+        s.yuzeyVaryant = notrVaryant.ton(90);
+        s.yuzeyVaryantUstu = notrVaryant.ton(30);
+        s.anahat = notrVaryant.ton(50);
+        s.anahatVaryant = notrVaryant.ton(80);
+        s.tersYuzey = notr.ton(20);
+        s.tersYuzeyUstu = notr.ton(95);
+        s.tersBirincil = birincil.ton(80);
+    }
+    return s;
+}
+
+UygulamaTemasi uygulamaTemasi(bool koyu) {
+    const Renkler& p = koyu ? Renkler::koyuPalet() : Renkler::acikPalet();
+    const QColor yuzey = koyu ? p.yuzey : QColor::fromRgba(0xFFFBFCFE);
+    UygulamaTemasi tema;
+    tema.sema = tohumdanSema(QColor::fromRgba(tohumRengi), koyu, yuzey);
+    tema.qPaleti = qPaletiKur(p, tema.sema);
+    tema.stilSayfasi = stilSayfasiKur(p, tema.sema);
+    return tema;
+}
+
+const Renkler& palet() { return *gecerliPalet; }
+
+const RenkSemasi& sema() {
+    if (!gecerliSema.birincil.isValid()) gecerliSema = uygulamaTemasi(gecerliPalet->koyu).sema;
+    return gecerliSema;
+}
+
+void temaUygula(bool koyu) {
+    sistemKoyuMu();  // latch the desktop's choice before our palette replaces it
+    const UygulamaTemasi tema = uygulamaTemasi(koyu);
+    gecerliPalet = koyu ? &Renkler::koyuPalet() : &Renkler::acikPalet();
+    gecerliSema = tema.sema;
+    if (QApplication::style()->name().compare(u"fusion"_s, Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    QFont yazi(QStringLiteral("Roboto"));
+    yazi.setPixelSize(14);
+    QApplication::setFont(yazi);
+    QApplication::setPalette(tema.qPaleti);
+    qApp->setStyleSheet(tema.stilSayfasi);
+}
+
+QColor saydam(const QColor& c, double opaklik) {
+    QColor sonuc = c;
+    sonuc.setAlphaF(static_cast<float>(std::clamp(opaklik, 0.0, 1.0) * c.alphaF()));
+    return sonuc;
+}
+
+TemaSecimi temaSecimiAyardan(const std::optional<QString>& ayar) {
+    if (ayar == u"acik"_s) return TemaSecimi::acik;
+    if (ayar == u"koyu"_s) return TemaSecimi::koyu;
+    return TemaSecimi::sistem;
+}
+
+QString temaAyarYazisi(TemaSecimi secim) {
+    switch (secim) {
+        case TemaSecimi::acik:
+            return QStringLiteral("acik");
+        case TemaSecimi::koyu:
+            return QStringLiteral("koyu");
+        case TemaSecimi::sistem:
+            break;
+    }
+    return QStringLiteral("sistem");
+}
+
+void TemaModu::ayarla(TemaSecimi secim) {
+    if (secim == deger_) return;
+    deger_ = secim;
+    Q_EMIT degisti(secim);
+}
+
+TemaModu& temaModu() {
+    static TemaModu tek;
+    return tek;
+}
+
+bool sistemKoyuMu() {
+    static const bool koyu = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    return koyu;
+}
+
+bool etkinTemaKoyuMu(TemaSecimi secim) {
+    switch (secim) {
+        case TemaSecimi::acik:
+            return false;
+        case TemaSecimi::koyu:
+            return true;
+        case TemaSecimi::sistem:
+            break;
+    }
+    return sistemKoyuMu();
+}
+
+TemaIzleyici::TemaIzleyici(QWidget* pencere) : QObject(pencere), pencere_(pencere) {
+    koyu_ = etkinTemaKoyuMu(temaModu().deger());
+    temaUygula(koyu_);
+    connect(&temaModu(), &TemaModu::degisti, this, &TemaIzleyici::guncelle);
+}
+
+void TemaIzleyici::guncelle() {
+    const bool koyu = etkinTemaKoyuMu(temaModu().deger());
+    if (koyu == koyu_) return;
+    koyu_ = koyu;
+    gecisiGoster();
+    temaUygula(koyu);
+    // Views that baked colours in build again once this frame is out.
+    QTimer::singleShot(0, this, [this] { Q_EMIT temaModu().paletDegisti(koyu_); });
+}
+
+void TemaIzleyici::gecisiGoster() {
+    if (!pencere_ || !pencere_->isVisible()) return;
+    auto* eski = new QLabel(pencere_);
+    eski->setPixmap(pencere_->grab());
+    eski->setGeometry(pencere_->rect());
+    eski->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* etki = new QGraphicsOpacityEffect(eski);
+    eski->setGraphicsEffect(etki);
+    eski->show();
+    eski->raise();
+    auto* solma = new QPropertyAnimation(etki, "opacity", eski);
+    solma->setDuration(200);
+    solma->setStartValue(1.0);
+    solma->setEndValue(0.0);
+    connect(solma, &QPropertyAnimation::finished, eski, &QObject::deleteLater);
+    solma->start();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+
+#include "bilesenler/gezgin.h"
+#include "bilesenler/onay.h"
+#include "platform/platform.h"
+#include "tema.h"
+
+// A shown and active main window holding one navigator, in the light theme; hooks and platform
+// services are put back after each test.
+class PencereTesti : public ::testing::Test {
+protected:
+    void SetUp() override {
+        temaUygula(false);
+        gezgin.resize(1000, 700);
+        gezgin.show();
+        gezgin.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&gezgin));
+    }
+
+    void TearDown() override {
+        onayKancasi() = {};
+        platformServisleri() = {};
+        bekle();
+    }
+
+    // Lets queued work and deferred deletions run.
+    static void bekle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    template <class T>
+    T* bul(const QString& ad) const {
+        return gezgin.findChild<T*>(ad);
+    }
+
+    Gezgin gezgin;
+};

@@ -1,0 +1,162 @@
+#include "bilesenler/gezgin.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/duzenleme_penceresi.h"
+
+namespace {
+
+class GezginTesti : public PencereTesti {
+protected:
+    QWidget* sayfa(const QString& ad) {
+        auto* s = new QWidget;
+        s->setObjectName(ad);
+        return s;
+    }
+
+    // A small dialog with a text field and two buttons.
+    QWidget* pencere() {
+        auto* p = new QWidget;
+        p->setObjectName(QStringLiteral("pencere"));
+        auto* duzen = new QVBoxLayout(p);
+        auto* alan = new QLineEdit(p);
+        alan->setObjectName(QStringLiteral("alan"));
+        duzen->addWidget(alan);
+        duzen->addWidget(new QPushButton(QStringLiteral("Bir"), p));
+        duzen->addWidget(new QPushButton(QStringLiteral("İki"), p));
+        p->setFixedSize(300, 160);
+        alan->setFocus();
+        return p;
+    }
+
+    std::optional<std::optional<int>> sonuc;  // outer: whether the answer came
+
+    void sonucluAc(QWidget* p) {
+        pencereAc<int>(&gezgin, p, [this](std::optional<int> deger) { sonuc = deger; });
+        bekle();
+    }
+};
+
+}  // namespace
+
+TEST_F(GezginTesti, SayfaAltindakiniGizlerPencereGorunurBirakir) {
+    QWidget* ana = sayfa(QStringLiteral("ana"));
+    gezgin.sayfaAc(ana);
+    QWidget* ikinci = sayfa(QStringLiteral("ikinci"));
+    Rota* ikinciRota = gezgin.sayfaAc(ikinci);
+    EXPECT_FALSE(ana->isVisible());
+    EXPECT_TRUE(Gezgin::ondeMi(ikinci));
+    ikinciRota->kapat();
+    bekle();
+    EXPECT_TRUE(ana->isVisible());
+    EXPECT_TRUE(Gezgin::ondeMi(ana));
+
+    sonucluAc(pencere());
+    EXPECT_TRUE(ana->isVisible());
+    EXPECT_FALSE(Gezgin::ondeMi(ana));
+    EXPECT_TRUE(Gezgin::ondeMi(bul<QWidget>(QStringLiteral("pencere"))));
+    EXPECT_EQ(gezgin.rotalar().size(), 2);
+}
+
+TEST_F(GezginTesti, EscapeVePerdeyeBasmakDegersizKapatirPencereninIciKapatmaz) {
+    gezgin.sayfaAc(sayfa(QStringLiteral("ana")));
+    sonucluAc(pencere());
+    auto* alan = bul<QLineEdit>(QStringLiteral("alan"));
+    ASSERT_TRUE(alan->hasFocus());
+    QTest::keyClick(alan, Qt::Key_Escape);
+    bekle();
+    ASSERT_TRUE(sonuc.has_value());
+    EXPECT_FALSE(sonuc->has_value());
+    EXPECT_EQ(gezgin.rotalar().size(), 1);
+
+    sonuc.reset();
+    sonucluAc(pencere());
+    Rota* rota = gezgin.ustRota();
+    QWidget* p = rota->icerik();
+    QTest::mouseClick(rota, Qt::LeftButton, {}, p->geometry().center());
+    EXPECT_FALSE(sonuc.has_value());
+    QTest::mouseClick(rota, Qt::LeftButton, {}, QPoint(5, 5));
+    bekle();
+    ASSERT_TRUE(sonuc.has_value());
+    EXPECT_FALSE(sonuc->has_value());
+}
+
+TEST_F(GezginTesti, KapatilanDegerAcanaUlasirOdakGeriDoner) {
+    auto* ana = sayfa(QStringLiteral("ana"));
+    auto* duzen = new QVBoxLayout(ana);
+    auto* sayfaAlani = new QLineEdit;
+    duzen->addWidget(sayfaAlani);
+    gezgin.sayfaAc(ana);
+    sayfaAlani->setFocus();
+    bekle();
+    sonucluAc(pencere());
+    EXPECT_TRUE(bul<QLineEdit>(QStringLiteral("alan"))->hasFocus());
+    rotayiKapat(bul<QLineEdit>(QStringLiteral("alan")), 7);
+    bekle();
+    ASSERT_TRUE(sonuc && *sonuc);
+    EXPECT_EQ(**sonuc, 7);
+    EXPECT_TRUE(sayfaAlani->hasFocus());
+}
+
+TEST_F(GezginTesti, SekmeTusuPencereninDisinaCikmaz) {
+    auto* ana = sayfa(QStringLiteral("ana"));
+    auto* duzen = new QVBoxLayout(ana);
+    auto* disarida = new QLineEdit;
+    duzen->addWidget(disarida);
+    gezgin.sayfaAc(ana);
+    sonucluAc(pencere());
+    QWidget* p = bul<QWidget>(QStringLiteral("pencere"));
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(p->isAncestorOf(QApplication::focusWidget())) << i;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(p->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_FALSE(disarida->hasFocus());
+}
+
+TEST_F(GezginTesti, UzunPencerePencereYuksekligini48EksiginiAsmazGovdeKayar) {
+    gezgin.resize(1000, 500);
+    gezgin.sayfaAc(sayfa(QStringLiteral("ana")));
+    auto* govde = new QWidget;
+    auto* duzen = new QVBoxLayout(govde);
+    for (int i = 0; i < 40; ++i) duzen->addWidget(new QLineEdit(QString::number(i)));
+    auto* p = new DuzenlemePenceresi(
+        QStringLiteral("Uzun"), govde, [] {}, QStringLiteral("Kaydet"), 520);
+    gezgin.pencereAc(p);
+    bekle();
+    EXPECT_EQ(p->height(), 500 - 48);
+    EXPECT_EQ(p->width(), 520);
+    auto* kaydirma = p->findChild<QScrollArea*>(QStringLiteral("pencereGovdesi"));
+    EXPECT_GT(kaydirma->verticalScrollBar()->maximum(), 0);
+    // Header and footer stay inside the dialog.
+    const QRect kutu = p->rect();
+    EXPECT_TRUE(kutu.contains(p->kapatDugmesi()->mapTo(p, p->kapatDugmesi()->rect().topLeft())));
+    EXPECT_TRUE(kutu.contains(p->onayDugmesi()->mapTo(p, p->onayDugmesi()->rect().bottomRight())));
+
+    gezgin.resize(400, 500);
+    bekle();
+    EXPECT_EQ(p->width(), 400 - 80);
+}
+
+TEST_F(GezginTesti, KisaPencereIcerigiKadarUzun) {
+    gezgin.sayfaAc(sayfa(QStringLiteral("ana")));
+    auto* p = new DuzenlemePenceresi(
+        QStringLiteral("Kısa"), new QLineEdit, [] {}, QStringLiteral("Kaydet"), 460);
+    gezgin.pencereAc(p);
+    bekle();
+    EXPECT_LT(p->height(), 300);
+    EXPECT_EQ(p->findChild<QScrollArea*>(QStringLiteral("pencereGovdesi"))->verticalScrollBar()->maximum(),
+              0);
+    EXPECT_NEAR(p->geometry().center().y(), gezgin.height() / 2, 1);
+}

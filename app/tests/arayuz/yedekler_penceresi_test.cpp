@@ -1,0 +1,413 @@
+#include "ekranlar/yedekler_penceresi.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/bildirim.h"
+#include "veri/dosya_deposu.h"
+#include "veri/okul.h"
+
+namespace {
+
+Okul okul(const QString& id, const QString& ad) {
+    Okul o;
+    o.id = id;
+    o.ad = ad;
+    return o;
+}
+
+QStringList okulAdlari(const QList<Okul>& okullar) {
+    QStringList adlar;
+    for (const Okul& o : okullar) adlar << o.ad;
+    adlar.sort();
+    return adlar;
+}
+
+class YedeklerTesti : public PencereTesti {
+protected:
+    void SetUp() override {
+        PencereTesti::SetUp();
+        ASSERT_TRUE(klasor.isValid());
+        depo = std::make_unique<DosyaDeposu>(klasor.filePath(QStringLiteral("veri")));
+        eskiAcma = okulDosyasiSec();
+        eskiKayit = kayitYeriSec();
+        okulDosyasiSec() = [this](QWidget*, YolCevabi cevap) {
+            ++acmaSayisi;
+            bekleyenCevap = std::move(cevap);
+        };
+        kayitYeriSec() = [this](QWidget*, const QString& ad, YolCevabi cevap) {
+            onerilenAdlar << ad;
+            bekleyenCevap = std::move(cevap);
+        };
+        onayKancasi() = [this](QWidget*, const OnayIstegi& istek, OnayCevabi cevap) {
+            sorular << istek;
+            cevap(onayCevabi);
+        };
+        gezgin.sayfaAc(new QWidget);
+    }
+
+    void TearDown() override {
+        okulDosyasiSec() = eskiAcma;
+        kayitYeriSec() = eskiKayit;
+        PencereTesti::TearDown();
+    }
+
+    void ac() {
+        yedeklerPenceresiAc(gezgin.ustRota(), *depo, [this](bool degisti) { cevap = degisti; });
+        bekle();
+        pencere = bul<YedeklerPenceresi>(QStringLiteral("yedeklerPenceresi"));
+        ASSERT_NE(pencere, nullptr);
+    }
+
+    void tikla(const char* ad) {
+        auto* d = bul<QPushButton>(QString::fromLatin1(ad));
+        ASSERT_NE(d, nullptr) << ad;
+        ASSERT_TRUE(d->isEnabled()) << ad;
+        QTest::mouseClick(d, Qt::LeftButton);
+        bekle();
+    }
+
+    // The file dialog answers the pending request.
+    void dosyaSec(std::optional<QString> yol) {
+        ASSERT_TRUE(bekleyenCevap);
+        auto cevapla = std::exchange(bekleyenCevap, nullptr);
+        cevapla(std::move(yol));
+        bekle();
+    }
+
+    QString bildirim() const {
+        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
+            if (b->isVisible()) return b->mesaj();
+        return {};
+    }
+
+    QList<QWidget*> satirlar() const {
+        return pencere->findChildren<QWidget*>(QStringLiteral("yedekSatiri"));
+    }
+
+    QStringList satirBasliklari() const {
+        QStringList basliklar;
+        for (QLabel* e : pencere->findChildren<QLabel*>(QStringLiteral("yedekBasligi")))
+            basliklar << e->text();
+        return basliklar;
+    }
+
+    QString dosya(const QString& ad) const { return klasor.filePath(ad); }
+
+    void yaz(const QString& yol, const QByteArray& bayt) {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bayt);
+    }
+
+    QTemporaryDir klasor;
+    std::unique_ptr<DosyaDeposu> depo;
+    OkulDosyasiSecici eskiAcma;
+    KayitYeriSecici eskiKayit;
+    YolCevabi bekleyenCevap;
+    int acmaSayisi = 0;
+    QStringList onerilenAdlar;
+    QList<OnayIstegi> sorular;
+    bool onayCevabi = true;
+    std::optional<bool> cevap;
+    YedeklerPenceresi* pencere = nullptr;
+};
+
+}  // namespace
+
+TEST_F(YedeklerTesti, YedekYokkenBosMetin) {
+    ac();
+    auto* bos = bul<QLabel>(QStringLiteral("yedekYok"));
+    ASSERT_NE(bos, nullptr);
+    EXPECT_EQ(
+        bos->text(),
+        QStringLiteral("Henüz yedek yok. Okul ekledikten sonra program her gün kendiliğinden yedek alır."));
+    EXPECT_TRUE(satirlar().isEmpty());
+}
+
+TEST_F(YedeklerTesti, OkulYokkenSimdiYedekAlYedekAlmaz) {
+    ac();
+    tikla("simdiYedekAl");
+    EXPECT_EQ(bildirim(), QStringLiteral("Yedeklenecek okul yok."));
+    EXPECT_TRUE(satirlar().isEmpty());
+}
+
+TEST_F(YedeklerTesti, SimdiYedekAlSatiriEkler) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("<b>Atatürk</b> Lisesi")));
+    ac();
+    tikla("simdiYedekAl");
+    EXPECT_EQ(bildirim(), QStringLiteral("Yedek alındı."));
+    ASSERT_EQ(satirlar().size(), 1);
+    EXPECT_TRUE(satirBasliklari()[0].endsWith(QStringLiteral("  ·  Elle alınan yedek")));
+    auto* okullar = pencere->findChild<QLabel*>(QStringLiteral("yedekOkullari"));
+    EXPECT_EQ(okullar->textFormat(), Qt::PlainText);
+    EXPECT_EQ(okullar->text(), QStringLiteral("1 okul: <b>Atatürk</b> Lisesi"));
+    EXPECT_TRUE(okullar->toolTip().contains(QStringLiteral("&lt;b&gt;Atatürk&lt;/b&gt;")));
+}
+
+TEST_F(YedeklerTesti, SatirTarihSaatVeNedenGosterir) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->yedekle(QStringLiteral("gunluk"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
+    ac();
+    EXPECT_EQ(satirBasliklari(), QStringList{QStringLiteral("09.01.2025  08:05  ·  Günlük yedek")});
+}
+
+TEST_F(YedeklerTesti, OkulYokkenDisaAktarmaKayitYeriSormaz) {
+    ac();
+    tikla("dosyayaKaydet");
+    EXPECT_EQ(bildirim(), QStringLiteral("Kaydedilecek okul yok."));
+    EXPECT_TRUE(onerilenAdlar.isEmpty());
+    EXPECT_FALSE(pencere->mesgul());
+}
+
+TEST_F(YedeklerTesti, DisaAktarmaUzantiyiYalnizcaEksikseEkler) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
+    const struct {
+        QString secilen;
+        QString yazilan;
+    } durumlar[] = {
+        {QStringLiteral("x"), QStringLiteral("x.tevrine")},
+        {QStringLiteral("y.tevrine"), QStringLiteral("y.tevrine")},
+        {QStringLiteral("Z.TEVRINE"), QStringLiteral("Z.TEVRINE.tevrine")},
+    };
+    ac();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.secilen.toStdString());
+        tikla("dosyayaKaydet");
+        EXPECT_TRUE(pencere->mesgul());
+        dosyaSec(dosya(d.secilen));
+        EXPECT_FALSE(pencere->mesgul());
+        EXPECT_EQ(
+            bildirim(),
+            QStringLiteral("Okullarınız dosyaya kaydedildi. Yeni bilgisayarda \"Dosyadan yükle\" ile açın."));
+        QFile yazilan(dosya(d.yazilan));
+        ASSERT_TRUE(yazilan.open(QIODevice::ReadOnly));
+        EXPECT_EQ(okulAdlari(okulDosyasiniCoz(QString::fromUtf8(yazilan.readAll()))),
+                  QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    }
+    EXPECT_FALSE(QFile::exists(dosya(QStringLiteral("x"))));
+    EXPECT_FALSE(QFile::exists(dosya(QStringLiteral("Z.TEVRINE"))));
+    static const QRegularExpression ad(QStringLiteral("^Tevrine-okullar-\\d{4}-\\d{2}-\\d{2}\\.tevrine$"));
+    EXPECT_TRUE(ad.match(onerilenAdlar.value(0)).hasMatch()) << onerilenAdlar.value(0).toStdString();
+    EXPECT_EQ(onerilenAdlar.value(0), QStringLiteral("Tevrine-okullar-") +
+                                          QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                                          QStringLiteral(".tevrine"));
+    EXPECT_TRUE(sorular.isEmpty());
+}
+
+TEST_F(YedeklerTesti, VazgecilenKayitYeriSessizBiter) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    ac();
+    tikla("dosyayaKaydet");
+    dosyaSec(std::nullopt);
+    EXPECT_EQ(bildirim(), QString());
+    EXPECT_FALSE(pencere->mesgul());
+}
+
+TEST_F(YedeklerTesti, EklenenUzantiVarOlanDosyayiAdlandiriyorsaSorar) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    yaz(dosya(QStringLiteral("x.tevrine")), "eski");
+    ac();
+    onayCevabi = false;
+    tikla("dosyayaKaydet");
+    dosyaSec(dosya(QStringLiteral("x")));
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_EQ(sorular[0].secenekler.evet, QStringLiteral("Değiştir"));
+    QFile eski(dosya(QStringLiteral("x.tevrine")));
+    ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eski.readAll(), QByteArray("eski"));
+    eski.close();
+    EXPECT_FALSE(pencere->mesgul());
+
+    onayCevabi = true;
+    tikla("dosyayaKaydet");
+    dosyaSec(dosya(QStringLiteral("x")));
+    ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+    EXPECT_EQ(okulAdlari(okulDosyasiniCoz(QString::fromUtf8(eski.readAll()))),
+              QStringList{QStringLiteral("A")});
+}
+
+TEST_F(YedeklerTesti, YazilamayanDosyaBildirilir) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    ac();
+    tikla("dosyayaKaydet");
+    dosyaSec(dosya(QStringLiteral("olmayan/klasor/x")));
+    EXPECT_TRUE(bildirim().startsWith(QStringLiteral("Dosya kaydedilemedi: "))) << bildirim().toStdString();
+    EXPECT_FALSE(pencere->mesgul());
+}
+
+TEST_F(YedeklerTesti, JsonOlmayanDosyaBicimHatasiyiGosterirHicbirSeyDegismez) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    yaz(dosya(QStringLiteral("bozuk.tevrine")), "bu bir okul dosyası değil");
+    ac();
+    tikla("dosyadanYukle");
+    EXPECT_TRUE(pencere->mesgul());
+    dosyaSec(dosya(QStringLiteral("bozuk.tevrine")));
+    EXPECT_EQ(bildirim(), QStringLiteral("Bu dosya bir Tevrine okul dosyası değil."));
+    EXPECT_TRUE(sorular.isEmpty());
+    EXPECT_TRUE(depo->yedekler().isEmpty());
+    EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("A")});
+    EXPECT_FALSE(pencere->mesgul());
+}
+
+TEST_F(YedeklerTesti, OkunamayanDosyaDosyaOkunamadiDer) {
+    ac();
+    tikla("dosyadanYukle");
+    dosyaSec(dosya(QStringLiteral("olmayan.tevrine")));
+    EXPECT_TRUE(bildirim().startsWith(QStringLiteral("Dosya okunamadı: "))) << bildirim().toStdString();
+}
+
+TEST_F(YedeklerTesti, YuklemeSorusuDegisecekOkullariAyricaSayar) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("Atatürk AL")));
+    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("Cumhuriyet MTAL")));
+    const QString disari = depo->disaAktar().metin;
+    yaz(dosya(QStringLiteral("tasima.tevrine")), disari.toUtf8());
+    ac();
+    onayCevabi = false;
+    tikla("dosyadanYukle");
+    dosyaSec(dosya(QStringLiteral("tasima.tevrine")));
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_EQ(sorular[0].baslik, QStringLiteral("2 okul yüklensin mi?"));
+    EXPECT_EQ(sorular[0].metin,
+              QStringLiteral(
+                  "Dosyadaki okullar: Atatürk AL, Cumhuriyet MTAL.\n\nBu bilgisayarda zaten olan okullar "
+                  "dosyadaki hâliyle değişecek: Atatürk AL, Cumhuriyet MTAL.\n\nYüklemeden önce şu anki "
+                  "okullarınızın yedeği alınır."));
+    EXPECT_EQ(sorular[0].secenekler.evet, QStringLiteral("Yükle"));
+    EXPECT_FALSE(sorular[0].secenekler.tehlikeli);
+    // Cancelled: nothing changes and no backup is taken.
+    EXPECT_TRUE(depo->yedekler().isEmpty());
+    EXPECT_FALSE(pencere->mesgul());
+}
+
+TEST_F(YedeklerTesti, YuklemeOkullariKaydederOncekiHalinYedeginiListelerKapatEvetDer) {
+    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    yaz(dosya(QStringLiteral("tasima.tevrine")), depo->disaAktar().metin.toUtf8());
+    depo->sil(QStringLiteral("a"));
+    ac();
+    tikla("dosyadanYukle");
+    dosyaSec(dosya(QStringLiteral("tasima.tevrine")));
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_EQ(sorular[0].metin.count(QStringLiteral("değişecek: B.")), 1);
+    EXPECT_EQ(bildirim(), QStringLiteral("2 okul yüklendi."));
+    EXPECT_EQ(okulAdlari(depo->okullar()), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    ASSERT_EQ(satirlar().size(), 1);
+    EXPECT_TRUE(satirBasliklari()[0].endsWith(QStringLiteral("Dosyadan yüklemeden önce")));
+    EXPECT_TRUE(pencere->okullarDegisti());
+    tikla("yedeklerKapat");
+    EXPECT_EQ(cevap, true);
+}
+
+TEST_F(YedeklerTesti, YedekDosyasiDaYuklenebilir) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    const Yedek yedek = *depo->yedekle(QStringLiteral("elle"));
+    depo->sil(QStringLiteral("a"));
+    ac();
+    tikla("dosyadanYukle");
+    dosyaSec(klasor.filePath(QStringLiteral("veri/yedekler/") + yedek.ad + QStringLiteral(".json")));
+    EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi."));
+    EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("A")});
+}
+
+TEST_F(YedeklerTesti, YedegeDonusOkullariGeriGetirirGuvenlikYedeginiGosterir) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
+    const Yedek yedek = *depo->yedekle(QStringLiteral("gunluk"),
+                                       Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
+    depo->sil(QStringLiteral("a"));
+    depo->kaydet(okul(QStringLiteral("c"), QStringLiteral("C")));
+    ac();
+    ASSERT_EQ(satirlar().size(), 1);
+    tikla("yedegeDon");
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_EQ(sorular[0].baslik, QStringLiteral("Bu yedeğe dönülsün mü?"));
+    EXPECT_EQ(sorular[0].metin,
+              QStringLiteral("Okullarınız 09.01.2025 08:05 tarihindeki hâline döner (") +
+                  yedek.okulAdlari.join(QStringLiteral(", ")) +
+                  QStringLiteral("). O tarihten sonraki değişiklikler gider; ama dönmeden önce şu "
+                                 "anki hâlin de yedeği alınır, isterseniz ona geri dönebilirsiniz."));
+    EXPECT_EQ(sorular[0].secenekler.evet, QStringLiteral("Yedeğe dön"));
+    EXPECT_FALSE(sorular[0].secenekler.tehlikeli);
+    EXPECT_EQ(bildirim(), QStringLiteral("Okullarınız 09.01.2025 08:05 yedeğine döndü."));
+    EXPECT_EQ(okulAdlari(depo->okullar()), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    ASSERT_EQ(satirlar().size(), 2);
+    EXPECT_TRUE(satirBasliklari()[0].endsWith(QStringLiteral("Yedeğe dönmeden önce")));
+    tikla("yedeklerKapat");
+    EXPECT_EQ(cevap, true);
+}
+
+TEST_F(YedeklerTesti, DisariBasilincaVeDegisiklikYokkenCevapHayir) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->yedekle(QStringLiteral("elle"));
+    ac();
+    onayCevabi = false;
+    tikla("yedegeDon");
+    EXPECT_EQ(sorular.size(), 1);
+    EXPECT_EQ(depo->yedekler().size(), 1);
+    QTest::mouseClick(gezgin.ustRota(), Qt::LeftButton, {}, QPoint(3, 3));
+    bekle();
+    EXPECT_EQ(cevap, false);
+
+    cevap.reset();
+    ac();
+    tikla("yedeklerKapat");
+    EXPECT_EQ(cevap, false);
+}
+
+TEST_F(YedeklerTesti, IsSurerkenKapatDisindakiDugmelerPasif) {
+    ac();
+    tikla("dosyadanYukle");
+    for (const char* ad : {"dosyayaKaydet", "dosyadanYukle", "simdiYedekAl"})
+        EXPECT_FALSE(bul<QPushButton>(QString::fromLatin1(ad))->isEnabled()) << ad;
+    EXPECT_TRUE(bul<QPushButton>(QStringLiteral("yedeklerKapat"))->isEnabled());
+    dosyaSec(std::nullopt);
+    for (const char* ad : {"dosyayaKaydet", "dosyadanYukle", "simdiYedekAl"})
+        EXPECT_TRUE(bul<QPushButton>(QString::fromLatin1(ad))->isEnabled()) << ad;
+}
+
+TEST_F(YedeklerTesti, PencereKapandiktanSonraDisaAktarmaSurerBildirimGostermez) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    ac();
+    tikla("dosyayaKaydet");
+    tikla("yedeklerKapat");
+    EXPECT_EQ(cevap, false);
+    EXPECT_EQ(bul<YedeklerPenceresi>(QStringLiteral("yedeklerPenceresi")), nullptr);
+    dosyaSec(dosya(QStringLiteral("sonra")));
+    EXPECT_TRUE(QFile::exists(dosya(QStringLiteral("sonra.tevrine"))));
+    EXPECT_EQ(bildirim(), QString());
+}
+
+TEST_F(YedeklerTesti, KapaliPencereninYuklemesiSorulmadanBiter) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    yaz(dosya(QStringLiteral("tasima.tevrine")), depo->disaAktar().metin.toUtf8());
+    ac();
+    tikla("dosyadanYukle");
+    tikla("yedeklerKapat");
+    dosyaSec(dosya(QStringLiteral("tasima.tevrine")));
+    EXPECT_TRUE(sorular.isEmpty());
+    EXPECT_TRUE(depo->yedekler().isEmpty());
+}
+
+TEST_F(YedeklerTesti, PlatformDiyaloguYoksaHataBildirilirProgramSurer) {
+    okulDosyasiSec() = eskiAcma;
+    kayitYeriSec() = eskiKayit;
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    ac();
+    tikla("dosyayaKaydet");
+    EXPECT_EQ(bildirim(), QStringLiteral("Dosya kaydedilemedi: Dosya penceresi kullanılamıyor."));
+    EXPECT_FALSE(pencere->mesgul());
+    tikla("dosyadanYukle");
+    EXPECT_EQ(bildirim(), QStringLiteral("Dosya okunamadı: Dosya penceresi kullanılamıyor."));
+    EXPECT_FALSE(pencere->mesgul());
+}
