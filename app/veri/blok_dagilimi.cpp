@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "veri/anahtarlar.h"
+
 namespace {
 
-// The largest week: the school file allows 7 days, and a cell code keeps the hour in four bits.
-constexpr int enFazlaGun = 7;
-constexpr int enFazlaSaat = 16;
 constexpr int enFazlaHaftalikSaat = enFazlaGun * enFazlaSaat;
 
 constexpr qsizetype enFazlaAday = 400;

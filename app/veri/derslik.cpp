@@ -1,5 +1,7 @@
 #include "veri/derslik.h"
 
+#include <algorithm>
+
 QStringList Derslik::odaAdlari() const {
     if (adet <= 1) return {ad};
     QStringList adlar;
@@ -12,5 +14,5 @@ Json Derslik::toJson() const { return Json{{"id", utf8(id)}, {"ad", utf8(ad)}, {
 Derslik Derslik::fromJson(const Json& nesne) {
     return Derslik{.id = okuma::zorunluMetin(nesne, "id"),
                    .ad = okuma::metin(nesne, "ad"),
-                   .adet = okuma::tamsayi(nesne, "adet", 1)};
+                   .adet = std::min(okuma::tamsayi(nesne, "adet", 1), enFazlaAdet)};
 }

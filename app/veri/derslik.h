@@ -8,6 +8,9 @@
 // A kind of room of limited capacity (a workshop, a laboratory, a gym), with its number of
 // identical rooms.
 struct Derslik {
+    // A school file may claim any count; naming billions of rooms would exhaust memory.
+    static constexpr int enFazlaAdet = 999;
+
     QString id;
     QString ad;
     int adet = 1;

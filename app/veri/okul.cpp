@@ -4,11 +4,6 @@
 
 namespace {
 
-// Cell codes keep the hour in four bits, so a day has at most 16 hours; zero or negative counts
-// would break every grid of the week.
-constexpr int enFazlaGun = 7;
-constexpr int enFazlaSaat = 16;
-
 QString ogeYeri(const char* anahtar, qsizetype sira) {
     return QStringLiteral("\"%1\" listesinin %2. öğesi").arg(QString::fromUtf8(anahtar)).arg(sira + 1);
 }
@@ -125,6 +120,7 @@ Okul Okul::fromJson(const Json& belge) {
         .id = okuma::zorunluMetin(belge, "id"),
         .ad = okuma::metin(belge, "ad", QStringLiteral("Okul")),
         .mudur = okuma::metin(belge, "mudur"),
+        // Zero or negative counts would break every grid of the week.
         .gunSayisi = std::clamp(okuma::tamsayi(belge, "gunSayisi", 5), 1, enFazlaGun),
         .saatSayisi = std::clamp(okuma::tamsayi(belge, "saatSayisi", 8), 1, enFazlaSaat),
         .alanlar = kayitlariOku<Alan>(belge, "alanlar"),

@@ -217,8 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
         OkumaOrnegi{"cokKucukGercekSayi", R"({"id": "x", "siniflar": [{"id": "s", "duzey": -1e30}]})",
                     [](const Okul& o) { EXPECT_EQ(o.siniflar[0].duzey, INT_MIN); }},
         OkumaOrnegi{"isaretsizEnBuyuk",
-                    R"({"id": "x", "derslikler": [{"id": "m", "adet": 18446744073709551615}]})",
-                    [](const Okul& o) { EXPECT_EQ(o.derslikler[0].adet, INT_MAX); }},
+                    R"({"id": "x", "siniflar": [{"id": "s", "duzey": 18446744073709551615}]})",
+                    [](const Okul& o) { EXPECT_EQ(o.siniflar[0].duzey, INT_MAX); }},
+        // A crafted room count would otherwise make the room names exhaust memory.
+        OkumaOrnegi{"odaSayisiSinirli",
+                    R"({"id": "x", "derslikler": [{"id": "m", "adet": 2000000000}, {"id": "n", "adet": 999}]})",
+                    [](const Okul& o) {
+                        EXPECT_EQ(o.derslikler[0].adet, Derslik::enFazlaAdet);
+                        EXPECT_EQ(o.derslikler[1].adet, 999);
+                    }},
         OkumaOrnegi{"isaretliEnKucuk",
                     R"({"id": "x", "dersler": [{"id": "d", "bloklar": [-9223372036854775808, 2147483648]}]})",
                     [](const Okul& o) {
