@@ -1,0 +1,397 @@
+#include "ekranlar/ana_ekran.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "bilesenler/bildirim.h"
+#include "bilesenler/cip.h"
+#include "bilesenler/gezgin.h"
+#include "bilesenler/onay.h"
+#include "bilesenler/pencere_kutusu.h"
+#include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
+#include "ekranlar/guncelleme_seridi.h"
+#include "ekranlar/okul_ekrani.h"
+#include "ekranlar/okul_karti.h"
+#include "ekranlar/yedekler_penceresi.h"
+#include "tevrine_motor/senaryolar.h"
+#include "veri/dosya_deposu.h"
+#include "veri/kimlik.h"
+#include "veri/ornek_okul.h"
+#include "veri/surum.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(anaEkranGunlugu, "tevrine.anaekran")
+
+constexpr int kenarBosluk = 24;
+
+const QString okulYokYazisi = QStringLiteral("Okulunuzu göremiyor musunuz?");
+const QString yedeklerYazisi = QStringLiteral("Yedekler ve taşıma");
+
+// Runs a store action of the page; a failure ends it and reaches only the debug log.
+bool deneVeGunlukle(const char* ne, const std::function<void()>& eylem) {
+    try {
+        eylem();
+        return true;
+    } catch (const std::exception& hata) {
+        qCDebug(anaEkranGunlugu).noquote() << ne << hataMetni(hata);
+    }
+    return false;
+}
+
+// The old content may be what sent the signal that redraws the page, so it goes once that is over.
+void birak(QWidget* w) {
+    if (!w) return;
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+}
+
+QWidget* ortala(QWidget* icerik, int enFazla) {
+    auto* kutu = new QWidget;
+    auto* satir = new QHBoxLayout(kutu);
+    satir->setContentsMargins(0, 0, 0, 0);
+    icerik->setMaximumWidth(enFazla);
+    satir->addWidget(icerik, 1);
+    return kutu;
+}
+
+QWidget* madde(Simge simgesi, const QString& baslik, const QString& metin) {
+    auto* kutu = new QWidget;
+    auto* satir = new QHBoxLayout(kutu);
+    satir->setContentsMargins(0, 0, 0, 0);
+    satir->setSpacing(12);
+    satir->addWidget(new SimgeGorunumu(
+                         simgesi, [] { return QColor(tohumRengi); }, 22, kutu),
+                     0, Qt::AlignTop);
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(2);
+    yazilar->addWidget(yaziEtiketi(baslik, YaziTuru::kalin, kutu));
+    auto* aciklama = yaziEtiketi(metin, YaziTuru::govde, kutu);
+    aciklama->setWordWrap(true);
+    aciklama->setStyleSheet(QStringLiteral("color: %1;").arg(palet().ikincilYazi.name()));
+    yazilar->addWidget(aciklama);
+    satir->addLayout(yazilar, 1);
+    return kutu;
+}
+
+PencereKutusu* okulYokPenceresi() {
+    auto* govde = new QWidget;
+    govde->setMaximumWidth(480);
+    auto* duzen = new QVBoxLayout(govde);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(16);
+    duzen->addWidget(new SimgeGorunumu(
+                         Simge::bilgi, [] { return sema().birincil; }, 28, govde),
+                     0, Qt::AlignHCenter);
+    duzen->addWidget(
+        madde(Simge::gecmis, QStringLiteral("Güncellemeden ya da bir sorundan sonra"),
+              QStringLiteral("Program her gün ve her güncellemeden önce okullarınızın yedeğini alır. "
+                             "\"Yedekler ve taşıma\" bölümünden son yedeğe dönün.")));
+    duzen->addWidget(
+        madde(Simge::yukle, QStringLiteral("Bilgisayar değiştirdiyseniz"),
+              QStringLiteral("Eski bilgisayarda \"Okullarımı dosyaya kaydet\" ile aldığınız dosyayı "
+                             "burada \"Dosyadan yükle\" ile açın.")));
+    auto* pencere = new PencereKutusu(okulYokYazisi, govde, 520, {});
+    pencere->setObjectName(QStringLiteral("okulYokPenceresi"));
+    auto* kapat = dugme(DugmeTuru::metin, QStringLiteral("Kapat"), std::nullopt, pencere);
+    kapat->setObjectName(QStringLiteral("kapat"));
+    auto* yedekler = dugme(DugmeTuru::dolu, yedeklerYazisi, Simge::gecmis, pencere);
+    yedekler->setObjectName(QStringLiteral("yedekler"));
+    QObject::connect(kapat, &QPushButton::clicked, pencere, [pencere] { rotayiKapat(pencere, false); });
+    QObject::connect(yedekler, &QPushButton::clicked, pencere, [pencere] { rotayiKapat(pencere, true); });
+    pencere->altSatir()->addStretch();
+    pencere->altSatir()->addWidget(kapat);
+    pencere->altSatir()->addWidget(yedekler);
+    return pencere;
+}
+
+}  // namespace
+
+AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
+    : QWidget(ebeveyn), depo_(depo), seridi_(new GuncellemeSeridi(this)) {
+    setObjectName(QStringLiteral("anaEkran"));
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    connect(&temaModu(), &TemaModu::paletDegisti, this, &AnaEkran::ciz);
+    sonBicim_ = bicim();
+    _yukle();
+}
+
+AnaEkran::Bicim AnaEkran::bicim() const {
+    const int sutun = std::min(enFazlaGenislik, width() - 2 * kenarBosluk);
+    return {sutun >= kartEsigi, width() >= altSatirEsigi};
+}
+
+void AnaEkran::resizeEvent(QResizeEvent* olay) {
+    QWidget::resizeEvent(olay);
+    if (bicim() == sonBicim_) return;
+    ciz();
+}
+
+void AnaEkran::ciz() {
+    sonBicim_ = bicim();
+    const bool seritGorunur = seridi_->isVisibleTo(seridi_->parentWidget());
+    seridi_->setParent(this);
+    const int kaydirmaYeri = kaydirma_ ? kaydirma_->verticalScrollBar()->value() : 0;
+    birak(kaydirma_);
+    birak(alt_);
+
+    auto* sutun = new QWidget;
+    auto* duzen = new QVBoxLayout(sutun);
+    duzen->setContentsMargins(kenarBosluk, 24, kenarBosluk, 24);
+    duzen->setSpacing(18);
+    duzen->addWidget(baslikSatiri());
+    duzen->addWidget(seridi_);
+    seridi_->setVisible(seritGorunur);
+    duzen->addWidget(eylemKartlari(sonBicim_.kartlarYanYana));
+    auto* baslik = yaziEtiketi(QStringLiteral("Okullarım"), YaziTuru::altBaslik, sutun);
+    duzen->addWidget(baslik);
+    duzen->addWidget(okulBolumu());
+    duzen->addStretch();
+
+    kaydirma_ = kaydirmaAlani(ortala(sutun, enFazlaGenislik + 2 * kenarBosluk), this);
+    kaydirma_->setObjectName(QStringLiteral("anaKaydirma"));
+    alt_ = _altSatir(sonBicim_.genisAltSatir);
+    layout()->addWidget(kaydirma_);
+    layout()->addWidget(alt_);
+    kaydirma_->verticalScrollBar()->setValue(kaydirmaYeri);
+}
+
+QWidget* AnaEkran::baslikSatiri() {
+    auto* satir = new QWidget;
+    auto* duzen = new QHBoxLayout(satir);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(14);
+    auto* karo = new QFrame(satir);
+    karo->setObjectName(QStringLiteral("logoKaro"));
+    karo->setFixedSize(52, 52);
+    karo->setStyleSheet(
+        QStringLiteral("#logoKaro { background: %1; border-radius: 14px; }").arg(QColor(tohumRengi).name()));
+    auto* karoDuzeni = new QHBoxLayout(karo);
+    karoDuzeni->setContentsMargins(12, 12, 12, 12);
+    karoDuzeni->addWidget(new SimgeGorunumu(
+        Simge::takvim, [] { return QColor(Qt::white); }, 28, karo));
+    duzen->addWidget(karo);
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(0);
+    auto* ad = yaziEtiketi(QStringLiteral("Tevrine"), YaziTuru::manset, satir);
+    ad->setStyleSheet(QStringLiteral("font-weight: 800;"));
+    yazilar->addWidget(ad);
+    yazilar->addWidget(
+        yaziEtiketi(QStringLiteral("Ders programı ve nöbet tevrinesi"), YaziTuru::soluk, satir));
+    duzen->addLayout(yazilar, 1);
+    return satir;
+}
+
+QWidget* AnaEkran::eylemKartlari(bool yanYana) {
+    auto* kutu = new QWidget;
+    QBoxLayout* duzen = yanYana ? static_cast<QBoxLayout*>(new QHBoxLayout(kutu)) : new QVBoxLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(14);
+    auto* yeni = new BuyukKart(
+        Simge::ekle, QStringLiteral("Yeni okul"),
+        QStringLiteral("Kendi okulunuzu adım adım girin: sınıflar, öğretmenler, dersler."),
+        [this] { _yeniOkul(); }, true, kutu);
+    yeni->setObjectName(QStringLiteral("yeniOkul"));
+    auto* ornek = new BuyukKart(
+        Simge::okul, QStringLiteral("Örnek okulla dene"),
+        QStringLiteral("Hazır bilgileri girilmiş bir okulla programın nasıl çıktığını görün."),
+        [this] { _ornekOkul(); }, false, kutu);
+    ornek->setObjectName(QStringLiteral("ornekOkul"));
+    duzen->addWidget(yeni, 1);
+    duzen->addWidget(ornek, 1);
+    return kutu;
+}
+
+QWidget* AnaEkran::okulBolumu() {
+    if (yuklemeHatasi_) {
+        auto* hata = yaziEtiketi(QStringLiteral("Kayıtlar okunamadı: ") + *yuklemeHatasi_, YaziTuru::normal);
+        hata->setObjectName(QStringLiteral("yuklemeHatasi"));
+        hata->setWordWrap(true);
+        hata->setStyleSheet(QStringLiteral("color: %1;").arg(palet().hata.name()));
+        return hata;
+    }
+    auto* kutu = new QWidget;
+    auto* duzen = new QVBoxLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(10);
+    const QList<OkulPayi> okullar = okulListesi_.value_or(QList<OkulPayi>{});
+    if (okullar.isEmpty()) {
+        QFrame* bos = kart(kutu);
+        bos->setObjectName(QStringLiteral("bosListe"));
+        auto* bosDuzen = new QVBoxLayout(bos);
+        bosDuzen->setContentsMargins(20, 18, 20, 12);
+        auto* metin =
+            yaziEtiketi(QStringLiteral("Henüz okul yok. Yukarıdan yeni bir okul oluşturun ya da örnek "
+                                       "okulla deneyin."),
+                        YaziTuru::soluk, bos);
+        metin->setObjectName(QStringLiteral("bosListeMetni"));
+        metin->setWordWrap(true);
+        bosDuzen->addWidget(metin);
+        auto* yardim = dugme(DugmeTuru::metin, okulYokYazisi, Simge::bilgi, bos);
+        yardim->setObjectName(QStringLiteral("okulYokDugmesi"));
+        connect(yardim, &QPushButton::clicked, this, &AnaEkran::_okulYok);
+        bosDuzen->addWidget(yardim, 0, Qt::AlignLeft);
+        duzen->addWidget(bos);
+        return kutu;
+    }
+    for (const OkulPayi& okul : okullar) {
+        duzen->addWidget(new OkulKarti(
+            *okul, [this, okul] { _ac(okul); }, [this, okul] { _kopyala(*okul); },
+            [this, okul] { _sil(*okul); }, kutu));
+    }
+    return kutu;
+}
+
+BolumluDugme* AnaEkran::temaAnahtari(QWidget* ebeveyn) {
+    auto* anahtar =
+        new BolumluDugme({QStringLiteral("Sistem"), QStringLiteral("Açık"), QStringLiteral("Koyu")}, ebeveyn);
+    anahtar->setObjectName(QStringLiteral("temaSecimi"));
+    anahtar->setIpucu(0, QStringLiteral("Görünüm: sistemle aynı"));
+    anahtar->setIpucu(1, QStringLiteral("Görünüm: açık"));
+    anahtar->setIpucu(2, QStringLiteral("Görünüm: koyu"));
+    anahtar->setSecili(static_cast<int>(temaModu().deger()));
+    connect(&temaModu(), &TemaModu::degisti, anahtar,
+            [anahtar](TemaSecimi secim) { anahtar->setSecili(static_cast<int>(secim)); });
+    connect(anahtar, &BolumluDugme::secildi, this,
+            [this](int sira) { _temaSec(static_cast<TemaSecimi>(sira)); });
+    return anahtar;
+}
+
+QWidget* AnaEkran::_altSatir(bool genis) {
+    auto* serit = new QWidget(this);
+    serit->setObjectName(QStringLiteral("altSatir"));
+    auto* dikey = new QVBoxLayout(serit);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(0);
+    dikey->addWidget(ayirici(Qt::Horizontal, serit));
+    auto* satir = new QWidget(serit);
+    auto* duzen = new QHBoxLayout(satir);
+    duzen->setContentsMargins(kenarBosluk, 8, kenarBosluk, 8);
+    duzen->setSpacing(8);
+    auto* surum = yaziEtiketi(QStringLiteral("Tevrine ") + calisanSurum, YaziTuru::kucuk, satir);
+    surum->setObjectName(QStringLiteral("surumYazisi"));
+    duzen->addWidget(surum);
+    QAbstractButton* yedekler;
+    QAbstractButton* yardim;
+    if (genis) {
+        yedekler = dugme(DugmeTuru::metin, yedeklerYazisi, Simge::gecmis, satir);
+        yardim = dugme(DugmeTuru::metin, okulYokYazisi, Simge::bilgi, satir);
+        duzen->addWidget(yedekler);
+        duzen->addWidget(yardim);
+        duzen->addStretch();
+    } else {
+        duzen->addStretch();
+        yedekler = simgeDugmesi(Simge::gecmis, yedeklerYazisi, satir);
+        yardim = simgeDugmesi(Simge::bilgi, okulYokYazisi, satir);
+        duzen->addWidget(yedekler);
+        duzen->addWidget(yardim);
+    }
+    yedekler->setObjectName(QStringLiteral("yedeklerDugmesi"));
+    yardim->setObjectName(QStringLiteral("altOkulYokDugmesi"));
+    connect(yedekler, &QAbstractButton::clicked, this, &AnaEkran::_yedekler);
+    connect(yardim, &QAbstractButton::clicked, this, &AnaEkran::_okulYok);
+    duzen->addWidget(temaAnahtari(satir));
+    dikey->addWidget(ortala(satir, enFazlaGenislik + 2 * kenarBosluk));
+    return serit;
+}
+
+void AnaEkran::_yukle() {
+    try {
+        QList<OkulPayi> liste;
+        for (Okul& okul : depo_.okullar()) liste << std::make_shared<Okul>(std::move(okul));
+        okulListesi_ = std::move(liste);
+    } catch (const std::exception& hata) {
+        yuklemeHatasi_ = hataMetni(hata);
+    }
+    ciz();
+}
+
+void AnaEkran::_ac(const OkulPayi& okul) {
+    Gezgin* gezgin = Gezgin::bul(this);
+    if (!gezgin) return;
+    Rota* rota = gezgin->sayfaAc(new OkulEkrani(okul, depo_));
+    connect(rota, &Rota::kapandi, this, [this, okul] {
+        QList<OkulPayi> liste = okulListesi_.value_or(QList<OkulPayi>{});
+        auto ayni = std::find_if(liste.begin(), liste.end(),
+                                 [&okul](const OkulPayi& o) { return o->id == okul->id; });
+        if (ayni != liste.end())
+            *ayni = okul;
+        else
+            liste.prepend(okul);
+        std::stable_sort(liste.begin(), liste.end(),
+                         [](const OkulPayi& a, const OkulPayi& b) { return a->guncelleme > b->guncelleme; });
+        okulListesi_ = std::move(liste);
+        ciz();
+    });
+}
+
+void AnaEkran::_kopyala(const Okul& okul) {
+    const bool tamam = deneVeGunlukle("Kopya kaydedilemedi:", [&] {
+        Json belge = okul.toJson();
+        belge["id"] = yeniKimlik(QStringLiteral("okul")).toStdString();
+        belge["ad"] = (okul.ad + QStringLiteral(" (kopya)")).toStdString();
+        belge["guncelleme"] = Zaman::simdi().yazi().toStdString();
+        depo_.kaydet(Okul::fromJson(belge));
+    });
+    if (tamam) _yukle();
+}
+
+void AnaEkran::_sil(const Okul& okul) {
+    const QString id = okul.id;
+    const QString metin = QStringLiteral("\"") + okul.ad +
+                          QStringLiteral(
+                              "\" ve içindeki bütün sınıf, öğretmen, ders ve program bilgileri silinecek. "
+                              "Bu işlem geri alınamaz.");
+    onayIste(this, QStringLiteral("Okul silinsin mi?"), metin, [this, id](bool evet) {
+        if (evet && deneVeGunlukle("Okul silinemedi:", [&] { depo_.sil(id); })) _yukle();
+    });
+}
+
+void AnaEkran::_okulYok() {
+    pencereAc<bool>(this, okulYokPenceresi(), [this](std::optional<bool> evet) {
+        if (evet.value_or(false)) _yedekler();
+    });
+}
+
+void AnaEkran::_temaSec(TemaSecimi secim) {
+    temaModu().ayarla(secim);
+    depo_.ayarYaz(QStringLiteral("tema"), temaAyarYazisi(secim));
+}
+
+void AnaEkran::_yedekler() {
+    yedeklerPenceresiAc(this, depo_, [yer = QPointer<AnaEkran>(this)](bool) {
+        if (yer) yer->_yukle();
+    });
+}
+
+void AnaEkran::_yeniOkul() {
+    pencereAc<OkulPayi>(this, new YeniOkulPenceresi, [this](std::optional<OkulPayi> okul) {
+        if (okul && deneVeGunlukle("Yeni okul kaydedilemedi:", [&] { depo_.kaydet(**okul); })) _ac(*okul);
+    });
+}
+
+void AnaEkran::_ornekOkul() {
+    pencereAc<int>(this, new OrnekPenceresi, [this](std::optional<int> sira) {
+        const auto& profiller = tevrine_motor::ornekProfiller();
+        if (!sira || *sira < 0 || *sira >= static_cast<int>(profiller.size())) return;
+        OkulPayi okul;
+        const bool tamam = deneVeGunlukle("Örnek okul kurulamadı:", [&] {
+            okul = std::make_shared<Okul>(ornekOkul(profiller[*sira]));
+            depo_.kaydet(*okul);
+        });
+        if (tamam) _ac(okul);
+    });
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "ekranlar/okul_ekleme_pencereleri.h"
+#include "tema.h"
+
+class BolumluDugme;
+class DosyaDeposu;
+class GuncellemeSeridi;
+class QScrollArea;
+
+// The first page, at the bottom of the stack for the whole run: the stored schools and the way to
+// everything else (new and sample schools, opening, copying and deleting, backups, appearance).
+// It owns the listed schools; an opened school is edited in place and comes back without a file
+// being read when its screen closes.
+class AnaEkran : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int enFazlaGenislik = 980;
+    static constexpr int kartEsigi = 620;       // width the action cards need to stand side by side
+    static constexpr int altSatirEsigi = 1000;  // window width for the labelled bottom row
+
+    explicit AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn = nullptr);
+
+    const std::optional<QList<OkulPayi>>& okulListesi() const { return okulListesi_; }
+    const std::optional<QString>& yuklemeHatasi() const { return yuklemeHatasi_; }
+
+    void _yukle();
+    void _ac(const OkulPayi& okul);
+    void _kopyala(const Okul& okul);
+    void _sil(const Okul& okul);
+    void _okulYok();
+    void _temaSec(TemaSecimi secim);
+    void _yedekler();
+    void _yeniOkul();
+    void _ornekOkul();
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    struct Bicim {
+        bool kartlarYanYana;
+        bool genisAltSatir;
+        bool operator==(const Bicim&) const = default;
+    };
+    Bicim bicim() const;
+    void ciz();
+    QWidget* baslikSatiri();
+    QWidget* eylemKartlari(bool yanYana);
+    QWidget* okulBolumu();
+    QWidget* _altSatir(bool genis);
+    BolumluDugme* temaAnahtari(QWidget* ebeveyn);
+
+    DosyaDeposu& depo_;
+    std::optional<QList<OkulPayi>> okulListesi_;
+    std::optional<QString> yuklemeHatasi_;
+    GuncellemeSeridi* seridi_;
+    QScrollArea* kaydirma_ = nullptr;
+    QWidget* alt_ = nullptr;
+    Bicim sonBicim_{};
+};

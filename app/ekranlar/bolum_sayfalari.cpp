@@ -1,0 +1,51 @@
+#include "ekranlar/bolum_sayfalari.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
+#include <array>
+
+#include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/stil.h"
+
+namespace {
+
+struct BolumBilgisi {
+    const char* ad;
+    const char* aciklama;
+};
+
+constexpr std::array<BolumBilgisi, bolumSayisi> bolumler = {{
+    {"Okul", "Okulun adı, haftadaki gün ve günlük ders saati sayısı, zil saatleri."},
+    {"Sınıflar", "Şubeler ve bağlı oldukları alanlar."},
+    {"Öğretmenler", "Öğretmenler, branşları ve ders veremeyecekleri saatler."},
+    {"Derslikler", "Ortak kullanılan yerler: spor salonu, laboratuvarlar, atölyeler."},
+    {"Dersler", "Her sınıfın haftalık dersleri ve öğretmenleri."},
+    {"Program", "Ders programının dağıtımı, görünümleri ve çıktıları."},
+    {"Nöbet", "Nöbet yerleri ve haftalık nöbet çizelgesi."},
+}};
+
+int sinirla(int sayfa) { return sayfa < 0 || sayfa >= bolumSayisi ? bolumSayisi - 1 : sayfa; }
+
+// A section whose own page is not in the program yet: its header and the way to the next section.
+QWidget* basitSayfa(int sayfa, BolumGecisi git) {
+    const int sonraki = sayfa < bolumSayisi - 1 ? sayfa + 1 : sayfa - 1;
+    auto* sayfaKutusu = new QWidget;
+    sayfaKutusu->setObjectName(QStringLiteral("bolumSayfasi-%1").arg(sayfa));
+    auto* duzen = new QVBoxLayout(sayfaKutusu);
+    duzen->setContentsMargins(24, 20, 24, 20);
+    duzen->setSpacing(formAraligi);
+    duzen->addWidget(new SayfaBasligi(bolumAdi(sayfa), QString::fromUtf8(bolumler[sayfa].aciklama), {}));
+    duzen->addStretch();
+    const QString hedef = bolumAdi(sonraki);
+    duzen->addWidget(new SonrakiAdim(hedef, QStringLiteral("Sıradaki adım: ") + hedef.toLower(),
+                                     [git, sonraki] { git(sonraki); }));
+    return sayfaKutusu;
+}
+
+}  // namespace
+
+QString bolumAdi(int sayfa) { return QString::fromUtf8(bolumler[sinirla(sayfa)].ad); }
+
+QWidget* bolumSayfasi(int sayfa, OkulDurumu& /*durum*/, BolumGecisi git) {
+    return basitSayfa(sinirla(sayfa), std::move(git));
+}

@@ -1,0 +1,137 @@
+#include "ekranlar/okul_ekleme_pencereleri.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "bilesenler/cip.h"
+#include "bilesenler/gezgin.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
+#include "tema.h"
+#include "tevrine_motor/senaryolar.h"
+#include "veri/kimlik.h"
+
+namespace {
+
+constexpr int saatSecenekleri[] = {6, 7, 8, 9, 10};
+
+// A tappable row of the sample list.
+class ProfilKarti : public QFrame {
+public:
+    ProfilKarti(const tevrine_motor::OkulProfili& profil, std::function<void()> basildi, QWidget* ebeveyn)
+        : QFrame(ebeveyn), basildi_(std::move(basildi)) {
+        setProperty("kart", true);
+        setCursor(Qt::PointingHandCursor);
+        auto* satir = new QHBoxLayout(this);
+        satir->setContentsMargins(16, 10, 12, 10);
+        satir->setSpacing(14);
+        const Simge simgesi = profil.mtal ? Simge::duzenle : Simge::okul;
+        satir->addWidget(new SimgeGorunumu(
+            simgesi, [] { return sema().birincil; }, 24, this));
+        auto* yazilar = new QVBoxLayout;
+        yazilar->setSpacing(2);
+        yazilar->addWidget(yaziEtiketi(QString::fromStdString(profil.ad), YaziTuru::kalin, this));
+        yazilar->addWidget(
+            yaziEtiketi(QStringLiteral("Günde %1 ders saati").arg(profil.saatSayisi), YaziTuru::soluk, this));
+        satir->addLayout(yazilar, 1);
+        satir->addWidget(new SimgeGorunumu(
+            Simge::ileri, [] { return palet().solukYazi; }, 20, this));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* olay) override {
+        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) basildi_();
+    }
+
+private:
+    std::function<void()> basildi_;
+};
+
+QWidget* ornekGovdesi() {
+    auto* govde = new QWidget;
+    auto* duzen = new QVBoxLayout(govde);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(10);
+    auto* not_ =
+        yaziEtiketi(QStringLiteral("Bu okullar deneme içindir; adlar ve dersler uydurmadır. İstediğiniz "
+                                   "kadar değiştirip silebilirsiniz."),
+                    YaziTuru::soluk, govde);
+    not_->setWordWrap(true);
+    duzen->addWidget(not_);
+    const auto& profiller = tevrine_motor::ornekProfiller();
+    for (int i = 0; i < static_cast<int>(profiller.size()); ++i) {
+        auto* kart = new ProfilKarti(
+            profiller[i], [govde, i] { rotayiKapat(govde, i); }, govde);
+        kart->setObjectName(QStringLiteral("ornek-%1").arg(QString::fromStdString(profiller[i].kimlik)));
+        duzen->addWidget(kart);
+    }
+    return govde;
+}
+
+}  // namespace
+
+YeniOkulPenceresi::YeniOkulPenceresi(QWidget* ebeveyn)
+    : DuzenlemePenceresi(QStringLiteral("Yeni okul"), new QWidget, {}, QStringLiteral("Oluştur"), genislik,
+                         nullptr, ebeveyn) {
+    setObjectName(QStringLiteral("yeniOkulPenceresi"));
+    auto* duzen = new QVBoxLayout(icerik());
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(formAraligi);
+
+    adAlani_ = new QLineEdit(icerik());
+    adAlani_->setObjectName(QStringLiteral("okulAdi"));
+    adAlani_->setPlaceholderText(QStringLiteral("Ör. Atatürk Anadolu Lisesi"));
+    connect(adAlani_, &QLineEdit::textChanged, this, &YeniOkulPenceresi::adDegisti);
+    connect(adAlani_, &QLineEdit::returnPressed, this, &YeniOkulPenceresi::_olustur);
+    duzen->addWidget(new FormSatiri(QStringLiteral("Okulun adı"), std::nullopt, adAlani_));
+
+    auto* gunler = new BolumluDugme({QStringLiteral("5 gün"), QStringLiteral("6 gün")}, icerik());
+    gunler->setObjectName(QStringLiteral("gunSayisi"));
+    gunler->setSecili(0);
+    connect(gunler, &BolumluDugme::secildi, this, [this](int sira) { gunSayisi_ = 5 + sira; });
+    duzen->addWidget(new FormSatiri(QStringLiteral("Haftada kaç gün ders var?"), std::nullopt, gunler));
+
+    QStringList saatYazilari;
+    for (int saat : saatSecenekleri) saatYazilari << QString::number(saat);
+    auto* saatler = new BolumluDugme(saatYazilari, icerik());
+    saatler->setObjectName(QStringLiteral("saatSayisi"));
+    saatler->setSecili(2);
+    connect(saatler, &BolumluDugme::secildi, this, [this](int sira) { saatSayisi_ = saatSecenekleri[sira]; });
+    duzen->addWidget(new FormSatiri(QStringLiteral("Günde kaç ders saati var?"),
+                                    QStringLiteral("En uzun gününüzü seçin. Daha kısa günler için sonra "
+                                                   "saatleri kapatabilirsiniz."),
+                                    saatler));
+    adAlani_->setFocus();
+}
+
+QString YeniOkulPenceresi::ad() const { return adAlani_->text(); }
+
+void YeniOkulPenceresi::adDegisti() {
+    if (ad().trimmed().isEmpty())
+        setOnayla({});
+    else
+        setOnayla([this] { _olustur(); });
+}
+
+void YeniOkulPenceresi::_olustur() {
+    const QString temiz = ad().trimmed();
+    if (temiz.isEmpty()) return;
+    auto okul = std::make_shared<Okul>();
+    okul->id = yeniKimlik(QStringLiteral("okul"));
+    okul->ad = temiz;
+    okul->gunSayisi = gunSayisi_;
+    okul->saatSayisi = saatSayisi_;
+    okul->guncelleme = Zaman::simdi();
+    rotayiKapat(this, QVariant::fromValue(okul));
+}
+
+OrnekPenceresi::OrnekPenceresi(QWidget* ebeveyn)
+    : DuzenlemePenceresi(QStringLiteral("Örnek okul seçin"), ornekGovdesi(), {}, QStringLiteral("Kapat"),
+                         genislik, nullptr, ebeveyn) {
+    setObjectName(QStringLiteral("ornekPenceresi"));
+    setOnayla([this] { rotayiKapat(this); });
+}

@@ -1,0 +1,300 @@
+#include "ekranlar/okul_ekrani.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "bilesenler/bildirim.h"
+#include "bilesenler/gezgin.h"
+#include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
+#include "ekranlar/bolum_sayfalari.h"
+#include "tema.h"
+#include "veri/okul.h"
+#include "veri/okul_durumu.h"
+
+namespace {
+
+constexpr std::array<Simge, bolumSayisi> bolumSimgeleri = {
+    Simge::okul, Simge::kisiler, Simge::kisi, Simge::oda, Simge::kitap, Simge::takvim, Simge::kalkan,
+};
+
+// The symbol of a section, with the small completion dot at its corner.
+QIcon _ikon(int i, bool secili, bool tamam) {
+    const qreal olcek = 2;
+    QPixmap resim(QSize(28, 28) * olcek);
+    resim.setDevicePixelRatio(olcek);
+    resim.fill(Qt::transparent);
+    QPainter ressam(&resim);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    const QColor renk = secili ? sema().birincil : palet().ikincilYazi;
+    simgeCiz(ressam, QRectF(2, 2, 24, 24), bolumSimgeleri[i], renk, secili);
+    if (tamam) {
+        ressam.setPen(QPen(palet().zemin, 1.5));
+        ressam.setBrush(palet().basari);
+        ressam.drawEllipse(QRectF(19, 1, 8, 8));
+    }
+    return QIcon(resim);
+}
+
+QToolButton* bolumDugmesi(int i, bool secili, bool tamam, bool yaziVar, QWidget* ebeveyn) {
+    auto* d = new QToolButton(ebeveyn);
+    d->setObjectName(QStringLiteral("bolum-%1").arg(i));
+    d->setProperty("tur", "bolum");
+    d->setAutoRaise(true);
+    d->setCheckable(true);
+    d->setChecked(secili);
+    d->setCursor(Qt::PointingHandCursor);
+    d->setIcon(_ikon(i, secili, tamam));
+    d->setIconSize(QSize(28, 28));
+    d->setToolTip(bolumAdi(i));
+    d->setProperty("tamam", tamam);
+    if (yaziVar) {
+        d->setText(bolumAdi(i));
+        d->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    } else {
+        d->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    d->setMinimumWidth(yaziVar ? 92 : 56);
+    return d;
+}
+
+// A section button or page may be what sent the signal that replaces it, so it goes once that is over.
+void birak(QWidget* w) {
+    if (!w) return;
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+}
+
+void temizle(QLayout* duzen) {
+    while (QLayoutItem* oge = duzen->takeAt(0)) {
+        birak(oge->widget());
+        delete oge;
+    }
+}
+
+}  // namespace
+
+OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, Depo& depo, QWidget* ebeveyn)
+    : QWidget(ebeveyn),
+      okul_(std::move(okul)),
+      _durum(std::make_unique<OkulDurumu>(*okul_, depo)),
+      _sayfa(_baslangicSayfasi(*okul_)) {
+    setObjectName(QStringLiteral("okulEkrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(baslikCubugu());
+    duzen->addWidget(ayirici());
+
+    auto* govde = new QHBoxLayout;
+    govde->setSpacing(0);
+    ray_ = new QWidget(this);
+    ray_->setObjectName(QStringLiteral("bolumRayi"));
+    auto* rayDuzeni = new QVBoxLayout(ray_);
+    rayDuzeni->setContentsMargins(8, 16, 8, 16);
+    rayDuzeni->setSpacing(6);
+    govde->addWidget(ray_);
+    rayAyirici_ = ayirici(Qt::Vertical, this);
+    govde->addWidget(rayAyirici_);
+    sayfaYeri_ = new QVBoxLayout;
+    sayfaYeri_->setContentsMargins(0, 0, 0, 0);
+    govde->addLayout(sayfaYeri_, 1);
+    duzen->addLayout(govde, 1);
+
+    altCubuk_ = new QWidget(this);
+    altCubuk_->setObjectName(QStringLiteral("bolumCubugu"));
+    auto* altDuzen = new QHBoxLayout(altCubuk_);
+    altDuzen->setContentsMargins(4, 4, 4, 4);
+    duzen->addWidget(altCubuk_);
+
+    connect(_durum.get(), &OkulDurumu::degisti, this, &OkulEkrani::guncelle);
+    connect(&temaModu(), &TemaModu::paletDegisti, this, &OkulEkrani::guncelle);
+    etkinHedefAyarla(this);
+    guncelle();
+    sayfayiKur();
+}
+
+OkulEkrani::~OkulEkrani() {
+    etkinHedefiBirak(this);
+    // The page goes before the edit state it uses.
+    delete sayfaKutusu_;
+    _durum->dispose();
+}
+
+int OkulEkrani::_baslangicSayfasi(const Okul& okul) {
+    if (okul.program || !okul.dersler.isEmpty()) return 5;
+    if (okul.siniflar.isEmpty()) return 0;
+    if (okul.ogretmenler.isEmpty()) return 2;
+    return 4;
+}
+
+bool OkulEkrani::_tamam(int i) const {
+    const Okul& o = *okul_;
+    switch (i) {
+        case 0:
+            return !o.ad.trimmed().isEmpty();
+        case 1:
+            return !o.siniflar.isEmpty();
+        case 2:
+            return !o.ogretmenler.isEmpty();
+        case 3:
+            return !o.derslikler.isEmpty();
+        case 4:
+            return !o.siniflar.isEmpty() &&
+                   std::all_of(o.siniflar.begin(), o.siniflar.end(),
+                               [&o](const Sinif& s) { return o.sinifSaati(s.id) > 0; });
+        case 5:
+            return o.program && o.program->tamam() && !_durum->programEski();
+        default:
+            return !o.nobet.bosMu();
+    }
+}
+
+QWidget* OkulEkrani::baslikCubugu() {
+    auto* cubuk = new QWidget(this);
+    cubuk->setObjectName(QStringLiteral("baslikCubugu"));
+    auto* satir = new QHBoxLayout(cubuk);
+    satir->setContentsMargins(8, 6, 16, 6);
+    satir->setSpacing(6);
+
+    auto* geriDon = simgeDugmesi(Simge::geri, QStringLiteral("Okullara dön"), cubuk);
+    geriDon->setObjectName(QStringLiteral("geriDon"));
+    connect(geriDon, &QToolButton::clicked, this, [this] { rotayiKapat(this); });
+    satir->addWidget(geriDon);
+
+    baslik_ = yaziEtiketi(QString(), YaziTuru::baslik, cubuk);
+    baslik_->setObjectName(QStringLiteral("okulBasligi"));
+    baslik_->setMinimumWidth(40);
+    baslik_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    baslik_->installEventFilter(this);
+    satir->addWidget(baslik_, 1);
+
+    geriAlDugmesi_ = simgeDugmesi(Simge::geriAl, QStringLiteral("Geri al (%1)").arg(geriAlKisayolu), cubuk);
+    geriAlDugmesi_->setObjectName(QStringLiteral("geriAl"));
+    connect(geriAlDugmesi_, &QToolButton::clicked, this, &OkulEkrani::_geriAl);
+    satir->addWidget(geriAlDugmesi_);
+    yineleDugmesi_ = simgeDugmesi(Simge::yinele, QStringLiteral("Yinele (%1)").arg(yineleKisayolu), cubuk);
+    yineleDugmesi_->setObjectName(QStringLiteral("yinele"));
+    connect(yineleDugmesi_, &QToolButton::clicked, this, &OkulEkrani::_yinele);
+    satir->addWidget(yineleDugmesi_);
+
+    auto* kayit = new QWidget(cubuk);
+    kayit->setObjectName(QStringLiteral("kayitDurumu"));
+    auto* kayitSatiri = new QHBoxLayout(kayit);
+    kayitSatiri->setContentsMargins(8, 0, 0, 0);
+    kayitSatiri->setSpacing(4);
+    kayitSimgesi_ = new QLabel(kayit);
+    kayitSimgesi_->setObjectName(QStringLiteral("kayitSimgesi"));
+    kayitYazisi_ = yaziEtiketi(QString(), YaziTuru::kucuk, kayit);
+    kayitYazisi_->setObjectName(QStringLiteral("kayitYazisi"));
+    kayitSatiri->addWidget(kayitSimgesi_);
+    kayitSatiri->addWidget(kayitYazisi_);
+    satir->addWidget(kayit);
+    return cubuk;
+}
+
+bool OkulEkrani::dagitimSuruyor() const { return _durum->dagitimBaslangici().has_value(); }
+
+void OkulEkrani::basligiYaz() {
+    const QString ad = okul_->ad.isEmpty() ? QStringLiteral("Okul") : okul_->ad;
+    baslik_->setToolTip(ad);
+    baslik_->setText(baslik_->fontMetrics().elidedText(ad, Qt::ElideRight, std::max(40, baslik_->width())));
+}
+
+void OkulEkrani::guncelle() {
+    basligiYaz();
+
+    geriAlDugmesi_->setEnabled(_durum->geriAlinabilir() && !dagitimSuruyor());
+    yineleDugmesi_->setEnabled(_durum->yinelenebilir() && !dagitimSuruyor());
+
+    if (_durum->kayitHatasi()) {
+        kayitSimgesi_->setPixmap(simge(Simge::bulutYok, palet().hata).pixmap(18, 18));
+        kayitSimgesi_->parentWidget()->setToolTip(QStringLiteral("Kaydedilemedi, tekrar denenecek"));
+        kayitYazisi_->clear();
+        kayitYazisi_->hide();
+    } else {
+        const bool bekliyor = _durum->kaydedilmemis();
+        kayitSimgesi_->setPixmap(
+            simge(bekliyor ? Simge::esitle : Simge::onay, palet().solukYazi).pixmap(14, 14));
+        kayitSimgesi_->parentWidget()->setToolTip(QString());
+        kayitYazisi_->setText(bekliyor ? QStringLiteral("Kaydediliyor") : QStringLiteral("Kaydedildi"));
+        kayitYazisi_->show();
+    }
+    gezinmeyiKur();
+}
+
+void OkulEkrani::gezinmeyiKur() {
+    dar_ = width() < genisEsik;
+    ray_->setVisible(!dar_);
+    rayAyirici_->setVisible(!dar_);
+    altCubuk_->setVisible(dar_);
+    temizle(ray_->layout());
+    temizle(altCubuk_->layout());
+    auto* hedef = static_cast<QBoxLayout*>((dar_ ? altCubuk_ : ray_)->layout());
+    for (int i = 0; i < bolumSayisi; ++i) {
+        const bool secili = i == _sayfa || (i == bolumSayisi - 1 && _sayfa >= bolumSayisi);
+        auto* d = bolumDugmesi(i, secili, _tamam(i), !dar_ || secili, dar_ ? altCubuk_ : ray_);
+        connect(d, &QToolButton::clicked, this, [this, i] { _git(i); });
+        hedef->addWidget(d, dar_ ? 1 : 0);
+    }
+    if (!dar_) hedef->addStretch();
+}
+
+void OkulEkrani::sayfayiKur() {
+    birak(sayfaKutusu_);
+    sayfaKutusu_ = bolumSayfasi(_sayfa, *_durum, [this](int sayfa) { _git(sayfa); });
+    sayfaKutusu_->setParent(this);
+    sayfaYeri_->addWidget(sayfaKutusu_);
+}
+
+void OkulEkrani::_git(int sayfa) {
+    if (sayfa == _sayfa) return gezinmeyiKur();
+    _sayfa = sayfa;
+    gezinmeyiKur();
+    sayfayiKur();
+}
+
+void OkulEkrani::_geriAl() {
+    if (dagitimSuruyor()) return;
+    if (_durum->geriAl()) bildir(this, QStringLiteral("Geri alındı."));
+}
+
+void OkulEkrani::_yinele() {
+    if (dagitimSuruyor()) return;
+    if (_durum->yinele()) bildir(this, QStringLiteral("Yinelendi."));
+}
+
+bool OkulEkrani::_ondeMi() const { return Gezgin::ondeMi(this); }
+
+void OkulEkrani::klavyeIleGeriAl() {
+    if (_ondeMi()) _geriAl();
+}
+
+void OkulEkrani::klavyeIleYinele() {
+    if (_ondeMi()) _yinele();
+}
+
+bool OkulEkrani::eventFilter(QObject* nesne, QEvent* olay) {
+    // The title is cut to the width the bar leaves it, known only once the bar is laid out.
+    if (nesne == baslik_ && olay->type() == QEvent::Resize) basligiYaz();
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void OkulEkrani::resizeEvent(QResizeEvent* olay) {
+    QWidget::resizeEvent(olay);
+    if ((olay->size().width() < genisEsik) != dar_) gezinmeyiKur();
+}
+
+void OkulEkrani::showEvent(QShowEvent* olay) {
+    QWidget::showEvent(olay);
+    if (odaklandi_) return;
+    odaklandi_ = true;
+    setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "bilesenler/geri_al_tuslari.h"
+
+class Depo;
+class OkulDurumu;
+class QBoxLayout;
+class QLabel;
+class QToolButton;
+struct Okul;
+
+// The page of one open school: its edit state while it is open, the seven sections in a rail (wide)
+// or a bottom bar (narrow), the page of the current section, and in the title bar the way back, undo
+// and redo and the save state. It edits the very school it is given; closing it ends the edit state,
+// which hands unsaved changes to the store.
+class OkulEkrani : public QWidget, public GeriAlHedefi {
+    Q_OBJECT
+public:
+    static constexpr int genisEsik = 720;
+
+    OkulEkrani(std::shared_ptr<Okul> okul, Depo& depo, QWidget* ebeveyn = nullptr);
+    ~OkulEkrani() override;
+
+    // The section a school opens on: the timetable once it has lessons or a stored timetable, else
+    // the first thing missing of the school, its classes and its teachers.
+    static int _baslangicSayfasi(const Okul& okul);
+
+    const std::shared_ptr<Okul>& okul() const { return okul_; }
+    OkulDurumu& durum() const { return *_durum; }
+    int sayfa() const { return _sayfa; }
+    bool dar() const { return dar_; }
+    // Whether section `i` counts as complete (the dot beside its symbol).
+    bool _tamam(int i) const;
+
+    void _git(int sayfa);
+    void klavyeIleGeriAl() override;
+    void klavyeIleYinele() override;
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+
+private:
+    QWidget* baslikCubugu();
+    void basligiYaz();
+    void guncelle();
+    void gezinmeyiKur();
+    void sayfayiKur();
+    void _geriAl();
+    void _yinele();
+    bool _ondeMi() const;
+    bool dagitimSuruyor() const;
+
+    std::shared_ptr<Okul> okul_;
+    std::unique_ptr<OkulDurumu> _durum;
+    int _sayfa;
+    bool dar_ = false;
+    bool odaklandi_ = false;
+
+    QLabel* baslik_;
+    QToolButton* geriAlDugmesi_;
+    QToolButton* yineleDugmesi_;
+    QLabel* kayitSimgesi_;
+    QLabel* kayitYazisi_;
+    QWidget* ray_;
+    QWidget* rayAyirici_;
+    QWidget* altCubuk_;
+    QBoxLayout* sayfaYeri_;
+    QWidget* sayfaKutusu_ = nullptr;
+};

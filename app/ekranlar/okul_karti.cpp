@@ -1,0 +1,173 @@
+#include "ekranlar/okul_karti.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextBoundaryFinder>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/stil.h"
+#include "tema.h"
+#include "veri/metin.h"
+#include "veri/motor_verisi.h"
+#include "veri/okul.h"
+
+namespace {
+
+QString renkYazisi(const QColor& renk) { return renk.name(QColor::HexArgb); }
+
+QColor kapRengi() {
+    const RenkSemasi& s = sema();
+    return s.birincilKap.isValid() ? s.birincilKap : s.birincil;
+}
+
+QLabel* rozet(const QString& ad, QWidget* ebeveyn) {
+    auto* r = new QLabel(rozetHarfi(ad), ebeveyn);
+    r->setObjectName(QStringLiteral("rozet"));
+    r->setTextFormat(Qt::PlainText);
+    r->setAlignment(Qt::AlignCenter);
+    r->setFixedSize(44, 44);
+    r->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 22px; font-weight: 700;"
+                       " font-size: 17px; }")
+            .arg(renkYazisi(kapRengi()), renkYazisi(sema().birincilKapUstu)));
+    return r;
+}
+
+Etiket* programEtiketi(const Okul& okul) {
+    switch (programHali(okul)) {
+        case ProgramHali::yok:
+            return new Etiket(QStringLiteral("Program yok"));
+        case ProgramHali::eksik:
+            return new Etiket(QStringLiteral("Program eksik"), palet().hata, Simge::uyari);
+        case ProgramHali::degisti:
+            return new Etiket(QStringLiteral("Veriler değişti"), palet().dikkat, Simge::esitle);
+        case ProgramHali::hazir:
+            break;
+    }
+    return new Etiket(QStringLiteral("Program hazır"), palet().basari, Simge::onay);
+}
+
+QToolButton* menu(OkulKarti::Eylem kopyala, OkulKarti::Eylem sil, QWidget* ebeveyn) {
+    auto* d = simgeDugmesi(Simge::asagiOk, QStringLiteral("Diğer"), ebeveyn);
+    d->setObjectName(QStringLiteral("okulMenusu"));
+    d->setPopupMode(QToolButton::InstantPopup);
+    d->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
+    auto* m = new QMenu(d);
+    QAction* kopya = m->addAction(simge(Simge::ekle, palet().yazi), QStringLiteral("Kopyasını oluştur"));
+    kopya->setObjectName(QStringLiteral("kopya"));
+    QAction* silme = m->addAction(simge(Simge::sil, palet().hata), QStringLiteral("Sil"));
+    silme->setObjectName(QStringLiteral("sil"));
+    QObject::connect(kopya, &QAction::triggered, d, [kopyala] { kopyala(); });
+    QObject::connect(silme, &QAction::triggered, d, [sil] { sil(); });
+    d->setMenu(m);
+    return d;
+}
+
+}  // namespace
+
+QString rozetHarfi(const QString& ad) {
+    if (ad.isEmpty()) return QStringLiteral("?");
+    QTextBoundaryFinder bulucu(QTextBoundaryFinder::Grapheme, ad);
+    const qsizetype son = bulucu.toNextBoundary();
+    return trBuyuk(ad.left(son > 0 ? son : ad.size()));
+}
+
+QString okulOzeti(const Okul& okul) {
+    return QStringLiteral("%1 sınıf · %2 öğretmen · %3 ders · son değişiklik %4")
+        .arg(okul.siniflar.size())
+        .arg(okul.ogretmenler.size())
+        .arg(okul.dersler.size())
+        .arg(tarihMetni(okul.guncelleme));
+}
+
+ProgramHali programHali(const Okul& okul) {
+    if (!okul.program) return ProgramHali::yok;
+    if (!okul.program->tamam()) return ProgramHali::eksik;
+    if (okul.program->imza != programImzasi(okul)) return ProgramHali::degisti;
+    return ProgramHali::hazir;
+}
+
+OkulKarti::OkulKarti(const Okul& okul, Eylem ac, Eylem kopyala, Eylem sil, QWidget* ebeveyn)
+    : QFrame(ebeveyn), ac_(std::move(ac)) {
+    setObjectName(QStringLiteral("okulKarti"));
+    setProperty("okulId", okul.id);
+    setProperty("kart", true);
+    setCursor(Qt::PointingHandCursor);
+    auto* satir = new QHBoxLayout(this);
+    satir->setContentsMargins(16, 12, 8, 12);
+    satir->setSpacing(14);
+    satir->addWidget(rozet(okul.ad, this));
+
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(2);
+    auto* ad = yaziEtiketi(okul.ad, YaziTuru::kalin, this);
+    ad->setObjectName(QStringLiteral("okulAdi"));
+    yazilar->addWidget(ad);
+    auto* ozet = yaziEtiketi(okulOzeti(okul), YaziTuru::soluk, this);
+    ozet->setObjectName(QStringLiteral("okulOzeti"));
+    ozet->setWordWrap(true);
+    yazilar->addWidget(ozet);
+    satir->addLayout(yazilar, 1);
+
+    Etiket* hal = programEtiketi(okul);
+    hal->setObjectName(QStringLiteral("programEtiketi"));
+    satir->addWidget(hal);
+    menuDugmesi_ = menu(std::move(kopyala), std::move(sil), this);
+    satir->addWidget(menuDugmesi_);
+}
+
+void OkulKarti::mouseReleaseEvent(QMouseEvent* olay) {
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) ac_();
+}
+
+BuyukKart::BuyukKart(Simge ikon, const QString& baslik, const QString& metin, std::function<void()> basildi,
+                     bool vurgulu, QWidget* ebeveyn)
+    : QFrame(ebeveyn), basildi_(std::move(basildi)) {
+    setCursor(Qt::PointingHandCursor);
+    const QColor yazi = vurgulu ? QColor(Qt::white) : palet().yazi;
+    const QString zemin = renkYazisi(vurgulu ? QColor(tohumRengi) : palet().yuzey);
+    const QString kenar =
+        vurgulu ? QStringLiteral("none") : QStringLiteral("1px solid ") + renkYazisi(palet().cizgi);
+    setStyleSheet(
+        QStringLiteral("BuyukKart { background: %1; border: %2; border-radius: 16px; }").arg(zemin, kenar));
+    auto* satir = new QHBoxLayout(this);
+    satir->setContentsMargins(18, 18, 16, 18);
+    satir->setSpacing(16);
+
+    auto* kutu = new QFrame(this);
+    kutu->setObjectName(QStringLiteral("simgeKutusu"));
+    kutu->setFixedSize(48, 48);
+    const QColor kutuRengi = vurgulu ? saydam(Qt::white, 0.16) : kapRengi();
+    kutu->setStyleSheet(
+        QStringLiteral("#simgeKutusu { background: %1; border-radius: 12px; }").arg(renkYazisi(kutuRengi)));
+    auto* kutuDuzeni = new QHBoxLayout(kutu);
+    kutuDuzeni->setContentsMargins(12, 12, 12, 12);
+    const QColor simgeRengi = vurgulu ? QColor(Qt::white) : sema().birincil;
+    kutuDuzeni->addWidget(new SimgeGorunumu(
+        ikon, [simgeRengi] { return simgeRengi; }, 24, kutu));
+    satir->addWidget(kutu, 0, Qt::AlignTop);
+
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(4);
+    auto* baslikYazisi = yaziEtiketi(baslik, YaziTuru::baslik, this);
+    baslikYazisi->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(renkYazisi(yazi)));
+    yazilar->addWidget(baslikYazisi);
+    auto* metinYazisi = yaziEtiketi(metin, YaziTuru::govde, this);
+    metinYazisi->setWordWrap(true);
+    metinYazisi->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(renkYazisi(saydam(yazi, 0.8))));
+    yazilar->addWidget(metinYazisi);
+    satir->addLayout(yazilar, 1);
+    const QColor ok = saydam(yazi, 0.7);
+    satir->addWidget(new SimgeGorunumu(
+                         Simge::ileri, [ok] { return ok; }, 22, this),
+                     0, Qt::AlignVCenter);
+}
+
+void BuyukKart::mouseReleaseEvent(QMouseEvent* olay) {
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) basildi_();
+}

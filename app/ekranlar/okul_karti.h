@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFrame>
+#include <functional>
+
+#include "bilesenler/simgeler.h"
+
+class QToolButton;
+struct Okul;
+
+// The card of one stored school: its badge, name, counts and the state of its timetable, with a menu
+// to copy or delete it. Pressing the card anywhere but on the menu button opens the school. It reads
+// the school only while it is built.
+class OkulKarti : public QFrame {
+    Q_OBJECT
+public:
+    using Eylem = std::function<void()>;
+
+    OkulKarti(const Okul& okul, Eylem ac, Eylem kopyala, Eylem sil, QWidget* ebeveyn = nullptr);
+
+    QToolButton* menuDugmesi() const { return menuDugmesi_; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* olay) override;
+
+private:
+    Eylem ac_;
+    QToolButton* menuDugmesi_;
+};
+
+// The badge letter: the first user-perceived letter of the name in Turkish upper case, "?" for none.
+QString rozetHarfi(const QString& ad);
+// "<n> sınıf · <n> öğretmen · <n> ders · son değişiklik <date>".
+QString okulOzeti(const Okul& okul);
+
+// The state of the stored timetable as the card labels it.
+enum class ProgramHali { yok, eksik, degisti, hazir };
+ProgramHali programHali(const Okul& okul);
+
+// A large tappable card of the home screen ("Yeni okul", "Örnek okulla dene").
+class BuyukKart : public QFrame {
+    Q_OBJECT
+public:
+    BuyukKart(Simge ikon, const QString& baslik, const QString& metin, std::function<void()> basildi,
+              bool vurgulu, QWidget* ebeveyn = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* olay) override;
+
+private:
+    std::function<void()> basildi_;
+};

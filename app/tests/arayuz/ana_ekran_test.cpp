@@ -1,0 +1,278 @@
+#include "ekranlar/ana_ekran.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/cip.h"
+#include "ekranlar/okul_ekrani.h"
+#include "ekranlar/okul_karti.h"
+#include "veri/dosya_deposu.h"
+#include "veri/kimlik.h"
+#include "veri/okul_durumu.h"
+
+namespace {
+
+class AnaEkranTesti : public PencereTesti {
+protected:
+    void SetUp() override {
+        PencereTesti::SetUp();
+        ASSERT_TRUE(klasor.isValid());
+        depo = std::make_unique<DosyaDeposu>(klasor.path());
+    }
+
+    void TearDown() override {
+        temaModu().ayarla(TemaSecimi::sistem);
+        while (gezgin.rotalar().size() > 0) gezgin.ustRota()->kapat();
+        PencereTesti::TearDown();
+    }
+
+    AnaEkran* ac() {
+        auto* ekran = new AnaEkran(*depo);
+        gezgin.sayfaAc(ekran);
+        bekle();
+        return ekran;
+    }
+
+    Okul kayitliOkul(const QString& ad, const QString& zaman) {
+        Okul okul;
+        okul.id = yeniKimlik(QStringLiteral("okul"));
+        okul.ad = ad;
+        okul.guncelleme = *Zaman::coz(zaman);
+        depo->kaydet(okul);
+        return okul;
+    }
+
+    bool dosyasiVar(const QString& id) const {
+        return QFile::exists(klasor.filePath(QStringLiteral("okullar/") + id + QStringLiteral(".json")));
+    }
+
+    QStringList kartAdlari() const {
+        QStringList adlar;
+        for (auto* kart : gezgin.findChildren<OkulKarti*>())
+            if (kart->isVisibleTo(&gezgin))
+                adlar << kart->findChild<QLabel*>(QStringLiteral("okulAdi"))->text();
+        return adlar;
+    }
+
+    void tikla(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        bekle();
+    }
+
+    void menudenSec(const QString& okulAdi, const QString& eylem) {
+        for (auto* kart : gezgin.findChildren<OkulKarti*>()) {
+            if (kart->findChild<QLabel*>(QStringLiteral("okulAdi"))->text() != okulAdi) continue;
+            kart->findChild<QAction*>(eylem)->trigger();
+            bekle();
+            return;
+        }
+        FAIL() << "no card " << okulAdi.toStdString();
+    }
+
+    QTemporaryDir klasor;
+    std::unique_ptr<DosyaDeposu> depo;
+};
+
+TEST_F(AnaEkranTesti, BosDepoBosListeyiGosterir) {
+    ac();
+    auto* metin = bul<QLabel>(QStringLiteral("bosListeMetni"));
+    ASSERT_NE(metin, nullptr);
+    EXPECT_TRUE(metin->text().startsWith(QStringLiteral("Henüz okul yok.")));
+    EXPECT_NE(bul<QWidget>(QStringLiteral("yeniOkul")), nullptr);
+    EXPECT_NE(bul<QWidget>(QStringLiteral("ornekOkul")), nullptr);
+
+    tikla(bul<QPushButton>(QStringLiteral("okulYokDugmesi")));
+    EXPECT_NE(bul<QWidget>(QStringLiteral("okulYokPenceresi")), nullptr);
+}
+
+TEST_F(AnaEkranTesti, OkullarYeniGuncellemeOnceSiralanir) {
+    kayitliOkul(QStringLiteral("Eski"), QStringLiteral("2025-01-01T10:00:00"));
+    kayitliOkul(QStringLiteral("Yeni"), QStringLiteral("2026-01-01T10:00:00"));
+    ac();
+    EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("Yeni"), QStringLiteral("Eski")}));
+}
+
+TEST_F(AnaEkranTesti, YeniOkulKirpilmisAdlaKaydedilipIlkBolumdeAcilir) {
+    AnaEkran* ekran = ac();
+    tikla(bul<QWidget>(QStringLiteral("yeniOkul")));
+    auto* ad = bul<QLineEdit>(QStringLiteral("okulAdi"));
+    ASSERT_NE(ad, nullptr);
+    EXPECT_TRUE(ad->hasFocus());
+    auto* olustur = bul<YeniOkulPenceresi>(QStringLiteral("yeniOkulPenceresi"))->onayDugmesi();
+    QTest::keyClicks(ad, QStringLiteral("   "));
+    EXPECT_FALSE(olustur->isEnabled()) << "blanks only are no name";
+    QTest::keyClick(ad, Qt::Key_Return);
+    EXPECT_NE(bul<QWidget>(QStringLiteral("yeniOkulPenceresi")), nullptr);
+
+    ad->clear();
+    QTest::keyClicks(ad, QStringLiteral("  Lise  "));
+    tikla(bul<BolumluDugme>(QStringLiteral("gunSayisi"))->bolum(1));
+    tikla(bul<BolumluDugme>(QStringLiteral("saatSayisi"))->bolum(4));
+    ASSERT_TRUE(olustur->isEnabled());
+    tikla(olustur);
+
+    const QList<Okul> kayitli = depo->okullar();
+    ASSERT_EQ(kayitli.size(), 1);
+    EXPECT_EQ(kayitli[0].ad, QStringLiteral("Lise"));
+    EXPECT_EQ(kayitli[0].gunSayisi, 6);
+    EXPECT_EQ(kayitli[0].saatSayisi, 10);
+    auto* okulEkrani = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
+    ASSERT_NE(okulEkrani, nullptr);
+    EXPECT_EQ(okulEkrani->sayfa(), 0);
+    EXPECT_EQ(okulEkrani->okul()->id, kayitli[0].id);
+    EXPECT_TRUE(Gezgin::ondeMi(okulEkrani));
+    EXPECT_FALSE(Gezgin::ondeMi(ekran));
+}
+
+TEST_F(AnaEkranTesti, YeniOkulPenceresiVazgecinceHicbirSeyYapmaz) {
+    ac();
+    tikla(bul<QWidget>(QStringLiteral("yeniOkul")));
+    QTest::keyClicks(bul<QLineEdit>(QStringLiteral("okulAdi")), QStringLiteral("Lise"));
+    tikla(bul<QPushButton>(QStringLiteral("vazgec")));
+    EXPECT_EQ(bul<QWidget>(QStringLiteral("yeniOkulPenceresi")), nullptr);
+    EXPECT_TRUE(depo->okullar().isEmpty());
+    EXPECT_EQ(bul<QWidget>(QStringLiteral("okulEkrani")), nullptr);
+}
+
+TEST_F(AnaEkranTesti, KopyaYeniKimlikleEnUsteGelir) {
+    const Okul asil = kayitliOkul(QStringLiteral("X"), QStringLiteral("2025-05-01T08:00:00"));
+    ac();
+    menudenSec(QStringLiteral("X"), QStringLiteral("kopya"));
+    EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("X (kopya)"), QStringLiteral("X")}));
+
+    menudenSec(QStringLiteral("X (kopya)"), QStringLiteral("kopya"));
+    EXPECT_EQ(kartAdlari().first(), QStringLiteral("X (kopya) (kopya)"));
+
+    QSet<QString> kimlikler;
+    for (const Okul& o : depo->okullar()) {
+        kimlikler << o.id;
+        EXPECT_TRUE(dosyasiVar(o.id));
+    }
+    EXPECT_EQ(kimlikler.size(), 3);
+    EXPECT_TRUE(kimlikler.contains(asil.id));
+}
+
+TEST_F(AnaEkranTesti, SilmeOnayaBaglidir) {
+    const Okul okul = kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    ac();
+    std::optional<OnayIstegi> soru;
+    bool cevap = false;
+    onayKancasi() = [&](QWidget*, const OnayIstegi& istek, OnayCevabi cevapla) {
+        soru = istek;
+        cevapla(cevap);
+    };
+    menudenSec(QStringLiteral("Lise"), QStringLiteral("sil"));
+    ASSERT_TRUE(soru);
+    EXPECT_EQ(soru->baslik, QStringLiteral("Okul silinsin mi?"));
+    EXPECT_EQ(soru->metin,
+              QStringLiteral("\"Lise\" ve içindeki bütün sınıf, öğretmen, ders ve program bilgileri "
+                             "silinecek. Bu işlem geri alınamaz."));
+    EXPECT_EQ(soru->secenekler.evet, QStringLiteral("Sil"));
+    EXPECT_TRUE(dosyasiVar(okul.id)) << "Vazgeç keeps the file";
+    EXPECT_EQ(kartAdlari(), QStringList{QStringLiteral("Lise")});
+
+    cevap = true;
+    menudenSec(QStringLiteral("Lise"), QStringLiteral("sil"));
+    EXPECT_FALSE(dosyasiVar(okul.id));
+    EXPECT_NE(bul<QWidget>(QStringLiteral("bosListe")), nullptr);
+}
+
+TEST_F(AnaEkranTesti, KoyuBolumTemayiDegistiripYazar) {
+    ac();
+    auto* anahtar = bul<BolumluDugme>(QStringLiteral("temaSecimi"));
+    ASSERT_NE(anahtar, nullptr);
+    EXPECT_EQ(anahtar->secili(), 0);
+    tikla(anahtar->bolum(2));
+    EXPECT_EQ(temaModu().deger(), TemaSecimi::koyu);
+    EXPECT_EQ(depo->ayar(QStringLiteral("tema")), QStringLiteral("koyu"));
+    EXPECT_EQ(temaSecimiAyardan(depo->ayar(QStringLiteral("tema"))), TemaSecimi::koyu);
+    EXPECT_EQ(bul<BolumluDugme>(QStringLiteral("temaSecimi"))->secili(), 2);
+}
+
+TEST_F(AnaEkranTesti, OkunamayanDepoHatayiGosterir) {
+    QFile dosya(klasor.filePath(QStringLiteral("dosya")));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.close();
+    depo = std::make_unique<DosyaDeposu>(dosya.fileName());
+    ac();
+    auto* hata = bul<QLabel>(QStringLiteral("yuklemeHatasi"));
+    ASSERT_NE(hata, nullptr);
+    EXPECT_TRUE(hata->text().startsWith(QStringLiteral("Kayıtlar okunamadı: ")));
+    EXPECT_GT(hata->text().size(), QStringLiteral("Kayıtlar okunamadı: ").size());
+    EXPECT_NE(bul<QWidget>(QStringLiteral("yeniOkul")), nullptr) << "the actions stay usable";
+}
+
+TEST_F(AnaEkranTesti, KapananOkulListeyiDosyaOkumadanGunceller) {
+    kayitliOkul(QStringLiteral("Birinci"), QStringLiteral("2026-01-01T10:00:00"));
+    kayitliOkul(QStringLiteral("İkinci"), QStringLiteral("2025-01-01T10:00:00"));
+    AnaEkran* ekran = ac();
+    ASSERT_EQ(kartAdlari(), (QStringList{QStringLiteral("Birinci"), QStringLiteral("İkinci")}));
+
+    tikla(gezgin.findChildren<OkulKarti*>().last());
+    auto* okulEkrani = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
+    ASSERT_NE(okulEkrani, nullptr);
+    okulEkrani->durum().degistir([](Okul& o) { o.ad = QStringLiteral("İkinci Lise"); });
+    // A school written behind the page's back must not show up: the list is not read again.
+    DosyaDeposu(klasor.path()).kaydet([] {
+        Okul baska;
+        baska.id = QStringLiteral("baska");
+        baska.ad = QStringLiteral("Başka");
+        return baska;
+    }());
+
+    tikla(bul<QToolButton>(QStringLiteral("geriDon")));
+    EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("İkinci Lise"), QStringLiteral("Birinci")}));
+    EXPECT_EQ(ekran->okulListesi()->size(), 2);
+    EXPECT_TRUE(Gezgin::ondeMi(ekran));
+}
+
+TEST_F(AnaEkranTesti, OrnekOkulOnIkiSinifiylaAcilir) {
+    ac();
+    tikla(bul<QWidget>(QStringLiteral("ornekOkul")));
+    ASSERT_NE(bul<QWidget>(QStringLiteral("ornekPenceresi")), nullptr);
+    EXPECT_EQ(gezgin.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^ornek-"))).size(), 8);
+
+    tikla(bul<QWidget>(QStringLiteral("ornek-anadolu-kucuk")));
+    auto* okulEkrani = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
+    ASSERT_NE(okulEkrani, nullptr);
+    EXPECT_EQ(okulEkrani->okul()->siniflar.size(), 12);
+    EXPECT_EQ(okulEkrani->okul()->ad, QStringLiteral("Küçük Anadolu Lisesi (12 şube) — örnek"));
+    EXPECT_EQ(okulEkrani->sayfa(), 5);
+    ASSERT_EQ(depo->okullar().size(), 1);
+    EXPECT_EQ(depo->okullar()[0].id, okulEkrani->okul()->id);
+}
+
+TEST_F(AnaEkranTesti, AyniOrnekIkiKezIkiAyriOkulVerir) {
+    ac();
+    for (int i = 0; i < 2; ++i) {
+        tikla(bul<QWidget>(QStringLiteral("ornekOkul")));
+        tikla(bul<QWidget>(QStringLiteral("ornek-fen-lisesi")));
+        tikla(bul<QToolButton>(QStringLiteral("geriDon")));
+    }
+    const QList<Okul> okullar = depo->okullar();
+    ASSERT_EQ(okullar.size(), 2);
+    EXPECT_NE(okullar[0].id, okullar[1].id);
+    EXPECT_EQ(okullar[0].ad, okullar[1].ad);
+    Okul ikinci = okullar[1];
+    ikinci.id = okullar[0].id;
+    ikinci.guncelleme = okullar[0].guncelleme;
+    EXPECT_EQ(ikinci, okullar[0]) << "apart from id and update time the schools are equal";
+    EXPECT_EQ(kartAdlari().size(), 2);
+}
+
+TEST_F(AnaEkranTesti, OrnekPenceresiKapatinceHicbirSeyYapmaz) {
+    ac();
+    tikla(bul<QWidget>(QStringLiteral("ornekOkul")));
+    tikla(bul<QPushButton>(QStringLiteral("onayla")));
+    EXPECT_EQ(bul<QWidget>(QStringLiteral("ornekPenceresi")), nullptr);
+    EXPECT_TRUE(depo->okullar().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "ekranlar/okul_ekrani.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/bildirim.h"
+#include "tevrine_motor/senaryolar.h"
+#include "veri/dosya_deposu.h"
+#include "veri/okul.h"
+#include "veri/okul_durumu.h"
+#include "veri/ornek_okul.h"
+
+namespace {
+
+class OkulEkraniTesti : public PencereTesti {
+protected:
+    void SetUp() override {
+        PencereTesti::SetUp();
+        ASSERT_TRUE(klasor.isValid());
+        depo = std::make_unique<DosyaDeposu>(klasor.path());
+    }
+
+    void TearDown() override {
+        while (gezgin.rotalar().size() > 0) gezgin.ustRota()->kapat();
+        PencereTesti::TearDown();
+    }
+
+    OkulEkrani* ac(Okul okul) {
+        okul.id = QStringLiteral("okul_test");
+        auto* ekran = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
+        gezgin.sayfaAc(ekran);
+        bekle();
+        return ekran;
+    }
+
+    QToolButton* bolum(int i) const { return bul<QToolButton>(QStringLiteral("bolum-%1").arg(i)); }
+
+    QString bildirim() const {
+        bekle();
+        auto* b = gezgin.findChild<Bildirim*>();
+        return b && b->isVisible() ? b->mesaj() : QString();
+    }
+
+    QTemporaryDir klasor;
+    std::unique_ptr<DosyaDeposu> depo;
+};
+
+Sinif sinif(const QString& id) {
+    Sinif s;
+    s.id = id;
+    s.ad = id;
+    return s;
+}
+
+TEST(OkulEkraniBaslangici, VeriyeGoreIlkBolum) {
+    Okul bos;
+    Okul sinifli;
+    sinifli.siniflar << sinif(QStringLiteral("9-A"));
+    Okul ogretmenli = sinifli;
+    Ogretmen ogretmen;
+    ogretmen.id = QStringLiteral("O1");
+    ogretmenli.ogretmenler << ogretmen;
+    Okul dersli = bos;
+    Ders ders;
+    ders.id = QStringLiteral("d1");
+    dersli.dersler << ders;
+    Okul programli = bos;
+    programli.program = KayitliProgram{};
+
+    const std::pair<const Okul*, int> ornekler[] = {
+        {&bos, 0}, {&sinifli, 2}, {&ogretmenli, 4}, {&dersli, 5}, {&programli, 5},
+    };
+    for (const auto& [okul, beklenen] : ornekler) EXPECT_EQ(OkulEkrani::_baslangicSayfasi(*okul), beklenen);
+}
+
+TEST_F(OkulEkraniTesti, GenisPenceredeRayDarPenceredeAltCubuk) {
+    OkulEkrani* ekran = ac(Okul{});
+    const std::pair<int, bool> ornekler[] = {{720, false}, {719, true}, {1000, false}, {500, true}};
+    for (const auto& [genislik, dar] : ornekler) {
+        gezgin.resize(genislik, 700);
+        bekle();
+        ASSERT_EQ(ekran->width(), genislik);
+        EXPECT_EQ(ekran->dar(), dar) << genislik;
+        EXPECT_EQ(bul<QWidget>(QStringLiteral("bolumRayi"))->isVisible(), !dar);
+        EXPECT_EQ(bul<QWidget>(QStringLiteral("bolumCubugu"))->isVisible(), dar);
+        // Narrow, only the selected section carries its label.
+        EXPECT_EQ(bolum(0)->text(), QStringLiteral("Okul"));
+        EXPECT_EQ(bolum(1)->text().isEmpty(), dar);
+    }
+}
+
+TEST_F(OkulEkraniTesti, BolumSecimiSayfayiYenidenKurar) {
+    OkulEkrani* ekran = ac(Okul{});
+    EXPECT_NE(bul<QWidget>(QStringLiteral("bolumSayfasi-0")), nullptr);
+    QTest::mouseClick(bolum(4), Qt::LeftButton);
+    bekle();
+    EXPECT_EQ(ekran->sayfa(), 4);
+    QWidget* dersler = bul<QWidget>(QStringLiteral("bolumSayfasi-4"));
+    ASSERT_NE(dersler, nullptr);
+    EXPECT_EQ(bul<QWidget>(QStringLiteral("bolumSayfasi-0")), nullptr);
+
+    // The next-step strip of a page goes through the screen's switch.
+    QTest::mouseClick(dersler->findChild<QPushButton*>(QStringLiteral("sonrakiAdimDugmesi")), Qt::LeftButton);
+    bekle();
+    EXPECT_EQ(ekran->sayfa(), 5);
+    EXPECT_TRUE(bolum(5)->isChecked());
+}
+
+TEST_F(OkulEkraniTesti, BaslikVeTamamlanmaNoktalari) {
+    Okul okul;
+    okul.ad = QStringLiteral("   ");
+    okul.siniflar << sinif(QStringLiteral("9-A"));
+    OkulEkrani* ekran = ac(okul);
+    EXPECT_EQ(bul<QLabel>(QStringLiteral("okulBasligi"))->toolTip(), QStringLiteral("   "));
+    EXPECT_FALSE(ekran->_tamam(0));
+    EXPECT_TRUE(ekran->_tamam(1));
+    EXPECT_FALSE(ekran->_tamam(4)) << "a class without lessons";
+    EXPECT_FALSE(ekran->_tamam(5));
+    EXPECT_FALSE(ekran->_tamam(6));
+
+    ekran->durum().degistir([](Okul& o) { o.ad.clear(); });
+    EXPECT_EQ(bul<QLabel>(QStringLiteral("okulBasligi"))->toolTip(), QStringLiteral("Okul"));
+}
+
+TEST_F(OkulEkraniTesti, KayitDurumuDegisiklikleIlerler) {
+    OkulEkrani* ekran = ac(Okul{});
+    auto* yazi = bul<QLabel>(QStringLiteral("kayitYazisi"));
+    EXPECT_EQ(yazi->text(), QStringLiteral("Kaydedildi"));
+    ekran->durum().degistir([](Okul& o) { o.ad = QStringLiteral("Lise"); });
+    EXPECT_EQ(yazi->text(), QStringLiteral("Kaydediliyor"));
+    ekran->durum().kaydet();
+    EXPECT_EQ(yazi->text(), QStringLiteral("Kaydedildi"));
+    EXPECT_EQ(depo->okullar().value(0).ad, QStringLiteral("Lise"));
+}
+
+TEST_F(OkulEkraniTesti, GeriAlVeYineleBildirir) {
+    OkulEkrani* ekran = ac(Okul{});
+    auto* geriAl = bul<QToolButton>(QStringLiteral("geriAl"));
+    EXPECT_FALSE(geriAl->isEnabled());
+    ekran->klavyeIleGeriAl();
+    EXPECT_TRUE(bildirim().isEmpty()) << "an empty stack says nothing";
+
+    ekran->durum().degistir([](Okul& o) { o.ad = QStringLiteral("Lise"); });
+    ASSERT_TRUE(geriAl->isEnabled());
+    QTest::mouseClick(geriAl, Qt::LeftButton);
+    bekle();
+    EXPECT_EQ(ekran->okul()->ad, QString());
+    EXPECT_EQ(bildirim(), QStringLiteral("Geri alındı."));
+    ekran->klavyeIleYinele();
+    EXPECT_EQ(ekran->okul()->ad, QStringLiteral("Lise"));
+    EXPECT_EQ(bildirim(), QStringLiteral("Yinelendi."));
+}
+
+TEST_F(OkulEkraniTesti, UstundePencereVarkenTuslarIslemez) {
+    OkulEkrani* ekran = ac(Okul{});
+    ekran->durum().degistir([](Okul& o) { o.ad = QStringLiteral("Lise"); });
+    Rota* pencere = gezgin.pencereAc(new QWidget);
+    bekle();
+    ekran->klavyeIleGeriAl();
+    EXPECT_EQ(ekran->okul()->ad, QStringLiteral("Lise"));
+    pencere->kapat();
+    bekle();
+    ekran->klavyeIleGeriAl();
+    EXPECT_EQ(ekran->okul()->ad, QString());
+}
+
+TEST_F(OkulEkraniTesti, DagitimSurerkenGeriAlReddedilir) {
+    OkulEkrani* ekran = ac(ornekOkul(tevrine_motor::ornekProfiller().front()));
+    ekran->durum().degistir([](Okul& o) { o.ad = QStringLiteral("Değişti"); });
+    auto* geriAl = bul<QToolButton>(QStringLiteral("geriAl"));
+    ASSERT_TRUE(geriAl->isEnabled());
+
+    QFuture<void> is = ekran->durum().dagit(1);
+    ASSERT_TRUE(ekran->durum().dagitimBaslangici());
+    EXPECT_FALSE(geriAl->isEnabled());
+    ekran->klavyeIleGeriAl();
+    EXPECT_EQ(ekran->okul()->ad, QStringLiteral("Değişti"));
+    EXPECT_TRUE(bildirim().isEmpty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return is.isFinished(); }, 30000));
+    bekle();
+    EXPECT_TRUE(geriAl->isEnabled());
+}
+
+}  // namespace

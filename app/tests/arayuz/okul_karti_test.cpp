@@ -1,0 +1,49 @@
+#include "ekranlar/okul_karti.h"
+
+#include <gtest/gtest.h>
+
+#include "tevrine_motor/senaryolar.h"
+#include "veri/motor_verisi.h"
+#include "veri/okul.h"
+#include "veri/ornek_okul.h"
+
+namespace {
+
+TEST(OkulKarti, RozetHarfi) {
+    const std::pair<QString, QString> ornekler[] = {
+        {QStringLiteral("istanbul Lisesi"), QStringLiteral("İ")},
+        {QStringLiteral("ılgaz"), QStringLiteral("I")},
+        {QStringLiteral("Çamlık"), QStringLiteral("Ç")},
+        {QString(), QStringLiteral("?")},
+        // One user-perceived letter: a base letter with its combining mark stays whole.
+        {QStringLiteral("e\u0301cole"), QStringLiteral("E\u0301")},
+    };
+    for (const auto& [ad, harf] : ornekler) EXPECT_EQ(rozetHarfi(ad), harf) << ad.toStdString();
+}
+
+TEST(OkulKarti, BosOkulunOzeti) {
+    Okul okul;
+    okul.guncelleme = *Zaman::coz(QStringLiteral("2026-03-04T09:05:00"));
+    EXPECT_EQ(okulOzeti(okul),
+              QStringLiteral("0 sınıf · 0 öğretmen · 0 ders · son değişiklik 4 Mart 2026, 9:05"));
+}
+
+TEST(OkulKarti, ProgramHali) {
+    Okul okul = ornekOkul(tevrine_motor::ornekProfiller().front());
+    EXPECT_EQ(programHali(okul), ProgramHali::yok);
+
+    okul.program = KayitliProgram{};
+    okul.program->imza = programImzasi(okul);
+    EXPECT_EQ(programHali(okul), ProgramHali::hazir);
+
+    okul.ad = QStringLiteral("Başka ad");
+    EXPECT_EQ(programHali(okul), ProgramHali::hazir) << "a name is not part of the signature";
+
+    okul.gunSayisi = 6;
+    EXPECT_EQ(programHali(okul), ProgramHali::degisti);
+
+    okul.program->kesinIhlal = 1;
+    EXPECT_EQ(programHali(okul), ProgramHali::eksik) << "incomplete wins over changed data";
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class DosyaDeposu;
+class Gezgin;
+class QMainWindow;
+class Yedekleyen;
+
+// The root view: the navigator with the home screen as its first page, inside the undo and redo
+// keys and the theme watcher, so both cover every page and dialog.
+class TevrineUygulamasi : public QWidget {
+    Q_OBJECT
+public:
+    explicit TevrineUygulamasi(std::unique_ptr<DosyaDeposu> depo, QWidget* ebeveyn = nullptr);
+    ~TevrineUygulamasi() override;
+
+    Gezgin* gezgin() const { return gezgin_; }
+    DosyaDeposu& depo() const { return *depo_; }
+
+private:
+    std::unique_ptr<DosyaDeposu> depo_;
+    Gezgin* gezgin_;
+};
+
+// The application's entry point, called by the host with its main window once it exists: the Turkish
+// locale with Qt's own texts in Turkish, the one file store over the data folder, the stored
+// appearance, the root view as the window's content, and then, without waiting, the start-up jobs.
+void tevrineyiBaslat(QMainWindow& pencere);
+
+// The part after the locale, over a given store: the stored appearance, the root view, the start-up jobs.
+void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo);
+
+// The start-up jobs: the daily backup; a failure only reaches the debug log.
+void acilisIsleri(Yedekleyen& depo);
