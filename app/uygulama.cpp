@@ -13,6 +13,7 @@
 
 #include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/tanitim_katmani.h"
 #include "ekranlar/ana_ekran.h"
 #include "tema.h"
 #include "veri/dosya_deposu.h"
@@ -41,6 +42,8 @@ TevrineUygulamasi::TevrineUygulamasi(std::unique_ptr<DosyaDeposu> depo, QWidget*
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(gezgin_);
     new GeriAlKisayollari(this);
+    // The tour's layer lies above every page, dialog and notice of the navigator.
+    new TanitimKatmani(gezgin_);
     gezgin_->sayfaAc(new AnaEkran(*depo_));
 }
 

@@ -31,6 +31,7 @@
 #include "ekranlar/yedekler_penceresi.h"
 #include "tema.h"
 #include "veri/dosya_deposu.h"
+#include "veri/guncelleme_aktarimi.h"
 #include "veri/okul.h"
 #include "veri/ornek_okul.h"
 #include "tevrine_motor/senaryolar.h"
@@ -244,6 +245,23 @@ DosyaDeposu& bosDepo() {
     return depo;
 }
 
+// A store whose settings show a user who has just moved from an earlier version.
+DosyaDeposu& guncellenmisDepo() {
+    static QTemporaryDir klasor;
+    static DosyaDeposu depo(klasor.path());
+    static const bool hazir = depo.ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+    Q_UNUSED(hazir);
+    return depo;
+}
+
+// The home screen while a check made on request waits for a service that never answers.
+void denetlenenAnaEkran(Gezgin& g) {
+    guncellemeAktarimi() = [](const QUrl&, AktarimCevabi) {};
+    auto* ekran = new AnaEkran(bosDepo());
+    g.sayfaAc(ekran);
+    ekran->_guncellemeDenetle();
+}
+
 const QList<Sahne>& sahneler() {
     static const QList<Sahne> liste = {
         {QStringLiteral("bilesenler"), {1100, 1060}, [](Gezgin& g) { g.sayfaAc(bilesenSayfasi()); }},
@@ -337,6 +355,14 @@ const QList<Sahne>& sahneler() {
              okul->ad = QStringLiteral("Yeni Lise");
              g.sayfaAc(new OkulEkrani(okul, bosDepo()));
          }},
+        {QStringLiteral("ana-ekran-guncellendi"),
+         {1100, 760},
+         [](Gezgin& g) { g.sayfaAc(new AnaEkran(guncellenmisDepo())); }},
+        {QStringLiteral("ana-ekran-guncellendi-dar"),
+         {700, 760},
+         [](Gezgin& g) { g.sayfaAc(new AnaEkran(guncellenmisDepo())); }},
+        {QStringLiteral("ana-ekran-denetleniyor"), {1100, 760}, denetlenenAnaEkran},
+        {QStringLiteral("ana-ekran-denetleniyor-dar"), {700, 760}, denetlenenAnaEkran},
     };
     return liste;
 }

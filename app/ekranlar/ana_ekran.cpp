@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -15,16 +16,20 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/ilerleme_cemberi.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/pencere_kutusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
+#include "ekranlar/acilis_bildirimleri.h"
 #include "ekranlar/guncelleme_seridi.h"
+#include "ekranlar/guncellendi_seridi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/okul_karti.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dosya_deposu.h"
+#include "veri/guncelleme.h"
 #include "veri/kimlik.h"
 #include "veri/ornek_okul.h"
 #include "veri/surum.h"
@@ -37,6 +42,8 @@ constexpr int kenarBosluk = 24;
 
 const QString okulYokYazisi = QStringLiteral("Okulunuzu göremiyor musunuz?");
 const QString yedeklerYazisi = QStringLiteral("Yedekler ve taşıma");
+const QString denetleYazisi = QStringLiteral("Güncellemeleri denetle");
+constexpr int cemberBoyu = 16;
 
 // Runs a store action of the page; a failure ends it and reaches only the debug log.
 bool deneVeGunlukle(const char* ne, const std::function<void()>& eylem) {
@@ -127,6 +134,7 @@ AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
     connect(&temaModu(), &TemaModu::paletDegisti, this, &AnaEkran::ciz);
     sonBicim_ = bicim();
     _yukle();
+    _baslangic();
 }
 
 AnaEkran::Bicim AnaEkran::bicim() const {
@@ -153,6 +161,12 @@ void AnaEkran::ciz() {
     duzen->setContentsMargins(kenarBosluk, 24, kenarBosluk, 24);
     duzen->setSpacing(18);
     duzen->addWidget(baslikSatiri());
+    if (guncellendi_) {
+        auto* guncellendiSeridi = new GuncellendiSeridi(sutun);
+        connect(guncellendiSeridi, &GuncellendiSeridi::yedeklereBak, this, &AnaEkran::_yedekler);
+        connect(guncellendiSeridi, &GuncellendiSeridi::tamam, this, &AnaEkran::_hatirlatmaTamam);
+        duzen->addWidget(guncellendiSeridi);
+    }
     duzen->addWidget(seridi_);
     seridi_->setVisible(seritGorunur);
     duzen->addWidget(eylemKartlari(sonBicim_.kartlarYanYana));
@@ -287,17 +301,22 @@ QWidget* AnaEkran::_altSatir(bool genis) {
     QAbstractButton* yedekler;
     QAbstractButton* yardim;
     if (genis) {
-        yedekler = dugme(DugmeTuru::metin, yedeklerYazisi, Simge::gecmis, satir);
+        yedekler =
+            dugme(guncellendi_ ? DugmeTuru::tonlu : DugmeTuru::metin, yedeklerYazisi, Simge::gecmis, satir);
         yardim = dugme(DugmeTuru::metin, okulYokYazisi, Simge::bilgi, satir);
         duzen->addWidget(yedekler);
         duzen->addWidget(yardim);
+        duzen->addWidget(denetimDugmesi(true, satir));
         duzen->addStretch();
     } else {
         duzen->addStretch();
         yedekler = simgeDugmesi(Simge::gecmis, yedeklerYazisi, satir);
+        if (guncellendi_)
+            yedekler->setStyleSheet(QStringLiteral("background: %1;").arg(sema().ikincilKap.name()));
         yardim = simgeDugmesi(Simge::bilgi, okulYokYazisi, satir);
         duzen->addWidget(yedekler);
         duzen->addWidget(yardim);
+        duzen->addWidget(denetimDugmesi(false, satir));
     }
     yedekler->setObjectName(QStringLiteral("yedeklerDugmesi"));
     yardim->setObjectName(QStringLiteral("altOkulYokDugmesi"));
@@ -306,6 +325,26 @@ QWidget* AnaEkran::_altSatir(bool genis) {
     duzen->addWidget(temaAnahtari(satir));
     dikey->addWidget(ortala(satir, enFazlaGenislik + 2 * kenarBosluk));
     return serit;
+}
+
+// While a check runs the button is disabled and a small spinner stands where its symbol was.
+QAbstractButton* AnaEkran::denetimDugmesi(bool genis, QWidget* ebeveyn) {
+    QAbstractButton* d =
+        genis ? static_cast<QAbstractButton*>(dugme(DugmeTuru::metin, denetleYazisi, Simge::indir, ebeveyn))
+              : simgeDugmesi(Simge::indir, denetleYazisi, ebeveyn);
+    d->setObjectName(QStringLiteral("denetleDugmesi"));
+    connect(d, &QAbstractButton::clicked, this, &AnaEkran::_guncellemeDenetle);
+    if (!denetleniyor_) return d;
+    d->setEnabled(false);
+    QPixmap bosluk(d->iconSize());
+    bosluk.fill(Qt::transparent);
+    d->setIcon(QIcon(bosluk));
+    auto* cember = new IlerlemeCemberi(cemberBoyu, d);
+    cember->setObjectName(QStringLiteral("denetimCemberi"));
+    const QSize boyut = d->sizeHint();
+    const int x = genis ? 12 : (boyut.width() - cemberBoyu) / 2;
+    cember->move(x, (boyut.height() - cemberBoyu) / 2);
+    return d;
 }
 
 void AnaEkran::_yukle() {
@@ -394,4 +433,45 @@ void AnaEkran::_ornekOkul() {
         });
         if (tamam) _ac(okul);
     });
+}
+
+void AnaEkran::_baslangic() {
+    if (!surumDenetle(depo_)) return;
+    guncellendi_ = true;
+    ciz();
+}
+
+void AnaEkran::_hatirlatmaTamam() {
+    guncellendi_ = false;
+    ciz();
+    hatirlatmaTamam(depo_);
+}
+
+void AnaEkran::_guncellemeDenetle() {
+    if (denetleniyor_) return;
+    denetleniyor_ = true;
+    ciz();
+    QPointer<AnaEkran> yer(this);
+    try {
+        guncellemeDenetle(
+            false,
+            [yer](const std::optional<Guncelleme>& yeni) {
+                if (!yer) return;
+                bildir(yer, denetimBildirimi(yeni));
+                yer->denetimBitti();
+            },
+            [yer](const GuncellemeHatasi& hata) {
+                if (!yer) return;
+                bildir(yer, hata.mesaj());
+                yer->denetimBitti();
+            });
+    } catch (const std::exception& hata) {
+        qCDebug(anaEkranGunlugu).noquote() << "Güncelleme denetlenemedi:" << hataMetni(hata);
+        denetimBitti();
+    }
+}
+
+void AnaEkran::denetimBitti() {
+    denetleniyor_ = false;
+    ciz();
 }

@@ -11,6 +11,7 @@
 class BolumluDugme;
 class DosyaDeposu;
 class GuncellemeSeridi;
+class QAbstractButton;
 class QScrollArea;
 
 // The first page, at the bottom of the stack for the whole run: the stored schools and the way to
@@ -28,6 +29,8 @@ public:
 
     const std::optional<QList<OkulPayi>>& okulListesi() const { return okulListesi_; }
     const std::optional<QString>& yuklemeHatasi() const { return yuklemeHatasi_; }
+    bool guncellendi() const { return guncellendi_; }
+    bool denetleniyor() const { return denetleniyor_; }
 
     void _yukle();
     void _ac(const OkulPayi& okul);
@@ -38,6 +41,9 @@ public:
     void _yedekler();
     void _yeniOkul();
     void _ornekOkul();
+    void _baslangic();
+    void _hatirlatmaTamam();
+    void _guncellemeDenetle();
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
@@ -55,11 +61,15 @@ private:
     QWidget* okulBolumu();
     QWidget* _altSatir(bool genis);
     BolumluDugme* temaAnahtari(QWidget* ebeveyn);
+    QAbstractButton* denetimDugmesi(bool genis, QWidget* ebeveyn);
+    void denetimBitti();
 
     DosyaDeposu& depo_;
     std::optional<QList<OkulPayi>> okulListesi_;
     std::optional<QString> yuklemeHatasi_;
     GuncellemeSeridi* seridi_;
+    bool guncellendi_ = false;
+    bool denetleniyor_ = false;
     QScrollArea* kaydirma_ = nullptr;
     QWidget* alt_ = nullptr;
     Bicim sonBicim_{};

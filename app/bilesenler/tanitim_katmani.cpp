@@ -1,0 +1,394 @@
+#include "bilesenler/tanitim_katmani.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "bilesenler/gezgin.h"
+#include "bilesenler/ilerleme_cemberi.h"
+#include "bilesenler/stil.h"
+#include "bilesenler/tanitim.h"
+#include "tema.h"
+
+namespace {
+
+constexpr double kenarBosluk = 16;
+constexpr double delikAraligi = 14;
+constexpr double gerekenYer = 210;
+constexpr double delikYaricapi = 12;
+constexpr QRgb golgeRengi = 0x8C000000;
+constexpr QRgb cizgiRengi = 0xFFFFC94D;
+
+// A ring with a dot: the mark of a step that goes on when the highlighted place is pressed.
+class DokunmaIsareti : public QWidget {
+public:
+    explicit DokunmaIsareti(QWidget* ebeveyn) : QWidget(ebeveyn) { setFixedSize(18, 18); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        const QColor renk(tohumRengi);
+        ressam.setPen(QPen(renk, 1.6));
+        ressam.drawEllipse(QRectF(1.5, 1.5, 15, 15));
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(renk);
+        ressam.drawEllipse(QRectF(5.5, 5.5, 7, 7));
+    }
+};
+
+QLabel* renkliEtiket(const QString& metin, const QColor& renk, QWidget* ebeveyn) {
+    auto* etiket = yaziEtiketi(metin, YaziTuru::normal, ebeveyn);
+    etiket->setWordWrap(true);
+    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name()));
+    return etiket;
+}
+
+// The step's text with its line height; the text is our own but still escaped.
+QLabel* govdeEtiketi(const QString& metin, QWidget* ebeveyn) {
+    auto* etiket = new QLabel(ebeveyn);
+    etiket->setTextFormat(Qt::RichText);
+    etiket->setWordWrap(true);
+    etiket->setText(QStringLiteral("<div style=\"line-height: 140%;\">%1</div>")
+                        .arg(metin.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(palet().ikincilYazi.name()));
+    return etiket;
+}
+
+void kaydir(QScrollBar* cubuk, int bas, int boy, int gorunen) {
+    if (cubuk->minimum() == cubuk->maximum()) return;
+    const int hedef =
+        std::clamp(cubuk->value() + bas - qRound(0.3 * (gorunen - boy)), cubuk->minimum(), cubuk->maximum());
+    if (hedef == cubuk->value()) return;
+    auto* canlandirma = new QPropertyAnimation(cubuk, "value", cubuk);
+    canlandirma->setDuration(250);
+    canlandirma->setEasingCurve(QEasingCurve::InOutQuad);
+    canlandirma->setEndValue(hedef);
+    canlandirma->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// The part of the hole that lets presses through: inside the outline, so the whole outline and the
+// shade in the rounded corners stay painted where the layer keeps its mask.
+QRegion gecitBolgesi(const QRectF& delik) {
+    QPainterPath yol;
+    yol.addRoundedRect(delik.adjusted(2, 2, -2, -2), delikYaricapi - 2, delikYaricapi - 2);
+    return QRegion(yol.toFillPolygon().toPolygon());
+}
+
+}  // namespace
+
+std::optional<QRectF> tanitimDeligi(const std::optional<QRectF>& hedefKutusu, const QMarginsF& pay,
+                                    const QSizeF& alan) {
+    if (!hedefKutusu) return std::nullopt;
+    const double W = alan.width(), H = alan.height();
+    const double sol = std::clamp(hedefKutusu->left() - pay.left(), 0.0, W);
+    const double ust = std::clamp(hedefKutusu->top() - pay.top(), 0.0, H);
+    const double sag = std::clamp(hedefKutusu->right() + pay.right(), 0.0, W);
+    const double alt = std::clamp(hedefKutusu->bottom() + pay.bottom(), 0.0, H);
+    if (sag - sol <= 4 || alt - ust <= 4) return std::nullopt;
+    return QRectF(QPointF(sol, ust), QPointF(sag, alt));
+}
+
+double balonGenisligi(double genislik) { return std::max(0.0, std::min(360.0, genislik - 32)); }
+
+QRectF balonYeri(const std::optional<QRectF>& delik, const QSizeF& alan, const QSizeF& boyut) {
+    const double W = alan.width(), H = alan.height(), w = boyut.width(), h = boyut.height();
+    if (!delik) return QRectF(QPointF((W - w) / 2, (H - h) / 2), boyut);
+    const double x =
+        std::clamp(delik->center().x() - w / 2, kenarBosluk, std::max(kenarBosluk, W - w - kenarBosluk));
+    if (H - delik->bottom() >= gerekenYer) return QRectF(QPointF(x, delik->bottom() + delikAraligi), boyut);
+    if (delik->top() >= gerekenYer) return QRectF(QPointF(x, delik->top() - delikAraligi - h), boyut);
+    const double ust = std::clamp(delik->top(), kenarBosluk, std::max(kenarBosluk, H - 220));
+    if (delik->right() + delikAraligi + w + kenarBosluk <= W)
+        return QRectF(QPointF(delik->right() + delikAraligi, ust), boyut);
+    const double solda = delik->left() - delikAraligi - w;
+    if (solda >= kenarBosluk) return QRectF(QPointF(solda, ust), boyut);
+    return QRectF(QPointF(W - kenarBosluk - w, H - kenarBosluk - h), boyut);
+}
+
+Balon::Balon(Tanitim& tur, QWidget* ebeveyn) : QFrame(ebeveyn) {
+    setObjectName(QStringLiteral("tanitimBalonu"));
+    setStyleSheet(
+        QStringLiteral("#tanitimBalonu { background: %1; border-radius: 16px; }").arg(palet().yuzey.name()));
+    auto* golge = new QGraphicsDropShadowEffect(this);
+    golge->setBlurRadius(28);
+    golge->setOffset(0, 6);
+    golge->setColor(QColor(0, 0, 0, 90));
+    setGraphicsEffect(golge);
+
+    const TanitimAdimi& adim = *tur.adim();
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(20, 16, 20, 12);
+    duzen->setSpacing(8);
+
+    auto* sayac = yaziEtiketi(QStringLiteral("Tanıtım · %1 / %2").arg(tur.sira() + 1).arg(tur.adimSayisi()),
+                              YaziTuru::kucuk);
+    sayac->setObjectName(QStringLiteral("tanitimSayaci"));
+    duzen->addWidget(sayac);
+
+    auto* baslik = renkliEtiket(adim.adimBasligi, palet().yazi, this);
+    baslik->setObjectName(QStringLiteral("tanitimBasligi"));
+    QFont kalin = baslik->font();
+    kalin.setBold(true);
+    kalin.setPixelSize(16);
+    baslik->setFont(kalin);
+    duzen->addWidget(baslik);
+
+    auto* metin = govdeEtiketi(adim.adimMetni, this);
+    metin->setObjectName(QStringLiteral("tanitimMetni"));
+    duzen->addWidget(metin);
+
+    if (adim.dokununcaIlerle) {
+        auto* ipucu = new QHBoxLayout;
+        ipucu->setSpacing(8);
+        ipucu->addWidget(new DokunmaIsareti(this));
+        auto* yazi = renkliEtiket(QStringLiteral("Vurgulanan yere basın"), QColor(tohumRengi), this);
+        yazi->setObjectName(QStringLiteral("tanitimIpucu"));
+        QFont ipucuYazisi = yazi->font();
+        ipucuYazisi.setBold(true);
+        yazi->setFont(ipucuYazisi);
+        ipucu->addWidget(yazi, 1);
+        duzen->addLayout(ipucu);
+    }
+
+    auto* dugmeler = new QHBoxLayout;
+    auto* bitir = dugme(DugmeTuru::metin, QStringLiteral("Turu bitir"), std::nullopt, this);
+    bitir->setObjectName(QStringLiteral("turuBitir"));
+    connect(bitir, &QPushButton::clicked, &tur, [&tur] { tur.bitir(); });
+    dugmeler->addWidget(bitir);
+    dugmeler->addStretch(1);
+    if (!adim.dokununcaIlerle) dugmeler->addWidget(birincilDugme(tur));
+    duzen->addSpacing(4);
+    duzen->addLayout(dugmeler);
+}
+
+QPushButton* Balon::birincilDugme(Tanitim& tur) {
+    const TanitimAdimi& adim = *tur.adim();
+    const bool son = tur.sira() == tur.adimSayisi() - 1;
+    const QString yazi = adim.dugmeYazisi.value_or(son ? QStringLiteral("Bitir") : QStringLiteral("İleri"));
+    auto* birincil = dugme(DugmeTuru::dolu, tur.calisiyor() ? QString() : yazi, std::nullopt, this);
+    birincil->setObjectName(QStringLiteral("tanitimIleri"));
+    if (tur.calisiyor()) {
+        birincil->setEnabled(false);
+        birincil->setMinimumWidth(birincil->fontMetrics().horizontalAdvance(yazi) + 48);
+        auto* icerik = new QHBoxLayout(birincil);
+        icerik->setContentsMargins(0, 0, 0, 0);
+        icerik->addWidget(new IlerlemeCemberi(16, birincil), 0, Qt::AlignCenter);
+        return birincil;
+    }
+    connect(birincil, &QPushButton::clicked, &tur, [&tur] {
+        tur.dugmeyeBasildi([](std::exception_ptr hata) {
+            try {
+                std::rethrow_exception(hata);
+            } catch (const std::exception& e) {
+                qWarning("Tanıtım adımı tamamlanamadı: %s", e.what());
+            } catch (...) {
+                qWarning("Tanıtım adımı tamamlanamadı");
+            }
+        });
+    });
+    return birincil;
+}
+
+int Balon::yukseklik(int genislik) const {
+    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(genislik)
+                                         : layout()->totalSizeHint().height();
+}
+
+TanitimKatmani::TanitimKatmani(QWidget* kapsayan) : QWidget(kapsayan), tur_(Tanitim::tur()) {
+    setObjectName(QStringLiteral("tanitimKatmani"));
+    setGeometry(kapsayan->rect());
+    kapsayan->installEventFilter(this);
+    if (auto* gezgin = qobject_cast<Gezgin*>(kapsayan))
+        gezgin->ustKatmanEkle(this);
+    else
+        raise();
+    zamanlayici_.setInterval(olcumAraligi);
+    connect(&zamanlayici_, &QTimer::timeout, this, &TanitimKatmani::olc);
+    connect(&tur_, &Tanitim::degisti, this, &TanitimKatmani::degisti);
+    // The balloon bakes the palette's colours in.
+    connect(&temaModu(), &TemaModu::paletDegisti, this, &TanitimKatmani::balonuKur);
+    if (tur_.acik()) {
+        sonSira_ = tur_.sira();
+        balon_ = new Balon(tur_, this);
+        zamanlayici_.start();
+    }
+    yerlestir();
+}
+
+TanitimKatmani::~TanitimKatmani() { qApp->removeEventFilter(this); }
+
+void TanitimKatmani::degisti() {
+    if (tur_.acik()) {
+        if (tur_.sira() != sonSira_) {
+            sonSira_ = tur_.sira();
+            kacirma_ = 0;
+            kaydirildi_ = false;
+            hedefKutusu_.reset();
+        }
+        if (!zamanlayici_.isActive()) zamanlayici_.start();
+    } else {
+        zamanlayici_.stop();
+        sonSira_ = -1;
+    }
+    balonuKur();
+    olc();
+}
+
+void TanitimKatmani::balonuKur() {
+    // The balloon may be the sender (its buttons end or advance the tour), so it goes later.
+    if (balon_) {
+        balon_->hide();
+        balon_->deleteLater();
+    }
+    balon_ = tur_.acik() ? new Balon(tur_, this) : nullptr;
+    yerlestir();
+}
+
+void TanitimKatmani::olc() {
+    const TanitimAdimi* adim = tur_.adim();
+    if (!adim || !parentWidget()->isVisible()) return;
+    std::optional<QRectF> sonuc;
+    bool yeniden = false;
+    if (adim->hedefAnahtari) {
+        QWidget* hedef = tanitimHedefiBul(*adim->hedefAnahtari);
+        sonuc = hedefYeri(hedef);
+        if (sonuc && !kaydirildi_) {
+            kaydirildi_ = true;
+            gorunureGetir(hedef);
+        }
+        if (!sonuc && kacirma_ < sabirSiniri) yeniden = ++kacirma_ == sabirSiniri;
+    }
+    if (sonuc != hedefKutusu_) {
+        hedefKutusu_ = sonuc;
+        yeniden = true;
+    }
+    if (yeniden) yerlestir();
+}
+
+std::optional<QRectF> TanitimKatmani::hedefYeri(QWidget* hedef) const {
+    if (!hedef || !Gezgin::gosteriliyor(hedef)) return std::nullopt;
+    if (!hedef->isVisible() || hedef->size().isEmpty() || hedef->window() != window() || size().isEmpty())
+        return std::nullopt;
+    if (!Gezgin::ondeMi(hedef)) return std::nullopt;
+    return QRectF(QPointF(mapFromGlobal(hedef->mapToGlobal(QPoint(0, 0)))), QSizeF(hedef->size()));
+}
+
+void TanitimKatmani::gorunureGetir(QWidget* hedef) {
+    for (QWidget* ata = hedef->parentWidget(); ata; ata = ata->parentWidget()) {
+        auto* alan = qobject_cast<QAbstractScrollArea*>(ata);
+        if (!alan || !alan->viewport()->isAncestorOf(hedef)) continue;
+        const QRect yer(hedef->mapTo(alan->viewport(), QPoint(0, 0)), hedef->size());
+        kaydir(alan->verticalScrollBar(), yer.top(), yer.height(), alan->viewport()->height());
+        kaydir(alan->horizontalScrollBar(), yer.left(), yer.width(), alan->viewport()->width());
+    }
+}
+
+bool TanitimKatmani::bekliyor() const {
+    const TanitimAdimi* adim = tur_.adim();
+    return adim && adim->hedefAnahtari && !hedefKutusu_ && kacirma_ < sabirSiniri;
+}
+
+void TanitimKatmani::yerlestir() {
+    const TanitimAdimi* adim = tur_.adim();
+    if (!adim) {
+        hide();
+        delik_.reset();
+        qApp->removeEventFilter(this);
+        return;
+    }
+    show();
+    raise();
+    const std::optional<QRectF> yeniDelik = tanitimDeligi(hedefKutusu_, adim->vurguPayi, QSizeF(size()));
+    if (yeniDelik != delik_) {
+        delik_ = yeniDelik;
+        update();
+    }
+    const bool gorunsun = balon_ && !bekliyor();
+    if (balon_) balon_->setVisible(gorunsun);
+    if (gorunsun) {
+        const int w = qRound(balonGenisligi(width()));
+        const QSizeF boyut(w, balon_->yukseklik(w));
+        balon_->setGeometry(balonYeri(delik_, QSizeF(size()), boyut).toRect());
+        balon_->raise();
+    }
+    if (adim->dokununcaIlerle && delik_) {
+        QRegion engel = QRegion(rect()) - gecitBolgesi(*delik_);
+        if (gorunsun) engel += balon_->geometry();
+        setMask(engel);
+        qApp->installEventFilter(this);
+    } else {
+        clearMask();
+        qApp->removeEventFilter(this);
+    }
+}
+
+void TanitimKatmani::dokunuldu() {
+    const int sira = tur_.sira();
+    QTimer::singleShot(dokunmaBeklemesi, this, [this, sira] {
+        if (tur_.acik() && tur_.sira() == sira) tur_.ileri();
+    });
+}
+
+bool TanitimKatmani::event(QEvent* olay) {
+    switch (olay->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            // Every press that lands on the layer stops here.
+            olay->accept();
+            return true;
+        default:
+            return QWidget::event(olay);
+    }
+}
+
+bool TanitimKatmani::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == parentWidget()) {
+        if (olay->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+            yerlestir();
+        }
+        // A notice or route added later is raised over the layers once it is in place; this layer
+        // then goes back on top of it.
+        if (olay->type() == QEvent::ChildAdded)
+            QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
+        return false;
+    }
+    if (olay->type() != QEvent::MouseButtonRelease || !delik_) return false;
+    auto* alici = qobject_cast<QWidget*>(nesne);
+    if (!alici || alici->window() != window() || alici == this || isAncestorOf(alici)) return false;
+    const QPoint yer = mapFromGlobal(static_cast<QMouseEvent*>(olay)->globalPosition().toPoint());
+    if (gecitBolgesi(*delik_).contains(yer)) dokunuldu();
+    return false;
+}
+
+void TanitimKatmani::paintEvent(QPaintEvent*) {
+    QPainter ressam(this);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    QPainterPath golge;
+    golge.addRect(QRectF(rect()));
+    QPainterPath delik;
+    if (delik_) {
+        delik.addRoundedRect(*delik_, delikYaricapi, delikYaricapi);
+        golge = golge.subtracted(delik);
+    }
+    ressam.fillPath(golge, QColor::fromRgba(golgeRengi));
+    if (delik_) ressam.strokePath(delik, QPen(QColor::fromRgba(cizgiRengi), 3));
+}

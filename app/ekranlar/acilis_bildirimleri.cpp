@@ -1,0 +1,40 @@
+#include "ekranlar/acilis_bildirimleri.h"
+
+#include <QLoggingCategory>
+
+#include "veri/dosya_deposu.h"
+#include "veri/surum.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(acilisGunlugu, "tevrine.acilis")
+
+const QString sonSurumAnahtari = QStringLiteral("sonSurum");
+const QString hatirlatAnahtari = QStringLiteral("guncellemeHatirlat");
+
+bool yaz(DosyaDeposu& depo, const QString& anahtar, const QString& deger) {
+    if (depo.ayarYaz(anahtar, deger)) return true;
+    qCDebug(acilisGunlugu).noquote() << "Ayar yazılamadı:" << anahtar;
+    return false;
+}
+
+}  // namespace
+
+bool surumDenetle(DosyaDeposu& depo) {
+    const QString surum = calisanSurum;
+    const std::optional<QString> son = depo.ayar(sonSurumAnahtari);
+    if (son != surum) {
+        // A user of an old build that recorded no version still answered the tour question.
+        const bool eskiKullanici = son.has_value() || depo.ayar(QStringLiteral("tanitim")).has_value();
+        if (!yaz(depo, sonSurumAnahtari, surum)) return false;
+        if (eskiKullanici && !yaz(depo, hatirlatAnahtari, surum)) return false;
+    }
+    return depo.ayar(hatirlatAnahtari) == surum;
+}
+
+void hatirlatmaTamam(DosyaDeposu& depo) { yaz(depo, hatirlatAnahtari, QString()); }
+
+QString denetimBildirimi(const std::optional<Guncelleme>& yeni) {
+    if (!yeni) return QStringLiteral("Programınız güncel (sürüm ") + calisanSurum + QStringLiteral(").");
+    return QStringLiteral("Yeni sürüm var: Tevrine ") + yeni->surum + QStringLiteral(".");
+}

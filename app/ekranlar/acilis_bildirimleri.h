@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "veri/guncelleme.h"
+
+class DosyaDeposu;
+
+// Records the running version in `sonSurum`. A user whose settings already held a version or a tour
+// answer has come from an earlier version and is reminded of the update until acknowledging it.
+// Answers whether the updated banner is due; a failing write answers false and goes to the log.
+bool surumDenetle(DosyaDeposu& depo);
+
+// The reminder is acknowledged: the key stays, emptied, so later starts show no banner.
+void hatirlatmaTamam(DosyaDeposu& depo);
+
+// The notice of a check made on request that found `yeni`, or nothing newer.
+QString denetimBildirimi(const std::optional<Guncelleme>& yeni);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFrame>
+
+// The success-coloured banner that tells a user who has moved from an earlier version where the
+// backups taken before the update are. It only reports its buttons; the page decides what they do.
+class GuncellendiSeridi : public QFrame {
+    Q_OBJECT
+public:
+    explicit GuncellendiSeridi(QWidget* ebeveyn = nullptr);
+
+Q_SIGNALS:
+    void yedeklereBak();
+    void tamam();
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+};

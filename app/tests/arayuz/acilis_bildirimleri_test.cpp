@@ -1,0 +1,277 @@
+#include "ekranlar/acilis_bildirimleri.h"
+
+#include <QAbstractButton>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/bildirim.h"
+#include "bilesenler/ilerleme_cemberi.h"
+#include "ekranlar/ana_ekran.h"
+#include "ekranlar/guncellendi_seridi.h"
+#include "ekranlar/yedekler_penceresi.h"
+#include "veri/dosya_deposu.h"
+#include "veri/guncelleme.h"
+#include "veri/guncelleme_aktarimi.h"
+
+namespace {
+
+using Ayar = std::optional<QString>;
+
+const QString sonSurum = QStringLiteral("sonSurum");
+const QString hatirlat = QStringLiteral("guncellemeHatirlat");
+const QString tanitim = QStringLiteral("tanitim");
+
+class AcilisBildirimleriTesti : public PencereTesti {
+protected:
+    void SetUp() override {
+        PencereTesti::SetUp();
+        ASSERT_TRUE(klasor.isValid());
+        depo = std::make_unique<DosyaDeposu>(klasor.path());
+        oncekiAktarim = guncellemeAktarimi();
+        guncellemeDurumu().ayarla(std::nullopt);
+    }
+
+    void TearDown() override {
+        guncellemeAktarimi() = oncekiAktarim;
+        guncellemeDurumu().ayarla(std::nullopt);
+        while (gezgin.rotalar().size() > 0) gezgin.ustRota()->kapat();
+        PencereTesti::TearDown();
+    }
+
+    void ayarla(const QString& anahtar, const Ayar& deger) {
+        if (deger) {
+            ASSERT_TRUE(depo->ayarYaz(anahtar, *deger));
+        }
+    }
+
+    AnaEkran* ac() {
+        ekran = new AnaEkran(*depo);
+        gezgin.sayfaAc(ekran);
+        bekle();
+        return ekran;
+    }
+
+    GuncellendiSeridi* seridi() const {
+        for (auto* s : gezgin.findChildren<GuncellendiSeridi*>())
+            if (s->isVisibleTo(&gezgin)) return s;
+        return nullptr;
+    }
+
+    void tikla(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        bekle();
+    }
+
+    QAbstractButton* denetleDugmesi() const { return bul<QAbstractButton>(QStringLiteral("denetleDugmesi")); }
+
+    QStringList bildirimler() const {
+        QStringList metinler;
+        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
+            if (b->isVisible()) metinler << b->mesaj();
+        return metinler;
+    }
+
+    // Presses "Güncellemeleri denetle" with a service that answers through `aktarim`, and waits for
+    // the button to come back.
+    void elleDenetle(GuncellemeAktarimi aktarim) {
+        guncellemeAktarimi() = std::move(aktarim);
+        tikla(denetleDugmesi());
+        QDeadlineTimer sinir(5000);
+        while (ekran->denetleniyor() && !sinir.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(ekran->denetleniyor());
+        bekle();
+    }
+
+    static GuncellemeAktarimi sunulanSurum(const char* surum) {
+        return [surum](const QUrl&, AktarimCevabi cevap) {
+            const Json bilgi = {
+                {"linux", {{"surum", surum}, {"indir", "https://indir.example.org/tevrine.tar.gz"}}}};
+            cevap({std::nullopt, 200, QByteArray::fromStdString(bilgi.dump())});
+        };
+    }
+
+    QTemporaryDir klasor;
+    std::unique_ptr<DosyaDeposu> depo;
+    GuncellemeAktarimi oncekiAktarim;
+    AnaEkran* ekran = nullptr;
+};
+
+struct Baslangic {
+    const char* ad;
+    Ayar sonSurum, tanitim, hatirlat;
+    Ayar sonrakiHatirlat;
+    bool serit;
+};
+
+}  // namespace
+
+TEST_F(AcilisBildirimleriTesti, BulunanAyarlaraGoreSurumuYazarVeSeridiGosterir) {
+    const QString bu = QStringLiteral("0.9.0");
+    const QString eski = QStringLiteral("0.8.2");
+    const QString bos;
+    const QString soruldu = QStringLiteral("soruldu");
+    const Baslangic ornekler[] = {
+        {"ilk kurulum", {}, {}, {}, {}, false},
+        {"ilk kurulum, bekleyen hatırlatma", {}, {}, bu, bu, true},
+        {"ilk kurulum, başka sürümün hatırlatması", {}, {}, eski, eski, false},
+        {"sürüm yok, tur sorulmuş", {}, soruldu, {}, bu, true},
+        {"sürüm yok, tur sorulmuş, hatırlatma kapatılmış", {}, soruldu, bos, bu, true},
+        {"eski sürüm", eski, {}, {}, bu, true},
+        {"eski sürüm, tur sorulmuş, hatırlatma kapatılmış", eski, soruldu, bos, bu, true},
+        {"bu sürüm, hatırlatma bekliyor", bu, {}, bu, bu, true},
+        {"bu sürüm, hatırlatma kapatılmış", bu, soruldu, bos, bos, false},
+        {"bu sürüm, hatırlatma yok", bu, {}, {}, {}, false},
+    };
+    for (const Baslangic& o : ornekler) {
+        SCOPED_TRACE(o.ad);
+        QTemporaryDir ayri;
+        depo = std::make_unique<DosyaDeposu>(ayri.path());
+        ayarla(sonSurum, o.sonSurum);
+        ayarla(tanitim, o.tanitim);
+        ayarla(hatirlat, o.hatirlat);
+        AnaEkran* e = ac();
+        EXPECT_EQ(depo->ayar(sonSurum), Ayar(bu));
+        EXPECT_EQ(depo->ayar(hatirlat), o.sonrakiHatirlat);
+        EXPECT_EQ(depo->ayar(tanitim), o.tanitim);
+        EXPECT_EQ(e->guncellendi(), o.serit);
+        EXPECT_EQ(seridi() != nullptr, o.serit);
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+TEST_F(AcilisBildirimleriTesti, SeritBaslikVeMetniGosterir) {
+    ayarla(tanitim, QStringLiteral("soruldu"));
+    ac();
+    GuncellendiSeridi* s = seridi();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->findChild<QLabel*>(QStringLiteral("guncellendiBasligi"))->text().toStdString(),
+              "Tevrine 0.9.0 sürümüne güncellendi");
+    EXPECT_EQ(s->findChild<QLabel*>(QStringLiteral("guncellendiMetni"))->text().toStdString(),
+              "Okullarınızın yedekleri en alttaki \"Yedekler ve taşıma\" bölümünde duruyor. Bir okulunuz "
+              "eksik ya da farklı görünürse oradan güncelleme öncesi bir yedeğe dönebilirsiniz.");
+    EXPECT_EQ(bul<QPushButton>(QStringLiteral("yedeklerDugmesi"))->property("tur").toString(),
+              QStringLiteral("tonlu"));
+}
+
+TEST_F(AcilisBildirimleriTesti, TamamAnladimSeridiKapatirVeSonrakiAcilistaGostermez) {
+    ayarla(sonSurum, QStringLiteral("0.8.0"));
+    ayarla(tanitim, QStringLiteral("soruldu"));
+    AnaEkran* e = ac();
+    ASSERT_NE(seridi(), nullptr);
+    tikla(seridi()->findChild<QPushButton*>(QStringLiteral("guncellendiTamam")));
+    EXPECT_EQ(seridi(), nullptr);
+    EXPECT_FALSE(e->guncellendi());
+    EXPECT_EQ(depo->ayar(hatirlat), Ayar(QString()));
+    EXPECT_EQ(bul<QPushButton>(QStringLiteral("yedeklerDugmesi"))->property("tur").toString(),
+              QStringLiteral("metin"));
+
+    gezgin.ustRota()->kapat();
+    bekle();
+    ac();
+    EXPECT_EQ(seridi(), nullptr);
+}
+
+TEST_F(AcilisBildirimleriTesti, YedeklereBakPencereyiAcarSeritKalir) {
+    ayarla(tanitim, QStringLiteral("soruldu"));
+    ac();
+    tikla(seridi()->findChild<QPushButton*>(QStringLiteral("guncellendiYedekler")));
+    const auto pencereler = gezgin.findChildren<YedeklerPenceresi*>();
+    ASSERT_EQ(pencereler.size(), 1);
+    rotayiKapat(pencereler.front(), false);
+    bekle();
+    EXPECT_NE(seridi(), nullptr);
+    EXPECT_EQ(depo->ayar(hatirlat), Ayar(QStringLiteral("0.9.0")));
+}
+
+TEST_F(AcilisBildirimleriTesti, YazilamayanAyarSeritGostermez) {
+    QTemporaryDir ayri;
+    const QString dosya = ayri.filePath(QStringLiteral("dosya"));
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    // The data folder is a plain file, so no settings can be written beneath it.
+    DosyaDeposu yazilamaz(dosya);
+    EXPECT_FALSE(surumDenetle(yazilamaz));
+}
+
+TEST_F(AcilisBildirimleriTesti, ElleDenetimSonucunuBildirir) {
+    struct Ornek {
+        const char* ad;
+        GuncellemeAktarimi aktarim;
+        QString bildirim;
+        bool teklif;
+    };
+    const Ornek ornekler[] = {
+        {"yeni sürüm", sunulanSurum("1.2.0"), QStringLiteral("Yeni sürüm var: Tevrine 1.2.0."), true},
+        {"güncel", sunulanSurum("0.9.0"), QStringLiteral("Programınız güncel (sürüm 0.9.0)."), false},
+        {"reddedilen istek",
+         [](const QUrl&, AktarimCevabi cevap) {
+             cevap({std::nullopt, 503, {}});
+         },
+         QStringLiteral("Güncelleme bilgisi alınamadı (503)."), false},
+        {"sunucuya ulaşılamadı",
+         [](const QUrl&, AktarimCevabi cevap) {
+             cevap({QStringLiteral("bağlantı reddedildi"), 0, {}});
+         },
+         QStringLiteral("Güncelleme sunucusuna bağlanılamadı. İnternet bağlantınızı kontrol edip tekrar "
+                        "deneyin."),
+         false},
+    };
+    ac();
+    for (const Ornek& o : ornekler) {
+        SCOPED_TRACE(o.ad);
+        guncellemeDurumu().ayarla(std::nullopt);
+        elleDenetle(o.aktarim);
+        EXPECT_EQ(bildirimler(), QStringList({o.bildirim}));
+        EXPECT_EQ(guncellemeDurumu().deger().has_value(), o.teklif);
+        ASSERT_NE(denetleDugmesi(), nullptr);
+        EXPECT_TRUE(denetleDugmesi()->isEnabled());
+    }
+}
+
+TEST_F(AcilisBildirimleriTesti, DenetimSurerkenDugmeKapaliVeCemberliDir) {
+    AktarimCevabi bekleyen;
+    guncellemeAktarimi() = [&](const QUrl&, AktarimCevabi cevap) { bekleyen = std::move(cevap); };
+    for (int genislik : {1100, 700}) {
+        SCOPED_TRACE(genislik);
+        gezgin.resize(genislik, 700);
+        ac();
+        tikla(denetleDugmesi());
+        ASSERT_TRUE(bekleyen);
+        EXPECT_TRUE(ekran->denetleniyor());
+        EXPECT_FALSE(denetleDugmesi()->isEnabled());
+        EXPECT_NE(denetleDugmesi()->findChild<IlerlemeCemberi*>(), nullptr);
+        tikla(denetleDugmesi());
+        std::exchange(bekleyen, {})({std::nullopt, 200, QByteArrayLiteral("{}")});
+        QDeadlineTimer sinir(5000);
+        while (ekran->denetleniyor() && !sinir.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        bekle();
+        EXPECT_FALSE(bekleyen);  // the second press started nothing
+        EXPECT_TRUE(denetleDugmesi()->isEnabled());
+        EXPECT_EQ(denetleDugmesi()->findChild<IlerlemeCemberi*>(), nullptr);
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+TEST_F(AcilisBildirimleriTesti, KapanmisEkranaGecCevapBildirimGostermez) {
+    AktarimCevabi bekleyen;
+    guncellemeAktarimi() = [&](const QUrl&, AktarimCevabi cevap) { bekleyen = std::move(cevap); };
+    ac();
+    tikla(denetleDugmesi());
+    ASSERT_TRUE(bekleyen);
+    gezgin.ustRota()->kapat();
+    bekle();
+    bekleyen({std::nullopt, 503, {}});
+    for (int i = 0; i < 5; ++i) bekle();
+    EXPECT_TRUE(bildirimler().isEmpty());
+}
