@@ -26,12 +26,10 @@ const QString sonSurum = QStringLiteral("sonSurum");
 const QString hatirlat = QStringLiteral("guncellemeHatirlat");
 const QString tanitim = QStringLiteral("tanitim");
 
-class AcilisBildirimleriTesti : public PencereTesti {
+class AcilisBildirimleriTesti : public DepoluPencereTesti {
 protected:
     void SetUp() override {
-        PencereTesti::SetUp();
-        ASSERT_TRUE(klasor.isValid());
-        depo = std::make_unique<DosyaDeposu>(klasor.path());
+        DepoluPencereTesti::SetUp();
         oncekiAktarim = guncellemeAktarimi();
         guncellemeDurumu().ayarla(std::nullopt);
     }
@@ -39,8 +37,7 @@ protected:
     void TearDown() override {
         guncellemeAktarimi() = oncekiAktarim;
         guncellemeDurumu().ayarla(std::nullopt);
-        while (gezgin.rotalar().size() > 0) gezgin.ustRota()->kapat();
-        PencereTesti::TearDown();
+        DepoluPencereTesti::TearDown();
     }
 
     void ayarla(const QString& anahtar, const Ayar& deger) {
@@ -97,8 +94,6 @@ protected:
         };
     }
 
-    QTemporaryDir klasor;
-    std::unique_ptr<DosyaDeposu> depo;
     GuncellemeAktarimi oncekiAktarim;
     AnaEkran* ekran = nullptr;
 };

@@ -18,18 +18,11 @@
 
 namespace {
 
-class AnaEkranTesti : public PencereTesti {
+class AnaEkranTesti : public DepoluPencereTesti {
 protected:
-    void SetUp() override {
-        PencereTesti::SetUp();
-        ASSERT_TRUE(klasor.isValid());
-        depo = std::make_unique<DosyaDeposu>(klasor.path());
-    }
-
     void TearDown() override {
         temaModu().ayarla(TemaSecimi::sistem);
-        while (gezgin.rotalar().size() > 0) gezgin.ustRota()->kapat();
-        PencereTesti::TearDown();
+        DepoluPencereTesti::TearDown();
     }
 
     AnaEkran* ac() {
@@ -76,8 +69,6 @@ protected:
         FAIL() << "no card " << okulAdi.toStdString();
     }
 
-    QTemporaryDir klasor;
-    std::unique_ptr<DosyaDeposu> depo;
 };
 
 TEST_F(AnaEkranTesti, BosDepoBosListeyiGosterir) {

@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/onay.h"
 #include "platform/platform.h"
 #include "tema.h"
+#include "veri/dosya_deposu.h"
 
 // A shown and active main window holding one navigator, in the light theme; hooks and platform
 // services are put back after each test.
@@ -43,4 +47,22 @@ protected:
     }
 
     Gezgin gezgin;
+};
+
+// A window test over a store in a temporary folder; every route the test opened is closed after it.
+class DepoluPencereTesti : public PencereTesti {
+protected:
+    void SetUp() override {
+        PencereTesti::SetUp();
+        ASSERT_TRUE(klasor.isValid());
+        depo = std::make_unique<DosyaDeposu>(klasor.path());
+    }
+
+    void TearDown() override {
+        while (gezgin.rotalar().size() > 0) gezgin.ustRota()->kapat();
+        PencereTesti::TearDown();
+    }
+
+    QTemporaryDir klasor;
+    std::unique_ptr<DosyaDeposu> depo;
 };

@@ -15,18 +15,8 @@
 
 namespace {
 
-class OkulEkraniTesti : public PencereTesti {
+class OkulEkraniTesti : public DepoluPencereTesti {
 protected:
-    void SetUp() override {
-        PencereTesti::SetUp();
-        ASSERT_TRUE(klasor.isValid());
-        depo = std::make_unique<DosyaDeposu>(klasor.path());
-    }
-
-    void TearDown() override {
-        while (gezgin.rotalar().size() > 0) gezgin.ustRota()->kapat();
-        PencereTesti::TearDown();
-    }
 
     OkulEkrani* ac(Okul okul) {
         okul.id = QStringLiteral("okul_test");
@@ -44,8 +34,6 @@ protected:
         return b && b->isVisible() ? b->mesaj() : QString();
     }
 
-    QTemporaryDir klasor;
-    std::unique_ptr<DosyaDeposu> depo;
 };
 
 Sinif sinif(const QString& id) {
