@@ -134,23 +134,8 @@ void Okul::alanSil(const QString& kod) {
 }
 
 void Okul::yukle(Okul kaynak) {
-    ad = std::move(kaynak.ad);
-    mudur = std::move(kaynak.mudur);
-    gunSayisi = kaynak.gunSayisi;
-    saatSayisi = kaynak.saatSayisi;
-    alanlar = std::move(kaynak.alanlar);
-    siniflar = std::move(kaynak.siniflar);
-    ogretmenler = std::move(kaynak.ogretmenler);
-    derslikler = std::move(kaynak.derslikler);
-    dersler = std::move(kaynak.dersler);
-    program = std::move(kaynak.program);
-    oncekiProgram = std::move(kaynak.oncekiProgram);
-    sabitler = std::move(kaynak.sabitler);
-    zil = std::move(kaynak.zil);
-    nobetYerleri = std::move(kaynak.nobetYerleri);
-    nobetBloklari = std::move(kaynak.nobetBloklari);
-    nobetMuaf = std::move(kaynak.nobetMuaf);
-    nobet = std::move(kaynak.nobet);
-    nobetKurali = kaynak.nobetKurali;
-    nobetIstekli = std::move(kaynak.nobetIstekli);
+    // Whole-record assignment, so a field added later is taken over too.
+    kaynak.id = std::move(id);
+    kaynak.guncelleme = guncelleme;
+    *this = std::move(kaynak);
 }

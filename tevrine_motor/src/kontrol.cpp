@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "birlestir.h"
+
 namespace tevrine_motor {
 namespace {
 
@@ -17,15 +19,6 @@ const char* const gunAdlari[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz
 std::string gunAdi(int gun) {
     if (gun >= 0 && gun < 7) return gunAdlari[gun];
     return std::to_string(gun + 1) + ". gün";
-}
-
-std::string birlestir(const std::vector<std::string>& parcalar) {
-    std::string sonuc;
-    for (const auto& p : parcalar) {
-        if (!sonuc.empty()) sonuc += ',';
-        sonuc += p;
-    }
-    return sonuc;
 }
 
 // Slot -> text of the first placement recorded there, per class, teacher or room.
@@ -84,7 +77,7 @@ private:
             hata(ders.id + " gün dışına taşıyor");
             return;
         }
-        const std::string siniflar = birlestir(ders.siniflar);
+        const std::string siniflar = birlestir(ders.siniflar, ",");
         if (!gunlerDers_[ders.id].insert(y.gun).second) {
             hata(ders.ad + " (" + siniflar + ") aynı gün iki blok: " + gunAdi(y.gun));
         }

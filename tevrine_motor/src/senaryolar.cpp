@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "birlestir.h"
 #include "senaryolar_sablonlar.h"
 #include "tevrine_motor/rastgele.h"
 
@@ -72,15 +73,6 @@ std::vector<T> _kararliSirala(std::vector<T> liste, Once once) {
 
 std::invalid_argument uretimHatasi(const std::string& neden) {
     return std::invalid_argument("Örnek okul üretilemedi: " + neden);
-}
-
-std::string birlestir(const std::vector<std::string>& parcalar, std::string_view ayrac) {
-    std::string sonuc;
-    for (const auto& parca : parcalar) {
-        if (!sonuc.empty()) sonuc += ayrac;
-        sonuc += parca;
-    }
-    return sonuc;
 }
 
 template <typename T>
