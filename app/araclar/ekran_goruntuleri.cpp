@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -25,14 +27,19 @@
 #include "bilesenler/onay.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
+#include "bilesenler/tanitim.h"
+#include "bilesenler/tanitim_katmani.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "ekranlar/okul_ekrani.h"
+#include "ekranlar/tanitim_turu.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "tema.h"
 #include "veri/dosya_deposu.h"
+#include "veri/guncelleme.h"
 #include "veri/guncelleme_aktarimi.h"
 #include "veri/okul.h"
+#include "veri/surum.h"
 #include "veri/ornek_okul.h"
 #include "tevrine_motor/senaryolar.h"
 
@@ -43,7 +50,16 @@ struct Sahne {
     QSize boyut;
     // Fills the navigator of a fresh window.
     std::function<void(Gezgin&)> kur;
+    int beklemeMs = 0;  // for what settles over time, such as the tour's target measurement
 };
+
+// Past the first start of this version: the home screen shows neither the tour question nor the
+// updated banner.
+DosyaDeposu& sorulmus(DosyaDeposu& depo) {
+    depo.ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+    depo.ayarYaz(QStringLiteral("sonSurum"), calisanSurum);
+    return depo;
+}
 
 QWidget* satir(std::initializer_list<QWidget*> ogeler) {
     auto* w = new QWidget;
@@ -233,6 +249,7 @@ DosyaDeposu& ornekDepo() {
         depo.yedekle(QStringLiteral("gunluk"), Zaman::qDateTimeden(bugun.addDays(-2)));
         depo.yedekle(QStringLiteral("ice-aktarma"), Zaman::qDateTimeden(bugun.addDays(-1).addSecs(4 * 3600)));
         depo.yedekle(QStringLiteral("elle"), Zaman::qDateTimeden(bugun.addSecs(3 * 3600 + 600)));
+        sorulmus(depo);
         return true;
     }();
     Q_UNUSED(hazir);
@@ -242,7 +259,41 @@ DosyaDeposu& ornekDepo() {
 DosyaDeposu& bosDepo() {
     static QTemporaryDir klasor;
     static DosyaDeposu depo(klasor.path());
+    return sorulmus(depo);
+}
+
+// A store as on the very first start.
+DosyaDeposu& ilkAcilisDeposu() {
+    static QTemporaryDir klasor;
+    static DosyaDeposu depo(klasor.path());
     return depo;
+}
+
+// The home screen with the tour at step `sira` (from 0), its overlay above the window.
+void turdakiAnaEkran(Gezgin& g, int sira) {
+    auto* ekran = new AnaEkran(ornekDepo());
+    g.sayfaAc(ekran);
+    new TanitimKatmani(&g);
+    ekran->_turuBaslat();
+    for (int i = 0; i < sira; ++i) Tanitim::tur().ileri();
+}
+
+// The school screen at a tap step of the tour: the section symbol in its hole.
+void turdakiOkulEkrani(Gezgin& g) {
+    auto okul = std::make_shared<Okul>(ornekOkul(tevrine_motor::ornekProfiller().front()));
+    g.sayfaAc(new OkulEkrani(okul, bosDepo()));
+    new TanitimKatmani(&g);
+    Tanitim::tur().baslat(tanitimAdimlari({}));
+    for (int i = 0; i < 5; ++i) Tanitim::tur().ileri();
+}
+
+void guncellemeSunulanAnaEkran(Gezgin& g) {
+    guncellemeDurumu().ayarla(Guncelleme{QStringLiteral("1.0.0"),
+                                         QUrl(QStringLiteral("https://tevrine.com.tr/indir")),
+                                         {QStringLiteral("Nöbet tevrinesinde hafta seçimi."),
+                                          QStringLiteral("Çarşaf çıktısında daha okunaklı yazı."),
+                                          QStringLiteral("Zil saatlerinde cuma düzeni düzeltildi.")}});
+    g.sayfaAc(new AnaEkran(ornekDepo()));
 }
 
 // A store whose settings show a user who has just moved from an earlier version.
@@ -363,6 +414,17 @@ const QList<Sahne>& sahneler() {
          [](Gezgin& g) { g.sayfaAc(new AnaEkran(guncellenmisDepo())); }},
         {QStringLiteral("ana-ekran-denetleniyor"), {1100, 760}, denetlenenAnaEkran},
         {QStringLiteral("ana-ekran-denetleniyor-dar"), {700, 760}, denetlenenAnaEkran},
+        {QStringLiteral("ana-ekran-guncelleme-var"), {1100, 760}, guncellemeSunulanAnaEkran},
+        {QStringLiteral("ana-ekran-guncelleme-var-dar"), {700, 860}, guncellemeSunulanAnaEkran},
+        {QStringLiteral("tanitim-sorusu"),
+         {1100, 760},
+         [](Gezgin& g) { g.sayfaAc(new AnaEkran(ilkAcilisDeposu())); }},
+        {QStringLiteral("tanitim-baslangic"), {1100, 760}, [](Gezgin& g) { turdakiAnaEkran(g, 0); }, 400},
+        {QStringLiteral("tanitim-yeni-okul"), {1100, 760}, [](Gezgin& g) { turdakiAnaEkran(g, 1); }, 400},
+        {QStringLiteral("tanitim-yeni-okul-dar"), {700, 760}, [](Gezgin& g) { turdakiAnaEkran(g, 1); }, 400},
+        {QStringLiteral("tanitim-tur-dugmesi"), {1100, 760}, [](Gezgin& g) { turdakiAnaEkran(g, 19); }, 400},
+        {QStringLiteral("tanitim-bolum"), {1100, 760}, turdakiOkulEkrani, 400},
+        {QStringLiteral("tanitim-bolum-dar"), {700, 760}, turdakiOkulEkrani, 400},
     };
     return liste;
 }
@@ -374,9 +436,17 @@ bool ciz(const Sahne& sahne, bool koyu, const QDir& klasor) {
     pencere->show();
     sahne.kur(*pencere);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    if (sahne.beklemeMs > 0) {
+        QEventLoop dongu;
+        QTimer::singleShot(sahne.beklemeMs, &dongu, &QEventLoop::quit);
+        dongu.exec();
+    }
     const QString yol =
         klasor.filePath(sahne.ad + (koyu ? QStringLiteral("-koyu.png") : QStringLiteral("-acik.png")));
-    return pencere->grab().save(yol);
+    const bool kaydedildi = pencere->grab().save(yol);
+    Tanitim::tur().bitir();
+    guncellemeDurumu().ayarla(std::nullopt);
+    return kaydedildi;
 }
 
 }  // namespace

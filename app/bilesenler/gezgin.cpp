@@ -66,7 +66,8 @@ void Rota::paintEvent(QPaintEvent*) {
 
 void Rota::mousePressEvent(QMouseEvent* olay) {
     olay->accept();
-    if (tur_ == Tur::pencere && !icerik_->geometry().contains(olay->position().toPoint())) kapat();
+    if (tur_ == Tur::pencere && disaBasincaKapanir_ && !icerik_->geometry().contains(olay->position().toPoint()))
+        kapat();
 }
 
 void Rota::keyPressEvent(QKeyEvent* olay) {

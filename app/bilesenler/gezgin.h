@@ -10,8 +10,8 @@
 class Gezgin;
 
 // One entry of the navigator's stack: a page, which fills the navigator and hides what lies under
-// it, or a dialog, centred over a dimming scrim that leaves the route below in sight. Escape or a
-// press on the scrim closes a dialog with no value.
+// it, or a dialog, centred over a dimming scrim that leaves the route below in sight. Escape or (unless
+// turned off) a press on the scrim closes a dialog with no value.
 class Rota : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +24,8 @@ public:
 
     // Closes the route; `sonuc` reaches whoever opened it. Closing twice does nothing.
     void kapat(const QVariant& sonuc = {});
+    // A dialog that asks something it needs an answer to ignores presses on its scrim.
+    void setDisaBasincaKapanir(bool kapanir) { disaBasincaKapanir_ = kapanir; }
 
 Q_SIGNALS:
     void kapandi(const QVariant& sonuc);
@@ -49,6 +51,7 @@ private:
     Tur tur_;
     QWidget* icerik_;
     bool acik_ = true;
+    bool disaBasincaKapanir_ = true;
     QPointer<QWidget> oncekiOdak_;
     QPointer<QWidget> ilkOdak_;  // the control the content asked to have the focus
 };
@@ -101,14 +104,15 @@ private:
 void rotayiKapat(const QWidget* icindeki, const QVariant& sonuc = {});
 
 // Opens `pencere` as a dialog above the place `yer`. `sonuc` gets the value that the dialog closed
-// with, or none when it was dismissed; it is not called once `yer` is gone.
+// with, or none when it was dismissed; it is not called once `yer` is gone. Answers the dialog's
+// route, none when there is no navigator.
 template <class T>
-void pencereAc(QWidget* yer, QWidget* pencere, std::function<void(std::optional<T>)> sonuc) {
+Rota* pencereAc(QWidget* yer, QWidget* pencere, std::function<void(std::optional<T>)> sonuc) {
     Gezgin* gezgin = Gezgin::bul(yer);
     if (!gezgin) {
         delete pencere;
         if (sonuc) sonuc(std::nullopt);
-        return;
+        return nullptr;
     }
     Rota* rota = gezgin->pencereAc(pencere);
     QObject::connect(rota, &Rota::kapandi, rota,
@@ -119,4 +123,5 @@ void pencereAc(QWidget* yer, QWidget* pencere, std::function<void(std::optional<
                          else
                              sonuc(std::nullopt);
                      });
+    return rota;
 }

@@ -284,6 +284,21 @@ Cizim sekil(Simge s, bool dolu) {
             if (s != Simge::arama) cizgiEkle(c.cizgi, {{7.8, 10.5}, {13.2, 10.5}});
             if (s == Simge::buyut) cizgiEkle(c.cizgi, {{10.5, 7.8}, {10.5, 13.2}});
             break;
+        case Simge::ampul: {
+            QPainterPath cam;
+            cam.moveTo(9, 17);
+            cam.lineTo(9, 15.2);
+            cam.cubicTo(7, 13.9, 5.6, 11.9, 5.6, 9.5);
+            cam.cubicTo(5.6, 5.9, 8.5, 3, 12, 3);
+            cam.cubicTo(15.5, 3, 18.4, 5.9, 18.4, 9.5);
+            cam.cubicTo(18.4, 11.9, 17, 13.9, 15, 15.2);
+            cam.lineTo(15, 17);
+            cam.closeSubpath();
+            c.cizgi.addPath(cam);
+            if (dolu) c.dolgu.addPath(cam);
+            cizgiEkle(c.cizgi, {{9.5, 20.5}, {14.5, 20.5}});
+            break;
+        }
     }
     return c;
 }

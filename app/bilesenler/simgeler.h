@@ -39,6 +39,7 @@ enum class Simge {
     arama,
     buyut,
     kucult,
+    ampul,
 };
 
 using RenkKaynagi = std::function<QColor()>;

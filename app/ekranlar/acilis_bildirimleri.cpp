@@ -20,14 +20,14 @@ bool yaz(DosyaDeposu& depo, const QString& anahtar, const QString& deger) {
 
 }  // namespace
 
-bool surumDenetle(DosyaDeposu& depo) {
+std::optional<bool> surumDenetle(DosyaDeposu& depo) {
     const QString surum = calisanSurum;
     const std::optional<QString> son = depo.ayar(sonSurumAnahtari);
     if (son != surum) {
         // A user of an old build that recorded no version still answered the tour question.
         const bool eskiKullanici = son.has_value() || depo.ayar(QStringLiteral("tanitim")).has_value();
-        if (!yaz(depo, sonSurumAnahtari, surum)) return false;
-        if (eskiKullanici && !yaz(depo, hatirlatAnahtari, surum)) return false;
+        if (!yaz(depo, sonSurumAnahtari, surum)) return std::nullopt;
+        if (eskiKullanici && !yaz(depo, hatirlatAnahtari, surum)) return std::nullopt;
     }
     return depo.ayar(hatirlatAnahtari) == surum;
 }

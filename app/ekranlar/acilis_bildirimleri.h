@@ -9,8 +9,9 @@ class DosyaDeposu;
 
 // Records the running version in `sonSurum`. A user whose settings already held a version or a tour
 // answer has come from an earlier version and is reminded of the update until acknowledging it.
-// Answers whether the updated banner is due; a failing write answers false and goes to the log.
-bool surumDenetle(DosyaDeposu& depo);
+// Answers whether the updated banner is due, or none when a write failed (logged); the start then
+// goes no further.
+std::optional<bool> surumDenetle(DosyaDeposu& depo);
 
 // The reminder is acknowledged: the key stays, emptied, so later starts show no banner.
 void hatirlatmaTamam(DosyaDeposu& depo);

@@ -5,10 +5,12 @@
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QPointer>
+#include <QFutureWatcher>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,13 +23,16 @@
 #include "bilesenler/pencere_kutusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
+#include "bilesenler/tanitim.h"
 #include "ekranlar/acilis_bildirimleri.h"
 #include "ekranlar/guncelleme_seridi.h"
 #include "ekranlar/guncellendi_seridi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/okul_karti.h"
+#include "ekranlar/tanitim_turu.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "tevrine_motor/senaryolar.h"
+#include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
 #include "veri/kimlik.h"
@@ -43,6 +48,8 @@ constexpr int kenarBosluk = 24;
 const QString okulYokYazisi = QStringLiteral("Okulunuzu göremiyor musunuz?");
 const QString yedeklerYazisi = QStringLiteral("Yedekler ve taşıma");
 const QString denetleYazisi = QStringLiteral("Güncellemeleri denetle");
+const QString tanitimAyari = QStringLiteral("tanitim");
+constexpr int okulAcilisBeklemesi = 450;  // ms
 constexpr int cemberBoyu = 16;
 
 // Runs a store action of the page; a failure ends it and reaches only the debug log.
@@ -139,7 +146,7 @@ AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
 
 AnaEkran::Bicim AnaEkran::bicim() const {
     const int sutun = std::min(enFazlaGenislik, width() - 2 * kenarBosluk);
-    return {sutun >= kartEsigi, width() >= altSatirEsigi};
+    return {sutun >= kartEsigi, width() >= altSatirEsigi, width() >= turYazisiEsigi};
 }
 
 void AnaEkran::resizeEvent(QResizeEvent* olay) {
@@ -206,7 +213,19 @@ QWidget* AnaEkran::baslikSatiri() {
     yazilar->addWidget(
         yaziEtiketi(QStringLiteral("Ders programı ve nöbet tevrinesi"), YaziTuru::soluk, satir));
     duzen->addLayout(yazilar, 1);
+    duzen->addWidget(turDugmesi(satir), 0, Qt::AlignVCenter);
     return satir;
+}
+
+QPushButton* AnaEkran::turDugmesi(QWidget* ebeveyn) {
+    const QString yazi = QStringLiteral("Tanıtım turu");
+    QPushButton* d = dugme(DugmeTuru::cizgili, sonBicim_.turYazili ? yazi : QString(), Simge::ampul, ebeveyn);
+    d->setObjectName(QStringLiteral("tanitimDugmesi"));
+    d->setToolTip(yazi);
+    d->setAccessibleName(yazi);
+    connect(d, &QPushButton::clicked, this, &AnaEkran::_turuBaslat);
+    tanitimHedefiYap(d, QStringLiteral("tanitimDugmesi"));
+    return d;
 }
 
 QWidget* AnaEkran::eylemKartlari(bool yanYana) {
@@ -219,11 +238,13 @@ QWidget* AnaEkran::eylemKartlari(bool yanYana) {
         QStringLiteral("Kendi okulunuzu adım adım girin: sınıflar, öğretmenler, dersler."),
         [this] { _yeniOkul(); }, true, kutu);
     yeni->setObjectName(QStringLiteral("yeniOkul"));
+    tanitimHedefiYap(yeni, QStringLiteral("yeniOkul"));
     auto* ornek = new BuyukKart(
         Simge::okul, QStringLiteral("Örnek okulla dene"),
         QStringLiteral("Hazır bilgileri girilmiş bir okulla programın nasıl çıktığını görün."),
         [this] { _ornekOkul(); }, false, kutu);
     ornek->setObjectName(QStringLiteral("ornekOkul"));
+    tanitimHedefiYap(ornek, QStringLiteral("ornekOkul"));
     duzen->addWidget(yeni, 1);
     duzen->addWidget(ornek, 1);
     return kutu;
@@ -436,9 +457,82 @@ void AnaEkran::_ornekOkul() {
 }
 
 void AnaEkran::_baslangic() {
-    if (!surumDenetle(depo_)) return;
-    guncellendi_ = true;
-    ciz();
+    const std::optional<bool> seritGerekli = surumDenetle(depo_);
+    if (!seritGerekli) return;
+    if (*seritGerekli) {
+        guncellendi_ = true;
+        ciz();
+    }
+    // The question waits until the page stands in its navigator.
+    QTimer::singleShot(0, this, &AnaEkran::_tanitimiSor);
+}
+
+void AnaEkran::_tanitimiSor() {
+    if (depo_.ayar(tanitimAyari)) return;
+    if (!depo_.ayarYaz(tanitimAyari, QStringLiteral("soruldu"))) {
+        qCDebug(anaEkranGunlugu) << "Tanıtım sorusu kaydedilemedi; soru sorulmadı.";
+        return;
+    }
+    Rota* rota = pencereAc<bool>(this, tanitimSorusu(), [this](std::optional<bool> evet) {
+        if (evet.value_or(false))
+            _turuBaslat();
+        else
+            bildir(this, QStringLiteral("Tanıtım turuna istediğiniz zaman sağ üstteki \"Tanıtım turu\" "
+                                        "düğmesinden girebilirsiniz."));
+    });
+    if (rota) rota->setDisaBasincaKapanir(false);
+}
+
+void AnaEkran::_turuBaslat() { Tanitim::tur().baslat(_turAdimlari()); }
+
+std::vector<TanitimAdimi> AnaEkran::_turAdimlari() {
+    return tanitimAdimlari([yer = QPointer<AnaEkran>(this)](std::function<void(std::exception_ptr)> bitti) {
+        if (yer)
+            yer->_tanitimOkuluAc(std::move(bitti));
+        else
+            bitti(nullptr);
+    });
+}
+
+void AnaEkran::_tanitimOkuluAc(std::function<void(std::exception_ptr)> bitti) {
+    OkulPayi okul;
+    QFuture<DagitimSonucu> dagitim;
+    try {
+        okul = std::make_shared<Okul>(tanitimOkulu(depo_));
+        if (okul->program) {
+            tanitimOkulunuKaydet(okul, std::move(bitti));
+            return;
+        }
+        dagitim = programiDagit(*okul, turOkulSuresi, 1);
+    } catch (...) {
+        bitti(std::current_exception());
+        return;
+    }
+    auto* izleyici = new QFutureWatcher<DagitimSonucu>(this);
+    connect(izleyici, &QFutureWatcherBase::finished, this, [this, izleyici, okul, bitti] {
+        izleyici->deleteLater();
+        try {
+            okul->program = izleyici->result().dagitilanProgram;
+        } catch (...) {
+            bitti(std::current_exception());
+            return;
+        }
+        tanitimOkulunuKaydet(okul, bitti);
+    });
+    izleyici->setFuture(dagitim);
+}
+
+void AnaEkran::tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti) {
+    try {
+        okul->guncelleme = Zaman::simdi();
+        depo_.kaydet(*okul);
+    } catch (...) {
+        bitti(std::current_exception());
+        return;
+    }
+    _ac(okul);
+    // The school screen settles before the next step looks for its target.
+    QTimer::singleShot(okulAcilisBeklemesi, this, [bitti] { bitti(nullptr); });
 }
 
 void AnaEkran::_hatirlatmaTamam() {

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <vector>
+
+#include "bilesenler/tanitim.h"
 
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "tema.h"
@@ -12,6 +15,7 @@ class BolumluDugme;
 class DosyaDeposu;
 class GuncellemeSeridi;
 class QAbstractButton;
+class QPushButton;
 class QScrollArea;
 
 // The first page, at the bottom of the stack for the whole run: the stored schools and the way to
@@ -24,6 +28,8 @@ public:
     static constexpr int enFazlaGenislik = 980;
     static constexpr int kartEsigi = 620;       // width the action cards need to stand side by side
     static constexpr int altSatirEsigi = 1000;  // window width for the labelled bottom row
+    static constexpr int turYazisiEsigi = 620;  // window width for the tour button's label
+    static constexpr int turOkulSuresi = 3;     // seconds of search for the tour school's timetable
 
     explicit AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn = nullptr);
 
@@ -42,8 +48,12 @@ public:
     void _yeniOkul();
     void _ornekOkul();
     void _baslangic();
+    void _tanitimiSor();
     void _hatirlatmaTamam();
     void _guncellemeDenetle();
+    void _turuBaslat();
+    std::vector<TanitimAdimi> _turAdimlari();
+    void _tanitimOkuluAc(std::function<void(std::exception_ptr)> bitti);
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
@@ -52,17 +62,20 @@ private:
     struct Bicim {
         bool kartlarYanYana;
         bool genisAltSatir;
+        bool turYazili;
         bool operator==(const Bicim&) const = default;
     };
     Bicim bicim() const;
     void ciz();
     QWidget* baslikSatiri();
+    QPushButton* turDugmesi(QWidget* ebeveyn);
     QWidget* eylemKartlari(bool yanYana);
     QWidget* okulBolumu();
     QWidget* _altSatir(bool genis);
     BolumluDugme* temaAnahtari(QWidget* ebeveyn);
     QAbstractButton* denetimDugmesi(bool genis, QWidget* ebeveyn);
     void denetimBitti();
+    void tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti);
 
     DosyaDeposu& depo_;
     std::optional<QList<OkulPayi>> okulListesi_;

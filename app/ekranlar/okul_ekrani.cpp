@@ -12,6 +12,7 @@
 #include "bilesenler/gezgin.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
+#include "bilesenler/tanitim.h"
 #include "ekranlar/bolum_sayfalari.h"
 #include "tema.h"
 #include "veri/okul.h"
@@ -44,6 +45,7 @@ QIcon _ikon(int i, bool secili, bool tamam) {
 QToolButton* bolumDugmesi(int i, bool secili, bool tamam, bool yaziVar, QWidget* ebeveyn) {
     auto* d = new QToolButton(ebeveyn);
     d->setObjectName(QStringLiteral("bolum-%1").arg(i));
+    tanitimHedefiYap(d, d->objectName());
     d->setProperty("tur", "bolum");
     d->setAutoRaise(true);
     d->setCheckable(true);
@@ -166,6 +168,7 @@ QWidget* OkulEkrani::baslikCubugu() {
 
     auto* geriDon = simgeDugmesi(Simge::geri, QStringLiteral("Okullara dön"), cubuk);
     geriDon->setObjectName(QStringLiteral("geriDon"));
+    tanitimHedefiYap(geriDon, QStringLiteral("geriDon"));
     connect(geriDon, &QToolButton::clicked, this, [this] { rotayiKapat(this); });
     satir->addWidget(geriDon);
 
@@ -178,6 +181,7 @@ QWidget* OkulEkrani::baslikCubugu() {
 
     geriAlDugmesi_ = simgeDugmesi(Simge::geriAl, QStringLiteral("Geri al (%1)").arg(geriAlKisayolu), cubuk);
     geriAlDugmesi_->setObjectName(QStringLiteral("geriAl"));
+    tanitimHedefiYap(geriAlDugmesi_, QStringLiteral("geriAl"));
     connect(geriAlDugmesi_, &QToolButton::clicked, this, &OkulEkrani::_geriAl);
     satir->addWidget(geriAlDugmesi_);
     yineleDugmesi_ = simgeDugmesi(Simge::yinele, QStringLiteral("Yinele (%1)").arg(yineleKisayolu), cubuk);

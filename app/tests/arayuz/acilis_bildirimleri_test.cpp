@@ -11,6 +11,8 @@
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/ilerleme_cemberi.h"
+#include "bilesenler/pencere_kutusu.h"
+#include "bilesenler/tanitim.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/guncellendi_seridi.h"
 #include "ekranlar/yedekler_penceresi.h"
@@ -35,6 +37,7 @@ protected:
     }
 
     void TearDown() override {
+        Tanitim::tur().bitir();
         guncellemeAktarimi() = oncekiAktarim;
         guncellemeDurumu().ayarla(std::nullopt);
         DepoluPencereTesti::TearDown();
@@ -63,6 +66,14 @@ protected:
         ASSERT_NE(w, nullptr);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         bekle();
+    }
+
+    // The tour question, while it is open.
+    PencereKutusu* soru() const {
+        for (Rota* r : gezgin.rotalar())
+            if (r->acik() && r->icerik()->objectName() == QStringLiteral("tanitimSorusu"))
+                return static_cast<PencereKutusu*>(r->icerik());
+        return nullptr;
     }
 
     QAbstractButton* denetleDugmesi() const { return bul<QAbstractButton>(QStringLiteral("denetleDugmesi")); }
@@ -134,10 +145,11 @@ TEST_F(AcilisBildirimleriTesti, BulunanAyarlaraGoreSurumuYazarVeSeridiGosterir) 
         AnaEkran* e = ac();
         EXPECT_EQ(depo->ayar(sonSurum), Ayar(bu));
         EXPECT_EQ(depo->ayar(hatirlat), o.sonrakiHatirlat);
-        EXPECT_EQ(depo->ayar(tanitim), o.tanitim);
+        EXPECT_EQ(depo->ayar(tanitim), Ayar(o.tanitim.value_or(soruldu)));
+        EXPECT_EQ(soru() != nullptr, !o.tanitim) << "the tour is offered only to whoever was never asked";
         EXPECT_EQ(e->guncellendi(), o.serit);
         EXPECT_EQ(seridi() != nullptr, o.serit);
-        gezgin.ustRota()->kapat();
+        while (!gezgin.rotalar().isEmpty()) gezgin.ustRota()->kapat();
         bekle();
     }
 }
@@ -194,7 +206,7 @@ TEST_F(AcilisBildirimleriTesti, YazilamayanAyarSeritGostermez) {
     f.close();
     // The data folder is a plain file, so no settings can be written beneath it.
     DosyaDeposu yazilamaz(dosya);
-    EXPECT_FALSE(surumDenetle(yazilamaz));
+    EXPECT_EQ(surumDenetle(yazilamaz), std::nullopt);
 }
 
 TEST_F(AcilisBildirimleriTesti, ElleDenetimSonucunuBildirir) {
@@ -220,6 +232,7 @@ TEST_F(AcilisBildirimleriTesti, ElleDenetimSonucunuBildirir) {
                         "deneyin."),
          false},
     };
+    ayarla(tanitim, QStringLiteral("soruldu"));
     ac();
     for (const Ornek& o : ornekler) {
         SCOPED_TRACE(o.ad);
@@ -235,6 +248,7 @@ TEST_F(AcilisBildirimleriTesti, ElleDenetimSonucunuBildirir) {
 TEST_F(AcilisBildirimleriTesti, DenetimSurerkenDugmeKapaliVeCemberliDir) {
     AktarimCevabi bekleyen;
     guncellemeAktarimi() = [&](const QUrl&, AktarimCevabi cevap) { bekleyen = std::move(cevap); };
+    ayarla(tanitim, QStringLiteral("soruldu"));
     for (int genislik : {1100, 700}) {
         SCOPED_TRACE(genislik);
         gezgin.resize(genislik, 700);
@@ -261,6 +275,7 @@ TEST_F(AcilisBildirimleriTesti, DenetimSurerkenDugmeKapaliVeCemberliDir) {
 TEST_F(AcilisBildirimleriTesti, KapanmisEkranaGecCevapBildirimGostermez) {
     AktarimCevabi bekleyen;
     guncellemeAktarimi() = [&](const QUrl&, AktarimCevabi cevap) { bekleyen = std::move(cevap); };
+    ayarla(tanitim, QStringLiteral("soruldu"));
     ac();
     tikla(denetleDugmesi());
     ASSERT_TRUE(bekleyen);
@@ -270,3 +285,61 @@ TEST_F(AcilisBildirimleriTesti, KapanmisEkranaGecCevapBildirimGostermez) {
     for (int i = 0; i < 5; ++i) bekle();
     EXPECT_TRUE(bildirimler().isEmpty());
 }
+
+namespace {
+
+TEST_F(AcilisBildirimleriTesti, IlkAcilistaTurBirKezSorulur) {
+    ac();
+    ASSERT_NE(soru(), nullptr);
+    EXPECT_EQ(depo->ayar(tanitim), Ayar(QStringLiteral("soruldu"))) << "written before the question shows";
+    EXPECT_EQ(soru()->findChild<QLabel*>(QStringLiteral("tanitimSorusuMetni"))->text().toStdString(),
+              "Tevrine'yi kısa bir turla tanıtayım mı? Vurgulanan yerlere basarak programın bütün "
+              "bölümlerini görürsünüz; iki üç dakika sürer.");
+    // A press on the scrim beside the dialog does not answer it.
+    QTest::mouseClick(gezgin.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    bekle();
+    ASSERT_NE(soru(), nullptr);
+
+    // Closing the program during the question: the next start does not ask again.
+    while (!gezgin.rotalar().isEmpty()) gezgin.ustRota()->kapat();
+    bekle();
+    ac();
+    EXPECT_EQ(soru(), nullptr);
+    EXPECT_EQ(seridi(), nullptr);
+}
+
+TEST_F(AcilisBildirimleriTesti, SimdiDegilTurDugmesiniHatirlatir) {
+    ac();
+    ASSERT_NE(soru(), nullptr);
+    tikla(soru()->findChild<QPushButton*>(QStringLiteral("simdiDegil")));
+    EXPECT_EQ(soru(), nullptr);
+    EXPECT_FALSE(Tanitim::tur().acik());
+    EXPECT_EQ(bildirimler(), QStringList({QStringLiteral(
+                                 "Tanıtım turuna istediğiniz zaman sağ üstteki \"Tanıtım turu\" "
+                                 "düğmesinden girebilirsiniz.")}));
+}
+
+TEST_F(AcilisBildirimleriTesti, EvetTanitTuruIlkAdimdanBaslatir) {
+    ac();
+    ASSERT_NE(soru(), nullptr);
+    tikla(soru()->findChild<QPushButton*>(QStringLiteral("evetTanit")));
+    EXPECT_EQ(soru(), nullptr);
+    ASSERT_TRUE(Tanitim::tur().acik());
+    EXPECT_EQ(Tanitim::tur().sira(), 0);
+    EXPECT_EQ(Tanitim::tur().adimSayisi(), 20);
+    EXPECT_TRUE(bildirimler().isEmpty());
+}
+
+TEST_F(AcilisBildirimleriTesti, SurumYazilamazsaTurSorulmaz) {
+    QTemporaryDir ayri;
+    const QString dosya = ayri.filePath(QStringLiteral("dosya"));
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    depo = std::make_unique<DosyaDeposu>(dosya);
+    ac();
+    EXPECT_EQ(soru(), nullptr);
+    EXPECT_EQ(seridi(), nullptr);
+}
+
+}  // namespace

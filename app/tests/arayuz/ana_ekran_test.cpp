@@ -26,6 +26,8 @@ protected:
     }
 
     AnaEkran* ac() {
+        // Past the first start, where the tour question would cover the page.
+        depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
         auto* ekran = new AnaEkran(*depo);
         gezgin.sayfaAc(ekran);
         bekle();
