@@ -11,6 +11,7 @@ Q_LOGGING_CATEGORY(acilisGunlugu, "tevrine.acilis")
 
 const QString sonSurumAnahtari = QStringLiteral("sonSurum");
 const QString hatirlatAnahtari = QStringLiteral("guncellemeHatirlat");
+const QString tanitimAnahtari = QStringLiteral("tanitim");
 
 bool yaz(DosyaDeposu& depo, const QString& anahtar, const QString& deger) {
     if (depo.ayarYaz(anahtar, deger)) return true;
@@ -25,11 +26,15 @@ std::optional<bool> surumDenetle(DosyaDeposu& depo) {
     const std::optional<QString> son = depo.ayar(sonSurumAnahtari);
     if (son != surum) {
         // A user of an old build that recorded no version still answered the tour question.
-        const bool eskiKullanici = son.has_value() || depo.ayar(QStringLiteral("tanitim")).has_value();
+        const bool eskiKullanici = son.has_value() || depo.ayar(tanitimAnahtari).has_value();
         if (!yaz(depo, sonSurumAnahtari, surum)) return std::nullopt;
         if (eskiKullanici && !yaz(depo, hatirlatAnahtari, surum)) return std::nullopt;
     }
     return depo.ayar(hatirlatAnahtari) == surum;
+}
+
+bool tanitimSorusuKaydet(DosyaDeposu& depo) {
+    return !depo.ayar(tanitimAnahtari) && yaz(depo, tanitimAnahtari, QStringLiteral("soruldu"));
 }
 
 void hatirlatmaTamam(DosyaDeposu& depo) { yaz(depo, hatirlatAnahtari, QString()); }

@@ -13,6 +13,10 @@ class DosyaDeposu;
 // goes no further.
 std::optional<bool> surumDenetle(DosyaDeposu& depo);
 
+// Whether the tour question is due: never asked before, and now recorded as asked, so that it comes at
+// most once even when the program closes while it is shown. A failing write answers false (logged).
+bool tanitimSorusuKaydet(DosyaDeposu& depo);
+
 // The reminder is acknowledged: the key stays, emptied, so later starts show no banner.
 void hatirlatmaTamam(DosyaDeposu& depo);
 

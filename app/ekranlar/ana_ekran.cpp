@@ -1,11 +1,11 @@
 #include "ekranlar/ana_ekran.h"
 
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QPointer>
-#include <QFutureWatcher>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -48,7 +48,6 @@ constexpr int kenarBosluk = 24;
 const QString okulYokYazisi = QStringLiteral("Okulunuzu göremiyor musunuz?");
 const QString yedeklerYazisi = QStringLiteral("Yedekler ve taşıma");
 const QString denetleYazisi = QStringLiteral("Güncellemeleri denetle");
-const QString tanitimAyari = QStringLiteral("tanitim");
 constexpr int okulAcilisBeklemesi = 450;  // ms
 constexpr int cemberBoyu = 16;
 
@@ -468,11 +467,7 @@ void AnaEkran::_baslangic() {
 }
 
 void AnaEkran::_tanitimiSor() {
-    if (depo_.ayar(tanitimAyari)) return;
-    if (!depo_.ayarYaz(tanitimAyari, QStringLiteral("soruldu"))) {
-        qCDebug(anaEkranGunlugu) << "Tanıtım sorusu kaydedilemedi; soru sorulmadı.";
-        return;
-    }
+    if (!tanitimSorusuKaydet(depo_)) return;
     Rota* rota = pencereAc<bool>(this, tanitimSorusu(), [this](std::optional<bool> evet) {
         if (evet.value_or(false))
             _turuBaslat();
