@@ -1,7 +1,6 @@
 #include "ekranlar/acilis_bildirimleri.h"
 
 #include <QAbstractButton>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -90,10 +89,7 @@ protected:
     void elleDenetle(GuncellemeAktarimi aktarim) {
         guncellemeAktarimi() = std::move(aktarim);
         tikla(denetleDugmesi());
-        QDeadlineTimer sinir(5000);
-        while (ekran->denetleniyor() && !sinir.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_FALSE(ekran->denetleniyor());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ekran->denetleniyor(); }, 5000));
         bekle();
     }
 
@@ -260,9 +256,7 @@ TEST_F(AcilisBildirimleriTesti, DenetimSurerkenDugmeKapaliVeCemberliDir) {
         EXPECT_NE(denetleDugmesi()->findChild<IlerlemeCemberi*>(), nullptr);
         tikla(denetleDugmesi());
         std::exchange(bekleyen, {})({std::nullopt, 200, QByteArrayLiteral("{}")});
-        QDeadlineTimer sinir(5000);
-        while (ekran->denetleniyor() && !sinir.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ekran->denetleniyor(); }, 5000));
         bekle();
         EXPECT_FALSE(bekleyen);  // the second press started nothing
         EXPECT_TRUE(denetleDugmesi()->isEnabled());

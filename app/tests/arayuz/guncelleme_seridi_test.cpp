@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -95,9 +94,7 @@ protected:
         guncellemeDenetle(
             false, [&](const std::optional<Guncelleme>&) { bitti = true; },
             [&](const GuncellemeHatasi&) { bitti = true; });
-        QDeadlineTimer sinir(5000);
-        while (!bitti && !sinir.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(bitti);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 5000));
         bekle();
     }
 

@@ -1,6 +1,5 @@
 #include "ekranlar/tanitim_turu.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -101,14 +100,8 @@ protected:
             hata = h;
             bitti = true;
         });
-        bekleKi([&] { return bitti; }, 20000);
-        EXPECT_TRUE(bitti);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bitti; }, 20000));
         return hata;
-    }
-
-    static void bekleKi(const std::function<bool()>& kosul, int ms) {
-        QDeadlineTimer sinir(ms);
-        while (!kosul() && !sinir.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
     QList<Okul> tanitimOkullari() {
@@ -186,7 +179,7 @@ TEST_F(TanitimTuruTesti, KaydedilemeyenOkuldaTurUcuncuAdimdaKalir) {
     ASSERT_EQ(tur.sira(), 2);
     std::exception_ptr hata;
     tur.dugmeyeBasildi([&](std::exception_ptr h) { hata = h; });
-    bekleKi([&] { return !tur.calisiyor(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tur.calisiyor(); }, 5000));
     EXPECT_NE(hata, nullptr);
     EXPECT_EQ(tur.sira(), 2);
     EXPECT_FALSE(tur.calisiyor());
@@ -209,8 +202,7 @@ TEST_F(TanitimTuruTesti, TurBastanSonaYurunur) {
         SCOPED_TRACE(i + 1);
         ASSERT_EQ(tur.sira(), i);
         TanitimKatmani* katman = gezgin.findChild<TanitimKatmani*>();
-        bekleKi([&] { return katman->balon() && katman->balon()->isVisible(); }, 5000);
-        ASSERT_TRUE(katman->balon() && katman->balon()->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return katman->balon() && katman->balon()->isVisible(); }, 5000));
         EXPECT_EQ(katman->balon()->findChild<QLabel*>(QStringLiteral("tanitimBasligi"))->text().toStdString(),
                   beklenenAdimlar[i].baslik);
         if (tur.adim()->dokununcaIlerle) {
@@ -224,7 +216,7 @@ TEST_F(TanitimTuruTesti, TurBastanSonaYurunur) {
             EXPECT_EQ(ileri->text().toStdString(), beklenenAdimlar[i].dugme);
             QTest::mouseClick(ileri, Qt::LeftButton);
         }
-        bekleKi([&] { return tur.sira() != i; }, 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tur.sira() != i; }, 20000));
         if (i == 3) {
             EXPECT_EQ(acikOkulEkrani()->sayfa(), 0) << "the press reached the section symbol";
         }
