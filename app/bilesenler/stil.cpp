@@ -186,3 +186,10 @@ QScrollArea* kaydirmaAlani(QWidget* icerik, QWidget* ebeveyn) {
     alan->icerikVer(sarici);
     return alan;
 }
+
+void eskiyiBirak(QWidget* w) {
+    if (!w) return;
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+}

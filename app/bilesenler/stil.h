@@ -42,3 +42,7 @@ QFrame* ayirici(Qt::Orientation yon = Qt::Horizontal, QWidget* ebeveyn = nullptr
 // A frameless vertical scroll area over `icerik` (which it wraps in a holder of its own) that lets
 // the background show through and stretches the content to its width.
 QScrollArea* kaydirmaAlani(QWidget* icerik, QWidget* ebeveyn = nullptr);
+
+// Takes a replaced widget out of its page at once and deletes it once the current event is over: it
+// may be what sent the signal that replaces it. Does nothing without a widget.
+void eskiyiBirak(QWidget* w);

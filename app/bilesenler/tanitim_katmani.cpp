@@ -246,11 +246,8 @@ void TanitimKatmani::degisti() {
 }
 
 void TanitimKatmani::balonuKur() {
-    // The balloon may be the sender (its buttons end or advance the tour), so it goes later.
-    if (balon_) {
-        balon_->hide();
-        balon_->deleteLater();
-    }
+    // The balloon may be the sender: its buttons end or advance the tour.
+    eskiyiBirak(balon_);
     balon_ = tur_.acik() ? new Balon(tur_, this) : nullptr;
     yerlestir();
 }

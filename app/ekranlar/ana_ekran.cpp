@@ -62,14 +62,6 @@ bool deneVeGunlukle(const char* ne, const std::function<void()>& eylem) {
     return false;
 }
 
-// The old content may be what sent the signal that redraws the page, so it goes once that is over.
-void birak(QWidget* w) {
-    if (!w) return;
-    w->hide();
-    w->setParent(nullptr);
-    w->deleteLater();
-}
-
 QWidget* ortala(QWidget* icerik, int enFazla) {
     auto* kutu = new QWidget;
     auto* satir = new QHBoxLayout(kutu);
@@ -159,8 +151,8 @@ void AnaEkran::ciz() {
     const bool seritGorunur = seridi_->isVisibleTo(seridi_->parentWidget());
     seridi_->setParent(this);
     const int kaydirmaYeri = kaydirma_ ? kaydirma_->verticalScrollBar()->value() : 0;
-    birak(kaydirma_);
-    birak(alt_);
+    eskiyiBirak(kaydirma_);
+    eskiyiBirak(alt_);
 
     auto* sutun = new QWidget;
     auto* duzen = new QVBoxLayout(sutun);

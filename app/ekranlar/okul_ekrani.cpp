@@ -65,17 +65,9 @@ QToolButton* bolumDugmesi(int i, bool secili, bool tamam, bool yaziVar, QWidget*
     return d;
 }
 
-// A section button or page may be what sent the signal that replaces it, so it goes once that is over.
-void birak(QWidget* w) {
-    if (!w) return;
-    w->hide();
-    w->setParent(nullptr);
-    w->deleteLater();
-}
-
 void temizle(QLayout* duzen) {
     while (QLayoutItem* oge = duzen->takeAt(0)) {
-        birak(oge->widget());
+        eskiyiBirak(oge->widget());
         delete oge;
     }
 }
@@ -252,7 +244,7 @@ void OkulEkrani::gezinmeyiKur() {
 }
 
 void OkulEkrani::sayfayiKur() {
-    birak(sayfaKutusu_);
+    eskiyiBirak(sayfaKutusu_);
     sayfaKutusu_ = bolumSayfasi(_sayfa, *_durum, [this](int sayfa) { _git(sayfa); });
     sayfaKutusu_->setParent(this);
     sayfaYeri_->addWidget(sayfaKutusu_);
