@@ -1,13 +1,10 @@
 #include "ekranlar/guncelleme_seridi.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "bilesenler/akis_duzeni.h"
-#include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "ekranlar/baglanti_acici.h"
 #include "tema.h"
@@ -15,9 +12,6 @@
 #include "veri/surum.h"
 
 namespace {
-
-constexpr int simgeBoyu = 28;
-constexpr qreal koseYaricapi = 12;
 
 QLabel* satir(const QString& metin, YaziTuru tur, const QString& ad, QWidget* ebeveyn) {
     QLabel* etiket = yaziEtiketi(metin, tur, ebeveyn);
@@ -28,54 +22,33 @@ QLabel* satir(const QString& metin, YaziTuru tur, const QString& ad, QWidget* eb
 
 }  // namespace
 
-GuncellemeSeridi::GuncellemeSeridi(QWidget* ebeveyn) : QFrame(ebeveyn) {
+GuncellemeSeridi::GuncellemeSeridi(QWidget* ebeveyn)
+    : SeritKutusu(
+          Simge::esitle, [] { return QColor(tohumRengi); }, [] { return palet().bilgiZemini; }, ebeveyn) {
     setObjectName(QStringLiteral("guncellemeSeridi"));
-    auto* duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(16, 14, 16, 12);
-    duzen->setSpacing(14);
-    auto* simgesi = new QLabel(this);
-    simgesi->setPixmap(simge(Simge::esitle, QColor(tohumRengi)).pixmap(simgeBoyu, simgeBoyu));
-    simgesi->setFixedSize(simgeBoyu, simgeBoyu);
-    duzen->addWidget(simgesi, 0, Qt::AlignTop);
-
-    auto* sutun = new QVBoxLayout;
-    sutun->setSpacing(4);
-    duzen->addLayout(sutun, 1);
     baslik_ = satir({}, YaziTuru::kalin, QStringLiteral("guncellemeBasligi"), this);
-    sutun->addWidget(baslik_);
-    sutun->addWidget(
+    metinler()->addWidget(baslik_);
+    metinler()->addWidget(
         satir(QStringLiteral("Şu an kullandığınız: ") + calisanSurum +
                   QStringLiteral(". \"İndir\" deyince yeni sürüm tarayıcıda iner; indirilen paketi "
                                  "açıp Tevrine'yi kurun. Okullarınız yerinde kalır."),
               YaziTuru::govde, QStringLiteral("guncellemeAciklamasi"), this));
     for (int i = 0; i < enFazlaNot; ++i) {
         notlar_.append(satir({}, YaziTuru::govde, QStringLiteral("guncellemeNotu"), this));
-        sutun->addWidget(notlar_.back());
+        metinler()->addWidget(notlar_.back());
     }
 
-    auto* dugmeler = new QWidget(this);
-    auto* akis = new AkisDuzeni(dugmeler, 8, 8);
-    akis->setContentsMargins(0, 6, 0, 0);
-    QPushButton* indir = dugme(DugmeTuru::dolu, QStringLiteral("İndir"), Simge::indir, dugmeler);
+    QPushButton* indir = dugme(DugmeTuru::dolu, QStringLiteral("İndir"), Simge::indir, this);
     indir->setObjectName(QStringLiteral("guncellemeIndir"));
     connect(indir, &QPushButton::clicked, this, &GuncellemeSeridi::_guncelle);
-    akis->addWidget(indir);
-    QPushButton* sonraDugmesi = dugme(DugmeTuru::metin, QStringLiteral("Sonra"), std::nullopt, dugmeler);
+    dugmeler()->addWidget(indir);
+    QPushButton* sonraDugmesi = dugme(DugmeTuru::metin, QStringLiteral("Sonra"), std::nullopt, this);
     sonraDugmesi->setObjectName(QStringLiteral("guncellemeSonra"));
     connect(sonraDugmesi, &QPushButton::clicked, this, &GuncellemeSeridi::sonra);
-    akis->addWidget(sonraDugmesi);
-    sutun->addWidget(dugmeler);
+    dugmeler()->addWidget(sonraDugmesi);
 
     connect(&guncellemeDurumu(), &GuncellemeDurumu::degisti, this, &GuncellemeSeridi::_degisti);
     goster();
-}
-
-void GuncellemeSeridi::paintEvent(QPaintEvent*) {
-    QPainter ressam(this);
-    ressam.setRenderHint(QPainter::Antialiasing);
-    ressam.setPen(QPen(saydam(QColor(tohumRengi), 0.35), 1));
-    ressam.setBrush(palet().bilgiZemini);
-    ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), koseYaricapi, koseYaricapi);
 }
 
 void GuncellemeSeridi::_degisti() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QFrame>
+#include "bilesenler/serit_kutusu.h"
 
 // The success-coloured banner that tells a user who has moved from an earlier version where the
 // backups taken before the update are. It only reports its buttons; the page decides what they do.
-class GuncellendiSeridi : public QFrame {
+class GuncellendiSeridi : public SeritKutusu {
     Q_OBJECT
 public:
     explicit GuncellendiSeridi(QWidget* ebeveyn = nullptr);
@@ -12,7 +12,4 @@ public:
 Q_SIGNALS:
     void yedeklereBak();
     void tamam();
-
-protected:
-    void paintEvent(QPaintEvent* olay) override;
 };

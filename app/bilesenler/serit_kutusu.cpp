@@ -1,0 +1,42 @@
+#include "bilesenler/serit_kutusu.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "bilesenler/akis_duzeni.h"
+#include "tema.h"
+
+namespace {
+
+constexpr int simgeBoyu = 28;
+constexpr qreal koseYaricapi = 12;
+
+}  // namespace
+
+SeritKutusu::SeritKutusu(Simge simgesi, RenkKaynagi vurgu, RenkKaynagi zemin, QWidget* ebeveyn)
+    : QFrame(ebeveyn), vurgu_(std::move(vurgu)), zemin_(std::move(zemin)) {
+    auto* duzen = new QHBoxLayout(this);
+    duzen->setContentsMargins(16, 14, 16, 12);
+    duzen->setSpacing(14);
+    duzen->addWidget(new SimgeGorunumu(simgesi, vurgu_, simgeBoyu, this), 0, Qt::AlignTop);
+
+    auto* sutun = new QVBoxLayout;
+    sutun->setSpacing(4);
+    duzen->addLayout(sutun, 1);
+    metinler_ = new QVBoxLayout;
+    metinler_->setSpacing(4);
+    sutun->addLayout(metinler_);
+    auto* satir = new QWidget(this);
+    dugmeler_ = new AkisDuzeni(satir, 8, 8);
+    dugmeler_->setContentsMargins(0, 6, 0, 0);
+    sutun->addWidget(satir);
+}
+
+void SeritKutusu::paintEvent(QPaintEvent*) {
+    QPainter ressam(this);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    ressam.setPen(QPen(saydam(vurgu_(), 0.35), 1));
+    ressam.setBrush(zemin_());
+    ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), koseYaricapi, koseYaricapi);
+}
