@@ -259,7 +259,8 @@ DosyaDeposu& ornekDepo() {
 DosyaDeposu& bosDepo() {
     static QTemporaryDir klasor;
     static DosyaDeposu depo(klasor.path());
-    return sorulmus(depo);
+    static DosyaDeposu& hazir = sorulmus(depo);
+    return hazir;
 }
 
 // A store as on the very first start.
