@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bilesenler/zaman_olcegi.h"
 #include "veri/metin.h"
 
 using namespace Qt::StringLiterals;
@@ -629,7 +630,7 @@ void TemaIzleyici::gecisiGoster() {
     eski->show();
     eski->raise();
     auto* solma = new QPropertyAnimation(etki, "opacity", eski);
-    solma->setDuration(200);
+    solma->setDuration(olcekli(200));
     solma->setStartValue(1.0);
     solma->setEndValue(0.0);
     connect(solma, &QPropertyAnimation::finished, eski, &QObject::deleteLater);

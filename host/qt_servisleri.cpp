@@ -1,10 +1,11 @@
 #include "qt_servisleri.h"
 
+#include "baski.h"
+
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
-#include <QPainter>
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,22 +30,6 @@ QString suzgecler(const QList<DosyaTuru>& turler) {
 std::optional<QString> secim(const QString& yol) {
     if (yol.isEmpty()) return std::nullopt;
     return yol;
-}
-
-// Draws each page scaled into the printable area, keeping its proportions.
-std::optional<QString> sayfalariBas(QPdfDocument& belge, QPrinter& yazici) {
-    QPainter ressam;
-    if (!ressam.begin(&yazici)) return QStringLiteral("Yazıcı başlatılamadı.");
-    const QRect alan = yazici.pageLayout().paintRectPixels(yazici.resolution());
-    for (int i = 0; i < belge.pageCount(); ++i) {
-        if (i > 0 && !yazici.newPage()) return QStringLiteral("Sayfa yazıcıya gönderilemedi.");
-        QSizeF boyut = belge.pagePointSize(i);
-        boyut.scale(alan.size(), Qt::KeepAspectRatio);
-        const QImage resim = belge.render(i, boyut.toSize());
-        ressam.drawImage(QPoint(0, 0), resim);
-    }
-    ressam.end();
-    return std::nullopt;
 }
 
 }  // namespace
@@ -75,7 +60,7 @@ void QtYazdirmaServisi::yazdir(QWidget* yer, const QString& isAdi, const QByteAr
     yazici.setFromTo(1, belge.pageCount());
     QPrintDialog pencere(&yazici, yer);
     if (pencere.exec() != QDialog::Accepted) return cevap(std::nullopt);
-    cevap(sayfalariBas(belge, yazici));
+    cevap(baskiyiBitir(pdf, belge, yazici));
 }
 
 void QtYazdirmaServisi::paylas(QWidget* yer, const QByteArray& pdf, const QString& dosyaAdi,

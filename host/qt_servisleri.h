@@ -10,7 +10,7 @@ public:
                       YolCevabi cevap) override;
 };
 
-// Printing draws every page of the PDF through the print dialog; with no share sheet on the
+// Printing goes through the print dialog (a PDF file gets the document's bytes, a printer its pages); with no share sheet on the
 // desktop, sharing saves a copy where the user chooses.
 class QtYazdirmaServisi : public YazdirmaServisi {
 public:

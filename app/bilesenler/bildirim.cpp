@@ -11,6 +11,7 @@
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/simgeler.h"
+#include "bilesenler/zaman_olcegi.h"
 #include "tema.h"
 #include "veri/hata.h"
 
@@ -96,7 +97,7 @@ Bildirim::Bildirim(QWidget* gezgin, const QString& mesaj, std::optional<Bildirim
     if (!kalici_) {
         zaman_.setSingleShot(true);
         connect(&zaman_, &QTimer::timeout, this, &Bildirim::kapat);
-        zaman_.start(sure);
+        zaman_.start(olcekli(sure));
     }
     yerlestir();
     show();

@@ -18,6 +18,7 @@
 #include "bilesenler/ilerleme_cemberi.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
+#include "bilesenler/zaman_olcegi.h"
 #include "tema.h"
 
 namespace {
@@ -71,7 +72,7 @@ void kaydir(QScrollBar* cubuk, int bas, int boy, int gorunen) {
         std::clamp(cubuk->value() + bas - qRound(0.3 * (gorunen - boy)), cubuk->minimum(), cubuk->maximum());
     if (hedef == cubuk->value()) return;
     auto* canlandirma = new QPropertyAnimation(cubuk, "value", cubuk);
-    canlandirma->setDuration(250);
+    canlandirma->setDuration(olcekli(250));
     canlandirma->setEasingCurve(QEasingCurve::InOutQuad);
     canlandirma->setEndValue(hedef);
     canlandirma->start(QAbstractAnimation::DeleteWhenStopped);
@@ -213,7 +214,7 @@ TanitimKatmani::TanitimKatmani(QWidget* kapsayan) : QWidget(kapsayan), tur_(Tani
         gezgin->ustKatmanEkle(this);
     else
         raise();
-    zamanlayici_.setInterval(olcumAraligi);
+    zamanlayici_.setInterval(olcekli(olcumAraligi));
     connect(&zamanlayici_, &QTimer::timeout, this, &TanitimKatmani::olc);
     connect(&tur_, &Tanitim::degisti, this, &TanitimKatmani::degisti);
     // The balloon bakes the palette's colours in.
@@ -332,7 +333,7 @@ void TanitimKatmani::yerlestir() {
 
 void TanitimKatmani::dokunuldu() {
     const int sira = tur_.sira();
-    QTimer::singleShot(dokunmaBeklemesi, this, [this, sira] {
+    QTimer::singleShot(olcekli(dokunmaBeklemesi), this, [this, sira] {
         if (tur_.acik() && tur_.sira() == sira) tur_.ileri();
     });
 }

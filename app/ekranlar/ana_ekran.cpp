@@ -24,6 +24,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
+#include "bilesenler/zaman_olcegi.h"
 #include "ekranlar/acilis_bildirimleri.h"
 #include "ekranlar/guncelleme_seridi.h"
 #include "ekranlar/guncellendi_seridi.h"
@@ -519,7 +520,7 @@ void AnaEkran::tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std
     }
     _ac(okul);
     // The school screen settles before the next step looks for its target.
-    QTimer::singleShot(okulAcilisBeklemesi, this, [bitti] { bitti(nullptr); });
+    QTimer::singleShot(olcekli(okulAcilisBeklemesi), this, [bitti] { bitti(nullptr); });
 }
 
 void AnaEkran::_hatirlatmaTamam() {

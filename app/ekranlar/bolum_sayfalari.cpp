@@ -24,17 +24,16 @@ constexpr std::array<BolumBilgisi, bolumSayisi> bolumler = {{
     {"Nöbet", "Nöbet yerleri ve haftalık nöbet çizelgesi."},
 }};
 
-int sinirla(int sayfa) { return sayfa < 0 || sayfa >= bolumSayisi ? bolumSayisi - 1 : sayfa; }
-
 // A section whose own page is not in the program yet: its header and the way to the next section.
-QWidget* basitSayfa(int sayfa, BolumGecisi git) {
-    const int sonraki = sayfa < bolumSayisi - 1 ? sayfa + 1 : sayfa - 1;
+QWidget* basitSayfa(Bolum bolum, BolumGecisi git) {
+    const int sayfa = bolumSirasi(bolum);
+    const Bolum sonraki = bolumSirada(sayfa < bolumSayisi - 1 ? sayfa + 1 : sayfa - 1);
     auto* sayfaKutusu = new QWidget;
     sayfaKutusu->setObjectName(QStringLiteral("bolumSayfasi-%1").arg(sayfa));
     auto* duzen = new QVBoxLayout(sayfaKutusu);
     duzen->setContentsMargins(24, 20, 24, 20);
     duzen->setSpacing(formAraligi);
-    duzen->addWidget(new SayfaBasligi(bolumAdi(sayfa), QString::fromUtf8(bolumler[sayfa].aciklama), {}));
+    duzen->addWidget(new SayfaBasligi(bolumAdi(bolum), QString::fromUtf8(bolumler[sayfa].aciklama), {}));
     duzen->addStretch();
     const QString hedef = bolumAdi(sonraki);
     duzen->addWidget(new SonrakiAdim(hedef, QStringLiteral("Sıradaki adım: ") + hedef.toLower(),
@@ -44,8 +43,8 @@ QWidget* basitSayfa(int sayfa, BolumGecisi git) {
 
 }  // namespace
 
-QString bolumAdi(int sayfa) { return QString::fromUtf8(bolumler[sinirla(sayfa)].ad); }
+QString bolumAdi(Bolum bolum) { return QString::fromUtf8(bolumler[bolumSirasi(bolum)].ad); }
 
-QWidget* bolumSayfasi(int sayfa, OkulDurumu& /*durum*/, BolumGecisi git) {
-    return basitSayfa(sinirla(sayfa), std::move(git));
+QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& /*durum*/, BolumGecisi git) {
+    return basitSayfa(bolum, std::move(git));
 }

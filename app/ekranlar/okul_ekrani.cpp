@@ -25,7 +25,7 @@ constexpr std::array<Simge, bolumSayisi> bolumSimgeleri = {
 };
 
 // The symbol of a section, with the small completion dot at its corner.
-QIcon _ikon(int i, bool secili, bool tamam) {
+QIcon _ikon(Bolum bolum, bool secili, bool tamam) {
     const qreal olcek = 2;
     QPixmap resim(QSize(28, 28) * olcek);
     resim.setDevicePixelRatio(olcek);
@@ -33,7 +33,7 @@ QIcon _ikon(int i, bool secili, bool tamam) {
     QPainter ressam(&resim);
     ressam.setRenderHint(QPainter::Antialiasing);
     const QColor renk = secili ? sema().birincil : palet().ikincilYazi;
-    simgeCiz(ressam, QRectF(2, 2, 24, 24), bolumSimgeleri[i], renk, secili);
+    simgeCiz(ressam, QRectF(2, 2, 24, 24), bolumSimgeleri[bolumSirasi(bolum)], renk, secili);
     if (tamam) {
         ressam.setPen(QPen(palet().zemin, 1.5));
         ressam.setBrush(palet().basari);
@@ -42,9 +42,9 @@ QIcon _ikon(int i, bool secili, bool tamam) {
     return QIcon(resim);
 }
 
-QToolButton* bolumDugmesi(int i, bool secili, bool tamam, bool yaziVar, QWidget* ebeveyn) {
+QToolButton* bolumDugmesi(Bolum i, bool secili, bool tamam, bool yaziVar, QWidget* ebeveyn) {
     auto* d = new QToolButton(ebeveyn);
-    d->setObjectName(QStringLiteral("bolum-%1").arg(i));
+    d->setObjectName(QStringLiteral("bolum-%1").arg(bolumSirasi(i)));
     tanitimHedefiYap(d, d->objectName());
     d->setProperty("tur", "bolum");
     d->setAutoRaise(true);
@@ -122,33 +122,34 @@ OkulEkrani::~OkulEkrani() {
     _durum->dispose();
 }
 
-int OkulEkrani::_baslangicSayfasi(const Okul& okul) {
-    if (okul.program || !okul.dersler.isEmpty()) return 5;
-    if (okul.siniflar.isEmpty()) return 0;
-    if (okul.ogretmenler.isEmpty()) return 2;
-    return 4;
+Bolum OkulEkrani::_baslangicSayfasi(const Okul& okul) {
+    if (okul.program || !okul.dersler.isEmpty()) return Bolum::program;
+    if (okul.siniflar.isEmpty()) return Bolum::genel;
+    if (okul.ogretmenler.isEmpty()) return Bolum::ogretmenler;
+    return Bolum::dersler;
 }
 
-bool OkulEkrani::_tamam(int i) const {
+bool OkulEkrani::_tamam(Bolum bolum) const {
     const Okul& o = *okul_;
-    switch (i) {
-        case 0:
+    switch (bolum) {
+        case Bolum::genel:
             return !o.ad.trimmed().isEmpty();
-        case 1:
+        case Bolum::siniflar:
             return !o.siniflar.isEmpty();
-        case 2:
+        case Bolum::ogretmenler:
             return !o.ogretmenler.isEmpty();
-        case 3:
+        case Bolum::derslikler:
             return !o.derslikler.isEmpty();
-        case 4:
+        case Bolum::dersler:
             return !o.siniflar.isEmpty() &&
                    std::all_of(o.siniflar.begin(), o.siniflar.end(),
                                [&o](const Sinif& s) { return o.sinifSaati(s.id) > 0; });
-        case 5:
+        case Bolum::program:
             return o.program && o.program->tamam() && !_durum->programEski();
-        default:
+        case Bolum::nobet:
             return !o.nobet.bosMu();
     }
+    return false;
 }
 
 QWidget* OkulEkrani::baslikCubugu() {
@@ -234,8 +235,9 @@ void OkulEkrani::gezinmeyiKur() {
     temizle(ray_->layout());
     temizle(altCubuk_->layout());
     auto* hedef = static_cast<QBoxLayout*>((dar_ ? altCubuk_ : ray_)->layout());
-    for (int i = 0; i < bolumSayisi; ++i) {
-        const bool secili = i == _sayfa || (i == bolumSayisi - 1 && _sayfa >= bolumSayisi);
+    for (int sira = 0; sira < bolumSayisi; ++sira) {
+        const Bolum i = bolumSirada(sira);
+        const bool secili = i == _sayfa;
         auto* d = bolumDugmesi(i, secili, _tamam(i), !dar_ || secili, dar_ ? altCubuk_ : ray_);
         connect(d, &QToolButton::clicked, this, [this, i] { _git(i); });
         hedef->addWidget(d, dar_ ? 1 : 0);
@@ -245,14 +247,14 @@ void OkulEkrani::gezinmeyiKur() {
 
 void OkulEkrani::sayfayiKur() {
     eskiyiBirak(sayfaKutusu_);
-    sayfaKutusu_ = bolumSayfasi(_sayfa, *_durum, [this](int sayfa) { _git(sayfa); });
+    sayfaKutusu_ = bolumSayfasi(_sayfa, *_durum, [this](Bolum bolum) { _git(bolum); });
     sayfaKutusu_->setParent(this);
     sayfaYeri_->addWidget(sayfaKutusu_);
 }
 
-void OkulEkrani::_git(int sayfa) {
-    if (sayfa == _sayfa) return gezinmeyiKur();
-    _sayfa = sayfa;
+void OkulEkrani::_git(Bolum bolum) {
+    if (bolum == _sayfa) return gezinmeyiKur();
+    _sayfa = bolum;
     gezinmeyiKur();
     sayfayiKur();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bilesenler/geri_al_tuslari.h"
+#include "veri/bolum.h"
 
 class Depo;
 class OkulDurumu;
@@ -26,16 +27,16 @@ public:
 
     // The section a school opens on: the timetable once it has lessons or a stored timetable, else
     // the first thing missing of the school, its classes and its teachers.
-    static int _baslangicSayfasi(const Okul& okul);
+    static Bolum _baslangicSayfasi(const Okul& okul);
 
     const std::shared_ptr<Okul>& okul() const { return okul_; }
     OkulDurumu& durum() const { return *_durum; }
-    int sayfa() const { return _sayfa; }
+    Bolum sayfa() const { return _sayfa; }
     bool dar() const { return dar_; }
-    // Whether section `i` counts as complete (the dot beside its symbol).
-    bool _tamam(int i) const;
+    // Whether a section counts as complete (the dot beside its symbol).
+    bool _tamam(Bolum bolum) const;
 
-    void _git(int sayfa);
+    void _git(Bolum bolum);
     void klavyeIleGeriAl() override;
     void klavyeIleYinele() override;
 
@@ -57,7 +58,7 @@ private:
 
     std::shared_ptr<Okul> okul_;
     std::unique_ptr<OkulDurumu> _durum;
-    int _sayfa;
+    Bolum _sayfa;
     bool dar_ = false;
     bool odaklandi_ = false;
 

@@ -93,8 +93,11 @@ void OkulDurumu::uygula() {
 }
 
 void OkulDurumu::degistir(const Degisiklik& degisiklik, const std::optional<QString>& seri) {
-    std::string once = anlikGoruntu();
     const Zaman simdi = saat_();
+    const bool seriSuruyor =
+        seri && seri == sonSeri_ && simdi.mikrosaniye() - sonDegisiklik_.mikrosaniye() < seriAraligiMikro;
+    // A keystroke that continues a series shares the step recorded at its start: no snapshot to take.
+    std::string once = seriSuruyor ? std::string() : anlikGoruntu();
     // Qt's containers share their data, so this copy is cheap; it restores a change that fails halfway.
     Okul yedek = okul_;
     try {
@@ -103,8 +106,6 @@ void OkulDurumu::degistir(const Degisiklik& degisiklik, const std::optional<QStr
         okul_ = std::move(yedek);
         throw;
     }
-    const bool seriSuruyor =
-        seri && seri == sonSeri_ && simdi.mikrosaniye() - sonDegisiklik_.mikrosaniye() < seriAraligiMikro;
     if (!seriSuruyor) {
         geriAlYigini_.append(std::move(once));
         if (geriAlYigini_.size() > enFazlaGeriAl) geriAlYigini_.removeFirst();
@@ -151,7 +152,7 @@ void OkulDurumu::kaydet() {
     bildir();
 }
 
-QString OkulDurumu::imza() {
+QString OkulDurumu::imza() const {
     if (imzaSayaci_ != degisiklikSayaci_) {
         sonImza_ = programImzasi(okul_);
         imzaSayaci_ = degisiklikSayaci_;
@@ -159,7 +160,7 @@ QString OkulDurumu::imza() {
     return sonImza_;
 }
 
-bool OkulDurumu::programEski() { return okul_.program && okul_.program->imza != imza(); }
+bool OkulDurumu::programEski() const { return okul_.program && okul_.program->imza != imza(); }
 
 QFuture<void> OkulDurumu::dagit(int saniye) {
     if (dagitimBaslangici_) return QtFuture::makeReadyFuture();

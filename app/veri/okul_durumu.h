@@ -56,7 +56,7 @@ public:
     // Disposes of the state when that has not happened yet.
     ~OkulDurumu() override;
 
-    Okul& okul() { return okul_; }
+    // Pages read the school here and change it only through `degistir`.
     const Okul& okul() const { return okul_; }
     Depo& depo() const { return depo_; }
 
@@ -72,9 +72,9 @@ public:
     // Hands unsaved changes to the store now; a failure is kept in kayitHatasi and retried later.
     void kaydet();
     // The program signature of the current data, computed at most once per applied change.
-    QString imza();
+    QString imza() const;
     // The school has a stored timetable made from other data than the current.
-    bool programEski();
+    bool programEski() const;
 
     // Runs one distribution unless one runs already; the future ends when its result has been taken.
     // A distribution that ends after dispose still stores its timetable, into the school's stored
@@ -112,8 +112,8 @@ private:
     std::unique_ptr<KayitZamanlayicisi> kayitZamanlayicisi_;
     bool kaydedilmemis_ = false;
     int degisiklikSayaci_ = 0;
-    int imzaSayaci_ = -1;
-    QString sonImza_;
+    mutable int imzaSayaci_ = -1;
+    mutable QString sonImza_;
     std::optional<QString> kayitHatasi_;
     QList<std::string> geriAlYigini_;  // oldest first
     QList<std::string> yineleYigini_;  // newest last

@@ -3,13 +3,12 @@
 #include <QList>
 #include <QString>
 
+#include "veri/bolum.h"
+
 struct Okul;
 struct Ders;
 
 enum class SorunTuru { engel, uyari };
-
-// The school-screen section where a finding is fixed; the values are the sections' indexes.
-enum class Bolum { genel, siniflar, ogretmenler, derslikler, dersler };
 
 // One finding of the pre-check: how severe it is, what is wrong with a remedy, and where to fix it.
 struct Sorun {

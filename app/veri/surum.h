@@ -4,4 +4,5 @@
 
 // The version of this build: shown on the home screen, recorded in the settings and compared with
 // the versions the update service offers.
-inline constexpr QLatin1StringView calisanSurum("0.9.0");
+// It is the project's version in the build files.
+inline constexpr QLatin1StringView calisanSurum(TEVRINE_SURUMU);

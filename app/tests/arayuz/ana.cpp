@@ -2,16 +2,18 @@
 
 #include <QApplication>
 
-#include "veri/guncelleme_aktarimi.h"
+#include "surec_kancalari.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     // Widget tests never reach the network: the start-up update check meets a closed line.
     guncellemeAktarimi() = [](const QUrl&, AktarimCevabi cevap) {
-        QMetaObject::invokeMethod(qApp, [cevap] { cevap(AktarimSonucu{.hata = QStringLiteral("ağ yok")}); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [cevap] { cevap(AktarimSonucu{.hata = QStringLiteral("ağ yok")}); }, Qt::QueuedConnection);
     };
+    zamanOlcegi() = testZamanOlcegi;
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SurecKancalari);
     return RUN_ALL_TESTS();
 }

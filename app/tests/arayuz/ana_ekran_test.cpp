@@ -118,7 +118,7 @@ TEST_F(AnaEkranTesti, YeniOkulKirpilmisAdlaKaydedilipIlkBolumdeAcilir) {
     EXPECT_EQ(kayitli[0].saatSayisi, 10);
     auto* okulEkrani = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
     ASSERT_NE(okulEkrani, nullptr);
-    EXPECT_EQ(okulEkrani->sayfa(), 0);
+    EXPECT_EQ(okulEkrani->sayfa(), Bolum::genel);
     EXPECT_EQ(okulEkrani->okul()->id, kayitli[0].id);
     EXPECT_TRUE(Gezgin::ondeMi(okulEkrani));
     EXPECT_FALSE(Gezgin::ondeMi(ekran));
@@ -237,7 +237,7 @@ TEST_F(AnaEkranTesti, OrnekOkulOnIkiSinifiylaAcilir) {
     ASSERT_NE(okulEkrani, nullptr);
     EXPECT_EQ(okulEkrani->okul()->siniflar.size(), 12);
     EXPECT_EQ(okulEkrani->okul()->ad, QStringLiteral("Küçük Anadolu Lisesi (12 şube) — örnek"));
-    EXPECT_EQ(okulEkrani->sayfa(), 5);
+    EXPECT_EQ(okulEkrani->sayfa(), Bolum::program);
     ASSERT_EQ(depo->okullar().size(), 1);
     EXPECT_EQ(depo->okullar()[0].id, okulEkrani->okul()->id);
 }

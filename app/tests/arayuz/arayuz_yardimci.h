@@ -15,8 +15,8 @@
 #include "tema.h"
 #include "veri/dosya_deposu.h"
 
-// A shown and active main window holding one navigator, in the light theme; hooks and platform
-// services are put back after each test.
+// A shown and active main window holding one navigator, in the light theme. Process-wide hooks are
+// put back after every test by the test program itself (surec_kancalari.h).
 class PencereTesti : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,11 +27,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&gezgin));
     }
 
-    void TearDown() override {
-        onayKancasi() = {};
-        platformServisleri() = {};
-        bekle();
-    }
+    void TearDown() override { bekle(); }
 
     // Lets queued work and deferred deletions run.
     static void bekle() {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/zaman_olcegi.h"
 #include "veri/hata.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(BildirimTesti, EylemliBildirimKalirEylemiBirKezCalistirir) {
     bekle();
     ASSERT_EQ(gorunenler().size(), 1);
     EXPECT_TRUE(gorunenler()[0]->kalici());
-    QTest::qWait(Bildirim::sure + 300);
+    QTest::qWait(olcekli(Bildirim::sure) + 300);
     ASSERT_EQ(gorunenler().size(), 1);
     QTest::mouseClick(bul<QPushButton>(QStringLiteral("bildirimEylemi")), Qt::LeftButton);
     bekle();

@@ -58,8 +58,9 @@ TEST(OkulEkraniBaslangici, VeriyeGoreIlkBolum) {
     Okul programli = bos;
     programli.program = KayitliProgram{};
 
-    const std::pair<const Okul*, int> ornekler[] = {
-        {&bos, 0}, {&sinifli, 2}, {&ogretmenli, 4}, {&dersli, 5}, {&programli, 5},
+    const std::pair<const Okul*, Bolum> ornekler[] = {
+        {&bos, Bolum::genel},     {&sinifli, Bolum::ogretmenler}, {&ogretmenli, Bolum::dersler},
+        {&dersli, Bolum::program}, {&programli, Bolum::program},
     };
     for (const auto& [okul, beklenen] : ornekler) EXPECT_EQ(OkulEkrani::_baslangicSayfasi(*okul), beklenen);
 }
@@ -85,7 +86,7 @@ TEST_F(OkulEkraniTesti, BolumSecimiSayfayiYenidenKurar) {
     EXPECT_NE(bul<QWidget>(QStringLiteral("bolumSayfasi-0")), nullptr);
     QTest::mouseClick(bolum(4), Qt::LeftButton);
     bekle();
-    EXPECT_EQ(ekran->sayfa(), 4);
+    EXPECT_EQ(ekran->sayfa(), Bolum::dersler);
     QWidget* dersler = bul<QWidget>(QStringLiteral("bolumSayfasi-4"));
     ASSERT_NE(dersler, nullptr);
     EXPECT_EQ(bul<QWidget>(QStringLiteral("bolumSayfasi-0")), nullptr);
@@ -93,7 +94,7 @@ TEST_F(OkulEkraniTesti, BolumSecimiSayfayiYenidenKurar) {
     // The next-step strip of a page goes through the screen's switch.
     QTest::mouseClick(dersler->findChild<QPushButton*>(QStringLiteral("sonrakiAdimDugmesi")), Qt::LeftButton);
     bekle();
-    EXPECT_EQ(ekran->sayfa(), 5);
+    EXPECT_EQ(ekran->sayfa(), Bolum::program);
     EXPECT_TRUE(bolum(5)->isChecked());
 }
 
@@ -103,11 +104,11 @@ TEST_F(OkulEkraniTesti, BaslikVeTamamlanmaNoktalari) {
     okul.siniflar << sinif(QStringLiteral("9-A"));
     OkulEkrani* ekran = ac(okul);
     EXPECT_EQ(bul<QLabel>(QStringLiteral("okulBasligi"))->toolTip(), QStringLiteral("   "));
-    EXPECT_FALSE(ekran->_tamam(0));
-    EXPECT_TRUE(ekran->_tamam(1));
-    EXPECT_FALSE(ekran->_tamam(4)) << "a class without lessons";
-    EXPECT_FALSE(ekran->_tamam(5));
-    EXPECT_FALSE(ekran->_tamam(6));
+    EXPECT_FALSE(ekran->_tamam(Bolum::genel));
+    EXPECT_TRUE(ekran->_tamam(Bolum::siniflar));
+    EXPECT_FALSE(ekran->_tamam(Bolum::dersler)) << "a class without lessons";
+    EXPECT_FALSE(ekran->_tamam(Bolum::program));
+    EXPECT_FALSE(ekran->_tamam(Bolum::nobet));
 
     ekran->durum().degistir([](Okul& o) { o.ad.clear(); });
     EXPECT_EQ(bul<QLabel>(QStringLiteral("okulBasligi"))->toolTip(), QStringLiteral("Okul"));

@@ -14,6 +14,7 @@
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/tanitim.h"
+#include "bilesenler/zaman_olcegi.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(TanitimKatmaniTesti, DokunmaAdimindaDeliktenBasilirVe450msSonraIlerler) {
     EXPECT_EQ(tur.sira(), 0);
     tikla(ortasi(hedef));  // a second press within the pause
     EXPECT_EQ(hedefe.count(), 2);
-    QTest::qWait(TanitimKatmani::dokunmaBeklemesi + 150);
+    QTest::qWait(olcekli(TanitimKatmani::dokunmaBeklemesi) + 150);
     EXPECT_EQ(tur.sira(), 1);
 }
 
@@ -189,7 +190,7 @@ TEST_F(TanitimKatmaniTesti, DigerAdimlardaVurgulananDenetimKullanilamaz) {
     ASSERT_TRUE(katman->delik());
     QSignalSpy hedefe(hedef, &QPushButton::clicked);
     tikla(ortasi(hedef));
-    QTest::qWait(TanitimKatmani::dokunmaBeklemesi + 100);
+    QTest::qWait(olcekli(TanitimKatmani::dokunmaBeklemesi) + 100);
     EXPECT_EQ(hedefe.count(), 0);
     EXPECT_EQ(tur.sira(), 0);
     QTest::mouseClick(balonDugmesi("tanitimIleri"), Qt::LeftButton);
@@ -205,7 +206,7 @@ TEST_F(TanitimKatmaniTesti, DortVeAltiDelikYok_BalonOrtada_HedefeBasilamaz) {
     EXPECT_TRUE(ortada(katman->balon()->geometry()));
     QSignalSpy hedefe(hedef, &QPushButton::clicked);
     tikla(ortasi(hedef));
-    QTest::qWait(TanitimKatmani::dokunmaBeklemesi + 100);
+    QTest::qWait(olcekli(TanitimKatmani::dokunmaBeklemesi) + 100);
     EXPECT_EQ(hedefe.count(), 0);
     EXPECT_TRUE(tur.acik());
 }
@@ -215,21 +216,21 @@ TEST_F(TanitimKatmaniTesti, BasistanSonraTurBitirilirseKapaliKalir) {
     tikla(ortasi(hedef));
     QTest::mouseClick(balonDugmesi("turuBitir"), Qt::LeftButton);
     EXPECT_FALSE(tur.acik());
-    QTest::qWait(TanitimKatmani::dokunmaBeklemesi + 150);
+    QTest::qWait(olcekli(TanitimKatmani::dokunmaBeklemesi) + 150);
     EXPECT_FALSE(tur.acik());
     EXPECT_FALSE(katman->isVisible());
 }
 
 TEST_F(TanitimKatmaniTesti, KayitsizHedefteBalonBeklerSonraOrtadaCikar) {
     tur.baslat({adim(QStringLiteral("olmayanHedef"), true)});
-    QTest::qWait(600);
+    QTest::qWait(olcekli(600));
     EXPECT_TRUE(katman->isVisible());
     EXPECT_FALSE(katman->balon()->isVisible());
     QSignalSpy digerine(diger, &QPushButton::clicked);
     tikla(ortasi(diger));
     EXPECT_EQ(digerine.count(), 0);
 
-    QTest::qWait(TanitimKatmani::olcumAraligi * TanitimKatmani::sabirSiniri);
+    QTest::qWait(olcekli(TanitimKatmani::olcumAraligi) * TanitimKatmani::sabirSiniri);
     ASSERT_TRUE(katman->balon()->isVisible());
     EXPECT_TRUE(ortada(katman->balon()->geometry()));
     EXPECT_EQ(balonDugmesi("tanitimIleri"), nullptr);
@@ -242,7 +243,7 @@ TEST_F(TanitimKatmaniTesti, PencereHedefiOrtunceDelikKalkar) {
     auto* pencere = new QPushButton(QStringLiteral("Pencerede"));
     pencere->setFixedSize(200, 80);
     gezgin.pencereAc(pencere);
-    QTest::qWait(TanitimKatmani::olcumAraligi * 2);
+    QTest::qWait(olcekli(TanitimKatmani::olcumAraligi) * 2);
     EXPECT_FALSE(katman->delik());
     EXPECT_FALSE(katman->balon()->isVisible());  // waiting again, the miss count is still low
     QSignalSpy pencereye(pencere, &QPushButton::clicked);
@@ -323,7 +324,7 @@ TEST_F(TanitimKatmaniTesti, KaydirmaAlanindakiHedefGorunureGetirilir) {
     bekle();
 
     tur.baslat({adim(QStringLiteral("uzakHedef"))});
-    QTest::qWait(600);
+    QTest::qWait(olcekli(600));
     EXPECT_GT(alan->verticalScrollBar()->value(), 0);
     ASSERT_TRUE(katman->delik());
     const QRect gorunen = alan->viewport()->rect();

@@ -143,7 +143,7 @@ TEST_F(TanitimTuruTesti, BosDepodaOkulKurulurDagitilirAcilirSonraYenidenKullanil
     EXPECT_FALSE(okul.program->yerlesim.empty());
     ASSERT_NE(acikOkulEkrani(), nullptr);
     EXPECT_EQ(acikOkulEkrani()->okul()->id, tanitimOkuluKimligi);
-    EXPECT_EQ(acikOkulEkrani()->sayfa(), 5) << "a school with a timetable opens on it";
+    EXPECT_EQ(acikOkulEkrani()->sayfa(), Bolum::program) << "a school with a timetable opens on it";
 
     gezgin.ustRota()->kapat();
     bekle();
@@ -218,10 +218,10 @@ TEST_F(TanitimTuruTesti, TurBastanSonaYurunur) {
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return tur.sira() != i; }, 20000));
         if (i == 3) {
-            EXPECT_EQ(acikOkulEkrani()->sayfa(), 0) << "the press reached the section symbol";
+            EXPECT_EQ(acikOkulEkrani()->sayfa(), Bolum::genel) << "the press reached the section symbol";
         }
         if (i == 15) {
-            EXPECT_EQ(acikOkulEkrani()->sayfa(), 6);
+            EXPECT_EQ(acikOkulEkrani()->sayfa(), Bolum::nobet);
         }
     }
     EXPECT_FALSE(tur.acik());

@@ -10,6 +10,7 @@
 
 #include "bilesenler/cip.h"
 #include "bilesenler/stil.h"
+#include "bilesenler/zaman_olcegi.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(TemaTesti, IzleyiciKoyuSecilinceGorunumuDegistirirVeCerceveSonrasiHaberVe
     ASSERT_TRUE(haber.wait(1000));
     EXPECT_TRUE(haber.takeFirst().at(0).toBool());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), Renkler::koyuPalet().zemin);
-    QTest::qWait(300);  // the old picture fades out over 200 ms
+    QTest::qWait(olcekli(200) + 100);  // the old picture fades out over 200 ms
     EXPECT_EQ(pencere.grab().toImage().pixel(orta.x(), dolu->y() + 4),
               uygulamaTemasi(true).sema.birincil.rgb());
 }

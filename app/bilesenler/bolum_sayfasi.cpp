@@ -1,0 +1,78 @@
+#include "bilesenler/bolum_sayfasi.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/stil.h"
+#include "tema.h"
+#include "veri/okul_durumu.h"
+
+YenilenenBolge::YenilenenBolge(QWidget* ebeveyn) : QWidget(ebeveyn) {
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+}
+
+bool YenilenenBolge::yenile(const QString& anahtar, const Kurucu& kur) {
+    if (anahtar_ == anahtar && icerik_) return false;
+    anahtar_ = anahtar;
+    eskiyiBirak(icerik_);
+    icerik_ = kur();
+    if (icerik_) layout()->addWidget(icerik_);
+    return true;
+}
+
+BolumSayfasi::BolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git, bool kaydirmali, QWidget* ebeveyn)
+    : QWidget(ebeveyn), bolum_(bolum), durum_(durum), git_(std::move(git)) {
+    setObjectName(QStringLiteral("bolumSayfasi-%1").arg(bolumSirasi(bolum)));
+    auto* dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    auto* icerik = kaydirmali ? new QWidget : this;
+    auto* duzen = kaydirmali ? new QVBoxLayout(icerik) : new QVBoxLayout;
+    duzen->setContentsMargins(24, 20, 24, 20);
+    duzen->setSpacing(formAraligi);
+    govde_ = duzen;
+    if (kaydirmali) {
+        kaydirma_ = kaydirmaAlani(icerik, this);
+        dis->addWidget(kaydirma_);
+    } else {
+        dis->addLayout(duzen);
+    }
+    connect(&durum_, &OkulDurumu::degisti, this, &BolumSayfasi::yenilemeyiCalistir);
+    connect(&temaModu(), &TemaModu::paletDegisti, this, &BolumSayfasi::paletDegisti);
+}
+
+const Okul& BolumSayfasi::okul() const { return durum_.okul(); }
+
+void BolumSayfasi::ilkYenileme() { yenile(); }
+
+YenilenenBolge* BolumSayfasi::bolgeEkle(QVBoxLayout* yer, int esneme) {
+    auto* bolge = new YenilenenBolge(this);
+    (yer ? yer : govde_)->addWidget(bolge, esneme);
+    bolgeler_.append(bolge);
+    return bolge;
+}
+
+void BolumSayfasi::yenilemeyiCalistir() {
+    // A rebuilt region may be shorter for a moment; the scroll position is put back once laid out.
+    QScrollBar* cubuk = kaydirma_ ? kaydirma_->verticalScrollBar() : nullptr;
+    const int konum = cubuk ? cubuk->value() : 0;
+    yenile();
+    if (!cubuk) return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    cubuk->setValue(konum);
+}
+
+void BolumSayfasi::paletDegisti() {
+    for (const auto& bolge : bolgeler_)
+        if (bolge) bolge->gecersizKil();
+    yenilemeyiCalistir();
+}
+
+void metinEsitle(QLineEdit* alan, const QString& metin) {
+    if (alan->text() != metin) alan->setText(metin);
+}

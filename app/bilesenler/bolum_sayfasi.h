@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "veri/bolum.h"
+
+class OkulDurumu;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+struct Okul;
+
+// Moves the school screen to another section.
+using BolumGecisi = std::function<void(Bolum)>;
+
+// A part of a page that is built again only when what it shows has changed: the page hands it a key
+// of that data at every refresh, and the builder runs only when the key differs from the last one.
+// The replaced content is retired after the current event, since it may be what sent the change.
+class YenilenenBolge : public QWidget {
+    Q_OBJECT
+public:
+    using Kurucu = std::function<QWidget*()>;
+
+    explicit YenilenenBolge(QWidget* ebeveyn = nullptr);
+
+    // Builds anew when `anahtar` differs from the key of the content shown; answers whether it did.
+    bool yenile(const QString& anahtar, const Kurucu& kur);
+    // Forgets the key, so the next refresh builds anew (a new palette bakes in new colours).
+    void gecersizKil() { anahtar_.reset(); }
+    QWidget* icerik() const { return icerik_; }
+
+private:
+    std::optional<QString> anahtar_;
+    QPointer<QWidget> icerik_;
+};
+
+// The base of the school screen's section pages. It reads the open school, listens to its changes
+// and to a change of palette, and refreshes in place: persistent fields keep their focus, cursor and
+// selection, the scroll position stays where it was, and only the regions whose data changed are
+// built again.
+class BolumSayfasi : public QWidget {
+    Q_OBJECT
+public:
+    // `kaydirmali`: the page's body scrolls as one (pages with their own item views say false).
+    BolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git, bool kaydirmali = true,
+                 QWidget* ebeveyn = nullptr);
+
+    Bolum bolum() const { return bolum_; }
+    QScrollArea* kaydirma() const { return kaydirma_; }
+
+protected:
+    // Shows the school as it is now; called once the subclass has built its parts (`ilkYenileme`) and
+    // at every change. It must be cheap when little changed: refresh regions by key.
+    virtual void yenile() = 0;
+
+    // For the subclass's constructor, once its parts exist.
+    void ilkYenileme();
+
+    const Okul& okul() const;
+    OkulDurumu& durum() const { return durum_; }
+    void git(Bolum hedef) const { git_(hedef); }
+    // Where the page's content goes, inside the scrolling body when there is one.
+    QVBoxLayout* govde() const { return govde_; }
+    // A region of the body that `yenile` builds by key; a new palette makes every region build anew.
+    YenilenenBolge* bolgeEkle(QVBoxLayout* yer = nullptr, int esneme = 0);
+
+private:
+    void yenilemeyiCalistir();
+    void paletDegisti();
+
+    Bolum bolum_;
+    OkulDurumu& durum_;
+    BolumGecisi git_;
+    QScrollArea* kaydirma_ = nullptr;
+    QVBoxLayout* govde_;
+    QList<QPointer<YenilenenBolge>> bolgeler_;
+};
+
+// Sets the field's text only when it reads otherwise, so that typing in it is not disturbed.
+void metinEsitle(QLineEdit* alan, const QString& metin);
