@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// What is being dragged: its kind (targets accept kinds they know) and its value.
+struct SuruklemeYuku {
+    QString tur;
+    QVariant deger;
+};
+
+// A widget whose content can be dragged inside its window. The drag follows the mouse within the
+// page rather than leaving the program, so that tests can drive whole drags with mouse events.
+struct SuruklemeKaynagi {
+    // The payload for a press at a point of the widget; none: nothing to drag from there.
+    std::function<std::optional<SuruklemeYuku>(QPoint yerel)> yuk;
+    // The card that follows the pointer.
+    std::function<QWidget*(const SuruklemeYuku& yuk)> kart;
+    // Where the card's top left stands from the pointer; none: where the widget was grabbed, so the
+    // card starts over the widget itself.
+    std::optional<QPoint> kartKaymasi;
+    std::function<void(const SuruklemeYuku& yuk)> basladi;  // before the first hover is reported
+    std::function<void(bool birakildi)> bitti;              // after a drop, a refused drop or Escape
+};
+
+// A place where a drag may be dropped. Of the targets under the pointer that accept the payload, the
+// innermost one receives it.
+struct BirakmaHedefi {
+    std::function<bool(const SuruklemeYuku& yuk)> kabulEder;
+    // An acceptable payload came over the target (true) or left it (false).
+    std::function<void(bool uzerinde)> uzerinde;
+    std::function<void(const SuruklemeYuku& yuk)> birak;
+};
+
+// Both live as long as the widget.
+void surukleKaynagiYap(QWidget* kaynak, SuruklemeKaynagi ayar);
+void birakmaHedefiYap(QWidget* hedef, BirakmaHedefi ayar);
+
+// The payload of the drag in progress, if any.
+const SuruklemeYuku* suruklenenYuk();

@@ -1,0 +1,135 @@
+#include "bilesenler/surukle_birak.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "arayuz_yardimci.h"
+
+namespace {
+
+// A source above an outer target that holds an inner target, and a target that refuses everything.
+class SurukleBirakTesti : public PencereTesti {
+protected:
+    void SetUp() override {
+        PencereTesti::SetUp();
+        sayfa = new QWidget;
+        auto* duzen = new QVBoxLayout(sayfa);
+        kaynak = new QLabel(QStringLiteral("Matematik"));
+        kaynak->setFixedSize(120, 40);
+        duzen->addWidget(kaynak);
+        dis = new QWidget;
+        dis->setFixedSize(300, 200);
+        ic = new QWidget(dis);
+        ic->setGeometry(50, 50, 100, 60);
+        duzen->addWidget(dis);
+        ret = new QWidget;
+        ret->setFixedSize(300, 60);
+        duzen->addWidget(ret);
+        duzen->addStretch();
+
+        surukleKaynagiYap(kaynak, SuruklemeKaynagi{
+                                      .yuk = [](QPoint yerel) -> std::optional<SuruklemeYuku> {
+                                          if (yerel.x() > 100)
+                                              return std::nullopt;  // the right end is not a handle
+                                          return SuruklemeYuku{QStringLiteral("ders"), yerel.x()};
+                                      },
+                                      .kart =
+                                          [](const SuruklemeYuku&) {
+                                              auto* k = new QLabel(QStringLiteral("Mat · 2 saat"));
+                                              k->setObjectName(QStringLiteral("surukleKarti"));
+                                              return k;
+                                          },
+                                      .kartKaymasi = QPoint(14, 18),
+                                      .basladi = [this](const SuruklemeYuku&) { ++baslama; },
+                                      .bitti = [this](bool b) { bitisler << b; },
+                                  });
+        hedefYap(dis, QStringLiteral("dis"));
+        hedefYap(ic, QStringLiteral("ic"));
+        birakmaHedefiYap(ret,
+                         {.kabulEder = [](const SuruklemeYuku&) { return false; },
+                          .birak = [this](const SuruklemeYuku&) { birakilanlar << QStringLiteral("ret"); }});
+        gezgin.sayfaAc(sayfa);
+        bekle();
+    }
+
+    void hedefYap(QWidget* w, const QString& ad) {
+        birakmaHedefiYap(w,
+                         {.kabulEder = [](const SuruklemeYuku& y) { return y.tur == QStringLiteral("ders"); },
+                          .uzerinde = [this, ad](bool u) { uzerinde << ad + QChar(u ? u'+' : u'-'); },
+                          .birak =
+                              [this, ad](const SuruklemeYuku& y) {
+                                  birakilanlar << ad + u':' + QString::number(y.deger.toInt());
+                              }});
+    }
+
+    QPoint yer(QWidget* w, QPoint p) const { return w->mapTo(&gezgin, p); }
+
+    // Press at `basis` on the source, move through `yol`, release at the last point.
+    void surukle(QPoint basis, const QList<QPoint>& yol) {
+        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, yer(kaynak, basis));
+        for (const QPoint& p : yol) QTest::mouseMove(gezgin.windowHandle(), p);
+        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, yol.last());
+        bekle();
+    }
+
+    QWidget* sayfa;
+    QLabel* kaynak;
+    QWidget* dis;
+    QWidget* ic;
+    QWidget* ret;
+    int baslama = 0;
+    QList<bool> bitisler;
+    QStringList uzerinde;
+    QStringList birakilanlar;
+};
+
+TEST_F(SurukleBirakTesti, EnIctekiKabulEdenHedefeBirakilirKartImleciIzler) {
+    QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, yer(kaynak, {30, 20}));
+    QTest::mouseMove(gezgin.windowHandle(), yer(dis, {10, 10}));
+    ASSERT_NE(suruklenenYuk(), nullptr);
+    EXPECT_EQ(suruklenenYuk()->deger.toInt(), 30) << "the payload remembers where it was grabbed";
+    auto* kart = gezgin.findChild<QLabel*>(QStringLiteral("surukleKarti"));
+    ASSERT_NE(kart, nullptr);
+    EXPECT_EQ(kart->pos(), yer(dis, {10, 10}) + QPoint(14, 18));
+    QTest::mouseMove(gezgin.windowHandle(), yer(ic, {20, 20}));
+    QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, yer(ic, {20, 20}));
+    bekle();
+
+    EXPECT_EQ(baslama, 1);
+    EXPECT_EQ(uzerinde, QStringList({"dis+", "dis-", "ic+", "ic-"}));
+    EXPECT_EQ(birakilanlar, QStringList({"ic:30"}));
+    EXPECT_EQ(bitisler, QList<bool>({true}));
+    EXPECT_EQ(suruklenenYuk(), nullptr);
+    EXPECT_EQ(gezgin.findChild<QLabel*>(QStringLiteral("surukleKarti")), nullptr);
+}
+
+TEST_F(SurukleBirakTesti, KabulEdilmeyenYereBirakilanKartGeriUcar) {
+    surukle({30, 20}, {yer(ret, {20, 20}), yer(ret, {40, 30})});
+    EXPECT_TRUE(birakilanlar.isEmpty()) << "a refusing target receives nothing";
+    EXPECT_EQ(bitisler, QList<bool>({false}));
+    auto* kart = gezgin.findChild<QLabel*>(QStringLiteral("surukleKarti"));
+    ASSERT_NE(kart, nullptr) << "the card is still on its way back";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !gezgin.findChild<QLabel*>(QStringLiteral("surukleKarti")); }, 2000));
+}
+
+TEST_F(SurukleBirakTesti, KisaHareketVeTutamaOlmayanYerSuruklemeBaslatmaz) {
+    surukle({30, 20}, {yer(kaynak, {31, 21})});
+    surukle({110, 20}, {yer(ic, {20, 20})});
+    EXPECT_EQ(baslama, 0);
+    EXPECT_TRUE(birakilanlar.isEmpty());
+    EXPECT_TRUE(bitisler.isEmpty());
+}
+
+TEST_F(SurukleBirakTesti, EscapeSuruklemeyiBirakmadanBitirir) {
+    QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, yer(kaynak, {30, 20}));
+    QTest::mouseMove(gezgin.windowHandle(), yer(ic, {20, 20}));
+    QTest::keyClick(kaynak, Qt::Key_Escape);
+    EXPECT_EQ(suruklenenYuk(), nullptr);
+    QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, yer(ic, {20, 20}));
+    bekle();
+    EXPECT_TRUE(birakilanlar.isEmpty());
+    EXPECT_EQ(bitisler, QList<bool>({false}));
+}
+
+}  // namespace
