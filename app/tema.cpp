@@ -209,6 +209,7 @@ QPushButton[tur="bolum"][konum="tek"] { border-radius: 18px; }
 QPushButton[tur="bolum"]:hover { background: @yaziIz; }
 QPushButton[tur="bolum"]:checked { background: @ikincilKap; color: @ikincilKapUstu; }
 QPushButton[tur="bolum"]:disabled { color: @pasifYazi; border-color: @pasifZemin; }
+QPushButton[tur="bolum"][yalnizSimge="true"] { padding: 9px 12px; }
 
 QToolButton[tur="simge"] { background: transparent; border: none; border-radius: 20px; padding: 8px; }
 QToolButton[tur="simge"]:hover { background: @yaziIz; }

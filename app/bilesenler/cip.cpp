@@ -201,6 +201,13 @@ BolumluDugme::BolumluDugme(const QStringList& yazilar, QWidget* ebeveyn)
     });
 }
 
+BolumluDugme::BolumluDugme(const QList<Simge>& simgeler, QWidget* ebeveyn)
+    : BolumluDugme(QStringList(simgeler.size(), QString()), ebeveyn) {
+    simgeler_ = simgeler;
+    for (QPushButton* d : dugmeler_) d->setProperty("yalnizSimge", true);
+    isaretleriGuncelle();
+}
+
 void BolumluDugme::setSecili(int sira) {
     secili_ = sira >= 0 && sira < dugmeler_.size() ? sira : -1;
     for (int i = 0; i < dugmeler_.size(); ++i) dugmeler_[i]->setChecked(i == secili_);
@@ -213,14 +220,21 @@ void BolumluDugme::setOnayIsareti(bool var) {
 }
 
 void BolumluDugme::setIpucu(int sira, const QString& ipucu) {
-    if (QPushButton* d = bolum(sira)) d->setToolTip(ipucu);
+    if (QPushButton* d = bolum(sira)) {
+        d->setToolTip(ipucu);
+        d->setAccessibleName(ipucu);
+    }
 }
 
 QPushButton* BolumluDugme::bolum(int sira) const { return dugmeler_.value(sira); }
 
 void BolumluDugme::isaretleriGuncelle() {
-    for (int i = 0; i < dugmeler_.size(); ++i)
-        dugmeler_[i]->setIcon(onayIsareti_ && i == secili_
-                                  ? simge(Simge::onay, [] { return sema().ikincilKapUstu; })
-                                  : QIcon());
+    for (int i = 0; i < dugmeler_.size(); ++i) {
+        QPushButton* d = dugmeler_[i];
+        const auto renk = [d] { return d->isChecked() ? sema().ikincilKapUstu : palet().ikincilYazi; };
+        if (i < simgeler_.size())
+            d->setIcon(simge(simgeler_[i], renk));
+        else
+            d->setIcon(onayIsareti_ && i == secili_ ? simge(Simge::onay, renk) : QIcon());
+    }
 }

@@ -60,6 +60,8 @@ class BolumluDugme : public QWidget {
     Q_OBJECT
 public:
     explicit BolumluDugme(const QStringList& yazilar, QWidget* ebeveyn = nullptr);
+    // Segments that show symbols only; each names itself through its tooltip.
+    explicit BolumluDugme(const QList<Simge>& simgeler, QWidget* ebeveyn = nullptr);
 
     int secili() const { return secili_; }
     void setSecili(int sira);
@@ -76,6 +78,7 @@ private:
     void isaretleriGuncelle();
 
     QList<QPushButton*> dugmeler_;
+    QList<Simge> simgeler_;
     QButtonGroup* grup_;
     int secili_ = -1;
     bool onayIsareti_ = false;

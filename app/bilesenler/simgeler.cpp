@@ -1,308 +1,139 @@
 #include "bilesenler/simgeler.h"
 
+#include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
-#include <cmath>
+#include <QSvgRenderer>
+#include <array>
+#include <memory>
 
 #include "tema.h"
 
 namespace {
 
-// A symbol as three layers on the 24-unit grid: lines stroked 2 units wide, areas filled, and
-// lines cut out of the filled form (a door in a filled building).
-struct Cizim {
-    QPainterPath cizgi;
-    QPainterPath dolgu;
-    QPainterPath oyuk;
+// The Material icon each symbol is drawn from, in the order of the enumeration.
+struct SimgeDosyasi {
+    Simge simge;
+    const char* ad;
 };
 
-void cizgiEkle(QPainterPath& yol, std::initializer_list<QPointF> noktalar) {
-    auto it = noktalar.begin();
-    yol.moveTo(*it);
-    for (++it; it != noktalar.end(); ++it) yol.lineTo(*it);
+constexpr std::array<SimgeDosyasi, simgeSayisi> dosyalar = {{
+    {Simge::kapat, "close"},
+    {Simge::ileri, "arrow_forward"},
+    {Simge::geri, "arrow_back"},
+    {Simge::geriAl, "undo"},
+    {Simge::yinele, "redo"},
+    {Simge::kaydet, "save"},
+    {Simge::yukle, "upload"},
+    {Simge::indir, "download"},
+    {Simge::gecmis, "history"},
+    {Simge::onay, "check"},
+    {Simge::esitle, "sync"},
+    {Simge::bulutYok, "cloud_off"},
+    {Simge::bilgi, "info"},
+    {Simge::uyari, "error"},
+    {Simge::ekle, "add"},
+    {Simge::sil, "delete"},
+    {Simge::duzenle, "edit"},
+    {Simge::sagOk, "chevron_right"},
+    {Simge::asagiOk, "expand_more"},
+    {Simge::okul, "account_balance"},
+    {Simge::kisiler, "group"},
+    {Simge::kisi, "person"},
+    {Simge::oda, "meeting_room"},
+    {Simge::kitap, "auto_stories"},
+    {Simge::takvim, "date_range"},
+    {Simge::kalkan, "shield"},
+    {Simge::yazdir, "print"},
+    {Simge::paylas, "share"},
+    {Simge::arama, "search"},
+    {Simge::buyut, "zoom_in"},
+    {Simge::kucult, "zoom_out"},
+    {Simge::ampul, "lightbulb"},
+    {Simge::isilti, "auto_awesome"},
+    {Simge::makine, "precision_manufacturing"},
+    {Simge::dokunma, "touch_app"},
+    {Simge::kopyala, "content_copy"},
+    {Simge::dahaFazla, "more_vert"},
+    {Simge::sistemTemasi, "brightness_auto"},
+    {Simge::acikTema, "light_mode"},
+    {Simge::koyuTema, "dark_mode"},
+    {Simge::bilgisayar, "computer"},
+    {Simge::yardim, "help_outline"},
+    {Simge::yeniSurum, "new_releases"},
+    {Simge::guncelleme, "update"},
+    {Simge::cihazaIndir, "install_desktop"},
+    {Simge::listeyeEkle, "playlist_add"},
+    {Simge::kisiEkle, "person_add"},
+    {Simge::kisiAra, "person_search"},
+    {Simge::eksi, "remove"},
+    {Simge::sihirliDegnek, "auto_fix_high"},
+    {Simge::gunes, "wb_sunny"},
+    {Simge::kumSaati, "hourglass_empty"},
+    {Simge::gun, "calendar_today"},
+    {Simge::doluGun, "event_busy"},
+    {Simge::bina, "domain"},
+    {Simge::surukle, "drag_indicator"},
+    {Simge::baglanti, "link"},
+    {Simge::elKaldir, "back_hand"},
+    {Simge::el, "pan_tool"},
+    {Simge::kisiYok, "person_off"},
+    {Simge::saat, "schedule"},
+    {Simge::yerEkle, "add_location_alt"},
+    {Simge::sirala, "sort"},
+    {Simge::kapi, "door_front"},
+    {Simge::denetimListesi, "checklist"},
+    {Simge::raptiye, "push_pin"},
+    {Simge::unlem, "priority_high"},
+    {Simge::izgara, "grid_on"},
+    {Simge::karolar, "grid_view"},
+    {Simge::solOk, "chevron_left"},
+    {Simge::dikkat, "warning_amber"},
+}};
+
+constexpr bool sirasiTutuyor() {
+    for (int i = 0; i < simgeSayisi; ++i)
+        if (static_cast<int>(dosyalar[i].simge) != i) return false;
+    return true;
 }
+static_assert(sirasiTutuyor(), "every symbol names its file, in the order of the enumeration");
 
-void daireEkle(QPainterPath& yol, QPointF merkez, double r) { yol.addEllipse(merkez, r, r); }
-
-QPainterPath yuvarlakDikdortgen(const QRectF& d, double r) {
-    QPainterPath yol;
-    yol.addRoundedRect(d, r, r);
-    return yol;
-}
-
-// An arc of a circle from `baslangic` degrees (0 at three o'clock, counter-clockwise) over `aci`.
-void yayEkle(QPainterPath& yol, QPointF merkez, double r, double baslangic, double aci) {
-    const QRectF kutu(merkez.x() - r, merkez.y() - r, 2 * r, 2 * r);
-    yol.arcMoveTo(kutu, baslangic);
-    yol.arcTo(kutu, baslangic, aci);
-}
-
-QPainterPath bulut() {
-    QPainterPath yol;
-    daireEkle(yol, {12.5, 10.5}, 5.5);
-    QPainterPath sol, sag, govde;
-    daireEkle(sol, {7.5, 14.5}, 4);
-    daireEkle(sag, {17.5, 14.5}, 4);
-    govde.addRect(QRectF(7.5, 12, 10, 6.5));
-    return yol.united(sol).united(sag).united(govde).simplified();
-}
-
-QPainterPath kisiGovdesi(double sol, double sag, double ust, double alt) {
-    const double orta = (sol + sag) / 2;
-    QPainterPath yol;
-    yol.moveTo(sol, alt);
-    yol.cubicTo(sol, ust + (alt - ust) * 0.15, orta - (orta - sol) * 0.55, ust, orta, ust);
-    yol.cubicTo(orta + (sag - orta) * 0.55, ust, sag, ust + (alt - ust) * 0.15, sag, alt);
-    yol.closeSubpath();
-    return yol;
-}
-
-Cizim sekil(Simge s, bool dolu) {
-    Cizim c;
+// The symbols that turn filled when selected (the sections) or set (the pin); the rest have only the
+// outlined form.
+bool doluBicimiVar(Simge s) {
     switch (s) {
-        case Simge::kapat:
-            cizgiEkle(c.cizgi, {{6, 6}, {18, 18}});
-            cizgiEkle(c.cizgi, {{18, 6}, {6, 18}});
-            break;
-        case Simge::ileri:
-            cizgiEkle(c.cizgi, {{4.5, 12}, {19, 12}});
-            cizgiEkle(c.cizgi, {{13, 6}, {19, 12}, {13, 18}});
-            break;
-        case Simge::geri:
-            cizgiEkle(c.cizgi, {{19.5, 12}, {5, 12}});
-            cizgiEkle(c.cizgi, {{11, 6}, {5, 12}, {11, 18}});
-            break;
-        case Simge::geriAl:
-            c.cizgi.moveTo(19.5, 18.5);
-            c.cizgi.cubicTo(19.5, 13, 16, 10, 11, 10);
-            c.cizgi.lineTo(5, 10);
-            cizgiEkle(c.cizgi, {{9.5, 5.5}, {5, 10}, {9.5, 14.5}});
-            break;
-        case Simge::yinele:
-            c.cizgi.moveTo(4.5, 18.5);
-            c.cizgi.cubicTo(4.5, 13, 8, 10, 13, 10);
-            c.cizgi.lineTo(19, 10);
-            cizgiEkle(c.cizgi, {{14.5, 5.5}, {19, 10}, {14.5, 14.5}});
-            break;
-        case Simge::kaydet: {
-            QPainterPath kasa;
-            kasa.moveTo(5, 4);
-            kasa.lineTo(16, 4);
-            kasa.lineTo(20, 8);
-            kasa.lineTo(20, 19);
-            kasa.quadTo(20, 20, 19, 20);
-            kasa.lineTo(5, 20);
-            kasa.quadTo(4, 20, 4, 19);
-            kasa.lineTo(4, 5);
-            kasa.quadTo(4, 4, 5, 4);
-            kasa.closeSubpath();
-            c.cizgi.addPath(kasa);
-            if (dolu) c.dolgu.addPath(kasa);
-            (dolu ? c.oyuk : c.cizgi).addEllipse(QPointF(12, 14.5), 2.4, 2.4);
-            cizgiEkle(dolu ? c.oyuk : c.cizgi, {{8, 4}, {8, 8.5}, {15, 8.5}, {15, 4}});
-            break;
-        }
-        case Simge::yukle:
-            cizgiEkle(c.cizgi, {{12, 15.5}, {12, 4.5}});
-            cizgiEkle(c.cizgi, {{7, 9.5}, {12, 4.5}, {17, 9.5}});
-            cizgiEkle(c.cizgi, {{4.5, 15}, {4.5, 19.5}, {19.5, 19.5}, {19.5, 15}});
-            break;
-        case Simge::indir:
-            cizgiEkle(c.cizgi, {{12, 4.5}, {12, 15}});
-            cizgiEkle(c.cizgi, {{7, 10}, {12, 15}, {17, 10}});
-            cizgiEkle(c.cizgi, {{4.5, 15}, {4.5, 19.5}, {19.5, 19.5}, {19.5, 15}});
-            break;
-        case Simge::gecmis:
-            yayEkle(c.cizgi, {13, 12}, 8, 200, -320);
-            cizgiEkle(c.cizgi, {{2.5, 10}, {5.3, 13.6}, {8.6, 11}});
-            cizgiEkle(c.cizgi, {{13, 7.5}, {13, 12.3}, {16.2, 14.3}});
-            break;
-        case Simge::onay:
-            cizgiEkle(c.cizgi, {{5, 12.5}, {10, 17.5}, {19, 7.5}});
-            break;
-        case Simge::esitle:
-            yayEkle(c.cizgi, {12, 12}, 7.5, 160, -145);
-            cizgiEkle(c.cizgi, {{15.2, 4.6}, {19.3, 7.2}, {17.4, 11.6}});
-            yayEkle(c.cizgi, {12, 12}, 7.5, 340, -145);
-            cizgiEkle(c.cizgi, {{8.8, 19.4}, {4.7, 16.8}, {6.6, 12.4}});
-            break;
-        case Simge::bulutYok:
-            c.cizgi.addPath(bulut());
-            cizgiEkle(c.cizgi, {{3.5, 3.5}, {20.5, 20.5}});
-            break;
-        case Simge::bilgi:
-            daireEkle(c.cizgi, {12, 12}, 9);
-            if (dolu) daireEkle(c.dolgu, {12, 12}, 9);
-            cizgiEkle(dolu ? c.oyuk : c.cizgi, {{12, 11}, {12, 16.5}});
-            daireEkle(dolu ? c.oyuk : c.dolgu, {12, 7.6}, 1.25);
-            break;
-        case Simge::uyari: {
-            QPainterPath ucgen;
-            cizgiEkle(ucgen, {{12, 3.5}, {21.5, 20}, {2.5, 20}});
-            ucgen.closeSubpath();
-            c.cizgi.addPath(ucgen);
-            if (dolu) c.dolgu.addPath(ucgen);
-            cizgiEkle(dolu ? c.oyuk : c.cizgi, {{12, 9.5}, {12, 14}});
-            daireEkle(dolu ? c.oyuk : c.dolgu, {12, 17}, 1.2);
-            break;
-        }
-        case Simge::ekle:
-            cizgiEkle(c.cizgi, {{12, 5}, {12, 19}});
-            cizgiEkle(c.cizgi, {{5, 12}, {19, 12}});
-            break;
-        case Simge::sil:
-            cizgiEkle(c.cizgi, {{4, 6.5}, {20, 6.5}});
-            cizgiEkle(c.cizgi, {{9, 6.5}, {9, 4}, {15, 4}, {15, 6.5}});
-            cizgiEkle(c.cizgi, {{6, 6.5}, {7, 20}, {17, 20}, {18, 6.5}});
-            cizgiEkle(c.cizgi, {{10, 10.5}, {10, 16.5}});
-            cizgiEkle(c.cizgi, {{14, 10.5}, {14, 16.5}});
-            break;
-        case Simge::duzenle:
-            cizgiEkle(c.cizgi, {{4, 20}, {4.6, 16}, {15.6, 5}, {19, 8.4}, {8, 19.4}});
-            c.cizgi.closeSubpath();
-            cizgiEkle(c.cizgi, {{13.2, 7.4}, {16.6, 10.8}});
-            break;
-        case Simge::sagOk:
-            cizgiEkle(c.cizgi, {{9.5, 6}, {15.5, 12}, {9.5, 18}});
-            break;
-        case Simge::asagiOk:
-            cizgiEkle(c.cizgi, {{6, 9.5}, {12, 15.5}, {18, 9.5}});
-            break;
-        case Simge::okul: {
-            QPainterPath bina;
-            cizgiEkle(bina, {{4, 20}, {4, 10}, {12, 4.5}, {20, 10}, {20, 20}});
-            bina.closeSubpath();
-            c.cizgi.addPath(bina);
-            if (dolu) c.dolgu.addPath(bina);
-            QPainterPath& ic = dolu ? c.oyuk : c.cizgi;
-            cizgiEkle(ic, {{10, 20}, {10, 15.5}, {14, 15.5}, {14, 20}});
-            daireEkle(ic, {12, 10.5}, 1.6);
-            cizgiEkle(c.cizgi, {{2.5, 20}, {21.5, 20}});
-            break;
-        }
-        case Simge::kisiler: {
-            QPainterPath buyuk, kucuk;
-            daireEkle(buyuk, {9, 8}, 3.2);
-            buyuk.addPath(kisiGovdesi(2.5, 15.5, 13.5, 19.5));
-            daireEkle(kucuk, {16.5, 8.5}, 2.6);
-            cizgiEkle(kucuk, {{17.5, 13.6}, {18, 13.6}});
-            kucuk.cubicTo(20, 13.8, 21.5, 15.5, 21.5, 19.5);
-            c.cizgi.addPath(buyuk);
-            c.cizgi.addPath(kucuk);
-            if (dolu) {
-                c.dolgu.addPath(buyuk);
-                daireEkle(c.dolgu, {16.5, 8.5}, 2.6);
-            }
-            break;
-        }
-        case Simge::kisi: {
-            QPainterPath yol;
-            daireEkle(yol, {12, 8}, 3.8);
-            yol.addPath(kisiGovdesi(4.5, 19.5, 14.2, 20));
-            c.cizgi.addPath(yol);
-            if (dolu) c.dolgu.addPath(yol);
-            break;
-        }
-        case Simge::oda: {
-            QPainterPath kapi;
-            cizgiEkle(kapi, {{6, 20}, {6, 4}, {14, 4}, {14, 20}});
-            kapi.closeSubpath();
-            c.cizgi.addPath(kapi);
-            if (dolu) c.dolgu.addPath(kapi);
-            cizgiEkle(c.cizgi, {{14, 5.5}, {18, 5.5}, {18, 20}});
-            cizgiEkle(c.cizgi, {{3.5, 20}, {20.5, 20}});
-            daireEkle(dolu ? c.oyuk : c.dolgu, {11.3, 12.5}, 1.1);
-            break;
-        }
-        case Simge::kitap: {
-            QPainterPath sayfa;
-            sayfa.moveTo(12, 6.5);
-            sayfa.cubicTo(10, 5, 7, 4.5, 3, 5);
-            sayfa.lineTo(3, 18.5);
-            sayfa.cubicTo(7, 18, 10, 18.5, 12, 20);
-            sayfa.cubicTo(14, 18.5, 17, 18, 21, 18.5);
-            sayfa.lineTo(21, 5);
-            sayfa.cubicTo(17, 4.5, 14, 5, 12, 6.5);
-            sayfa.closeSubpath();
-            c.cizgi.addPath(sayfa);
-            if (dolu) c.dolgu.addPath(sayfa);
-            cizgiEkle(dolu ? c.oyuk : c.cizgi, {{12, 6.5}, {12, 19.5}});
-            break;
-        }
-        case Simge::takvim: {
-            const QPainterPath kasa = yuvarlakDikdortgen(QRectF(3.5, 5, 17, 15.5), 2);
-            c.cizgi.addPath(kasa);
-            cizgiEkle(c.cizgi, {{8, 3}, {8, 6.5}});
-            cizgiEkle(c.cizgi, {{16, 3}, {16, 6.5}});
-            if (dolu) c.dolgu.addPath(kasa);
-            cizgiEkle(dolu ? c.oyuk : c.cizgi, {{3.5, 9.5}, {20.5, 9.5}});
-            for (const double x : {8.0, 12.0, 16.0}) daireEkle(dolu ? c.oyuk : c.dolgu, {x, 15}, 1.1);
-            break;
-        }
-        case Simge::kalkan: {
-            QPainterPath yol;
-            yol.moveTo(12, 3);
-            yol.lineTo(19.5, 6);
-            yol.lineTo(19.5, 11.5);
-            yol.cubicTo(19.5, 16, 16.3, 19.8, 12, 21);
-            yol.cubicTo(7.7, 19.8, 4.5, 16, 4.5, 11.5);
-            yol.lineTo(4.5, 6);
-            yol.closeSubpath();
-            c.cizgi.addPath(yol);
-            if (dolu) c.dolgu.addPath(yol);
-            break;
-        }
-        case Simge::yazdir:
-            cizgiEkle(c.cizgi, {{7, 8}, {7, 3.5}, {17, 3.5}, {17, 8}});
-            cizgiEkle(c.cizgi, {{7, 17},
-                                {4.5, 17},
-                                {3.5, 16},
-                                {3.5, 9},
-                                {4.5, 8},
-                                {19.5, 8},
-                                {20.5, 9},
-                                {20.5, 16},
-                                {19.5, 17},
-                                {17, 17}});
-            c.cizgi.addRect(QRectF(7, 13.5, 10, 7));
-            daireEkle(c.dolgu, {17.2, 11}, 1);
-            break;
-        case Simge::paylas:
-            for (const QPointF& m : {QPointF(18, 5.5), QPointF(6, 12), QPointF(18, 18.5)})
-                daireEkle(c.cizgi, m, 2.6);
-            cizgiEkle(c.cizgi, {{8.3, 10.8}, {15.7, 6.7}});
-            cizgiEkle(c.cizgi, {{8.3, 13.2}, {15.7, 17.3}});
-            break;
-        case Simge::arama:
-        case Simge::buyut:
-        case Simge::kucult:
-            daireEkle(c.cizgi, {10.5, 10.5}, 6.2);
-            cizgiEkle(c.cizgi, {{15, 15}, {20.5, 20.5}});
-            if (s != Simge::arama) cizgiEkle(c.cizgi, {{7.8, 10.5}, {13.2, 10.5}});
-            if (s == Simge::buyut) cizgiEkle(c.cizgi, {{10.5, 7.8}, {10.5, 13.2}});
-            break;
-        case Simge::ampul: {
-            QPainterPath cam;
-            cam.moveTo(9, 17);
-            cam.lineTo(9, 15.2);
-            cam.cubicTo(7, 13.9, 5.6, 11.9, 5.6, 9.5);
-            cam.cubicTo(5.6, 5.9, 8.5, 3, 12, 3);
-            cam.cubicTo(15.5, 3, 18.4, 5.9, 18.4, 9.5);
-            cam.cubicTo(18.4, 11.9, 17, 13.9, 15, 15.2);
-            cam.lineTo(15, 17);
-            cam.closeSubpath();
-            c.cizgi.addPath(cam);
-            if (dolu) c.dolgu.addPath(cam);
-            cizgiEkle(c.cizgi, {{9.5, 20.5}, {14.5, 20.5}});
-            break;
-        }
+        case Simge::okul:
+        case Simge::kisiler:
+        case Simge::kisi:
+        case Simge::oda:
+        case Simge::kitap:
+        case Simge::takvim:
+        case Simge::kalkan:
+        case Simge::raptiye:
+            return true;
+        default:
+            return false;
     }
-    return c;
 }
 
+// One renderer per file, read on first use: most symbols never appear in a run.
+QSvgRenderer& cizici(Simge s, bool dolu) {
+    static QHash<int, std::shared_ptr<QSvgRenderer>> ciziciler;
+    const bool doluMu = dolu && doluBicimiVar(s);
+    const int anahtar = static_cast<int>(s) * 2 + (doluMu ? 1 : 0);
+    auto it = ciziciler.find(anahtar);
+    if (it == ciziciler.end()) {
+        const QString yol = QStringLiteral(":/simgeler/%1%2.svg")
+                                .arg(doluMu ? QStringLiteral("dolu/") : QString(),
+                                     QLatin1String(dosyalar[static_cast<int>(s)].ad));
+        it = ciziciler.insert(anahtar, std::make_shared<QSvgRenderer>(yol));
+    }
+    return **it;
+}
+
+// The symbol's shapes in `renk`: the file's own colour is replaced, keeping its coverage.
 QImage simgeResmi(Simge s, const QSize& boyut, qreal olcek, const QColor& renk, bool dolu) {
     QImage resim(boyut * olcek, QImage::Format_ARGB32_Premultiplied);
     resim.setDevicePixelRatio(olcek);
@@ -310,22 +141,10 @@ QImage simgeResmi(Simge s, const QSize& boyut, qreal olcek, const QColor& renk, 
     QPainter r(&resim);
     r.setRenderHint(QPainter::Antialiasing);
     const double kenar = std::min(boyut.width(), boyut.height());
-    r.translate((boyut.width() - kenar) / 2, (boyut.height() - kenar) / 2);
-    r.scale(kenar / 24.0, kenar / 24.0);
-    const Cizim c = sekil(s, dolu);
-    QPen kalem(renk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    r.setPen(kalem);
-    r.setBrush(Qt::NoBrush);
-    r.drawPath(c.cizgi);
-    r.setPen(Qt::NoPen);
-    r.setBrush(renk);
-    r.drawPath(c.dolgu);
-    if (!c.oyuk.isEmpty()) {
-        r.setCompositionMode(QPainter::CompositionMode_Clear);
-        kalem.setColor(Qt::black);
-        r.strokePath(c.oyuk, kalem);
-        r.fillPath(c.oyuk, Qt::black);
-    }
+    const QRectF kare((boyut.width() - kenar) / 2, (boyut.height() - kenar) / 2, kenar, kenar);
+    cizici(s, dolu).render(&r, kare);
+    r.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    r.fillRect(QRectF(QPointF(0, 0), QSizeF(boyut)), renk);
     return resim;
 }
 

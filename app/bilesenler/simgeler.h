@@ -5,8 +5,9 @@
 #include <QWidget>
 #include <functional>
 
-// The application's symbols, drawn as vector shapes on a 24-unit grid. The colour is asked for at
-// paint time, so a symbol follows a change of theme without being rebuilt.
+// The application's symbols: Material icons kept as SVG files in the resources, outlined, and filled
+// for those shown selected. They are tinted at paint time, so a symbol follows a change of theme
+// without being rebuilt.
 enum class Simge {
     kapat,
     ileri,
@@ -40,7 +41,48 @@ enum class Simge {
     buyut,
     kucult,
     ampul,
+    isilti,
+    makine,
+    dokunma,
+    kopyala,
+    dahaFazla,
+    sistemTemasi,
+    acikTema,
+    koyuTema,
+    bilgisayar,
+    yardim,
+    yeniSurum,
+    guncelleme,
+    cihazaIndir,
+    listeyeEkle,
+    kisiEkle,
+    kisiAra,
+    eksi,
+    sihirliDegnek,
+    gunes,
+    kumSaati,
+    gun,
+    doluGun,
+    bina,
+    surukle,
+    baglanti,
+    elKaldir,
+    el,
+    kisiYok,
+    saat,
+    yerEkle,
+    sirala,
+    kapi,
+    denetimListesi,
+    raptiye,
+    unlem,
+    izgara,
+    karolar,
+    solOk,
+    dikkat,
 };
+
+inline constexpr int simgeSayisi = static_cast<int>(Simge::dikkat) + 1;
 
 using RenkKaynagi = std::function<QColor()>;
 

@@ -98,14 +98,14 @@ PencereKutusu* okulYokPenceresi() {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(16);
     duzen->addWidget(new SimgeGorunumu(
-                         Simge::bilgi, [] { return sema().birincil; }, 28, govde),
+                         Simge::yardim, [] { return sema().birincil; }, 28, govde),
                      0, Qt::AlignHCenter);
     duzen->addWidget(
         madde(Simge::gecmis, QStringLiteral("Güncellemeden ya da bir sorundan sonra"),
               QStringLiteral("Program her gün ve her güncellemeden önce okullarınızın yedeğini alır. "
                              "\"Yedekler ve taşıma\" bölümünden son yedeğe dönün.")));
     duzen->addWidget(
-        madde(Simge::yukle, QStringLiteral("Bilgisayar değiştirdiyseniz"),
+        madde(Simge::bilgisayar, QStringLiteral("Bilgisayar değiştirdiyseniz"),
               QStringLiteral("Eski bilgisayarda \"Okullarımı dosyaya kaydet\" ile aldığınız dosyayı "
                              "burada \"Dosyadan yükle\" ile açın.")));
     auto* pencere = new PencereKutusu(okulYokYazisi, govde, 520, {});
@@ -232,7 +232,7 @@ QWidget* AnaEkran::eylemKartlari(bool yanYana) {
     yeni->setObjectName(QStringLiteral("yeniOkul"));
     tanitimHedefiYap(yeni, QStringLiteral("yeniOkul"));
     auto* ornek = new BuyukKart(
-        Simge::okul, QStringLiteral("Örnek okulla dene"),
+        Simge::isilti, QStringLiteral("Örnek okulla dene"),
         QStringLiteral("Hazır bilgileri girilmiş bir okulla programın nasıl çıktığını görün."),
         [this] { _ornekOkul(); }, false, kutu);
     ornek->setObjectName(QStringLiteral("ornekOkul"));
@@ -267,7 +267,7 @@ QWidget* AnaEkran::okulBolumu() {
         metin->setObjectName(QStringLiteral("bosListeMetni"));
         metin->setWordWrap(true);
         bosDuzen->addWidget(metin);
-        auto* yardim = dugme(DugmeTuru::metin, okulYokYazisi, Simge::bilgi, bos);
+        auto* yardim = dugme(DugmeTuru::metin, okulYokYazisi, Simge::yardim, bos);
         yardim->setObjectName(QStringLiteral("okulYokDugmesi"));
         connect(yardim, &QPushButton::clicked, this, &AnaEkran::_okulYok);
         bosDuzen->addWidget(yardim, 0, Qt::AlignLeft);
@@ -284,7 +284,7 @@ QWidget* AnaEkran::okulBolumu() {
 
 BolumluDugme* AnaEkran::temaAnahtari(QWidget* ebeveyn) {
     auto* anahtar =
-        new BolumluDugme({QStringLiteral("Sistem"), QStringLiteral("Açık"), QStringLiteral("Koyu")}, ebeveyn);
+        new BolumluDugme(QList<Simge>{Simge::sistemTemasi, Simge::acikTema, Simge::koyuTema}, ebeveyn);
     anahtar->setObjectName(QStringLiteral("temaSecimi"));
     anahtar->setIpucu(0, QStringLiteral("Görünüm: sistemle aynı"));
     anahtar->setIpucu(1, QStringLiteral("Görünüm: açık"));
@@ -316,7 +316,7 @@ QWidget* AnaEkran::_altSatir(bool genis) {
     if (genis) {
         yedekler =
             dugme(guncellendi_ ? DugmeTuru::tonlu : DugmeTuru::metin, yedeklerYazisi, Simge::gecmis, satir);
-        yardim = dugme(DugmeTuru::metin, okulYokYazisi, Simge::bilgi, satir);
+        yardim = dugme(DugmeTuru::metin, okulYokYazisi, Simge::yardim, satir);
         duzen->addWidget(yedekler);
         duzen->addWidget(yardim);
         duzen->addWidget(denetimDugmesi(true, satir));
@@ -326,7 +326,7 @@ QWidget* AnaEkran::_altSatir(bool genis) {
         yedekler = simgeDugmesi(Simge::gecmis, yedeklerYazisi, satir);
         if (guncellendi_)
             yedekler->setStyleSheet(QStringLiteral("background: %1;").arg(sema().ikincilKap.name()));
-        yardim = simgeDugmesi(Simge::bilgi, okulYokYazisi, satir);
+        yardim = simgeDugmesi(Simge::yardim, okulYokYazisi, satir);
         duzen->addWidget(yedekler);
         duzen->addWidget(yardim);
         duzen->addWidget(denetimDugmesi(false, satir));
@@ -342,9 +342,9 @@ QWidget* AnaEkran::_altSatir(bool genis) {
 
 // While a check runs the button is disabled and a small spinner stands where its symbol was.
 QAbstractButton* AnaEkran::denetimDugmesi(bool genis, QWidget* ebeveyn) {
-    QAbstractButton* d =
-        genis ? static_cast<QAbstractButton*>(dugme(DugmeTuru::metin, denetleYazisi, Simge::indir, ebeveyn))
-              : simgeDugmesi(Simge::indir, denetleYazisi, ebeveyn);
+    QAbstractButton* d = genis ? static_cast<QAbstractButton*>(
+                                     dugme(DugmeTuru::metin, denetleYazisi, Simge::cihazaIndir, ebeveyn))
+                               : simgeDugmesi(Simge::cihazaIndir, denetleYazisi, ebeveyn);
     d->setObjectName(QStringLiteral("denetleDugmesi"));
     connect(d, &QAbstractButton::clicked, this, &AnaEkran::_guncellemeDenetle);
     if (!denetleniyor_) return d;

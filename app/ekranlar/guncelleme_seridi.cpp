@@ -24,7 +24,7 @@ QLabel* satir(const QString& metin, YaziTuru tur, const QString& ad, QWidget* eb
 
 GuncellemeSeridi::GuncellemeSeridi(QWidget* ebeveyn)
     : SeritKutusu(
-          Simge::esitle, [] { return QColor(tohumRengi); }, [] { return palet().bilgiZemini; }, ebeveyn) {
+          Simge::guncelleme, [] { return QColor(tohumRengi); }, [] { return palet().bilgiZemini; }, ebeveyn) {
     setObjectName(QStringLiteral("guncellemeSeridi"));
     baslik_ = satir({}, YaziTuru::kalin, QStringLiteral("guncellemeBasligi"), this);
     metinler()->addWidget(baslik_);

@@ -11,7 +11,7 @@
 
 GuncellendiSeridi::GuncellendiSeridi(QWidget* ebeveyn)
     : SeritKutusu(
-          Simge::onay, [] { return palet().basari; }, [] { return palet().basariZemini; }, ebeveyn) {
+          Simge::yeniSurum, [] { return palet().basari; }, [] { return palet().basariZemini; }, ebeveyn) {
     setObjectName(QStringLiteral("guncellendiSeridi"));
     QLabel* baslik =
         yaziEtiketi(QStringLiteral("Tevrine ") + calisanSurum + QStringLiteral(" sürümüne güncellendi"),

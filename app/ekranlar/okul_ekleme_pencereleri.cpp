@@ -29,7 +29,7 @@ public:
         auto* satir = new QHBoxLayout(this);
         satir->setContentsMargins(16, 10, 12, 10);
         satir->setSpacing(14);
-        const Simge simgesi = profil.mtal ? Simge::duzenle : Simge::okul;
+        const Simge simgesi = profil.mtal ? Simge::makine : Simge::okul;
         satir->addWidget(new SimgeGorunumu(
             simgesi, [] { return sema().birincil; }, 24, this));
         auto* yazilar = new QVBoxLayout;

@@ -44,7 +44,7 @@ Etiket* programEtiketi(const Okul& okul) {
         case ProgramHali::eksik:
             return new Etiket(QStringLiteral("Program eksik"), palet().hata, Simge::uyari);
         case ProgramHali::degisti:
-            return new Etiket(QStringLiteral("Veriler değişti"), palet().dikkat, Simge::esitle);
+            return new Etiket(QStringLiteral("Veriler değişti"), palet().dikkat, Simge::guncelleme);
         case ProgramHali::hazir:
             break;
     }
@@ -52,12 +52,12 @@ Etiket* programEtiketi(const Okul& okul) {
 }
 
 QToolButton* menu(OkulKarti::Eylem kopyala, OkulKarti::Eylem sil, QWidget* ebeveyn) {
-    auto* d = simgeDugmesi(Simge::asagiOk, QStringLiteral("Diğer"), ebeveyn);
+    auto* d = simgeDugmesi(Simge::dahaFazla, QStringLiteral("Diğer"), ebeveyn);
     d->setObjectName(QStringLiteral("okulMenusu"));
     d->setPopupMode(QToolButton::InstantPopup);
     d->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto* m = new QMenu(d);
-    QAction* kopya = m->addAction(simge(Simge::ekle, palet().yazi), QStringLiteral("Kopyasını oluştur"));
+    QAction* kopya = m->addAction(simge(Simge::kopyala, palet().yazi), QStringLiteral("Kopyasını oluştur"));
     kopya->setObjectName(QStringLiteral("kopya"));
     QAction* silme = m->addAction(simge(Simge::sil, palet().hata), QStringLiteral("Sil"));
     silme->setObjectName(QStringLiteral("sil"));
