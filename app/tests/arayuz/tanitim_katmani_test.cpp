@@ -324,10 +324,16 @@ TEST_F(TanitimKatmaniTesti, KaydirmaAlanindakiHedefGorunureGetirilir) {
     bekle();
 
     tur.baslat({adim(QStringLiteral("uzakHedef"))});
-    QTest::qWait(olcekli(600));
+    const QRect gorunen = alan->viewport()->rect();
+    const auto yerinde = [&] {
+        return uzaktaki->mapTo(alan->viewport(), QPoint(0, 0)).y() <=
+               0.3 * (gorunen.height() - uzaktaki->height()) + 2;
+    };
+    // The scroll is animated; a loaded machine takes longer than the animation's nominal time.
+    EXPECT_TRUE(QTest::qWaitFor(yerinde, 3000));
+    QTest::qWait(olcekli(TanitimKatmani::olcumAraligi) * 2);
     EXPECT_GT(alan->verticalScrollBar()->value(), 0);
     ASSERT_TRUE(katman->delik());
-    const QRect gorunen = alan->viewport()->rect();
     const QRect yer(uzaktaki->mapTo(alan->viewport(), QPoint(0, 0)), uzaktaki->size());
     EXPECT_TRUE(gorunen.contains(yer));
     // Placed about three tenths down the visible area.
