@@ -30,7 +30,7 @@ int derinlik(const QWidget* w) {
     return d;
 }
 
-// The innermost target under the pointer that takes the payload.
+// The innermost target under the pointer that takes part in a drag of the payload.
 Hedef* hedefBul(const QWidget* pencere, const QPoint& genel, const SuruklemeYuku& yuk) {
     Hedef* bulunan = nullptr;
     for (const auto& h : hedefler()) {
@@ -104,7 +104,9 @@ private:
             aday_.reset();
             return false;
         }
-        bitir(hedefBul(widget_->window(), olay->globalPosition().toPoint(), *etkinYuk));
+        Hedef* hedef = hedefBul(widget_->window(), olay->globalPosition().toPoint(), *etkinYuk);
+        if (hedef && hedef->ayar.birakilabilir && !hedef->ayar.birakilabilir(*etkinYuk)) hedef = nullptr;
+        bitir(hedef);
         return true;
     }
 

@@ -28,11 +28,14 @@ struct SuruklemeKaynagi {
     std::function<void(bool birakildi)> bitti;              // after a drop, a refused drop or Escape
 };
 
-// A place where a drag may be dropped. Of the targets under the pointer that accept the payload, the
-// innermost one receives it.
+// A place where a drag may be dropped. Of the targets under the pointer that take part in the drag,
+// the innermost one is hovered and receives the drop; when it refuses the drop, the card flies back.
 struct BirakmaHedefi {
+    // Whether the target takes part in a drag of this payload.
     std::function<bool(const SuruklemeYuku& yuk)> kabulEder;
-    // An acceptable payload came over the target (true) or left it (false).
+    // Whether a drop is taken; without it, every drop on a target that takes part is.
+    std::function<bool(const SuruklemeYuku& yuk)> birakilabilir;
+    // A payload it takes part in came over the target (true) or left it (false).
     std::function<void(bool uzerinde)> uzerinde;
     std::function<void(const SuruklemeYuku& yuk)> birak;
 };

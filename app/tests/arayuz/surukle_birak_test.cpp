@@ -45,9 +45,17 @@ protected:
                                   });
         hedefYap(dis, QStringLiteral("dis"));
         hedefYap(ic, QStringLiteral("ic"));
-        birakmaHedefiYap(ret,
-                         {.kabulEder = [](const SuruklemeYuku&) { return false; },
-                          .birak = [this](const SuruklemeYuku&) { birakilanlar << QStringLiteral("ret"); }});
+        birakmaHedefiYap(
+            ret, {.kabulEder = [](const SuruklemeYuku&) { return true; },
+                  .birakilabilir = [](const SuruklemeYuku&) { return false; },
+                  .uzerinde = [this](bool u) { uzerinde << QStringLiteral("ret") + QChar(u ? u'+' : u'-'); },
+                  .birak = [this](const SuruklemeYuku&) { birakilanlar << QStringLiteral("ret"); }});
+        auto* yabanci = new QWidget(dis);
+        yabanci->setGeometry(200, 120, 80, 60);
+        birakmaHedefiYap(
+            yabanci, {.kabulEder = [](const SuruklemeYuku& y) { return y.tur == QStringLiteral("yer"); },
+                      .birak = [this](const SuruklemeYuku&) { birakilanlar << QStringLiteral("yabanci"); }});
+        yabanciHedef = yabanci;
         gezgin.sayfaAc(sayfa);
         bekle();
     }
@@ -77,6 +85,7 @@ protected:
     QWidget* dis;
     QWidget* ic;
     QWidget* ret;
+    QWidget* yabanciHedef;
     int baslama = 0;
     QList<bool> bitisler;
     QStringList uzerinde;
@@ -106,11 +115,17 @@ TEST_F(SurukleBirakTesti, EnIctekiKabulEdenHedefeBirakilirKartImleciIzler) {
 TEST_F(SurukleBirakTesti, KabulEdilmeyenYereBirakilanKartGeriUcar) {
     surukle({30, 20}, {yer(ret, {20, 20}), yer(ret, {40, 30})});
     EXPECT_TRUE(birakilanlar.isEmpty()) << "a refusing target receives nothing";
+    EXPECT_EQ(uzerinde, QStringList({"ret+", "ret-"})) << "it knows the card is over it";
     EXPECT_EQ(bitisler, QList<bool>({false}));
     auto* kart = gezgin.findChild<QLabel*>(QStringLiteral("surukleKarti"));
     ASSERT_NE(kart, nullptr) << "the card is still on its way back";
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !gezgin.findChild<QLabel*>(QStringLiteral("surukleKarti")); }, 2000));
+}
+
+TEST_F(SurukleBirakTesti, BaskaTurdekiHedefAtlanirDistakiAlir) {
+    surukle({30, 20}, {yer(yabanciHedef, {10, 10}), yer(yabanciHedef, {20, 20})});
+    EXPECT_EQ(birakilanlar, QStringList({"dis:30"}));
 }
 
 TEST_F(SurukleBirakTesti, KisaHareketVeTutamaOlmayanYerSuruklemeBaslatmaz) {

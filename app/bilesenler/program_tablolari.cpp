@@ -1,0 +1,390 @@
+#include "bilesenler/program_tablolari.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
+#include "bilesenler/surukle_birak.h"
+#include "tema.h"
+#include "veri/metin.h"
+#include "veri/nobet_denetimi.h"
+
+namespace {
+
+constexpr int baslikYuksekligi = 38;
+constexpr int satirYuksekligi = 62;
+constexpr int saatSutunu = 58;
+const QString blokTuru = QStringLiteral("programBlogu");
+
+QString sinifAdlari(const Okul& okul, const Ders& ders) {
+    QStringList adlar;
+    for (const QString& id : ders.siniflar) {
+        const Sinif* s = okul.sinif(id);
+        adlar << (s ? s->ad : QStringLiteral("?"));
+    }
+    return adlar.join(QStringLiteral(", "));
+}
+
+QString ogretmenAdlari(const Okul& okul, const Ders& ders) {
+    QStringList adlar;
+    for (const QString& id : ders.ogretmenler) {
+        const Ogretmen* o = okul.ogretmen(id);
+        adlar << (o ? kisaKisiAdi(o->ad) : QStringLiteral("?"));
+    }
+    return adlar.join(QStringLiteral(", "));
+}
+
+QFont yaziTipi(int piksel, int kalinlik = QFont::Normal) {
+    QFont f;
+    f.setPixelSize(piksel);
+    f.setWeight(QFont::Weight(kalinlik));
+    return f;
+}
+
+QLabel* baslikHucresi(const QString& metin, QWidget* ebeveyn) {
+    auto* etiket = new QLabel(metin, ebeveyn);
+    etiket->setTextFormat(Qt::PlainText);
+    etiket->setAlignment(Qt::AlignCenter);
+    etiket->setFont(yaziTipi(13, QFont::Bold));
+    etiket->setAutoFillBackground(true);
+    return etiket;
+}
+
+void zeminVer(QWidget* w, const QColor& renk) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, renk);
+    p.setColor(QPalette::WindowText, palet().yazi);
+    w->setPalette(p);
+}
+
+// The card that follows the pointer while a block is dragged.
+QWidget* suruklemeKarti(const Ders& ders, int uzunluk) {
+    auto* kart = new QLabel(QStringLiteral("%1 · %2 saat").arg(ders.kisa).arg(uzunluk));
+    kart->setObjectName(QStringLiteral("blokKarti"));
+    kart->setTextFormat(Qt::PlainText);
+    kart->setAlignment(Qt::AlignCenter);
+    kart->setFixedSize(120, 40);
+    kart->setFont(yaziTipi(13, QFont::Bold));
+    kart->setStyleSheet(QStringLiteral("QLabel#blokKarti { background: %1; color: %2; border-radius: 10px; }")
+                            .arg(palet().ders(ders.kisa).name(), palet().yazi.name()));
+    auto* golge = new QGraphicsDropShadowEffect(kart);
+    golge->setBlurRadius(16);
+    golge->setOffset(0, 4);
+    golge->setColor(QColor(0, 0, 0, 90));
+    kart->setGraphicsEffect(golge);
+    return kart;
+}
+
+}  // namespace
+
+HaftalikTablo::HaftalikTablo(const Okul& okul, HucreHaritasi hucreler, bool sinifAdlariGoster,
+                             std::optional<TabloDuzeni> duzeni, SabitMi sabitMi, QWidget* ebeveyn)
+    : QWidget(ebeveyn) {
+    setObjectName(QStringLiteral("haftalikTablo"));
+    // Its rows have their own height; extra room stays below the table, not between its rows.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+    auto* cerceve = new QWidget(this);
+    cerceve->setObjectName(QStringLiteral("tabloIzgarasi"));
+    cerceve->setAutoFillBackground(true);
+    izgara_ = new QGridLayout(cerceve);
+    izgara_->setContentsMargins(1, 1, 1, 1);
+    izgara_->setSpacing(1);
+    dis->addWidget(cerceve);
+    cumaNotu_ = new QLabel(this);
+    cumaNotu_->setObjectName(QStringLiteral("cumaNotu"));
+    cumaNotu_->setTextFormat(Qt::PlainText);
+    cumaNotu_->setWordWrap(true);
+    cumaNotu_->setAutoFillBackground(true);
+    cumaNotu_->setContentsMargins(10, 6, 10, 6);
+    dis->addWidget(cumaNotu_);
+    dis->addStretch();
+    ayarla(okul, std::move(hucreler), sinifAdlariGoster, std::move(duzeni), std::move(sabitMi));
+}
+
+void HaftalikTablo::ayarla(const Okul& okul, HucreHaritasi hucreler, bool sinifAdlariGoster,
+                           std::optional<TabloDuzeni> duzeni, SabitMi sabitMi) {
+    okul_ = okul;
+    veri_ = std::move(hucreler);
+    sinifAdlariGoster_ = sinifAdlariGoster;
+    duzeni_ = std::move(duzeni);
+    sabitMi_ = std::move(sabitMi);
+    if (okul_.gunSayisi != kurulanGun_ || okul_.saatSayisi != kurulanSaat_) kur();
+    zeminVer(izgara_->parentWidget(), palet().cizgi);
+    basligiYaz();
+    for (HaftalikHucre* h : std::as_const(hucreler_)) h->yenile();
+}
+
+void HaftalikTablo::kur() {
+    while (QLayoutItem* oge = izgara_->takeAt(0)) {
+        eskiyiBirak(oge->widget());
+        delete oge;
+    }
+    hucreler_.clear();
+    saatEtiketleri_.clear();
+    kurulanGun_ = okul_.gunSayisi;
+    kurulanSaat_ = okul_.saatSayisi;
+    QWidget* cerceve = izgara_->parentWidget();
+    auto* kose = baslikHucresi(QString(), cerceve);
+    kose->setFixedSize(saatSutunu, baslikYuksekligi);
+    izgara_->addWidget(kose, 0, 0);
+    for (int gun = 0; gun < kurulanGun_; ++gun) {
+        auto* etiket = baslikHucresi(gunAdi(gun), cerceve);
+        etiket->setObjectName(QStringLiteral("gunBasligi-%1").arg(gun));
+        etiket->setFixedHeight(baslikYuksekligi);
+        etiket->setMinimumWidth(40);
+        izgara_->addWidget(etiket, 0, gun + 1);
+        izgara_->setColumnStretch(gun + 1, 1);
+        if (gun == 4) cumaBasligi_ = etiket;
+    }
+    if (kurulanGun_ <= 4) cumaBasligi_ = nullptr;
+    for (int saat = 0; saat < kurulanSaat_; ++saat) {
+        auto* etiket = new QLabel(cerceve);
+        etiket->setObjectName(QStringLiteral("saatEtiketi-%1").arg(saat));
+        etiket->setTextFormat(Qt::RichText);
+        etiket->setAlignment(Qt::AlignCenter);
+        etiket->setAutoFillBackground(true);
+        etiket->setFixedSize(saatSutunu, satirYuksekligi);
+        izgara_->addWidget(etiket, saat + 1, 0);
+        saatEtiketleri_ << etiket;
+        for (int gun = 0; gun < kurulanGun_; ++gun) {
+            const int kod = hucreKodu(gun, saat);
+            auto* h = new HaftalikHucre(this, kod);
+            h->setParent(cerceve);
+            h->setFixedHeight(satirYuksekligi);
+            izgara_->addWidget(h, saat + 1, gun + 1);
+            hucreler_.insert(kod, h);
+        }
+    }
+}
+
+void HaftalikTablo::basligiYaz() {
+    for (int i = 0; i < izgara_->count(); ++i)
+        if (auto* etiket = qobject_cast<QLabel*>(izgara_->itemAt(i)->widget()))
+            zeminVer(etiket, palet().baslikZemini);
+    const std::optional<QString> cuma = okul_.cumaSaatleriYazisi();
+    if (cumaBasligi_) cumaBasligi_->setText(cuma ? QStringLiteral("Cuma *") : QStringLiteral("Cuma"));
+    for (int saat = 0; saat < saatEtiketleri_.size(); ++saat) {
+        QLabel* etiket = saatEtiketleri_[saat];
+        zeminVer(etiket, palet().ikincilZemin);
+        // Plain text pieces escaped, so the label's markup is only ours.
+        QString metin = QStringLiteral("<b style='font-size:14px'>%1</b>").arg(saat + 1);
+        if (const std::optional<QString> zaman = okul_.dersSaati(saat)) {
+            QStringList parcalar = zaman->split(u'–');
+            for (QString& p : parcalar) p = p.toHtmlEscaped();
+            metin += QStringLiteral("<br><span style='font-size:10px'>%1</span>").arg(parcalar.join(u"<br>"));
+        }
+        etiket->setText(metin);
+    }
+    cumaNotu_->setVisible(cuma.has_value());
+    zeminVer(cumaNotu_, palet().ikincilZemin);
+    if (cuma) cumaNotu_->setText(QStringLiteral("* Cuma günü ders saatleri farklı: ") + *cuma);
+}
+
+void HaftalikTablo::basla(const Suruklenen& suruklenen, int kod) {
+    engeller_.clear();
+    for (int gun = 0; gun < okul_.gunSayisi; ++gun)
+        for (int saat = 0; saat < okul_.saatSayisi; ++saat)
+            engeller_.insert(
+                hucreKodu(gun, saat),
+                duzeni_->duzenleyici->birakma(suruklenen.sira, gun, saat - suruklenen.kayma).neden);
+    suruklenen_ = suruklenen;
+    tutulanKod_ = kod;
+    uzerindekiKod_ = -1;
+    for (HaftalikHucre* h : std::as_const(hucreler_)) h->update();
+}
+
+void HaftalikTablo::bitir() {
+    suruklenen_.reset();
+    engeller_.clear();
+    tutulanKod_ = -1;
+    uzerindekiKod_ = -1;
+    for (HaftalikHucre* h : std::as_const(hucreler_)) h->update();
+}
+
+HaftalikHucre::HaftalikHucre(HaftalikTablo* tablo, int kod) : QWidget(tablo), tablo_(tablo), kod_(kod) {
+    setObjectName(QStringLiteral("hucre-%1").arg(kod));
+    setMinimumWidth(40);
+    birakmaHedefiYap(this, BirakmaHedefi{
+                               .kabulEder =
+                                   [this](const SuruklemeYuku& yuk) {
+                                       return yuk.tur == blokTuru && tablo_->suruklemede() && tablo_->duzeni_;
+                                   },
+                               .birakilabilir =
+                                   [this](const SuruklemeYuku&) {
+                                       const auto engel = tablo_->engeller_.constFind(kod_);
+                                       return engel != tablo_->engeller_.cend() && !engel->has_value();
+                                   },
+                               .uzerinde =
+                                   [this](bool uzerinde) {
+                                       tablo_->uzerindekiKod_ = uzerinde ? kod_ : -1;
+                                       update();
+                                   },
+                               .birak =
+                                   [this](const SuruklemeYuku&) {
+                                       const HaftalikTablo::Suruklenen s = *tablo_->suruklenen_;
+                                       const TabloDuzeni duzeni = *tablo_->duzeni_;
+                                       duzeni.tasi(s.sira, kod_ / 16, kod_ % 16 - s.kayma);
+                                   },
+                           });
+    surukleKaynagiYap(this, SuruklemeKaynagi{
+                                .yuk = [this](QPoint) -> std::optional<SuruklemeYuku> {
+                                    const QList<HucreDersi>* l = dersler();
+                                    if (!tablo_->duzeni_ || !l || l->size() != 1) return std::nullopt;
+                                    const HucreDersi& h = l->first();
+                                    return SuruklemeYuku{
+                                        blokTuru,
+                                        QVariant::fromValue(QPoint(h.sira, kod_ % 16 - h.yerlesim->saat))};
+                                },
+                                .kart = [this](const SuruklemeYuku&) -> QWidget* {
+                                    const HucreDersi& h = dersler()->first();
+                                    return suruklemeKarti(*h.ders, h.yerlesim->uzunluk);
+                                },
+                                .kartKaymasi = QPoint(14, 18),
+                                .basladi =
+                                    [this](const SuruklemeYuku& yuk) {
+                                        const QPoint p = yuk.deger.toPoint();
+                                        tablo_->basla({p.x(), p.y()}, kod_);
+                                    },
+                                .bitti =
+                                    [tablo = QPointer(tablo_)](bool) {
+                                        if (tablo) tablo->bitir();
+                                    },
+                            });
+}
+
+const QList<HucreDersi>* HaftalikHucre::dersler() const {
+    const auto bulunan = tablo_->veri_.constFind(kod_);
+    return bulunan == tablo_->veri_.cend() || bulunan->isEmpty() ? nullptr : &*bulunan;
+}
+
+bool HaftalikHucre::cakisma() const {
+    const QList<HucreDersi>* l = dersler();
+    return l && l->size() > 1;
+}
+
+QStringList HaftalikHucre::satirlar() const {
+    const QList<HucreDersi>* l = dersler();
+    if (!l) return {};
+    QStringList kisalar;
+    for (const HucreDersi& h : *l) kisalar << h.ders->kisa;
+    const HucreDersi& ilk = l->first();
+    QStringList sonuc{kisalar.join(QStringLiteral(" / "))};
+    const QString ikinci = tablo_->sinifAdlariGoster_ ? sinifAdlari(tablo_->okul_, *ilk.ders)
+                                                      : ogretmenAdlari(tablo_->okul_, *ilk.ders);
+    if (!ikinci.isEmpty()) sonuc << ikinci;
+    if (ilk.yerlesim->oda) sonuc << QString::fromStdString(*ilk.yerlesim->oda);
+    return sonuc;
+}
+
+void HaftalikHucre::yenile() {
+    const QList<HucreDersi>* l = dersler();
+    const bool duzenlenir = tablo_->duzeni_.has_value();
+    setCursor(duzenlenir && l && l->size() == 1 ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    const bool ilkSaat = l && l->size() == 1 && kod_ % 16 == l->first().yerlesim->saat;
+    const bool sabit = ilkSaat && tablo_->sabitMi_ && tablo_->sabitMi_(*l->first().yerlesim);
+    if (raptiye_) eskiyiBirak(raptiye_);
+    if (ilkSaat && duzenlenir) {
+        auto* dugme = simgeDugmesi(Simge::raptiye,
+                                   sabit ? QStringLiteral("Sabitlemeyi kaldır")
+                                         : QStringLiteral("Sabitle (yeniden dağıtınca yerinde kalsın)"),
+                                   this);
+        dugme->setObjectName(QStringLiteral("raptiye"));
+        dugme->setIcon(simge(Simge::raptiye, sabit ? palet().yazi : palet().silikYazi, sabit));
+        dugme->setFixedSize(26, 26);
+        dugme->setCheckable(false);
+        dugme->setProperty("sabit", sabit);
+        const tevrine_motor::Yerlesim yerlesim = *l->first().yerlesim;
+        connect(dugme, &QToolButton::clicked, this, [tablo = tablo_, yerlesim] {
+            if (tablo->duzeni_) tablo->duzeni_->sabitle(yerlesim);
+        });
+        raptiye_ = dugme;
+    } else if (sabit) {
+        auto* isaret = new SimgeGorunumu(
+            Simge::raptiye, [] { return palet().ikincilYazi; }, 14, this);
+        isaret->setObjectName(QStringLiteral("raptiye"));
+        isaret->setSimge(Simge::raptiye, true);
+        raptiye_ = isaret;
+    }
+    if (raptiye_) {
+        raptiye_->move(width() - raptiye_->width() - 2, 2);
+        raptiye_->show();
+    }
+    update();
+}
+
+void HaftalikHucre::paintEvent(QPaintEvent*) {
+    QPainter ressam(this);
+    const Renkler& p = palet();
+    const QList<HucreDersi>* l = dersler();
+    const QRect alan = rect();
+    if (raptiye_) raptiye_->move(width() - raptiye_->width() - 2, 2);
+    if (!l) {
+        ressam.fillRect(alan, p.yuzey);
+    } else {
+        const bool soluk = tablo_->suruklemede() && tablo_->tutulanKod_ == kod_;
+        QColor zemin = cakisma() ? p.hataZemini : p.ders(l->first().ders->kisa);
+        if (soluk && !cakisma()) {
+            ressam.fillRect(alan, p.yuzey);
+            zemin.setAlphaF(0.35);
+        }
+        ressam.fillRect(alan, zemin);
+        const QStringList metinler = satirlar();
+        const QList<QFont> yazilar = {yaziTipi(14, 800), yaziTipi(12), yaziTipi(11)};
+        const QList<QColor> renkler = {p.yazi, p.ikincilYazi, p.solukYazi};
+        int toplam = 0;
+        for (int i = 0; i < metinler.size(); ++i) toplam += QFontMetrics(yazilar[i]).height();
+        int y = (alan.height() - toplam) / 2;
+        for (int i = 0; i < metinler.size(); ++i) {
+            const QFontMetrics olcu(yazilar[i]);
+            ressam.setFont(yazilar[i]);
+            ressam.setPen(renkler[i]);
+            const QRect satir(6, y, alan.width() - 12, olcu.height());
+            ressam.drawText(satir, Qt::AlignCenter,
+                            olcu.elidedText(metinler[i], Qt::ElideRight, satir.width()));
+            y += olcu.height();
+        }
+    }
+    if (!tablo_->suruklemede()) return;
+    const auto engel = tablo_->engeller_.constFind(kod_);
+    const bool uygun = engel != tablo_->engeller_.cend() && !engel->has_value();
+    const bool uzerinde = tablo_->uzerindekiKod_ == kod_;
+    ressam.setRenderHint(QPainter::Antialiasing);
+    if (uygun) {
+        ressam.fillRect(alan, saydam(p.basari, uzerinde ? 0.3 : 0.14));
+        const double kalinlik = uzerinde ? 3 : 1.5;
+        ressam.setPen(QPen(p.basari, kalinlik));
+        ressam.drawRect(QRectF(alan).adjusted(kalinlik / 2, kalinlik / 2, -kalinlik / 2, -kalinlik / 2));
+        return;
+    }
+    ressam.fillRect(alan, saydam(p.yuzey, 0.55));
+    if (!uzerinde) return;
+    ressam.setPen(QPen(p.hata, 3));
+    ressam.drawRect(QRectF(alan).adjusted(1.5, 1.5, -1.5, -1.5));
+    if (engel == tablo_->engeller_.cend() || !engel->has_value()) return;
+    const QFont kucuk = yaziTipi(11);
+    const QFontMetrics olcu(kucuk);
+    const QRect kutu(4, 4, alan.width() - 8, std::min(alan.height() - 8, olcu.height() * 4));
+    QString metin = **engel;
+    const QRect gereken = olcu.boundingRect(kutu, Qt::AlignHCenter | Qt::TextWordWrap, metin);
+    if (gereken.height() > kutu.height()) {
+        while (!metin.isEmpty() &&
+               olcu.boundingRect(kutu, Qt::AlignHCenter | Qt::TextWordWrap, metin + u'…').height() >
+                   kutu.height())
+            metin.chop(1);
+        metin += u'…';
+    }
+    const QRect yazi = olcu.boundingRect(kutu, Qt::AlignHCenter | Qt::TextWordWrap, metin);
+    ressam.fillRect(yazi.adjusted(-2, -1, 2, 1), saydam(p.yuzey, 0.94));
+    ressam.setFont(kucuk);
+    ressam.setPen(p.hata);
+    ressam.drawText(kutu, Qt::AlignHCenter | Qt::TextWordWrap, metin);
+}

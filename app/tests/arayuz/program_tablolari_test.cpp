@@ -1,0 +1,197 @@
+#include "bilesenler/program_tablolari.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/surukle_birak.h"
+#include "veri/anahtarlar.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using tevrine_motor::Yerlesim;
+
+Yerlesim yer(const char* ders, int blok, int gun, int saat, int uzunluk,
+             std::optional<std::string> oda = std::nullopt) {
+    return Yerlesim{.ders = ders, .blok = blok, .gun = gun, .saat = saat, .uzunluk = uzunluk, .oda = oda};
+}
+
+// 10-A has Atölye as one 3-hour block on Monday 1-3 (placement 0), Müzik on Tuesday 1 (1) and, in
+// conflict, Beden and Resim on Thursday 2 (2, 3). 9-A has no lessons.
+struct Kurulum {
+    Okul okul{.id = u"okul"_s,
+              .gunSayisi = 5,
+              .saatSayisi = 8,
+              .siniflar = {Sinif{.id = u"s1"_s, .ad = u"9-A"_s}, Sinif{.id = u"s3"_s, .ad = u"10-A"_s}},
+              .ogretmenler = {Ogretmen{.id = u"o1"_s, .ad = u"Ayşe Nur Kaya"_s},
+                              Ogretmen{.id = u"o2"_s, .ad = u"Can Er"_s}},
+              .dersler = {Ders{.id = u"d1"_s,
+                               .ad = u"Atölye"_s,
+                               .kisa = u"ATÖ"_s,
+                               .siniflar = {u"s3"_s},
+                               .ogretmenler = {u"o1"_s, u"o9"_s},
+                               .bloklar = {3}},
+                          Ders{.id = u"d2"_s,
+                               .ad = u"Müzik"_s,
+                               .kisa = u"MÜZ"_s,
+                               .siniflar = {u"s3"_s},
+                               .ogretmenler = {u"o2"_s},
+                               .bloklar = {1}},
+                          Ders{.id = u"d3"_s,
+                               .ad = u"Beden"_s,
+                               .kisa = u"BED"_s,
+                               .siniflar = {u"s3"_s},
+                               .ogretmenler = {u"o2"_s},
+                               .bloklar = {1}},
+                          Ders{.id = u"d4"_s,
+                               .ad = u"Resim"_s,
+                               .kisa = u"RES"_s,
+                               .siniflar = {u"s3"_s},
+                               .ogretmenler = {u"o1"_s},
+                               .bloklar = {1}}}};
+    KayitliProgram program{.yerlesim = {yer("d1", 0, 0, 0, 3, "Atölye 1"), yer("d2", 0, 1, 0, 1),
+                                        yer("d3", 0, 3, 1, 1), yer("d4", 0, 3, 1, 1)}};
+};
+
+class HaftalikTabloTesti : public PencereTesti {
+protected:
+    HaftalikTablo* ac(const QString& sinif, bool duzenlenir, SabitMi sabitMi = {}) {
+        dizin = std::make_unique<ProgramDizini>(k.okul, k.program);
+        std::optional<TabloDuzeni> duzeni;
+        if (duzenlenir)
+            duzeni = TabloDuzeni{
+                .duzenleyici = std::make_shared<ProgramDuzenleyici>(k.okul, k.program),
+                .tasi =
+                    [this](int sira, int gun, int saat) {
+                        tasinanlar << QList<int>{sira, gun, saat};
+                    },
+                .sabitle = [this](const Yerlesim& y) { sabitlenenler << QString::fromStdString(y.ders); },
+            };
+        auto* tablo = new HaftalikTablo(
+            k.okul, dizin->sinif(sinif), false, duzeni,
+            sabitMi ? sabitMi : [](const Yerlesim&) { return false; });
+        tablo->resize(900, 600);
+        gezgin.sayfaAc(tablo);
+        bekle();
+        return tablo;
+    }
+
+    QPoint orta(HaftalikTablo* t, int gun, int saat) const {
+        HaftalikHucre* h = t->hucre(hucreKodu(gun, saat));
+        return h->mapTo(&gezgin, h->rect().center());
+    }
+
+    void basVeTasi(HaftalikTablo* t, int gun, int saat, const QList<QPoint>& yol) {
+        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, orta(t, gun, saat));
+        for (const QPoint& p : yol) QTest::mouseMove(gezgin.windowHandle(), p);
+    }
+
+    void birak(const QPoint& p) {
+        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, p);
+        bekle();
+    }
+
+    Kurulum k;
+    std::unique_ptr<ProgramDizini> dizin;
+    QList<QList<int>> tasinanlar;
+    QStringList sabitlenenler;
+};
+
+TEST_F(HaftalikTabloTesti, DerssizSinifBosIzgaraVeSurukleneceBirSeyYok) {
+    HaftalikTablo* t = ac(u"s1"_s, true);
+    for (int gun = 0; gun < 5; ++gun)
+        for (int saat = 0; saat < 8; ++saat) {
+            ASSERT_NE(t->hucre(hucreKodu(gun, saat)), nullptr);
+            EXPECT_TRUE(t->hucre(hucreKodu(gun, saat))->satirlar().isEmpty());
+        }
+    EXPECT_EQ(t->hucre(hucreKodu(5, 0)), nullptr);
+    basVeTasi(t, 0, 0, {orta(t, 2, 2)});
+    EXPECT_FALSE(t->suruklemede());
+    birak(orta(t, 2, 2));
+    EXPECT_EQ(gezgin.findChild<QLabel*>(u"saatEtiketi-0"_s)->text(), u"<b style='font-size:14px'>1</b>"_s)
+        << "without a bell schedule only the number";
+}
+
+TEST_F(HaftalikTabloTesti, IkinciSaatindenTutulanBlokKaymasiylaTasinir) {
+    HaftalikTablo* t = ac(u"s3"_s, true);
+    EXPECT_EQ(t->hucre(hucreKodu(0, 1))->satirlar(),
+              QStringList({u"ATÖ"_s, u"A. N. Kaya, ?"_s, u"Atölye 1"_s}));
+    basVeTasi(t, 0, 1, {orta(t, 2, 3), orta(t, 2, 4)});
+    ASSERT_TRUE(t->suruklemede());
+    EXPECT_EQ(t->engel(hucreKodu(2, 4)), std::nullopt) << "a start at hour 3 is free";
+    EXPECT_TRUE(t->engel(hucreKodu(2, 0)).has_value()) << "grabbed by its second hour, hour 0 asks for -1";
+    auto* kart = gezgin.findChild<QLabel*>(u"blokKarti"_s);
+    ASSERT_NE(kart, nullptr);
+    EXPECT_EQ(kart->text(), u"ATÖ · 3 saat"_s);
+    birak(orta(t, 2, 4));
+    EXPECT_EQ(tasinanlar, QList<QList<int>>({{0, 2, 3}}));
+    EXPECT_FALSE(t->suruklemede());
+}
+
+TEST_F(HaftalikTabloTesti, KendiYerineVeReddedilenYereBirakmaHicbirSeyCagirmaz) {
+    HaftalikTablo* t = ac(u"s3"_s, true);
+    basVeTasi(t, 1, 0, {orta(t, 1, 1), orta(t, 1, 0)});
+    ASSERT_TRUE(t->engel(hucreKodu(1, 0)).has_value()) << "the lesson is already there";
+    EXPECT_FALSE(t->engel(hucreKodu(1, 0))->isEmpty());
+    birak(orta(t, 1, 0));
+    EXPECT_TRUE(tasinanlar.isEmpty());
+}
+
+TEST_F(HaftalikTabloTesti, CakismaHucresiTumKisaAdlariGosterirSuruklenmezRaptiyesizdir) {
+    HaftalikTablo* t = ac(u"s3"_s, true);
+    HaftalikHucre* h = t->hucre(hucreKodu(3, 1));
+    EXPECT_TRUE(h->cakisma());
+    EXPECT_EQ(h->satirlar().first(), u"BED / RES"_s);
+    EXPECT_EQ(h->raptiye(), nullptr);
+    basVeTasi(t, 3, 1, {orta(t, 2, 5), orta(t, 2, 6)});
+    EXPECT_FALSE(t->suruklemede());
+    birak(orta(t, 2, 6));
+}
+
+TEST_F(HaftalikTabloTesti, RaptiyeDugmesiIlkSaattedirIpucuVeSabitleme) {
+    HaftalikTablo* t = ac(u"s3"_s, true, [](const Yerlesim& y) { return y.ders == "d2"; });
+    auto* atolye = qobject_cast<QToolButton*>(t->hucre(hucreKodu(0, 0))->raptiye());
+    ASSERT_NE(atolye, nullptr);
+    EXPECT_EQ(atolye->toolTip(), u"Sabitle (yeniden dağıtınca yerinde kalsın)"_s);
+    EXPECT_EQ(t->hucre(hucreKodu(0, 1))->raptiye(), nullptr) << "only the first hour of a block";
+    auto* muzik = qobject_cast<QToolButton*>(t->hucre(hucreKodu(1, 0))->raptiye());
+    ASSERT_NE(muzik, nullptr);
+    EXPECT_EQ(muzik->toolTip(), u"Sabitlemeyi kaldır"_s);
+    QTest::mouseClick(muzik, Qt::LeftButton);
+    EXPECT_EQ(sabitlenenler, QStringList({u"d2"_s}));
+}
+
+TEST_F(HaftalikTabloTesti, SaltOkunurTablodaSabitBlokKucukRaptiyeylegosterilir) {
+    HaftalikTablo* t = ac(u"s3"_s, false, [](const Yerlesim& y) { return y.ders == "d2"; });
+    QWidget* isaret = t->hucre(hucreKodu(1, 0))->raptiye();
+    ASSERT_NE(isaret, nullptr);
+    EXPECT_EQ(qobject_cast<QToolButton*>(isaret), nullptr);
+    EXPECT_EQ(t->hucre(hucreKodu(0, 0))->raptiye(), nullptr);
+    basVeTasi(t, 1, 0, {orta(t, 2, 5), orta(t, 2, 6)});
+    EXPECT_FALSE(t->suruklemede()) << "a table without hooks never drags";
+    birak(orta(t, 2, 6));
+}
+
+TEST_F(HaftalikTabloTesti, CumaSaatleriFarkliysaYildizVeNot) {
+    ZilAyari zil;
+    ZilAyari cuma;
+    cuma.ilkDers = 540;
+    zil.cuma = cuma;
+    k.okul.zil = zil;
+    HaftalikTablo* t = ac(u"s3"_s, false);
+    EXPECT_EQ(gezgin.findChild<QLabel*>(u"gunBasligi-4"_s)->text(), u"Cuma *"_s);
+    auto* not_ = gezgin.findChild<QLabel*>(u"cumaNotu"_s);
+    EXPECT_TRUE(not_->isVisible());
+    EXPECT_TRUE(not_->text().startsWith(u"* Cuma günü ders saatleri farklı: 1. ders 09:00"_s))
+        << not_->text().toStdString();
+    EXPECT_TRUE(gezgin.findChild<QLabel*>(u"saatEtiketi-0"_s)->text().contains(u"08:30<br>09:10"_s));
+
+    k.okul.zil->cuma = {};
+    t->ayarla(k.okul, dizin->sinif(u"s3"_s), false, std::nullopt, {});
+    EXPECT_EQ(gezgin.findChild<QLabel*>(u"gunBasligi-4"_s)->text(), u"Cuma"_s);
+    EXPECT_FALSE(not_->isVisible());
+}
+
+}  // namespace
