@@ -3,9 +3,12 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "bilesenler/simgeler.h"
@@ -387,4 +390,175 @@ void HaftalikHucre::paintEvent(QPaintEvent*) {
     ressam.setFont(kucuk);
     ressam.setPen(p.hata);
     ressam.drawText(kutu, Qt::AlignHCenter | Qt::TextWordWrap, metin);
+}
+
+CarsafTablo::CarsafTablo(const Okul& okul, QList<CarsafSatiri> satirlar, bool ogretmenMi, QWidget* ebeveyn)
+    : QAbstractScrollArea(ebeveyn) {
+    setObjectName(QStringLiteral("carsafTablo"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setMouseTracking(true);
+    ipucuZamani_.setSingleShot(true);
+    ipucuZamani_.setInterval(400);
+    connect(&ipucuZamani_, &QTimer::timeout, this, &CarsafTablo::ipucuGoster);
+    ayarla(okul, std::move(satirlar), ogretmenMi);
+}
+
+void CarsafTablo::ayarla(const Okul& okul, QList<CarsafSatiri> satirlar, bool ogretmenMi) {
+    okul_ = okul;
+    satirlar_ = std::move(satirlar);
+    ogretmenMi_ = ogretmenMi;
+    kaydirmalariAyarla();
+    viewport()->update();
+}
+
+int CarsafTablo::tamGenislik() const {
+    return okul_.gunSayisi * okul_.saatSayisi * hucreGenisligi + etiketGenisligi + okul_.gunSayisi;
+}
+
+void CarsafTablo::kaydirmalariAyarla() {
+    const QSize alan = viewport()->size();
+    const int basliklar = gunBasligiYuksekligi + saatBasligiYuksekligi;
+    horizontalScrollBar()->setRange(0, std::max(0, tamGenislik() - alan.width()));
+    horizontalScrollBar()->setPageStep(alan.width());
+    verticalScrollBar()->setRange(0,
+                                  std::max(0, satirSayisi() * satirYuksekligi - (alan.height() - basliklar)));
+    verticalScrollBar()->setPageStep(std::max(1, alan.height() - basliklar));
+    verticalScrollBar()->setSingleStep(satirYuksekligi);
+    horizontalScrollBar()->setSingleStep(hucreGenisligi);
+}
+
+void CarsafTablo::resizeEvent(QResizeEvent* olay) {
+    QAbstractScrollArea::resizeEvent(olay);
+    kaydirmalariAyarla();
+}
+
+const QList<HucreDersi>* CarsafTablo::dersler(int satir, int gun, int saat) const {
+    if (satir < 0 || satir >= satirSayisi()) return nullptr;
+    const HucreHaritasi& hucreler = satirlar_[satir].second;
+    const auto bulunan = hucreler.constFind(hucreKodu(gun, saat));
+    return bulunan == hucreler.cend() || bulunan->isEmpty() ? nullptr : &*bulunan;
+}
+
+QString CarsafTablo::hucreYazisi(int satir, int gun, int saat) const {
+    const QList<HucreDersi>* l = dersler(satir, gun, saat);
+    if (!l) return {};
+    const Ders& ders = *l->first().ders;
+    return ogretmenMi_ ? sinifAdlari(okul_, ders) : ders.kisa;
+}
+
+QString CarsafTablo::hucreIpucu(int satir, int gun, int saat) const {
+    const QList<HucreDersi>* l = dersler(satir, gun, saat);
+    if (!l) return {};
+    const HucreDersi& h = l->first();
+    QStringList parcalar{h.ders->ad, sinifAdlari(okul_, *h.ders), ogretmenAdlari(okul_, *h.ders)};
+    if (h.yerlesim->oda) parcalar << QString::fromStdString(*h.yerlesim->oda);
+    return parcalar.join(QStringLiteral(" · "));
+}
+
+// x of a day's group: the label column, then each earlier day's hours and separator.
+static int gunX(int gun, int saatSayisi) {
+    return CarsafTablo::etiketGenisligi + gun * (saatSayisi * CarsafTablo::hucreGenisligi + 1);
+}
+
+void CarsafTablo::baslikCiz(QPainter& ressam, int x0) const {
+    const Renkler& p = palet();
+    const int gunGenisligi = okul_.saatSayisi * hucreGenisligi + 1;
+    ressam.fillRect(QRect(0, 0, viewport()->width(), gunBasligiYuksekligi + saatBasligiYuksekligi), p.yuzey);
+    QFont gunYazisi = yaziTipi(12, QFont::Bold);
+    gunYazisi.setPixelSize(13);
+    for (int gun = 0; gun < okul_.gunSayisi; ++gun) {
+        const int x = x0 + gunX(gun, okul_.saatSayisi);
+        ressam.fillRect(QRect(x, 0, gunGenisligi, gunBasligiYuksekligi + saatBasligiYuksekligi),
+                        p.baslikZemini);
+        ressam.fillRect(QRect(x, 0, 1, gunBasligiYuksekligi + saatBasligiYuksekligi), p.koyuCizgi);
+        ressam.setPen(p.ikincilYazi);
+        ressam.setFont(gunYazisi);
+        ressam.drawText(QRect(x + 1, 0, gunGenisligi - 1, gunBasligiYuksekligi), Qt::AlignCenter,
+                        gunAdi(gun));
+        ressam.setFont(yaziTipi(12, QFont::Bold));
+        for (int saat = 0; saat < okul_.saatSayisi; ++saat)
+            ressam.drawText(QRect(x + 1 + saat * hucreGenisligi, gunBasligiYuksekligi, hucreGenisligi,
+                                  saatBasligiYuksekligi),
+                            Qt::AlignCenter, QString::number(saat + 1));
+    }
+}
+
+void CarsafTablo::satirCiz(QPainter& ressam, int satir, int x0, int y) const {
+    const Renkler& p = palet();
+    ressam.fillRect(QRect(x0, y, etiketGenisligi, hucreYuksekligi), satir % 2 ? p.ikincilZemin : p.yuzey);
+    const QFont etiketYazisi = yaziTipi(13, QFont::DemiBold);
+    ressam.setFont(etiketYazisi);
+    ressam.setPen(p.yazi);
+    const QRect etiketAlani(x0 + 8, y, etiketGenisligi - 16, hucreYuksekligi);
+    ressam.drawText(
+        etiketAlani, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(etiketYazisi).elidedText(satirlar_[satir].first, Qt::ElideRight, etiketAlani.width()));
+    ressam.setFont(yaziTipi(12, QFont::Bold));
+    for (int gun = 0; gun < okul_.gunSayisi; ++gun) {
+        const int x = x0 + gunX(gun, okul_.saatSayisi);
+        ressam.fillRect(QRect(x, y, 1, hucreYuksekligi), p.koyuCizgi);
+        for (int saat = 0; saat < okul_.saatSayisi; ++saat) {
+            const QList<HucreDersi>* l = dersler(satir, gun, saat);
+            if (!l) continue;
+            const QRect kutu(x + 1 + saat * hucreGenisligi, y, hucreGenisligi, hucreYuksekligi);
+            ressam.fillRect(kutu, l->size() > 1 ? p.hataZemini : p.ders(l->first().ders->kisa));
+            ressam.fillRect(QRect(kutu.right(), y, 1, hucreYuksekligi), p.yuzey);
+            ressam.save();
+            ressam.setClipRect(kutu.adjusted(1, 0, -1, 0));
+            ressam.drawText(kutu, Qt::AlignCenter, hucreYazisi(satir, gun, saat));
+            ressam.restore();
+        }
+    }
+    ressam.fillRect(QRect(x0, y + hucreYuksekligi, tamGenislik(), 1), p.cizgi);
+}
+
+void CarsafTablo::paintEvent(QPaintEvent*) {
+    QPainter ressam(viewport());
+    const Renkler& p = palet();
+    ressam.fillRect(viewport()->rect(), p.yuzey);
+    const int x0 = -horizontalScrollBar()->value();
+    const int ust = gunBasligiYuksekligi + saatBasligiYuksekligi;
+    const int kayma = verticalScrollBar()->value();
+    const int ilk = kayma / satirYuksekligi;
+    const int son = std::min(satirSayisi() - 1, (kayma + viewport()->height() - ust) / satirYuksekligi);
+    ressam.save();
+    ressam.setClipRect(QRect(0, ust, viewport()->width(), viewport()->height() - ust));
+    cizilenSatir_ = 0;
+    for (int satir = ilk; satir <= son; ++satir, ++cizilenSatir_)
+        satirCiz(ressam, satir, x0, ust + satir * satirYuksekligi - kayma);
+    ressam.restore();
+    baslikCiz(ressam, x0);
+}
+
+bool CarsafTablo::viewportEvent(QEvent* olay) {
+    switch (olay->type()) {
+        case QEvent::MouseMove:
+            imlec_ = static_cast<QMouseEvent*>(olay)->position().toPoint();
+            ipucuZamani_.start();
+            break;
+        case QEvent::Leave:
+            ipucuZamani_.stop();
+            break;
+        case QEvent::ToolTip:
+            return true;  // the sheet shows its own, after its own delay
+        default:
+            break;
+    }
+    return QAbstractScrollArea::viewportEvent(olay);
+}
+
+void CarsafTablo::ipucuGoster() {
+    const int ust = gunBasligiYuksekligi + saatBasligiYuksekligi;
+    if (imlec_.y() < ust) return;
+    const int x = imlec_.x() + horizontalScrollBar()->value() - etiketGenisligi;
+    const int satir = (imlec_.y() - ust + verticalScrollBar()->value()) / satirYuksekligi;
+    const int gunGenisligi = okul_.saatSayisi * hucreGenisligi + 1;
+    if (x < 0 || okul_.saatSayisi < 1) return;
+    const int gun = x / gunGenisligi;
+    const int saat = (x % gunGenisligi - 1) / hucreGenisligi;
+    if (gun >= okul_.gunSayisi || saat < 0 || saat >= okul_.saatSayisi) return;
+    const QString metin = hucreIpucu(satir, gun, saat);
+    if (!metin.isEmpty()) QToolTip::showText(viewport()->mapToGlobal(imlec_), duzIpucu(metin), viewport());
 }

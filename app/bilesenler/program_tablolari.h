@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -99,4 +101,53 @@ private:
     HaftalikTablo* tablo_;
     int kod_;
     QPointer<QWidget> raptiye_;
+};
+
+// One row of an overview sheet: its label and its class's or teacher's cells.
+using CarsafSatiri = std::pair<QString, HucreHaritasi>;
+
+// The week of every class, or every teacher, in one compact read-only sheet: a row each, a narrow
+// column per lesson hour of every day. Headers stay above the rows and scroll sideways with them;
+// only the rows in view are painted, so a sheet of hundreds of rows scrolls without measuring.
+class CarsafTablo : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int etiketGenisligi = 132;
+    static constexpr int hucreGenisligi = 44;
+    static constexpr int hucreYuksekligi = 32;
+    static constexpr int satirYuksekligi = 33;
+    static constexpr int gunBasligiYuksekligi = 30;
+    static constexpr int saatBasligiYuksekligi = 24;
+
+    CarsafTablo(const Okul& okul, QList<CarsafSatiri> satirlar, bool ogretmenMi, QWidget* ebeveyn = nullptr);
+
+    // New data; the scroll positions stay.
+    void ayarla(const Okul& okul, QList<CarsafSatiri> satirlar, bool ogretmenMi);
+
+    int tamGenislik() const;
+    int satirSayisi() const { return static_cast<int>(satirlar_.size()); }
+    // What a cell shows and tells on hover; empty for an empty cell.
+    QString hucreYazisi(int satir, int gun, int saat) const;
+    QString hucreIpucu(int satir, int gun, int saat) const;
+    // The rows painted by the last paint.
+    int cizilenSatir() const { return cizilenSatir_; }
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+    bool viewportEvent(QEvent* olay) override;
+
+private:
+    const QList<HucreDersi>* dersler(int satir, int gun, int saat) const;
+    void kaydirmalariAyarla();
+    void baslikCiz(QPainter& ressam, int x0) const;
+    void satirCiz(QPainter& ressam, int satir, int x0, int y) const;
+    void ipucuGoster();
+
+    Okul okul_;
+    QList<CarsafSatiri> satirlar_;
+    bool ogretmenMi_ = false;
+    int cizilenSatir_ = 0;
+    QTimer ipucuZamani_;
+    QPoint imlec_;
 };

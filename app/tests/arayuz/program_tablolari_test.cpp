@@ -1,6 +1,7 @@
 #include "bilesenler/program_tablolari.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "arayuz_yardimci.h"
@@ -192,6 +193,71 @@ TEST_F(HaftalikTabloTesti, CumaSaatleriFarkliysaYildizVeNot) {
     t->ayarla(k.okul, dizin->sinif(u"s3"_s), false, std::nullopt, {});
     EXPECT_EQ(gezgin.findChild<QLabel*>(u"gunBasligi-4"_s)->text(), u"Cuma"_s);
     EXPECT_FALSE(not_->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class CarsafTabloTesti : public PencereTesti {
+protected:
+    CarsafTablo* ac(const Okul& okul, QList<CarsafSatiri> satirlar, bool ogretmenMi) {
+        auto* tablo = new CarsafTablo(okul, std::move(satirlar), ogretmenMi);
+        gezgin.sayfaAc(tablo);
+        bekle();
+        return tablo;
+    }
+};
+
+TEST_F(CarsafTabloTesti, OgretmenCarsafiSiniflariHucredeIpucundaTamGosterir) {
+    Kurulum k;
+    k.okul.siniflar << Sinif{.id = u"s4"_s, .ad = u"11-B"_s};
+    k.okul.dersler[1].siniflar = {u"s1"_s, u"s3"_s, u"s4"_s};
+    k.okul.dersler[1].ogretmenler = {u"o2"_s, u"o7"_s};
+    const ProgramDizini dizin(k.okul, k.program);
+    CarsafTablo* t = ac(k.okul, {{u"C. Er"_s, dizin.ogretmen(u"o2"_s)}}, true);
+    EXPECT_EQ(t->hucreYazisi(0, 1, 0), u"9-A, 10-A, 11-B"_s);
+    EXPECT_EQ(t->hucreIpucu(0, 1, 0), u"Müzik · 9-A, 10-A, 11-B · C. Er, ?"_s)
+        << "no room: no trailing separator";
+    EXPECT_EQ(t->hucreYazisi(0, 1, 1), QString());
+}
+
+TEST_F(CarsafTabloTesti, SinifCarsafindaCakismaIlkDersiAnlatirOdaIpucundadir) {
+    Kurulum k;
+    const ProgramDizini dizin(k.okul, k.program);
+    CarsafTablo* t = ac(k.okul, {{u"9-A"_s, dizin.sinif(u"s1"_s)}, {u"10-A"_s, dizin.sinif(u"s3"_s)}}, false);
+    EXPECT_EQ(t->hucreYazisi(1, 3, 1), u"BED"_s);
+    EXPECT_EQ(t->hucreIpucu(1, 3, 1), u"Beden · 10-A · C. Er"_s);
+    EXPECT_EQ(t->hucreIpucu(1, 0, 2), u"Atölye · 10-A · A. N. Kaya, ? · Atölye 1"_s);
+    EXPECT_EQ(t->hucreYazisi(0, 0, 0), QString()) << "a row without lessons";
+
+    // Zebra rows: the label cell of row 0 on the surface, of row 1 on the secondary background.
+    const QImage resim = t->viewport()->grab().toImage();
+    const int ust = CarsafTablo::gunBasligiYuksekligi + CarsafTablo::saatBasligiYuksekligi;
+    EXPECT_EQ(resim.pixelColor(2, ust + 5), palet().yuzey);
+    EXPECT_EQ(resim.pixelColor(2, ust + CarsafTablo::satirYuksekligi + 5), palet().ikincilZemin);
+}
+
+TEST_F(CarsafTabloTesti, AltiGunOnSaatlikOkulYanaKayarUzunListeYalnizcaGoruneniCizer) {
+    Okul okul;
+    okul.gunSayisi = 6;
+    okul.saatSayisi = 10;
+    QList<CarsafSatiri> satirlar;
+    for (int i = 0; i < 400; ++i) satirlar.append({QString::number(i), {}});
+    gezgin.resize(1000, 700);
+    CarsafTablo* t = ac(okul, satirlar, false);
+    EXPECT_EQ(t->tamGenislik(), 2778);
+    EXPECT_GT(t->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(t->verticalScrollBar()->maximum(), 0);
+    t->viewport()->repaint();
+    EXPECT_GT(t->cizilenSatir(), 10);
+    EXPECT_LT(t->cizilenSatir(), 30);
+
+    t->horizontalScrollBar()->setValue(500);
+    t->ayarla(okul, {}, false);
+    EXPECT_EQ(t->horizontalScrollBar()->value(), 500) << "a redraw keeps the scroll position";
+    t->viewport()->repaint();
+    EXPECT_EQ(t->cizilenSatir(), 0) << "no rows: only the headers";
 }
 
 }  // namespace
