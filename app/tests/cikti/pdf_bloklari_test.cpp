@@ -123,3 +123,26 @@ TEST(PdfBloklari, SatirGenislikleriSabitDogalVeEsnek) {
 }
 
 }  // namespace
+
+namespace {
+
+// The table's lines and a cell's own line over them, read from the painted page.
+TEST(PdfBloklari, TabloCizgileriVeHucreKenari) {
+    const Cizgi kalin{2, QColor(0x3A, 0x43, 0x52)};
+    std::vector<std::vector<Hucre>> satirlar{
+        {kutu(nullptr, {.yukseklik = 40}),
+         Hucre(kutu(nullptr, {.yukseklik = 40}), QColor(0xFB, 0xE3, 0xE1), {.sol = kalin})},
+    };
+    SayfaKumesi kume{.kenar = QMarginsF(100, 100, 100, 100)};
+    kume.govde = {tablo(TabloAyari{.sutunlar = {Genislik::sabit(100), Genislik::sabit(100)},
+                                   .cizgiler = {.ust = {4, Qt::red}, .yatay = {1, Qt::blue}}},
+                        std::move(satirlar))};
+    PdfOkuyucu pdf(belge({kume}));
+    EXPECT_EQ(pdf.renk(0, {150, 100.5}), QColor(Qt::red));         // around: the top only
+    EXPECT_EQ(pdf.renk(0, {100.2, 120}), QColor(Qt::white));       // no left line
+    EXPECT_EQ(pdf.renk(0, {200.5, 120}), kalin.renk);              // the cell's own line
+    EXPECT_EQ(pdf.renk(0, {250, 120}), QColor(0xFB, 0xE3, 0xE1));  // its fill
+    EXPECT_EQ(pdf.renk(0, {150, 120}), QColor(Qt::white));
+}
+
+}  // namespace

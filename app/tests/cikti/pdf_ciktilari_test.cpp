@@ -163,7 +163,7 @@ TEST(PdfCiktilari, TekBasinaSinifAyniSozuAlir) {
 }
 
 TEST(PdfCiktilari, SozHerYilYediIlerler) {
-    const Okul okul = kucukOkul();  // ordered 9/A, 9-B, 10-B
+    const Okul okul = kucukOkul();
     PdfOkuyucu buYil(cikti(okul, {.tur = CiktiTuru::sinifProgrami}));
     PdfOkuyucu gelecekYil(
         cikti(okul, {.tur = CiktiTuru::sinifProgrami}, QDateTime(QDate(2027, 9, 1), QTime(9, 0))));
