@@ -14,10 +14,12 @@
 #include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/tanitim_katmani.h"
+#include "cikti/yazi_tipleri.h"
 #include "ekranlar/ana_ekran.h"
 #include "tema.h"
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
+#include "veri/hata.h"
 
 namespace {
 
@@ -32,6 +34,15 @@ void turkceyiKur() {
         QCoreApplication::installTranslator(ceviri);
     else
         qCDebug(uygulamaGunlugu) << "Qt'nin Türkçe çevirisi bulunamadı.";
+}
+
+// The shipped fonts, so that the program looks the same where they are not installed.
+void yaziTipleriniKaydet() {
+    try {
+        YaziTipleri::yukle();
+    } catch (const VeriHatasi& hata) {
+        qCDebug(uygulamaGunlugu).noquote() << hata.mesaj();
+    }
 }
 
 }  // namespace
@@ -55,6 +66,7 @@ TevrineUygulamasi::~TevrineUygulamasi() {
 void tevrineyiBaslat(QMainWindow& pencere) {
     QCoreApplication::setApplicationName(QStringLiteral("tevrine"));
     turkceyiKur();
+    yaziTipleriniKaydet();
     uygulamayiKur(pencere, std::make_unique<DosyaDeposu>(
                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
 }

@@ -101,15 +101,16 @@ QList<JsonDosyasi> jsonDosyalari(const QString& klasor) {
     return dosyalar;
 }
 
-Okul okulOku(const QString& yol) {
-    const Json belge = Json::parse(utf8(metinOku(yol)));
+}  // namespace
+
+Okul okulDosyasiOku(const QString& yol) {
+    const Json belge = Json::parse(utf8(metinOku(yol)), nullptr, false);
+    if (belge.is_discarded()) throw VeriHatasi(QStringLiteral("Dosya JSON değil: ") + yol);
     if (!belge.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
     Okul okul = Okul::fromJson(belge);
     duzDosyaAdiOlmali(okul.id);  // it would fail every later save
     return okul;
 }
-
-}  // namespace
 
 DosyaDeposu::DosyaDeposu(QString kokKlasor) : kokKlasor(std::move(kokKlasor)) {}
 
@@ -117,7 +118,7 @@ QList<Okul> DosyaDeposu::okullar() {
     QList<Okul> sonuc;
     for (const JsonDosyasi& dosya : jsonDosyalari(_k())) {
         try {
-            sonuc << okulOku(dosya.yol);
+            sonuc << okulDosyasiOku(dosya.yol);
         } catch (const std::exception& e) {
             qCDebug(depoGunlugu).noquote() << QStringLiteral("Okunamayan kayıt: ") + dosya.yol +
                                                   QStringLiteral(": ") + QString::fromUtf8(e.what());

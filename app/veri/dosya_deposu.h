@@ -10,6 +10,9 @@
 
 struct Okul;
 
+// One school file as the store reads it; throws VeriHatasi when it is not a readable school.
+Okul okulDosyasiOku(const QString& yol);
+
 // The file store: every school is "okullar/<id>.json", every backup "yedekler/<name>.json", and the
 // settings "ayarlar.json", all under the root folder given to the constructor (the application passes its
 // data folder, tests a temporary one). Nothing is kept in memory but the two folder paths; every call reads

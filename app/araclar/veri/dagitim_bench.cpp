@@ -2,11 +2,11 @@
 //   dagitim_bench --okul FILE --sure SN [--tohum N]
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 #include <optional>
 
 #include "veri/dagitim.h"
+#include "veri/dosya_deposu.h"
 #include "veri/hata.h"
 #include "veri/okul.h"
 
@@ -29,16 +29,6 @@ int tamsayiSecenegi(const QCommandLineParser& cozucu, const QString& ad, int enA
     return deger;
 }
 
-Okul okulOku(const QString& yol) {
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly))
-        throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, dosya.errorString()));
-    const QByteArray bayt = dosya.readAll();
-    const Json belge = Json::parse(bayt.constBegin(), bayt.constEnd(), nullptr, false);
-    if (belge.is_discarded()) throw VeriHatasi(QStringLiteral("Dosya JSON değil: ") + yol);
-    return Okul::fromJson(belge);
-}
-
 QString satir(const Okul& okul, const KayitliProgram& p) {
     return QStringLiteral(
                "okul=%1 sureMs=%2 kesinIhlal=%3 hatalar=%4 ogretmenBasinaBosluk=%5 enCokBosluk=%6 "
@@ -58,7 +48,7 @@ QString satir(const Okul& okul, const KayitliProgram& p) {
 int calistir(const QCommandLineParser& cozucu) {
     if (!cozucu.isSet(QStringLiteral("okul")) || !cozucu.isSet(QStringLiteral("sure")))
         throw VeriHatasi(QStringLiteral("--okul ve --sure verilmeli."));
-    const Okul okul = okulOku(cozucu.value(QStringLiteral("okul")));
+    const Okul okul = okulDosyasiOku(cozucu.value(QStringLiteral("okul")));
     const int sure = tamsayiSecenegi(cozucu, QStringLiteral("sure"), 0);
     std::optional<int> tohum;
     if (cozucu.isSet(QStringLiteral("tohum"))) tohum = tamsayiSecenegi(cozucu, QStringLiteral("tohum"), 0);
