@@ -1,6 +1,7 @@
-// ekran_goruntuleri DIR: draws every shared component and dialog offscreen, in the light and the
-// dark theme, into DIR/<scene>-acik.png and DIR/<scene>-koyu.png. Each scene builds a window of its
-// own; a later screen adds its scene to the table in `sahneler`.
+// ekran_goruntuleri DIR [SCENE...]: draws every shared component and dialog offscreen, in the light
+// and the dark theme, into DIR/<scene>-acik.png and DIR/<scene>-koyu.png; with scene names, only the
+// scenes whose names begin with one of them. Each scene builds a window of its own; a later screen adds
+// its scene to the table in `sahneler`.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,18 +31,22 @@
 #include "bilesenler/tanitim.h"
 #include "bilesenler/tanitim_katmani.h"
 #include "ekranlar/ana_ekran.h"
+#include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/tanitim_turu.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "tema.h"
+#include "tevrine_motor/senaryolar.h"
+#include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
 #include "veri/guncelleme_aktarimi.h"
+#include "veri/hata.h"
 #include "veri/okul.h"
-#include "veri/surum.h"
+#include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
-#include "tevrine_motor/senaryolar.h"
+#include "veri/surum.h"
 
 namespace {
 
@@ -314,6 +319,34 @@ void denetlenenAnaEkran(Gezgin& g) {
     ekran->_guncellemeDenetle();
 }
 
+// The smallest sample school with a timetable, distributed once per run.
+const Okul& programliOkul() {
+    static const Okul okul = [] {
+        Okul o = ornekOkul(tevrine_motor::ornekProfiller().front());
+        o.id = QStringLiteral("okul_ornek");
+        QFuture<DagitimSonucu> is = programiDagit(o, 5, 1);
+        is.waitForFinished();
+        o.program = is.result().dagitilanProgram;
+        return o;
+    }();
+    return okul;
+}
+
+void onizlemeAc(Gezgin& g, CiktiIstegi istek, int buyutme) {
+    auto* sayfa = new CiktiOnizleme(programliOkul(), istek);
+    g.sayfaAc(sayfa);
+    for (int i = 0; i < buyutme; ++i) sayfa->_yakinlastir(1);
+}
+
+void ciktiPenceresiAc(Gezgin& g) {
+    static Okul okul = programliOkul();
+    static DosyaDeposu& depo = bosDepo();
+    static OkulDurumu durum(okul, depo);
+    auto* sayfa = new QWidget;
+    g.sayfaAc(sayfa);
+    ciktiAl(sayfa, durum);
+}
+
 const QList<Sahne>& sahneler() {
     static const QList<Sahne> liste = {
         {QStringLiteral("bilesenler"), {1100, 1060}, [](Gezgin& g) { g.sayfaAc(bilesenSayfasi()); }},
@@ -380,7 +413,9 @@ const QList<Sahne>& sahneler() {
          }},
         {QStringLiteral("ana-ekran-bos"), {1100, 760}, [](Gezgin& g) { g.sayfaAc(new AnaEkran(bosDepo())); }},
         {QStringLiteral("ana-ekran"), {1100, 760}, [](Gezgin& g) { g.sayfaAc(new AnaEkran(ornekDepo())); }},
-        {QStringLiteral("ana-ekran-dar"), {700, 760}, [](Gezgin& g) { g.sayfaAc(new AnaEkran(ornekDepo())); }},
+        {QStringLiteral("ana-ekran-dar"),
+         {700, 760},
+         [](Gezgin& g) { g.sayfaAc(new AnaEkran(ornekDepo())); }},
         {QStringLiteral("yeni-okul"),
          {1100, 760},
          [](Gezgin& g) {
@@ -426,6 +461,18 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("tanitim-tur-dugmesi"), {1100, 760}, [](Gezgin& g) { turdakiAnaEkran(g, 19); }, 400},
         {QStringLiteral("tanitim-bolum"), {1100, 760}, turdakiOkulEkrani, 400},
         {QStringLiteral("tanitim-bolum-dar"), {700, 760}, turdakiOkulEkrani, 400},
+        {QStringLiteral("cikti-penceresi"), {1100, 900}, ciktiPenceresiAc},
+        {QStringLiteral("cikti-onizleme"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 0); }, 1500},
+        {QStringLiteral("cikti-onizleme-yakin"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 4); }, 1500},
+        {QStringLiteral("cikti-onizleme-hata"),
+         {1100, 800},
+         [](Gezgin& g) {
+             ciktiUretici() = [](const Okul&, const CiktiIstegi&) -> QByteArray {
+                 throw VeriHatasi(QStringLiteral("Yazı tipi dosyası okunamadı."));
+             };
+             onizlemeAc(g, {}, 0);
+         },
+         600},
     };
     return liste;
 }
@@ -445,6 +492,8 @@ bool ciz(const Sahne& sahne, bool koyu, const QDir& klasor) {
     const QString yol =
         klasor.filePath(sahne.ad + (koyu ? QStringLiteral("-koyu.png") : QStringLiteral("-acik.png")));
     const bool kaydedildi = pencere->grab().save(yol);
+    static const CiktiUretici gercekUretici = ciktiUretici();
+    ciktiUretici() = gercekUretici;
     Tanitim::tur().bitir();
     guncellemeDurumu().ayarla(std::nullopt);
     return kaydedildi;
@@ -456,10 +505,16 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     QTextStream hata(stderr);
-    if (argc != 2) {
-        hata << "kullanım: ekran_goruntuleri KLASÖR\n";
+    if (argc < 2) {
+        hata << "kullanım: ekran_goruntuleri KLASÖR [SAHNE...]\n";
         return 2;
     }
+    QStringList secilenler;
+    for (int i = 2; i < argc; ++i) secilenler << QString::fromLocal8Bit(argv[i]);
+    const auto secili = [&secilenler](const Sahne& sahne) {
+        return secilenler.isEmpty() || std::any_of(secilenler.begin(), secilenler.end(),
+                                                   [&](const QString& s) { return sahne.ad.startsWith(s); });
+    };
     const QDir klasor(QString::fromLocal8Bit(argv[1]));
     if (!klasor.mkpath(QStringLiteral("."))) {
         hata << "Klasör oluşturulamadı: " << klasor.path() << '\n';
@@ -468,7 +523,7 @@ int main(int argc, char** argv) {
     int hatali = 0;
     for (const bool koyu : {false, true})
         for (const Sahne& sahne : sahneler())
-            if (!ciz(sahne, koyu, klasor)) {
+            if (secili(sahne) && !ciz(sahne, koyu, klasor)) {
                 hata << "Kaydedilemedi: " << sahne.ad << '\n';
                 ++hatali;
             }

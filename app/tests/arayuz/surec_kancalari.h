@@ -9,6 +9,7 @@
 #include "bilesenler/tanitim.h"
 #include "bilesenler/zaman_olcegi.h"
 #include "ekranlar/baglanti_acici.h"
+#include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "platform/platform.h"
 #include "tema.h"
@@ -28,7 +29,8 @@ public:
           aktarim_(guncellemeAktarimi()),
           baglanti_(baglantiAcici()),
           dosyaSec_(okulDosyasiSec()),
-          kayitYeri_(kayitYeriSec()) {}
+          kayitYeri_(kayitYeriSec()),
+          cikti_(ciktiUretici()) {}
 
     void OnTestEnd(const ::testing::TestInfo&) override { sifirla(); }
 
@@ -40,6 +42,7 @@ public:
         baglantiAcici() = baglanti_;
         okulDosyasiSec() = dosyaSec_;
         kayitYeriSec() = kayitYeri_;
+        ciktiUretici() = cikti_;
         guncellemeDurumu().ayarla(std::nullopt);
         if (GeriAlHedefi* hedef = etkinHedef()) etkinHedefiBirak(hedef);
         if (temaModu().deger() != TemaSecimi::sistem) temaModu().ayarla(TemaSecimi::sistem);
@@ -55,4 +58,5 @@ private:
     BaglantiAcici baglanti_;
     OkulDosyasiSecici dosyaSec_;
     KayitYeriSecici kayitYeri_;
+    CiktiUretici cikti_;
 };

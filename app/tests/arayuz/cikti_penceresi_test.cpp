@@ -1,0 +1,313 @@
+#include "ekranlar/cikti_penceresi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/anahtar_dugmesi.h"
+#include "bilesenler/bildirim.h"
+#include "bilesenler/duzenleme_penceresi.h"
+#include "bilesenler/zaman_olcegi.h"
+#include "platform/pdf_onizleme.h"
+#include "veri/hata.h"
+#include "veri/okul_durumu.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SahteYazdirma : public YazdirmaServisi {
+public:
+    void yazdir(QWidget*, const QString& isAdi, const QByteArray& pdf, ServisCevabi cevap) override {
+        isler << isAdi;
+        baytlar = pdf;
+        cevap(std::nullopt);
+    }
+    void paylas(QWidget*, const QByteArray& pdf, const QString& dosyaAdi, ServisCevabi cevap) override {
+        paylasilan << dosyaAdi;
+        baytlar = pdf;
+        cevap(std::nullopt);
+    }
+    QStringList isler;
+    QStringList paylasilan;
+    QByteArray baytlar;
+};
+
+TEST(YakinlikAdimi, AdimlarVeUclar) {
+    struct Ornek {
+        int yon;
+        double once, sonra;
+    };
+    const Ornek ornekler[] = {{1, 1.0, 1.25}, {1, 1.25, 1.5}, {1, 1.5, 2.0},   {1, 2.0, 2.5},
+                              {1, 2.5, 3.0},  {1, 3.0, 3.0},  {-1, 1.0, 0.75}, {-1, 0.75, 0.5},
+                              {-1, 0.5, 0.5}, {1, 1.1, 1.25}, {-1, 1.1, 1.0},  {5, 0.5, 0.75}};
+    for (const Ornek& o : ornekler)
+        EXPECT_EQ(yakinlikAdimi(o.yon, o.once), o.sonra) << o.yon << " " << o.once;
+}
+
+TEST(GerekenDpi, OrnekCozunurlukler) {
+    EXPECT_NEAR(CiktiOnizleme::_gerekenDpi(1000 - 40, 2), 164.2, 0.05);
+    EXPECT_EQ(CiktiOnizleme::_gerekenDpi(0.5 * 1000 - 40, 1), 96);
+    EXPECT_EQ(CiktiOnizleme::_gerekenDpi(5000, 2), 400);
+}
+
+class CiktiOnizlemeTesti : public PencereTesti {
+protected:
+    void SetUp() override {
+        PencereTesti::SetUp();
+        platformServisleri().yazdirma = yazdirma;
+        okul.id = u"okul1"_s;
+        okul.ad = u"Deneme Lisesi"_s;
+    }
+
+    CiktiOnizleme* ac(CiktiIstegi istek = {}) {
+        auto* sayfa = new CiktiOnizleme(okul, istek);
+        gezgin.sayfaAc(sayfa);
+        bekle();
+        return sayfa;
+    }
+
+    void basarisizUret() {
+        ciktiUretici() = [this](const Okul&, const CiktiIstegi&) -> QByteArray {
+            ++uretim;
+            throw VeriHatasi(u"Yazı tipi okunamadı."_s);
+        };
+    }
+
+    QString bildirim() const {
+        bekle();
+        auto* b = gezgin.findChild<Bildirim*>();
+        return b && b->isVisible() ? b->mesaj() : QString();
+    }
+
+    Okul okul;
+    std::shared_ptr<SahteYazdirma> yazdirma = std::make_shared<SahteYazdirma>();
+    int uretim = 0;
+};
+
+TEST_F(CiktiOnizlemeTesti, YakinlastirmaAdimlariVeDugmeler) {
+    CiktiOnizleme* s = ac();
+    auto* kucult = bul<QToolButton>(u"kucult"_s);
+    auto* buyut = bul<QToolButton>(u"buyut"_s);
+    auto* yuzde = bul<QToolButton>(u"yuzde"_s);
+    EXPECT_EQ(yuzde->text(), u"%100"_s);
+    EXPECT_EQ(kucult->toolTip(), u"Küçült (Ctrl −)"_s);
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(buyut, Qt::LeftButton);
+    EXPECT_EQ(s->yakinlik(), 3.0);
+    EXPECT_FALSE(buyut->isEnabled());
+    EXPECT_EQ(yuzde->text(), u"%300"_s);
+    EXPECT_EQ(bul<QScrollArea>(u"yatayKaydirma"_s)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QTest::keyClick(s, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(s->yakinlik(), 1.0);
+    EXPECT_EQ(bul<QScrollArea>(u"yatayKaydirma"_s)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QTest::keyClick(s, Qt::Key_Minus, Qt::MetaModifier);
+    QTest::keyClick(s, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(s->yakinlik(), 0.5);
+    EXPECT_FALSE(kucult->isEnabled());
+    QTest::keyClick(s, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(s->yakinlik(), 0.5);
+    QTest::keyClick(s, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(s, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(s->yakinlik(), 1.0);
+    QTest::keyClick(s, Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(s->yakinlik(), 1.0) << "other modifiers do nothing";
+}
+
+TEST_F(CiktiOnizlemeTesti, BirDiziAdimSonuncudanSonraBirKezYenidenCizer) {
+    CiktiOnizleme* s = ac();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->onizleme()->sayfaSayisi() == 1; }, 5000));
+    QTest::keyClick(s, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_FALSE(s->zamanlayici().isActive()) << "at 1.0 fitting does nothing";
+    const double ilkDpi = *s->dpi();
+    for (int i = 0; i < 5; ++i) QTest::keyClick(s, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_TRUE(s->zamanlayici().isActive());
+    EXPECT_EQ(*s->dpi(), ilkDpi) << "the layout follows at once, the rendering later";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s->zamanlayici().isActive(); }, 5000));
+    bekle();
+    EXPECT_GT(*s->dpi(), ilkDpi);
+    EXPECT_EQ(s->onizleme()->cizimDpi(), *s->dpi());
+    EXPECT_EQ(s->uretimSayisi(), 1) << "one document for the whole page";
+}
+
+TEST_F(CiktiOnizlemeTesti, YazdirVePaylasAyniBaytlarla) {
+    CiktiOnizleme* s = ac();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->onizleme()->sayfaSayisi() == 1; }, 5000));
+    QTest::mouseClick(bul<QPushButton>(u"yazdir"_s), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !yazdirma->isler.isEmpty(); }, 5000));
+    const QByteArray yazdirilan = yazdirma->baytlar;
+    QTest::mouseClick(bul<QPushButton>(u"paylas"_s), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !yazdirma->paylasilan.isEmpty(); }, 5000));
+    const QString ad = ciktiDosyaAdi(okul, {});
+    EXPECT_EQ(yazdirma->isler, QStringList({QString(ad).remove(u".pdf"_s)}));
+    EXPECT_EQ(yazdirma->paylasilan, QStringList({ad}));
+    EXPECT_EQ(yazdirma->baytlar, yazdirilan);
+    EXPECT_TRUE(yazdirilan.startsWith("%PDF"));
+    EXPECT_EQ(s->uretimSayisi(), 1);
+}
+
+TEST_F(CiktiOnizlemeTesti, BasarisizBelgeHataGosterirPaylasIkinciKezUretmez) {
+    basarisizUret();
+    ac();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bul<QLabel>(u"onizlemeHatasi"_s) != nullptr; }, 5000));
+    EXPECT_EQ(bul<QLabel>(u"onizlemeHatasi"_s)->text(), u"Çıktı hazırlanamadı: Yazı tipi okunamadı."_s);
+    QTest::mouseClick(bul<QPushButton>(u"paylas"_s), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bildirim().isEmpty(); }, 5000));
+    EXPECT_EQ(bildirim(), u"Paylaşılamadı: Yazı tipi okunamadı."_s);
+    QTest::mouseClick(bul<QPushButton>(u"yazdir"_s), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bildirim().startsWith(u"Yazdırma"_s); }, 5000));
+    EXPECT_EQ(bildirim(), u"Yazdırma açılamadı: Yazı tipi okunamadı."_s);
+    EXPECT_EQ(uretim, 1);
+    EXPECT_TRUE(yazdirma->paylasilan.isEmpty());
+}
+
+TEST_F(CiktiOnizlemeTesti, ZamanlayiciSurerkenSayfadanCikmakHicbirSeyYapmaz) {
+    CiktiOnizleme* s = ac();
+    QPointer<CiktiOnizleme> sayfa(s);
+    QTest::keyClick(s, Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_TRUE(s->zamanlayici().isActive());
+    QTest::mouseClick(bul<QToolButton>(u"geriDon"_s), Qt::LeftButton);
+    QTest::qWait(olcekli(600) + 100);
+    bekle();
+    EXPECT_TRUE(sayfa.isNull());
+    EXPECT_TRUE(gezgin.rotalar().isEmpty());
+}
+
+TEST_F(CiktiOnizlemeTesti, NobetOnizlemesiBasligiVeIstegi) {
+    auto* yer = new QWidget;
+    gezgin.sayfaAc(yer);
+    ASSERT_NE(ciktiOnizlemeAc(yer, okul), nullptr);
+    bekle();
+    auto* s = gezgin.findChild<CiktiOnizleme*>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->istek().tur, CiktiTuru::nobetTevrinesi);
+    EXPECT_EQ(s->istek().hedef, std::nullopt);
+    EXPECT_TRUE(s->istek().renkli && s->istek().soz);
+    EXPECT_EQ(bul<QLabel>(u"onizlemeBasligi"_s)->text(), ciktiDosyaAdi(okul, s->istek()).remove(u".pdf"_s));
+}
+
+class CiktiPenceresiTesti : public DepoluPencereTesti {
+protected:
+    void ac(const Okul& o) {
+        okul = o;
+        okul.id = u"okul1"_s;
+        durum = std::make_unique<OkulDurumu>(okul, *depo);
+        sayfa = new QWidget;
+        gezgin.sayfaAc(sayfa);
+        ciktiAl(sayfa, *durum);
+        bekle();
+    }
+
+    void TearDown() override {
+        DepoluPencereTesti::TearDown();
+        durum.reset();
+    }
+
+    QList<QWidget*> kartlar() const {
+        QList<QWidget*> sonuc;
+        for (auto* w : gezgin.findChildren<QFrame*>())
+            if (w->objectName().startsWith(u"secenek-"_s)) sonuc << w;
+        std::sort(sonuc.begin(), sonuc.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        return sonuc;
+    }
+
+    void sec(CiktiTuru tur) {
+        QWidget* kart = bul<QWidget>(u"secenek-%1"_s.arg(int(tur)));
+        // The dialog is as high as the screen allows; a card below the fold is scrolled to first.
+        for (QWidget* w = kart; w; w = w->parentWidget())
+            if (auto* alan = qobject_cast<QScrollArea*>(w)) alan->ensureWidgetVisible(kart, 0, 10);
+        bekle();
+        QTest::mouseClick(kart, Qt::LeftButton, {}, QPoint(40, 20));
+        bekle();
+    }
+
+    QComboBox* secici() const {
+        for (auto* k : gezgin.findChildren<QComboBox*>(u"secici"_s))
+            if (k->isVisible()) return k;
+        return nullptr;
+    }
+
+    CiktiIstegi onizle() {
+        QTest::mouseClick(bul<QPushButton>(u"onayla"_s), Qt::LeftButton);
+        bekle();
+        auto* s = gezgin.findChild<CiktiOnizleme*>();
+        EXPECT_NE(s, nullptr);
+        return s ? s->istek() : CiktiIstegi{};
+    }
+
+    Okul okul;
+    std::unique_ptr<OkulDurumu> durum;
+    QWidget* sayfa = nullptr;
+};
+
+Okul siniflariOlan(int adet) {
+    Okul o;
+    for (int i = 0; i < adet; ++i)
+        o.siniflar << Sinif{.id = u"s%1"_s.arg(i), .ad = u"%1-A"_s.arg(9 + i % 4), .duzey = 9 + i % 4};
+    o.ogretmenler << Ogretmen{.id = u"o1"_s, .ad = u"Zeynep"_s} << Ogretmen{.id = u"o2"_s, .ad = u"Ali"_s};
+    return o;
+}
+
+TEST_F(CiktiPenceresiTesti, KartlarOkulaGoreSiralanir) {
+    ac(siniflariOlan(24));
+    ASSERT_EQ(kartlar().size(), 4) << "no roster, no area";
+    EXPECT_EQ(secici()->itemText(0), u"Bütün sınıflar (24 sayfa)"_s);
+    gezgin.ustRota()->kapat();
+    bekle();
+    EXPECT_EQ(gezgin.findChild<CiktiOnizleme*>(), nullptr) << "dismissing opens nothing";
+
+    Okul o = siniflariOlan(2);
+    o.alanlar << Alan{u"BIL"_s, u"Bilişim"_s} << Alan{u"ELK"_s, u"Elektrik"_s};
+    o.nobet.ekle(u"0#n1"_s, {u"o1"_s});
+    gezgin.ustRota()->kapat();
+    ac(o);
+    const QList<QWidget*> k = kartlar();
+    ASSERT_EQ(k.size(), 6);
+    EXPECT_EQ(k[4]->objectName(), u"secenek-%1"_s.arg(int(CiktiTuru::nobetTevrinesi)));
+    EXPECT_EQ(k[5]->objectName(), u"secenek-%1"_s.arg(int(CiktiTuru::alanTablosu)));
+    sec(CiktiTuru::alanTablosu);
+    EXPECT_TRUE(bul<QPushButton>(u"onayla"_s)->isEnabled());
+    EXPECT_EQ(secici()->currentText(), u"Bilişim"_s);
+    const CiktiIstegi istek = onizle();
+    EXPECT_EQ(istek.tur, CiktiTuru::alanTablosu);
+    EXPECT_EQ(istek.hedef, u"BIL"_s);
+}
+
+TEST_F(CiktiPenceresiTesti, SecimlerKartlarArasindaKalirIstekDogruHedefiTasir) {
+    ac(siniflariOlan(3));
+    secici()->setCurrentIndex(2);
+    Q_EMIT secici()->activated(2);
+    const QString sinif = secici()->currentData().toString();
+    sec(CiktiTuru::ogretmenProgrami);
+    EXPECT_EQ(secici()->itemText(1), u"Ali"_s) << "teachers in Turkish name order";
+    sec(CiktiTuru::sinifProgrami);
+    EXPECT_EQ(secici()->currentData().toString(), sinif);
+    sec(CiktiTuru::ogretmenProgrami);
+    const CiktiIstegi istek = onizle();
+    EXPECT_EQ(istek.tur, CiktiTuru::ogretmenProgrami);
+    EXPECT_EQ(istek.hedef, std::nullopt) << "never the class id";
+}
+
+TEST_F(CiktiPenceresiTesti, RenksizVeSozsuzSinifIstegi) {
+    ac(siniflariOlan(2));
+    QTest::mouseClick(bul<AnahtarSatiri>(u"renkli"_s)->dugme(), Qt::LeftButton);
+    auto* soz = bul<QCheckBox>(u"soz"_s);
+    QTest::mouseClick(soz, Qt::LeftButton, {}, QPoint(8, soz->height() / 2));
+    const CiktiIstegi istek = onizle();
+    EXPECT_EQ(istek.tur, CiktiTuru::sinifProgrami);
+    EXPECT_FALSE(istek.renkli);
+    EXPECT_FALSE(istek.soz);
+}
+
+TEST_F(CiktiPenceresiTesti, CarsafIstekleriHedefsizdir) {
+    ac(siniflariOlan(2));
+    Q_EMIT secici()->activated(1);
+    sec(CiktiTuru::sinifCarsafi);
+    EXPECT_EQ(onizle().hedef, std::nullopt);
+}
+
+}  // namespace
