@@ -80,7 +80,8 @@ void atomikYaz(const QString& hedef, const QByteArray& bayt) {
 void standartCiktiyaYaz(const QByteArray& bayt) {
     qsizetype yazilan = 0;
     while (yazilan < bayt.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bayt.constData() + yazilan, std::size_t(bayt.size() - yazilan));
+        const ssize_t n =
+            ::write(STDOUT_FILENO, bayt.constData() + yazilan, std::size_t(bayt.size() - yazilan));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
             throw VeriHatasi(QStringLiteral("Standart çıktıya yazılamadı: ") +

@@ -13,8 +13,8 @@ Cozum coz(std::string_view metin, int enDerin, Json& sonuc) {
     sonuc = Json::parse(
         metin,
         [&](int derinlik, Json::parse_event_t olay, Json&) {
-            const bool kapAcilir = olay == Json::parse_event_t::object_start ||
-                                   olay == Json::parse_event_t::array_start;
+            const bool kapAcilir =
+                olay == Json::parse_event_t::object_start || olay == Json::parse_event_t::array_start;
             if (kapAcilir && derinlik >= enDerin) cokDerin = true;
             return !cokDerin;
         },

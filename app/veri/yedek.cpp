@@ -207,4 +207,6 @@ QList<Okul> okulDosyasiniCoz(const QString& metin) {
 
 QList<Okul> aktarimDosyasiOku(const QString& yol) { return okulDosyasiniCoz(metinOku(yol)); }
 
-void disaAktarimiYaz(const QString& yol, const DisaAktarim& aktarim) { atomikYaz(yol, aktarim.metin.toUtf8()); }
+void disaAktarimiYaz(const QString& yol, const DisaAktarim& aktarim) {
+    atomikYaz(yol, aktarim.metin.toUtf8());
+}
