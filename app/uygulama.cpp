@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
 #include "veri/hata.h"
+#include "veri/tek_kopya.h"
 
 namespace {
 
@@ -63,12 +65,37 @@ TevrineUygulamasi::~TevrineUygulamasi() {
     delete gezgin_;
 }
 
-void tevrineyiBaslat(QMainWindow& pencere) {
+const QString zatenAcikMetni =
+    QStringLiteral("Tevrine bu bilgisayarda zaten açık. Açık olan Tevrine penceresine geçin.");
+
+bool tevrineyiBaslat(QMainWindow& pencere) {
     QCoreApplication::setApplicationName(QStringLiteral("tevrine"));
     turkceyiKur();
+    const QString veriKlasoru = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!tekKopyaOl(pencere, veriKlasoru)) return false;
     yaziTipleriniKaydet();
-    uygulamayiKur(pencere, std::make_unique<DosyaDeposu>(
-                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    uygulamayiKur(pencere, std::make_unique<DosyaDeposu>(veriKlasoru));
+    return true;
+}
+
+bool tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru) {
+    auto* kopya = new TekKopya(veriKlasoru, &pencere);
+    switch (kopya->baslat()) {
+        case TekKopya::Durum::ilk:
+            break;
+        case TekKopya::Durum::oneGetirildi:
+            return false;
+        case TekKopya::Durum::ulasilamadi:
+            QMessageBox::information(nullptr, QStringLiteral("Tevrine"), zatenAcikMetni);
+            return false;
+    }
+    QObject::connect(kopya, &TekKopya::oneGetirIstendi, &pencere, [&pencere] {
+        pencere.setWindowState((pencere.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        pencere.show();
+        pencere.raise();
+        pencere.activateWindow();
+    });
+    return true;
 }
 
 void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo) {

@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-#include "veri/dosya_deposu.h"
+#include "veri/depo.h"
 #include "veri/surum.h"
 
 namespace {
@@ -13,7 +13,7 @@ const QString sonSurumAnahtari = QStringLiteral("sonSurum");
 const QString hatirlatAnahtari = QStringLiteral("guncellemeHatirlat");
 const QString tanitimAnahtari = QStringLiteral("tanitim");
 
-bool yaz(DosyaDeposu& depo, const QString& anahtar, const QString& deger) {
+bool yaz(Depo& depo, const QString& anahtar, const QString& deger) {
     if (depo.ayarYaz(anahtar, deger)) return true;
     qCDebug(acilisGunlugu).noquote() << "Ayar yazılamadı:" << anahtar;
     return false;
@@ -21,7 +21,7 @@ bool yaz(DosyaDeposu& depo, const QString& anahtar, const QString& deger) {
 
 }  // namespace
 
-std::optional<bool> surumDenetle(DosyaDeposu& depo) {
+std::optional<bool> surumDenetle(Depo& depo) {
     const QString surum = calisanSurum;
     const std::optional<QString> son = depo.ayar(sonSurumAnahtari);
     if (son != surum) {
@@ -33,11 +33,11 @@ std::optional<bool> surumDenetle(DosyaDeposu& depo) {
     return depo.ayar(hatirlatAnahtari) == surum;
 }
 
-bool tanitimSorusuKaydet(DosyaDeposu& depo) {
+bool tanitimSorusuKaydet(Depo& depo) {
     return !depo.ayar(tanitimAnahtari) && yaz(depo, tanitimAnahtari, QStringLiteral("soruldu"));
 }
 
-void hatirlatmaTamam(DosyaDeposu& depo) { yaz(depo, hatirlatAnahtari, QString()); }
+void hatirlatmaTamam(Depo& depo) { yaz(depo, hatirlatAnahtari, QString()); }
 
 QString denetimBildirimi(const std::optional<Guncelleme>& yeni) {
     if (!yeni) return QStringLiteral("Programınız güncel (sürüm ") + calisanSurum + QStringLiteral(").");

@@ -36,7 +36,6 @@
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
-#include "veri/kimlik.h"
 #include "veri/ornek_okul.h"
 #include "veri/surum.h"
 
@@ -391,13 +390,7 @@ void AnaEkran::_ac(const OkulPayi& okul) {
 }
 
 void AnaEkran::_kopyala(const Okul& okul) {
-    const bool tamam = deneVeGunlukle("Kopya kaydedilemedi:", [&] {
-        Json belge = okul.toJson();
-        belge["id"] = yeniKimlik(QStringLiteral("okul")).toStdString();
-        belge["ad"] = (okul.ad + QStringLiteral(" (kopya)")).toStdString();
-        belge["guncelleme"] = Zaman::simdi().yazi().toStdString();
-        depo_.kaydet(Okul::fromJson(belge));
-    });
+    const bool tamam = deneVeGunlukle("Kopya kaydedilemedi:", [&] { depo_.kaydet(okul.kopyasi()); });
     if (tamam) _yukle();
 }
 

@@ -2,15 +2,12 @@
 
 #include <QDate>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,28 +49,6 @@ QString onerilenAd() {
         .arg(bugun.year())
         .arg(bugun.month(), 2, 10, QChar(u'0'))
         .arg(bugun.day(), 2, 10, QChar(u'0'));
-}
-
-// The whole file as UTF-8 text.
-QString dosyaOku(const QString& yol) {
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly)) throw VeriHatasi(dosya.errorString());
-    const QByteArray bayt = dosya.readAll();
-    if (dosya.error() != QFileDevice::NoError) throw VeriHatasi(dosya.errorString());
-    QStringDecoder cozucu(QStringConverter::Utf8);
-    QString metin = cozucu.decode(bayt);
-    if (cozucu.hasError()) throw VeriHatasi(QStringLiteral("dosya UTF-8 metin değil"));
-    return metin;
-}
-
-// Written beside the target and renamed over it once it is on the disk, so a failed export never
-// leaves a half-written file in place of a good one.
-void dosyaYaz(const QString& yol, const QString& metin) {
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly)) throw VeriHatasi(dosya.errorString());
-    const QByteArray bayt = metin.toUtf8();
-    if (dosya.write(bayt) != bayt.size()) throw VeriHatasi(dosya.errorString());
-    if (!dosya.commit()) throw VeriHatasi(dosya.errorString());
 }
 
 bool gorunur(const QPointer<YedeklerPenceresi>& p) { return p && Gezgin::gosteriliyor(p); }
@@ -278,7 +253,7 @@ void YedeklerPenceresi::dosyayaKaydet() {
                     const QString hedef = secilen->endsWith(uzanti) ? *secilen : *secilen + uzanti;
                     const auto yaz = [p, bitti, basarisiz, hedef, aktarim] {
                         try {
-                            dosyaYaz(hedef, aktarim.metin);
+                            disaAktarimiYaz(hedef, aktarim);
                         } catch (const std::exception& hata) {
                             return basarisiz(hata);
                         }
@@ -324,7 +299,7 @@ void YedeklerPenceresi::dosyadanYukle() {
                 if (!yol) return bitti();
                 QList<Okul> dosyadakiler;
                 try {
-                    dosyadakiler = okulDosyasiniCoz(dosyaOku(*yol));
+                    dosyadakiler = aktarimDosyasiOku(*yol);
                 } catch (const BicimHatasi& hata) {
                     gorunurseBildir(p, hata.mesaj());
                     return bitti();

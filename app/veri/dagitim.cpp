@@ -17,6 +17,7 @@
 #include "veri/hata.h"
 #include "veri/motor_verisi.h"
 #include "veri/okul.h"
+#include "veri/on_denetim.h"
 
 namespace {
 
@@ -73,16 +74,23 @@ IsciSonucu calistir(const motor::OkulVerisi& veri, const motor::CozumAyari& ayar
     return sonuc;
 }
 
+// What the reasons put in place of a lesson's id: nothing after its name, or its label when it has
+// no name, so that no reason begins with a bare " için".
+struct DersAdi {
+    QString id;
+    QString yerine;
+};
+
 // The solver names a lesson as "<name> (<id>)"; the user knows lessons by name only. The blank
 // before the parenthesis goes with it, so the name runs straight into the rest of the sentence.
-QStringList sebepler(const std::vector<std::string>& mesajlar, const QStringList& dersIdleri) {
+QStringList sebepler(const std::vector<std::string>& mesajlar, const QList<DersAdi>& dersler) {
     QStringList sonuc;
     for (const std::string& mesaj : mesajlar) {
         QString metin = QString::fromStdString(mesaj);
-        for (const QString& id : dersIdleri) {
-            const QString parantezli = QLatin1Char('(') + id + QLatin1Char(')');
-            metin.remove(QLatin1Char(' ') + parantezli);
-            metin.remove(parantezli);
+        for (const DersAdi& ders : dersler) {
+            const QString parantezli = QLatin1Char('(') + ders.id + QLatin1Char(')');
+            metin.replace(QLatin1Char(' ') + parantezli, ders.yerine);
+            metin.replace(parantezli, ders.yerine);
         }
         sonuc.append(metin);
     }
@@ -126,17 +134,18 @@ QFuture<DagitimSonucu> programiDagit(const Okul& okul, int saniye, std::optional
     motor::OkulVerisi veri = motorVerisi(okul);
     const motor::CozumAyari ayar = dagitimAyari(saniye, tohum);
     const QString imza = programImzasi(okul);
-    QStringList dersIdleri;
-    for (const Ders& ders : okul.dersler) dersIdleri.append(ders.id);
+    QList<DersAdi> dersler;
+    for (const Ders& ders : okul.dersler)
+        dersler.append({ders.id, ders.ad.isEmpty() ? dersEtiketi(okul, ders) : QString()});
 
     cikistaDurdur();
     std::shared_ptr<Bayrak> durdur = durdurucu().yeniBayrak();
     return QtConcurrent::run(
                [veri = std::move(veri), ayar, durdur] { return calistir(veri, ayar, durdur.get()); })
-        .then([imza, tohum = ayar.tohum, dersIdleri](IsciSonucu is) {
+        .then([imza, tohum = ayar.tohum, dersler](IsciSonucu is) {
             if (is.cozum.yerlesimler.empty())
                 return DagitimSonucu{.dagitilanProgram = std::nullopt,
-                                     .sebepler = sebepler(is.cozum.mesajlar, dersIdleri)};
+                                     .sebepler = sebepler(is.cozum.mesajlar, dersler)};
             return DagitimSonucu{.dagitilanProgram = kayitliProgram(std::move(is), imza, tohum),
                                  .sebepler = {}};
         });

@@ -20,8 +20,8 @@ bool duzDosyaAdi(const QString& ad);
 // Throws VeriHatasi with a Turkish message when the name is not plain.
 void duzDosyaAdiOlmali(const QString& ad);
 
-// The store as the edit state and the backup operations see it. Every call is synchronous and throws
-// VeriHatasi when its file work fails.
+// The store as the edit state, the backup operations and the screens see it. Every call is synchronous
+// and throws VeriHatasi when its file work fails, the settings excepted.
 class Depo {
 public:
     Depo() = default;
@@ -40,4 +40,9 @@ public:
     virtual std::optional<QString> yedekOku(const QString& ad) = 0;
     virtual void yedekYaz(const QString& ad, const QString& metin) = 0;
     virtual void yedekSil(const QString& ad) = 0;
+
+    // None when the key, the file or a string value is missing; the settings never throw.
+    virtual std::optional<QString> ayar(const QString& anahtar) = 0;
+    // False (and a log line) when the file could not be written.
+    virtual bool ayarYaz(const QString& anahtar, const QString& deger) = 0;
 };

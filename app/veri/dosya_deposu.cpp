@@ -1,71 +1,20 @@
 #include "veri/dosya_deposu.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
+#include "veri/dosya_islemleri.h"
 #include "veri/okul.h"
 
 namespace {
 
 const QString jsonUzantisi = QStringLiteral(".json");
 
-QString sistemHatasi() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
 QString klasorHazirla(const QString& yol) {
     if (!QDir().mkpath(yol)) throw VeriHatasi(QStringLiteral("Klasör oluşturulamadı: ") + yol);
     return yol;
-}
-
-// The whole file as UTF-8 text; a file with bytes that are not UTF-8 counts as unreadable.
-QString metinOku(const QString& yol) {
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly))
-        throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, dosya.errorString()));
-    const QByteArray bayt = dosya.readAll();
-    if (dosya.error() != QFileDevice::NoError)
-        throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, dosya.errorString()));
-    QStringDecoder cozucu(QStringConverter::Utf8);
-    QString metin = cozucu.decode(bayt);
-    if (cozucu.hasError()) throw VeriHatasi(QStringLiteral("Dosya UTF-8 metin değil: ") + yol);
-    return metin;
-}
-
-// Makes a finished rename survive a power cut; a folder that cannot be synced costs only that.
-void klasoruDiskeYaz(const QString& klasor) {
-    const int tanitici = ::open(QFile::encodeName(klasor).constData(), O_RDONLY | O_DIRECTORY);
-    if (tanitici < 0) return;
-    ::fsync(tanitici);
-    ::close(tanitici);
-}
-
-// Writes "<target>.yeni" to the disk and renames it over the target, so the target is either the old
-// file or the new one, never a half-written one.
-void atomikYaz(const QString& hedef, const QString& metin) {
-    const QString gecici = hedef + QStringLiteral(".yeni");
-    QFile dosya(gecici);
-    const auto basarisiz = [&](const QString& neden) {
-        dosya.close();
-        QFile::remove(gecici);
-        throw VeriHatasi(QStringLiteral("Dosya yazılamadı: %1: %2").arg(hedef, neden));
-    };
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) basarisiz(dosya.errorString());
-    const QByteArray bayt = metin.toUtf8();
-    if (dosya.write(bayt) != bayt.size() || !dosya.flush()) basarisiz(dosya.errorString());
-    if (::fsync(dosya.handle()) != 0) basarisiz(sistemHatasi());
-    dosya.close();
-    // POSIX rename replaces an existing target in one step; QFile::rename refuses to.
-    if (std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(hedef).constData()) != 0)
-        basarisiz(sistemHatasi());
-    klasoruDiskeYaz(QFileInfo(hedef).absolutePath());
 }
 
 void dosyaSil(const QString& yol) {
@@ -104,8 +53,7 @@ QList<JsonDosyasi> jsonDosyalari(const QString& klasor) {
 }  // namespace
 
 Okul okulDosyasiOku(const QString& yol) {
-    const Json belge = Json::parse(utf8(metinOku(yol)), nullptr, false);
-    if (belge.is_discarded()) throw VeriHatasi(QStringLiteral("Dosya JSON değil: ") + yol);
+    const Json belge = jsonOku(utf8(metinOku(yol)));
     if (!belge.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
     Okul okul = Okul::fromJson(belge);
     duzDosyaAdiOlmali(okul.id);  // it would fail every later save
@@ -130,7 +78,7 @@ QList<Okul> DosyaDeposu::okullar() {
 }
 
 void DosyaDeposu::kaydet(const Okul& okul) {
-    atomikYaz(_dosya(okul.id), QString::fromStdString(okul.toJson().dump()));
+    atomikYaz(_dosya(okul.id), QByteArray::fromStdString(okul.toJson().dump()));
 }
 
 void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
@@ -143,7 +91,7 @@ HamKayitlar DosyaDeposu::hamKayitlar() {
 
 void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar) {
     for (const auto& kayit : kayitlar) duzDosyaAdiOlmali(kayit.first);
-    for (const auto& [kok, metin] : kayitlar) atomikYaz(_dosya(kok), metin);
+    for (const auto& [kok, metin] : kayitlar) atomikYaz(_dosya(kok), metin.toUtf8());
     for (const JsonDosyasi& dosya : jsonDosyalari(_k())) {
         if (!kayitlar.icerir(dosya.kok)) sil(dosya.kok);
     }
@@ -161,7 +109,9 @@ std::optional<QString> DosyaDeposu::yedekOku(const QString& ad) {
     return metinOku(yol);
 }
 
-void DosyaDeposu::yedekYaz(const QString& ad, const QString& metin) { atomikYaz(_yedekDosyasi(ad), metin); }
+void DosyaDeposu::yedekYaz(const QString& ad, const QString& metin) {
+    atomikYaz(_yedekDosyasi(ad), metin.toUtf8());
+}
 
 void DosyaDeposu::yedekSil(const QString& ad) { dosyaSil(_yedekDosyasi(ad)); }
 
@@ -180,7 +130,7 @@ bool DosyaDeposu::ayarYaz(const QString& anahtar, const QString& deger) {
     Json ayarlar = _ayarlar();
     ayarlar[utf8(anahtar)] = utf8(deger);
     try {
-        atomikYaz(_ayarDosyasi(), QString::fromStdString(ayarlar.dump()));
+        atomikYaz(_ayarDosyasi(), QByteArray::fromStdString(ayarlar.dump()));
         return true;
     } catch (const std::exception& e) {
         qCDebug(depoGunlugu).noquote()
@@ -217,7 +167,7 @@ Json DosyaDeposu::_ayarlar() {
     try {
         const QString yol = _ayarDosyasi();
         if (!QFileInfo::exists(yol)) return Json::object();
-        Json ayarlar = Json::parse(utf8(metinOku(yol)));
+        Json ayarlar = jsonOku(utf8(metinOku(yol)));
         if (!ayarlar.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
         return ayarlar;
     } catch (const std::exception& e) {

@@ -35,10 +35,8 @@ public:
     void yedekYaz(const QString& ad, const QString& metin) override;
     void yedekSil(const QString& ad) override;
 
-    // None when the key, the file or a string value is missing; the settings never throw.
-    std::optional<QString> ayar(const QString& anahtar);
-    // False (and a log line) when the file could not be written.
-    bool ayarYaz(const QString& anahtar, const QString& deger);
+    std::optional<QString> ayar(const QString& anahtar) override;
+    bool ayarYaz(const QString& anahtar, const QString& deger) override;
 
 private:
     QString veriKlasoru() const;

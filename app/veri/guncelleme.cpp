@@ -63,7 +63,7 @@ std::optional<Guncelleme> yanittanGuncelleme(const AktarimSonucu& sonuc) {
     if (utf8.hasError()) throw VeriHatasi(QStringLiteral("Yanıt geçerli UTF-8 değil."));
     if (sonuc.durum != 200)
         throw GuncellemeHatasi(QStringLiteral("Güncelleme bilgisi alınamadı (%1).").arg(sonuc.durum));
-    const Json bilgi = Json::parse(metin.toStdString());
+    const Json bilgi = jsonOku(metin.toStdString());
     if (!bilgi.is_object()) throw VeriHatasi(QStringLiteral("Yanıt bir JSON nesnesi değil."));
     return guncellemeSec(bilgi);
 }

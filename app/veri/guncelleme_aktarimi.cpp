@@ -1,9 +1,12 @@
 #include "veri/guncelleme_aktarimi.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
+#include <set>
 
 namespace {
 
@@ -21,11 +24,33 @@ QString saniyeMetni(std::chrono::milliseconds sure) {
     return QString::number(static_cast<double>(sure.count()) / 1000.0, 'g', 3);
 }
 
+class Getirici;
+
+// The fetches that have not answered yet, so that quitting can end them.
+std::set<Getirici*>& acikGetiriciler() {
+    static std::set<Getirici*> acik;
+    return acik;
+}
+
+bool kesildi = false;
+
+void hepsiniKes();
+
+void cikistaKes() {
+    static QPointer<QCoreApplication> bagliUygulama;
+    QCoreApplication* uygulama = QCoreApplication::instance();
+    if (!uygulama || uygulama == bagliUygulama) return;
+    QObject::connect(uygulama, &QCoreApplication::aboutToQuit, uygulama, &hepsiniKes);
+    bagliUygulama = uygulama;
+}
+
 // One fetch with its own client; it deletes itself, with the client, once it has answered.
 class Getirici : public QObject {
 public:
     Getirici(const QUrl& adres, AktarimCevabi cevap, const AktarimSinirlari& sinirlar)
         : cevap_(std::move(cevap)), sinirlar_(sinirlar) {
+        acikGetiriciler().insert(this);
+        cikistaKes();
         QNetworkRequest istek(adres);
         istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                            QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -51,6 +76,15 @@ public:
         connect(yanit_, &QNetworkReply::metaDataChanged, this, &Getirici::basliklar);
         connect(yanit_, &QNetworkReply::readyRead, this, &Getirici::govdeDenetle);
         connect(yanit_, &QNetworkReply::finished, this, &Getirici::bitti);
+    }
+
+    ~Getirici() override { acikGetiriciler().erase(this); }
+
+    // Ends the fetch with no answer: nobody is left to take one.
+    void kes() {
+        yanit_->disconnect(this);
+        yanit_->abort();
+        delete this;
     }
 
 private:
@@ -93,6 +127,7 @@ private:
     void bitir(const AktarimSonucu& sonuc) {
         if (cevaplandi_) return;
         cevaplandi_ = true;
+        acikGetiriciler().erase(this);
         baglantiSuresi_.stop();
         yanitSuresi_.stop();
         // Closed forcibly: nothing of this connection is kept or reused.
@@ -112,7 +147,15 @@ private:
     bool cevaplandi_ = false;
 };
 
+void hepsiniKes() {
+    const std::set<Getirici*> acik = acikGetiriciler();
+    for (Getirici* getirici : acik) getirici->kes();
+    kesildi = kesildi || !acik.empty();
+}
+
 }  // namespace
+
+bool cikistaAktarimKesildi() { return kesildi; }
 
 void agdanGetir(const QUrl& adres, AktarimCevabi cevap, const AktarimSinirlari& sinirlar) {
     new Getirici(adres, std::move(cevap), sinirlar);

@@ -3,6 +3,47 @@
 #include <climits>
 #include <cmath>
 
+namespace {
+
+enum class Cozum { tamam, gecersiz, cokDerin };
+
+Cozum coz(std::string_view metin, int enDerin, Json& sonuc) {
+    bool cokDerin = false;
+    // A container past the bound is dropped as the parser meets it, so its contents are never built.
+    sonuc = Json::parse(
+        metin,
+        [&](int derinlik, Json::parse_event_t olay, Json&) {
+            const bool kapAcilir =
+                olay == Json::parse_event_t::object_start || olay == Json::parse_event_t::array_start;
+            if (kapAcilir && derinlik >= enDerin) cokDerin = true;
+            return !cokDerin;
+        },
+        false);
+    if (cokDerin) return Cozum::cokDerin;
+    return sonuc.is_discarded() ? Cozum::gecersiz : Cozum::tamam;
+}
+
+}  // namespace
+
+Json jsonOku(std::string_view metin, int enDerin) {
+    Json sonuc;
+    switch (coz(metin, enDerin, sonuc)) {
+        case Cozum::tamam:
+            return sonuc;
+        case Cozum::gecersiz:
+            throw VeriHatasi(QStringLiteral("geçerli JSON değil"));
+        case Cozum::cokDerin:
+            break;
+    }
+    throw VeriHatasi(QStringLiteral("JSON %1 düzeyden derin iç içe").arg(enDerin));
+}
+
+std::optional<Json> jsonCoz(std::string_view metin, int enDerin) {
+    Json sonuc;
+    if (coz(metin, enDerin, sonuc) != Cozum::tamam) return std::nullopt;
+    return sonuc;
+}
+
 namespace okuma {
 
 namespace {

@@ -6,10 +6,22 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "veri/hata.h"
 
 using Json = nlohmann::ordered_json;
+
+// How deeply arrays and objects may nest in a document that is read. Copying, writing and comparing a
+// JSON tree recurse once per level, so a file nested thousands of levels deep would overflow the stack
+// long after it was read; such a file is refused at reading instead. A school document is a handful of
+// levels deep, a backup or export file two more.
+constexpr int enDerinJson = 128;
+
+// Decodes JSON text. Throws VeriHatasi when the text is no JSON or nests deeper than `enDerin` levels.
+Json jsonOku(std::string_view metin, int enDerin = enDerinJson);
+// The same, with none in place of the failure.
+std::optional<Json> jsonCoz(std::string_view metin, int enDerin = enDerinJson);
 
 // The reading rules that every record of the school document shares: an absent key and null are
 // the same, a value of another type fails the whole document, a number read as an integer is cut

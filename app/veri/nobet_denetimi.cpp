@@ -112,7 +112,10 @@ private:
     }
 
     void istekleriDenetle() {
-        for (const auto& [id, istek] : okul.nobetIstekli) {
+        for (const auto& kayit : okul.nobetIstekli) {
+            // Named apart: clang before 16 cannot capture a structured binding in a lambda.
+            const QString& id = kayit.first;
+            const NobetIstegi& istek = kayit.second;
             const Ogretmen* ogretmen = okul.ogretmen(id);
             if (!ogretmen || okul.nobetMuaf.icerir(id)) continue;
             const QList<Gorev> verilen = gorevler.value(id);

@@ -88,6 +88,10 @@ struct Okul {
     // Takes over every field of `kaynak` but the id and the update time.
     void yukle(Okul kaynak);
 
+    // The school as a new one to store beside it: a new id, the name followed by " (kopya)" and the
+    // update time now; everything else, the ids inside the school included, as it is.
+    Okul kopyasi() const;
+
     // "HH:MM–HH:MM" of lesson hour i (from 0); with a day, from Friday's times. None without a
     // bell schedule or for an hour outside the day.
     std::optional<QString> dersSaati(int i, std::optional<int> gun = std::nullopt) const;

@@ -46,13 +46,9 @@ void gecKalanProgramiSakla(Depo& depo, const QString& okulId, const KayitliProgr
         qCInfo(durumGunlugu) << "Silinmiş okulun dağıtımı saklanmadı:" << okulId;
         return;
     }
-    Json belge;
-    try {
-        belge = Json::parse(metin->toStdString());
-    } catch (const Json::exception&) {
-        throw VeriHatasi(QStringLiteral("Okul dosyası okunamadı: ") + okulId);
-    }
-    Okul okul = Okul::fromJson(belge);
+    const std::optional<Json> belge = jsonCoz(utf8(*metin));
+    if (!belge) throw VeriHatasi(QStringLiteral("Okul dosyası okunamadı: ") + okulId);
+    Okul okul = Okul::fromJson(*belge);
     okul.oncekiProgram = std::move(okul.program);
     okul.program = program;
     depo.kaydet(okul);

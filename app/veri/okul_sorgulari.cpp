@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "veri/anahtarlar.h"
+#include "veri/kimlik.h"
 #include "veri/okul.h"
 
 namespace {
@@ -138,4 +139,13 @@ void Okul::yukle(Okul kaynak) {
     kaynak.id = std::move(id);
     kaynak.guncelleme = guncelleme;
     *this = std::move(kaynak);
+}
+
+Okul Okul::kopyasi() const {
+    // Through the document, so that the copy is exactly what reading its file back will give.
+    Json belge = toJson();
+    belge["id"] = utf8(yeniKimlik(QStringLiteral("okul")));
+    belge["ad"] = utf8(ad + QStringLiteral(" (kopya)"));
+    belge["guncelleme"] = utf8(Zaman::simdi().yazi());
+    return fromJson(belge);
 }

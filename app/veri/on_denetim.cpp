@@ -237,5 +237,6 @@ QString dersEtiketi(const Okul& okul, const Ders& ders) {
         const Sinif* sinif = okul.sinif(id);
         adlar << (sinif ? sinif->ad : QStringLiteral("?"));
     }
-    return ders.ad + u" ("_s + adlar.join(u", "_s) + u')';
+    const QString siniflar = u'(' + adlar.join(u", "_s) + u')';
+    return ders.ad.isEmpty() ? siniflar : ders.ad + u' ' + siniflar;
 }

@@ -23,5 +23,6 @@ struct Sorun {
 // judges the data as the engine will take it, so it reports nothing the engine would not meet.
 QList<Sorun> onDenetim(const Okul& okul);
 
-// "Matematik (9-A, 9-B)": the lesson's name and its classes, "?" for an id that names no class.
+// "Matematik (9-A, 9-B)": the lesson's name and its classes, "?" for an id that names no class; only
+// "(9-A, 9-B)" for a lesson without a name.
 QString dersEtiketi(const Okul& okul, const Ders& ders);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "veri/dosya_islemleri.h"
 #include "veri/json_okuma.h"
 #include "veri/okul.h"
 
@@ -24,11 +25,11 @@ QString damga(const QDateTime& an) {
 
 QDateTime yerelAn(const Zaman& an) { return an.qDateTime().toLocalTime(); }
 
-std::optional<Json> jsonCoz(const QString& metin) {
-    Json deger = Json::parse(utf8(metin), nullptr, false);
-    if (deger.is_discarded()) return std::nullopt;
-    return deger;
-}
+// A backup or export file holds school documents two levels down, under its "okullar".
+constexpr int enDerinKap = enDerinJson + 2;
+
+std::optional<Json> kayitCoz(const QString& metin) { return jsonCoz(utf8(metin)); }
+std::optional<Json> kapCoz(const QString& metin) { return jsonCoz(utf8(metin), enDerinKap); }
 
 QString jsonMetni(const Json& deger) {
     if (deger.is_null()) return {};
@@ -51,7 +52,7 @@ QStringList okulAdlari(const Json& okullar) {
 Json okullarHaritasi(const HamKayitlar& kayitlar, QStringList& disaridaKalanlar) {
     Json okullar = Json::object();
     for (const auto& [kok, metin] : kayitlar) {
-        std::optional<Json> belge = jsonCoz(metin);
+        std::optional<Json> belge = kayitCoz(metin);
         if (belge)
             okullar[utf8(kok)] = std::move(*belge);
         else
@@ -62,7 +63,7 @@ Json okullarHaritasi(const HamKayitlar& kayitlar, QStringList& disaridaKalanlar)
 
 // The backup document's "okullar", or none when the text is no backup object.
 std::optional<Json> yedekOkullari(const QString& metin) {
-    std::optional<Json> belge = jsonCoz(metin);
+    std::optional<Json> belge = kapCoz(metin);
     if (!belge || !belge->is_object()) return std::nullopt;
     const auto okullar = belge->find("okullar");
     if (okullar == belge->end() || !okullar->is_object()) return std::nullopt;
@@ -70,16 +71,15 @@ std::optional<Json> yedekOkullari(const QString& metin) {
 }
 
 Yedek yedekOzeti(const QString& ad, const QString& metin) {
-    std::optional<Json> belge = jsonCoz(metin);
-    if (!belge) throw VeriHatasi(QStringLiteral("geçerli JSON değil"));
-    if (!belge->is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
-    const Json* okullar = okuma::deger(*belge, "okullar");
+    const Json belge = jsonOku(utf8(metin), enDerinKap);
+    if (!belge.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
+    const Json* okullar = okuma::deger(belge, "okullar");
     if (!okullar || !okullar->is_object()) throw VeriHatasi(QStringLiteral("\"okullar\" bir nesne değil"));
-    const Json* tarih = okuma::deger(*belge, "tarih");
+    const Json* tarih = okuma::deger(belge, "tarih");
     if (!tarih || !tarih->is_string()) throw VeriHatasi(QStringLiteral("\"tarih\" bir metin değil"));
     const std::optional<Zaman> an = Zaman::coz(QString::fromStdString(tarih->get<std::string>()));
     if (!an) throw VeriHatasi(QStringLiteral("\"tarih\" bir tarih değil"));
-    const Json* neden = okuma::deger(*belge, "neden");
+    const Json* neden = okuma::deger(belge, "neden");
     if (neden && !neden->is_string()) throw VeriHatasi(QStringLiteral("\"neden\" bir metin değil"));
     return Yedek{ad, *an, neden ? QString::fromStdString(neden->get<std::string>()) : QString(),
                  okulAdlari(*okullar)};
@@ -184,7 +184,7 @@ DisaAktarim Yedekleyen::disaAktar() {
 }
 
 QList<Okul> okulDosyasiniCoz(const QString& metin) {
-    const std::optional<Json> belge = jsonCoz(metin);
+    const std::optional<Json> belge = kapCoz(metin);
     if (!belge) throw BicimHatasi(QStringLiteral("Bu dosya bir Tevrine okul dosyası değil."));
     QList<Okul> okullar;
     const auto harita = belge->find("okullar");  // end() for a value that is no object
@@ -203,4 +203,10 @@ QList<Okul> okulDosyasiniCoz(const QString& metin) {
     }
     if (okullar.isEmpty()) throw BicimHatasi(QStringLiteral("Bu dosyada okul bulunamadı."));
     return okullar;
+}
+
+QList<Okul> aktarimDosyasiOku(const QString& yol) { return okulDosyasiniCoz(metinOku(yol)); }
+
+void disaAktarimiYaz(const QString& yol, const DisaAktarim& aktarim) {
+    atomikYaz(yol, aktarim.metin.toUtf8());
 }

@@ -55,3 +55,10 @@ public:
 // The schools of an export or backup file, in the file's order. Throws BicimHatasi when the text is no
 // JSON or holds no readable school; schools that cannot be read are logged and left out.
 QList<Okul> okulDosyasiniCoz(const QString& metin);
+
+// The schools of the export or backup file at `yol`, read as UTF-8 text and parsed as okulDosyasiniCoz
+// does. Throws VeriHatasi when the file cannot be read or is no UTF-8 text, BicimHatasi as above.
+QList<Okul> aktarimDosyasiOku(const QString& yol);
+
+// Writes an export text to `yol` atomically; a target that is not a regular file is refused.
+void disaAktarimiYaz(const QString& yol, const DisaAktarim& aktarim);

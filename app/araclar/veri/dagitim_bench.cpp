@@ -2,11 +2,14 @@
 //   dagitim_bench --okul FILE --sure SN [--tohum N]
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <climits>
 #include <cstdio>
 #include <optional>
 
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
+#include "veri/dosya_islemleri.h"
 #include "veri/hata.h"
 #include "veri/okul.h"
 
@@ -18,15 +21,24 @@ void yaz(FILE* akis, const QString& metin) {
     std::fputc('\n', akis);
 }
 
-int tamsayiSecenegi(const QCommandLineParser& cozucu, const QString& ad, int enAz) {
-    bool tamam = false;
-    const int deger = cozucu.value(ad).toInt(&tamam);
-    if (!tamam || deger < enAz)
-        throw VeriHatasi(QStringLiteral("--%1 en az %2 olan bir tamsayı olmalı: \"%3\"")
+// A whole number from `enAz` to `enCok`; one beyond either end, however long, is named as such.
+int tamsayiSecenegi(const QCommandLineParser& cozucu, const QString& ad, int enAz, int enCok) {
+    const QString metin = cozucu.value(ad).trimmed();
+    static const QRegularExpression tamsayiBicimi(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!tamsayiBicimi.match(metin).hasMatch())
+        throw VeriHatasi(QStringLiteral("--%1 bir tamsayı olmalı: \"%2\"").arg(ad, cozucu.value(ad)));
+    bool sigdi = false;
+    const qlonglong deger = metin.toLongLong(&sigdi);
+    const bool eksi = metin.startsWith(u'-');
+    if (sigdi ? deger < enAz : eksi)
+        throw VeriHatasi(
+            QStringLiteral("--%1 en az %2 olmalı: \"%3\"").arg(ad).arg(enAz).arg(cozucu.value(ad)));
+    if (!sigdi || deger > enCok)
+        throw VeriHatasi(QStringLiteral("--%1 çok büyük, en çok %2 olabilir: \"%3\"")
                              .arg(ad)
-                             .arg(enAz)
+                             .arg(enCok)
                              .arg(cozucu.value(ad)));
-    return deger;
+    return int(deger);
 }
 
 QString satir(const Okul& okul, const KayitliProgram& p) {
@@ -48,10 +60,12 @@ QString satir(const Okul& okul, const KayitliProgram& p) {
 int calistir(const QCommandLineParser& cozucu) {
     if (!cozucu.isSet(QStringLiteral("okul")) || !cozucu.isSet(QStringLiteral("sure")))
         throw VeriHatasi(QStringLiteral("--okul ve --sure verilmeli."));
-    const Okul okul = okulDosyasiOku(cozucu.value(QStringLiteral("okul")));
-    const int sure = tamsayiSecenegi(cozucu, QStringLiteral("sure"), 0);
+    // The search time is counted in milliseconds of an int.
+    const int sure = tamsayiSecenegi(cozucu, QStringLiteral("sure"), 0, INT_MAX / 1000);
     std::optional<int> tohum;
-    if (cozucu.isSet(QStringLiteral("tohum"))) tohum = tamsayiSecenegi(cozucu, QStringLiteral("tohum"), 0);
+    if (cozucu.isSet(QStringLiteral("tohum")))
+        tohum = tamsayiSecenegi(cozucu, QStringLiteral("tohum"), 0, INT_MAX);
+    const Okul okul = okulDosyasiOku(cozucu.value(QStringLiteral("okul")));
 
     QFuture<DagitimSonucu> is = programiDagit(okul, sure, tohum);
     is.waitForFinished();
@@ -61,7 +75,7 @@ int calistir(const QCommandLineParser& cozucu) {
         for (const QString& sebep : sonuc.sebepler) yaz(stderr, QStringLiteral("sebep: ") + sebep);
         return 2;
     }
-    yaz(stdout, satir(okul, *sonuc.dagitilanProgram));
+    standartCiktiyaYaz((satir(okul, *sonuc.dagitilanProgram) + u'\n').toUtf8());
     return 0;
 }
 

@@ -3,14 +3,14 @@
 
 #include "veri/ornek_okul.h"
 
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
-
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
 #include "tevrine_motor/senaryolar.h"
+#include "veri/dosya_islemleri.h"
 
 using namespace Qt::StringLiterals;
 
@@ -71,19 +71,11 @@ const tevrine_motor::OkulProfili* profilBul(const QString& kimlik) {
     return nullptr;
 }
 
-// The file is replaced only once it is complete; a failed write leaves the old one as it was.
-bool dosyayaYaz(const QString& yol, const QByteArray& belge) {
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(belge) != belge.size() || !dosya.commit()) {
-        yaz(stderr, u"Dosya yazılamadı: %1: %2\n"_s.arg(yol, dosya.errorString()));
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the write, which is reported, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::optional<Secenekler> secenekler = secenekleriOku(argc, argv);
     if (!secenekler) return 2;
     const tevrine_motor::OkulProfili* profil = profilBul(secenekler->profil);
@@ -91,14 +83,15 @@ int main(int argc, char** argv) {
         yaz(stderr, u"Bilinmeyen profil: %1\nProfiller: %2\n"_s.arg(secenekler->profil, profilListesi()));
         return 2;
     }
-    QByteArray belge;
     try {
-        belge = QByteArray::fromStdString(ornekOkul(*profil).toJson().dump());
+        const QByteArray belge = QByteArray::fromStdString(ornekOkul(*profil).toJson().dump());
+        if (secenekler->cikti)
+            atomikYaz(*secenekler->cikti, belge);
+        else
+            standartCiktiyaYaz(belge);
     } catch (const VeriHatasi& e) {
         yaz(stderr, e.mesaj() + u'\n');
         return 1;
     }
-    if (secenekler->cikti) return dosyayaYaz(*secenekler->cikti, belge) ? 0 : 1;
-    std::fwrite(belge.constData(), 1, std::size_t(belge.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return 0;
 }

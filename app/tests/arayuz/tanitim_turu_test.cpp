@@ -130,7 +130,7 @@ TEST_F(TanitimTuruTesti, BosDepodaOkulKurulurDagitilirAcilirSonraYenidenKullanil
     ASSERT_EQ(okuluAc(), nullptr);
     QList<Okul> kayitli = tanitimOkullari();
     ASSERT_EQ(kayitli.size(), 1);
-    const Okul& okul = kayitli.front();
+    const Okul okul = kayitli.front();  // a copy: the list is read again below
     EXPECT_EQ(okul.ad, QStringLiteral("Tanıtım okulu (örnek)"));
     const auto& profiller = tevrine_motor::ornekProfiller();
     const auto profil = std::find_if(profiller.begin(), profiller.end(),

@@ -34,6 +34,24 @@ TEST(Uygulama, AcilisIsleriGundeBirYedekAlir) {
     EXPECT_EQ(depo.yedekler().size(), 1) << "a second start on the same day takes none";
 }
 
+TEST(Uygulama, DerinIcIceOkulDosyasiAcilistakiYedegiDusurmez) {
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    DosyaDeposu depo(klasor.path());
+    Okul okul;
+    okul.id = QStringLiteral("okul_a");
+    okul.ad = QStringLiteral("A");
+    depo.kaydet(okul);
+    QFile derin(klasor.filePath(QStringLiteral("okullar/derin.json")));
+    ASSERT_TRUE(derin.open(QIODevice::WriteOnly));
+    derin.write(R"({"id":"derin","x":)" + QByteArray(50'000, '[') + QByteArray(50'000, ']') + "}");
+    derin.close();
+    acilisIsleri(depo);
+    const QList<Yedek> yedekler = depo.yedekler();
+    ASSERT_EQ(yedekler.size(), 1);
+    EXPECT_EQ(yedekler[0].okulAdlari, QStringList{QStringLiteral("A")});
+}
+
 TEST(Uygulama, YedekHatasiYalnizcaGunluktedir) {
     QTemporaryDir klasor;
     ASSERT_TRUE(klasor.isValid());

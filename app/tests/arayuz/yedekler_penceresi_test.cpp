@@ -248,16 +248,22 @@ TEST_F(YedeklerTesti, YazilamayanDosyaBildirilir) {
 
 TEST_F(YedeklerTesti, JsonOlmayanDosyaBicimHatasiyiGosterirHicbirSeyDegismez) {
     depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
-    yaz(dosya(QStringLiteral("bozuk.tevrine")), "bu bir okul dosyası değil");
+    // Not JSON, and JSON nested far too deeply to be a school file.
+    const QByteArray icerikler[] = {
+        "bu bir okul dosyası değil",
+        R"({"okullar":{"b":{"id":"b","ad":)" + QByteArray(50'000, '[') + QByteArray(50'000, ']') + "}}}"};
     ac();
-    tikla("dosyadanYukle");
-    EXPECT_TRUE(pencere->mesgul());
-    dosyaSec(dosya(QStringLiteral("bozuk.tevrine")));
-    EXPECT_EQ(bildirim(), QStringLiteral("Bu dosya bir Tevrine okul dosyası değil."));
-    EXPECT_TRUE(sorular.isEmpty());
-    EXPECT_TRUE(depo->yedekler().isEmpty());
-    EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("A")});
-    EXPECT_FALSE(pencere->mesgul());
+    for (const QByteArray& icerik : icerikler) {
+        yaz(dosya(QStringLiteral("bozuk.tevrine")), icerik);
+        tikla("dosyadanYukle");
+        EXPECT_TRUE(pencere->mesgul());
+        dosyaSec(dosya(QStringLiteral("bozuk.tevrine")));
+        EXPECT_EQ(bildirim(), QStringLiteral("Bu dosya bir Tevrine okul dosyası değil."));
+        EXPECT_TRUE(sorular.isEmpty());
+        EXPECT_TRUE(depo->yedekler().isEmpty());
+        EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("A")});
+        EXPECT_FALSE(pencere->mesgul());
+    }
 }
 
 TEST_F(YedeklerTesti, OkunamayanDosyaDosyaOkunamadiDer) {

@@ -119,6 +119,16 @@ TEST(ProgramiDagit, SigmayanDersinSebepleriKimliksizDoner) {
     EXPECT_EQ(sonuc.sebepler, (QStringList{q("Matematik için 6") + son, q("Fizik için 9") + son}));
 }
 
+TEST(ProgramiDagit, AdsizDersinSebebiDersEtiketiyleBaslar) {
+    Okul okul = kucukOkul();
+    okul.dersler = {ders("d1", "", {9}), ders("d2", "Fizik", {1})};
+    const DagitimSonucu sonuc = sonucu(programiDagit(okul, 0, 1));
+    EXPECT_FALSE(sonuc.dagitilanProgram);
+    EXPECT_EQ(sonuc.sebepler,
+              QStringList{q(
+                  "(9-A) için 9 saatlik uygun boşluk yok: sınıf veya öğretmen kapalı saatleri çok fazla.")});
+}
+
 TEST(ProgramiDagit, DerssizOkulProgramVeSebepVermez) {
     Okul okul = kucukOkul();
     okul.dersler.clear();

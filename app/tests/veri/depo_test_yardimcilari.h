@@ -34,7 +34,8 @@ inline QByteArray dosyaOku(const QString& yol) {
 
 // Every entry of a folder by name, sorted, so a test can see that nothing else appeared.
 inline QStringList klasordekiler(const QString& klasor) {
-    QStringList adlar = QDir(klasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList adlar =
+        QDir(klasor).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     std::sort(adlar.begin(), adlar.end());
     return adlar;
 }
@@ -55,3 +56,11 @@ protected:
     QTemporaryDir kok;
     DosyaDeposu depo{veri()};
 };
+
+// Valid JSON nested far deeper than any reader may recurse: arrays inside arrays.
+inline QByteArray icIceDiziler(int derinlik) { return QByteArray(derinlik, '[') + QByteArray(derinlik, ']'); }
+
+// A school file that is valid JSON, with a deeply nested value under a key no reader names.
+inline QByteArray derinOkulBelgesi(const QByteArray& id) {
+    return R"({"id":")" + id + R"(","ad":"Derin","bilinmeyen":)" + icIceDiziler(50'000) + "}";
+}

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSslConfiguration>
+#include <QTimer>
 
 #include "yerel_sunucu.h"
 
@@ -178,6 +179,20 @@ TEST_F(AgdanGetirme, BaglantiReddiHatadir) {
     }
     const AktarimSonucu sonuc = getir(adres);
     EXPECT_TRUE(sonuc.hata);
+}
+
+TEST_F(AgdanGetirme, CikistaAcikIstekCevapsizKesilir) {
+    YerelSunucu sunucu(Tur::http);
+    int cevaplar = 0;
+    agdanGetir(sunucu.adres(), [&](const AktarimSonucu&) { ++cevaplar; });
+    ASSERT_TRUE(bekle([&] { return sunucu.istekler().size() == 1; }));
+    EXPECT_FALSE(cikistaAktarimKesildi());
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_TRUE(cikistaAktarimKesildi());
+    EXPECT_TRUE(bekle([&] { return sunucu.kapananlar() == 1; }));
+    bekle([] { return false; }, 100);
+    EXPECT_EQ(cevaplar, 0);
 }
 
 }  // namespace

@@ -342,6 +342,12 @@ INSTANTIATE_TEST_SUITE_P(
             "utf8 degil", {std::nullopt, 200, "{\"a\": \"\xff\xfe\"}"}, "Yanıt geçerli UTF-8 değil."},
         // The body is decoded before the status is looked at.
         BaglantiHatasiOrnegi{"utf8 degil 404", {std::nullopt, 404, "\xc3"}, "Yanıt geçerli UTF-8 değil."},
+        // Nested too deeply to be turned into note texts: refused at reading.
+        BaglantiHatasiOrnegi{"derin notlar",
+                             {std::nullopt, 200,
+                              R"({"linux":{"surum":"2.0.0","indir":"https://i.example.org/i","notlar":)" +
+                                  QByteArray(50'000, '[') + QByteArray(50'000, ']') + "}}"},
+                             "JSON 128 düzeyden derin iç içe"},
         BaglantiHatasiOrnegi{"aktarim",
                              {QStringLiteral("Sunucu 20 saniyede yanıt vermedi."), 0, {}},
                              "Sunucu 20 saniyede yanıt vermedi."}));

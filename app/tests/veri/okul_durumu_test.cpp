@@ -55,6 +55,8 @@ public:
     std::optional<QString> yedekOku(const QString&) override { return std::nullopt; }
     void yedekYaz(const QString&, const QString&) override {}
     void yedekSil(const QString&) override {}
+    std::optional<QString> ayar(const QString&) override { return std::nullopt; }
+    bool ayarYaz(const QString&, const QString&) override { return true; }
 
     Okul kayitli(const QString& id) const {
         return Okul::fromJson(Json::parse(kayitlar.bul(id)->toStdString()));

@@ -182,6 +182,20 @@ TEST_F(OkulSorgulari, YuklemeKimligiVeZamaniKorur) {
     EXPECT_EQ(okul, kaynak);
 }
 
+TEST(Kopya, OkulKopyasiYeniKimlikAdVeZamanlaGeriKalaniAyni) {
+    const Okul kaynak = tamOkul();
+    const Okul kopya = kaynak.kopyasi();
+    EXPECT_NE(kopya.id, kaynak.id);
+    EXPECT_TRUE(kopya.id.startsWith(q("okul")));
+    EXPECT_EQ(kopya.ad, kaynak.ad + q(" (kopya)"));
+    EXPECT_GT(kopya.guncelleme, kaynak.guncelleme);
+    Okul ayni = kopya;
+    ayni.id = kaynak.id;
+    ayni.ad = kaynak.ad;
+    ayni.guncelleme = kaynak.guncelleme;
+    EXPECT_EQ(ayni, kaynak);
+}
+
 TEST(Kopya, KaynakDegismez) {
     const Sinif sinif{.id = q("s"), .ad = q("9-A"), .alan = q("SAY"), .kapali = {1}, .isletmeGunleri = {2}};
     const Ogretmen ogretmen{.id = q("o"), .ad = q("Ali"), .kapali = {3}, .gunlukEnFazla = 6};

@@ -318,6 +318,7 @@ TEST(DersEtiketi, SiniflarDersinSirasiylaBilinmeyenSoruIsareti) {
     const Ders d = ders(u"d"_s, u"Matematik"_s, {u"s1"_s, u"s2"_s, u"yok"_s}, {}, {});
     EXPECT_EQ(dersEtiketi(okul, d), u"Matematik (9-A, 9-B, ?)"_s);
     EXPECT_EQ(dersEtiketi(okul, ders(u"d"_s, u"Fizik"_s, {u"s2"_s, u"s1"_s}, {}, {})), u"Fizik (9-B, 9-A)"_s);
+    EXPECT_EQ(dersEtiketi(okul, ders(u"d"_s, QString(), {u"s1"_s}, {}, {})), u"(9-A)"_s);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(OrnekOkul, KapaliGunlerHucreKodunaDoner) {
             const std::set<int>& hucreler = okul.ogretmenler[qsizetype(j)].kapali;
             EXPECT_EQ(hucreler.size(), slotlar.size());
             for (int gun = 0; gun < 5; ++gun) {
-                const auto gunSlotlari = [&](int h) { return slotlar.contains(gun * saat + h); };
+                const auto gunSlotlari = [&, saat = saat](int h) { return slotlar.contains(gun * saat + h); };
                 std::vector<int> saatler(static_cast<std::size_t>(saat));
                 std::iota(saatler.begin(), saatler.end(), 0);
                 if (!std::all_of(saatler.begin(), saatler.end(), gunSlotlari)) continue;

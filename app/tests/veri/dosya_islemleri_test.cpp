@@ -1,0 +1,84 @@
+#include "veri/dosya_islemleri.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "depo_test_yardimcilari.h"
+#include "veri/hata.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class AtomikYazma : public ::testing::Test {
+protected:
+    QString yol(const QString& ad) const { return klasor.filePath(ad); }
+
+    // The message of the failure of writing "yeni" to `hedef`, or none when it was written.
+    static std::optional<QString> hatasi(const QString& hedef) {
+        try {
+            atomikYaz(hedef, "yeni");
+        } catch (const VeriHatasi& e) {
+            return e.mesaj();
+        }
+        return std::nullopt;
+    }
+
+    QTemporaryDir klasor;
+};
+
+TEST_F(AtomikYazma, DosyayiYazarVarOlaniDegistirirGeciciBirakmaz) {
+    EXPECT_EQ(hatasi(yol(u"a.json"_s)), std::nullopt);
+    EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "yeni");
+    dosyaYaz(yol(u"b.json"_s), "eski ve daha uzun");
+    EXPECT_EQ(hatasi(yol(u"b.json"_s)), std::nullopt);
+    EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "yeni");
+    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json"_s}));
+}
+
+TEST_F(AtomikYazma, BaglantininGosterdigiDosyayaYazarBaglantiKalir) {
+    dosyaYaz(yol(u"asil.json"_s), "eski");
+    ASSERT_TRUE(QFile::link(yol(u"asil.json"_s), yol(u"baglanti.json"_s)));
+    EXPECT_EQ(hatasi(yol(u"baglanti.json"_s)), std::nullopt);
+    EXPECT_TRUE(QFileInfo(yol(u"baglanti.json"_s)).isSymLink());
+    EXPECT_EQ(dosyaOku(yol(u"asil.json"_s)), "yeni");
+}
+
+TEST_F(AtomikYazma, DuzenliDosyaOlmayanHedefeDokunmaz) {
+    ASSERT_TRUE(QDir().mkpath(yol(u"klasor"_s)));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(yol(u"boru"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(u"/dev/null"_s, yol(u"aygit"_s)));
+    for (const QString& hedef : {yol(u"klasor"_s), yol(u"boru"_s), yol(u"aygit"_s), u"/dev/null"_s}) {
+        EXPECT_EQ(hatasi(hedef), u"Dosya yazılamadı: "_s + hedef + u": düzenli bir dosya değil"_s);
+    }
+    EXPECT_TRUE(QFileInfo(yol(u"klasor"_s)).isDir());
+    EXPECT_FALSE(QFileInfo(u"/dev/null"_s).isFile());
+    EXPECT_FALSE(QFileInfo::exists(u"/dev/null.yeni"_s));
+    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"aygit"_s, u"boru"_s, u"klasor"_s}));
+}
+
+TEST_F(AtomikYazma, YazilamayanDosyaEskisiniKorur) {
+    dosyaYaz(yol(u"a.json"_s), "eski");
+    ASSERT_TRUE(QDir().mkpath(yol(u"a.json.yeni"_s)));
+    const std::optional<QString> hata = hatasi(yol(u"a.json"_s));
+    ASSERT_TRUE(hata);
+    EXPECT_TRUE(hata->startsWith(u"Dosya yazılamadı: "_s + yol(u"a.json"_s) + u": "_s))
+        << hata->toStdString();
+    EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "eski");
+}
+
+TEST(MetinOku, UtfSekizOlmayanDosyaOkunmaz) {
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"a.json"_s);
+    dosyaYaz(yol, "\xc3\xa7\xff");
+    EXPECT_THROW(metinOku(yol), VeriHatasi);
+    dosyaYaz(yol, "\xc3\xa7");
+    EXPECT_EQ(metinOku(yol), u"ç"_s);
+    EXPECT_THROW(metinOku(klasor.filePath(u"yok"_s)), VeriHatasi);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+// One running copy of the program per data folder, as desktop programs do it, so that two copies never
+// save over each other's edits. The first copy holds a lock in the folder, which a later start takes
+// over when its holder has crashed, and listens on a local socket; a later copy asks it through that
+// socket to bring its window to the front.
+class TekKopya : public QObject {
+    Q_OBJECT
+public:
+    enum class Durum {
+        ilk,           // this copy holds the folder (or no lock can be taken there at all)
+        oneGetirildi,  // another copy holds it and has brought its window to the front
+        ulasilamadi,   // another copy holds it and did not answer
+    };
+
+    explicit TekKopya(const QString& veriKlasoru, QObject* ebeveyn = nullptr);
+
+    // Takes the folder, or asks the copy that holds it. Waits a few seconds at most for its answer.
+    Durum baslat();
+
+Q_SIGNALS:
+    // A later start asked for this copy's window.
+    void oneGetirIstendi();
+
+private:
+    void dinle();
+    Durum digerineSor() const;
+
+    QString klasor_;
+    QLockFile kilit_;
+    QLocalServer sunucu_;
+};
