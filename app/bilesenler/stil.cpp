@@ -123,6 +123,13 @@ public:
     }
 };
 
+QLabel* duzYaziKoy(QLabel* e, const QString& metin, YaziTuru tur) {
+    e->setTextFormat(Qt::PlainText);
+    e->setText(metin);
+    e->setProperty("yazi", yaziAdi(tur));
+    return e;
+}
+
 class KisalanYazi : public QLabel {
 public:
     explicit KisalanYazi(QWidget* ebeveyn) : QLabel(ebeveyn) {
@@ -174,19 +181,11 @@ QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn)
 }
 
 QLabel* yaziEtiketi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
-    auto* e = new QLabel(ebeveyn);
-    e->setTextFormat(Qt::PlainText);
-    e->setText(metin);
-    e->setProperty("yazi", yaziAdi(tur));
-    return e;
+    return duzYaziKoy(new QLabel(ebeveyn), metin, tur);
 }
 
 QLabel* kisalanYazi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
-    auto* e = new KisalanYazi(ebeveyn);
-    e->setTextFormat(Qt::PlainText);
-    e->setText(metin);
-    e->setProperty("yazi", yaziAdi(tur));
-    return e;
+    return duzYaziKoy(new KisalanYazi(ebeveyn), metin, tur);
 }
 
 QString duzIpucu(const QString& metin) { return Qt::convertFromPlainText(metin, Qt::WhiteSpaceNormal); }
