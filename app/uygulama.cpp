@@ -14,6 +14,7 @@
 
 #include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/odak_halkasi.h"
 #include "bilesenler/tanitim_katmani.h"
 #include "cikti/yazi_tipleri.h"
 #include "ekranlar/ana_ekran.h"
@@ -55,6 +56,7 @@ TevrineUygulamasi::TevrineUygulamasi(std::unique_ptr<DosyaDeposu> depo, QWidget*
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(gezgin_);
     new GeriAlKisayollari(this);
+    odakHalkasiniKur();
     // The tour's layer lies above every page, dialog and notice of the navigator.
     new TanitimKatmani(gezgin_);
     gezgin_->sayfaAc(new AnaEkran(*depo_));

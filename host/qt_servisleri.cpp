@@ -6,11 +6,15 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QStandardPaths>
+
+#include "veri/metin.h"
+#include "veri/zaman.h"
 
 namespace {
 
@@ -27,24 +31,44 @@ QString suzgecler(const QList<DosyaTuru>& turler) {
     return parcalar.join(QStringLiteral(";;"));
 }
 
-std::optional<QString> secim(const QString& yol) {
-    if (yol.isEmpty()) return std::nullopt;
-    return yol;
+// The file list's dates as the program writes dates, in Turkish, whatever the system's language.
+class TurkceTarihler : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& yer, int rol) const override {
+        const auto* dosyalar = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (dosyalar && rol == Qt::DisplayRole && yer.column() == 3)
+            return tarihMetni(Zaman::qDateTimeden(dosyalar->lastModified(mapToSource(yer))));
+        return QIdentityProxyModel::data(yer, rol);
+    }
+};
+
+// Qt's own file dialog rather than the desktop's: it follows the application's palette and speaks
+// Turkish. It opens in the documents folder, or the home folder when there is none.
+std::optional<QString> dosyaPenceresi(QWidget* yer, QFileDialog::AcceptMode kip, const QString& baslik,
+                                      const QString& onerilenAd, const QString& suzgec) {
+    QFileDialog pencere(yer ? yer->window() : nullptr, baslik, diyalogKlasoru(), suzgec);
+    pencere.setOption(QFileDialog::DontUseNativeDialog);
+    pencere.setAcceptMode(kip);
+    pencere.setFileMode(kip == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    pencere.setProxyModel(new TurkceTarihler(&pencere));
+    if (!onerilenAd.isEmpty()) pencere.selectFile(onerilenAd);
+    if (pencere.exec() != QDialog::Accepted || pencere.selectedFiles().isEmpty()) return std::nullopt;
+    return pencere.selectedFiles().constFirst();
 }
 
 }  // namespace
 
 void QtDosyaDiyaloglari::acilacakDosyaSec(QWidget* yer, const QList<DosyaTuru>& turler, YolCevabi cevap) {
-    const QString baslangic = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    cevap(secim(
-        QFileDialog::getOpenFileName(yer, QStringLiteral("Dosya seçin"), baslangic, suzgecler(turler))));
+    cevap(dosyaPenceresi(yer, QFileDialog::AcceptOpen, QStringLiteral("Dosya seçin"), QString(),
+                         suzgecler(turler)));
 }
 
 void QtDosyaDiyaloglari::kayitYeriSec(QWidget* yer, const QString& onerilenAd, const QList<DosyaTuru>& turler,
                                       YolCevabi cevap) {
-    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    cevap(secim(QFileDialog::getSaveFileName(yer, QStringLiteral("Kaydedilecek yer"),
-                                             klasor + u'/' + onerilenAd, suzgecler(turler))));
+    cevap(dosyaPenceresi(yer, QFileDialog::AcceptSave, QStringLiteral("Kaydedilecek yer"), onerilenAd,
+                         suzgecler(turler)));
 }
 
 void QtYazdirmaServisi::yazdir(QWidget* yer, const QString& isAdi, const QByteArray& pdf,
@@ -65,11 +89,11 @@ void QtYazdirmaServisi::yazdir(QWidget* yer, const QString& isAdi, const QByteAr
 
 void QtYazdirmaServisi::paylas(QWidget* yer, const QByteArray& pdf, const QString& dosyaAdi,
                                ServisCevabi cevap) {
-    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString yol = QFileDialog::getSaveFileName(yer, QStringLiteral("PDF kopyasını kaydet"),
-                                                     klasor + u'/' + dosyaAdi, QStringLiteral("PDF (*.pdf)"));
-    if (yol.isEmpty()) return cevap(std::nullopt);
-    QSaveFile dosya(yol);
+    const std::optional<QString> yol =
+        dosyaPenceresi(yer, QFileDialog::AcceptSave, QStringLiteral("PDF kopyasını kaydet"), dosyaAdi,
+                       QStringLiteral("PDF (*.pdf)"));
+    if (!yol) return cevap(std::nullopt);
+    QSaveFile dosya(*yol);
     if (!dosya.open(QIODevice::WriteOnly) || dosya.write(pdf) != pdf.size() || !dosya.commit())
         return cevap(QStringLiteral("Dosya yazılamadı: ") + dosya.errorString());
     cevap(std::nullopt);

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/duzenleme_penceresi.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/odak_halkasi.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
@@ -293,6 +296,50 @@ void turdakiOkulEkrani(Gezgin& g) {
     for (int i = 0; i < 5; ++i) Tanitim::tur().ileri();
 }
 
+// Focus that came by the keyboard, as after a press of Tab, on the control named `ad`.
+void klavyeyleOdakla(Gezgin& g, const QString& ad) {
+    odakHalkasiniKur();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(&g, &sekme);
+    if (auto* hedef = g.findChild<QWidget*>(ad)) hedef->setFocus(Qt::TabFocusReason);
+}
+
+void odakliAnaEkran(Gezgin& g, const QString& ad) {
+    g.sayfaAc(new AnaEkran(ornekDepo()));
+    klavyeyleOdakla(g, ad);
+}
+
+// The school screen with section `bolum` selected.
+void bolumuSeciliOkulEkrani(Gezgin& g, int bolum) {
+    auto okul = std::make_shared<Okul>(ornekOkul(tevrine_motor::ornekProfiller().front()));
+    auto* ekran = new OkulEkrani(okul, bosDepo());
+    g.sayfaAc(ekran);
+    ekran->_git(bolumSirada(bolum));
+}
+
+// Every symbol, outlined and, below it, in its filled form.
+QWidget* simgeSayfasi() {
+    auto* sayfa = new QWidget;
+    auto* izgara = new QGridLayout(sayfa);
+    izgara->setContentsMargins(24, 24, 24, 24);
+    izgara->setSpacing(14);
+    constexpr int sutun = 16;
+    for (int i = 0; i < simgeSayisi; ++i) {
+        const int satir = i / sutun * 2, yer = i % sutun;
+        const auto s = static_cast<Simge>(i);
+        izgara->addWidget(new SimgeGorunumu(
+                              s, [] { return palet().yazi; }, 28),
+                          satir, yer);
+        auto* dolu = new SimgeGorunumu(
+            s, [] { return sema().birincil; }, 28);
+        dolu->setSimge(s, true);
+        izgara->addWidget(dolu, satir + 1, yer);
+    }
+    izgara->setRowStretch(izgara->rowCount(), 1);
+    return sayfa;
+}
+
 void guncellemeSunulanAnaEkran(Gezgin& g) {
     guncellemeDurumu().ayarla(Guncelleme{QStringLiteral("1.0.0"),
                                          QUrl(QStringLiteral("https://tevrine.com.tr/indir")),
@@ -416,6 +463,23 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("ana-ekran-dar"),
          {700, 760},
          [](Gezgin& g) { g.sayfaAc(new AnaEkran(ornekDepo())); }},
+        {QStringLiteral("ana-ekran-420"),
+         {420, 760},
+         [](Gezgin& g) { g.sayfaAc(new AnaEkran(ornekDepo())); }},
+        {QStringLiteral("simgeler"), {760, 480}, [](Gezgin& g) { g.sayfaAc(simgeSayfasi()); }},
+        {QStringLiteral("odak-dugme"),
+         {1100, 760},
+         [](Gezgin& g) { odakliAnaEkran(g, QStringLiteral("tanitimDugmesi")); }},
+        {QStringLiteral("odak-kart"),
+         {1100, 760},
+         [](Gezgin& g) { odakliAnaEkran(g, QStringLiteral("yeniOkul")); }},
+        {QStringLiteral("odak-alan"),
+         {1100, 760},
+         [](Gezgin& g) {
+             g.sayfaAc(new AnaEkran(ornekDepo()));
+             g.pencereAc(new YeniOkulPenceresi);
+             klavyeyleOdakla(g, QStringLiteral("okulAdi"));
+         }},
         {QStringLiteral("yeni-okul"),
          {1100, 760},
          [](Gezgin& g) {
@@ -434,6 +498,13 @@ const QList<Sahne>& sahneler() {
              auto okul = std::make_shared<Okul>(ornekOkul(tevrine_motor::ornekProfiller().front()));
              g.sayfaAc(new OkulEkrani(okul, bosDepo()));
          }},
+        {QStringLiteral("bolum-0"), {1100, 760}, [](Gezgin& g) { bolumuSeciliOkulEkrani(g, 0); }},
+        {QStringLiteral("bolum-1"), {1100, 760}, [](Gezgin& g) { bolumuSeciliOkulEkrani(g, 1); }},
+        {QStringLiteral("bolum-2"), {1100, 760}, [](Gezgin& g) { bolumuSeciliOkulEkrani(g, 2); }},
+        {QStringLiteral("bolum-3"), {1100, 760}, [](Gezgin& g) { bolumuSeciliOkulEkrani(g, 3); }},
+        {QStringLiteral("bolum-4"), {1100, 760}, [](Gezgin& g) { bolumuSeciliOkulEkrani(g, 4); }},
+        {QStringLiteral("bolum-5"), {1100, 760}, [](Gezgin& g) { bolumuSeciliOkulEkrani(g, 5); }},
+        {QStringLiteral("bolum-6"), {1100, 760}, [](Gezgin& g) { bolumuSeciliOkulEkrani(g, 6); }},
         {QStringLiteral("okul-ekrani-dar"),
          {700, 760},
          [](Gezgin& g) {

@@ -1,12 +1,10 @@
 // One keystroke into the school's name on the largest sample school: from the change to a school
 // screen that shows it. It must stay well within a frame (16 ms).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include "bilesenler/gezgin.h"
 #include "ekranlar/okul_ekrani.h"
+#include "qt_bench.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul_durumu.h"
@@ -43,11 +41,4 @@ BENCHMARK(yaziDegisikligi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return qtBenchmarklariniCalistir(argc, argv); }

@@ -1,5 +1,6 @@
 #include "bilesenler/pencere_kutusu.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -55,6 +56,7 @@ PencereKutusu::PencereKutusu(const QString& baslik, QWidget* icerik, int genisli
     auto* sariciDuzeni = new QVBoxLayout(sarici);
     sariciDuzeni->setContentsMargins(yanPay, govdeUstPayi, yanPay, govdeAltPayi);
     sariciDuzeni->addWidget(icerik_);
+    icerik_->installEventFilter(this);
     govde_ = kaydirmaAlani(sarici, this);
     govde_->setObjectName(QStringLiteral("pencereGovdesi"));
     govde_->setMinimumHeight(1);  // below its own hint: header and footer keep their height first
@@ -69,6 +71,13 @@ PencereKutusu::PencereKutusu(const QString& baslik, QWidget* icerik, int genisli
     altSatir_->setSpacing(8);
     alt_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     duzen->addWidget(alt_);
+}
+
+// The body sits in a scroll area, which keeps a change of its content's size to itself; the box is
+// as tall as that content, so whoever places it hears of the change here.
+bool PencereKutusu::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == icerik_ && olay->type() == QEvent::LayoutRequest) updateGeometry();
+    return QFrame::eventFilter(nesne, olay);
 }
 
 QSize PencereKutusu::sizeHint() const { return QSize(genislik_, heightForWidth(genislik_)); }

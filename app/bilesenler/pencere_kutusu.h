@@ -30,6 +30,9 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int genislik) const override;
 
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
     QWidget* icerik_;
     QWidget* baslikSatiri_;

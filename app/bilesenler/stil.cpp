@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextDocument>
@@ -122,6 +123,39 @@ public:
     }
 };
 
+QLabel* duzYaziKoy(QLabel* e, const QString& metin, YaziTuru tur) {
+    e->setTextFormat(Qt::PlainText);
+    e->setText(metin);
+    e->setProperty("yazi", yaziAdi(tur));
+    return e;
+}
+
+class KisalanYazi : public QLabel {
+public:
+    explicit KisalanYazi(QWidget* ebeveyn) : QLabel(ebeveyn) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter r(this);
+        r.setPen(palette().color(QPalette::WindowText));
+        r.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, gorunen());
+    }
+
+    void resizeEvent(QResizeEvent* olay) override {
+        QLabel::resizeEvent(olay);
+        setToolTip(gorunen() == text() ? QString() : duzIpucu(text()));
+    }
+
+private:
+    QString gorunen() const {
+        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    }
+};
+
 }  // namespace
 
 QPushButton* dugme(DugmeTuru tur, const QString& yazi, std::optional<Simge> simgesi, QWidget* ebeveyn) {
@@ -147,11 +181,11 @@ QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn)
 }
 
 QLabel* yaziEtiketi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
-    auto* e = new QLabel(ebeveyn);
-    e->setTextFormat(Qt::PlainText);
-    e->setText(metin);
-    e->setProperty("yazi", yaziAdi(tur));
-    return e;
+    return duzYaziKoy(new QLabel(ebeveyn), metin, tur);
+}
+
+QLabel* kisalanYazi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
+    return duzYaziKoy(new KisalanYazi(ebeveyn), metin, tur);
 }
 
 QString duzIpucu(const QString& metin) { return Qt::convertFromPlainText(metin, Qt::WhiteSpaceNormal); }

@@ -30,6 +30,10 @@ enum class YaziTuru { manset, baslik, altBaslik, kalin, normal, govde, soluk, ku
 // A label that always shows its text as plain text, never as markup.
 QLabel* yaziEtiketi(const QString& metin, YaziTuru tur = YaziTuru::normal, QWidget* ebeveyn = nullptr);
 
+// A one-line label that gives way first when its row runs short: it cuts its text with an ellipsis
+// (text() keeps the whole) and then shows the whole as its tooltip.
+QLabel* kisalanYazi(const QString& metin, YaziTuru tur = YaziTuru::normal, QWidget* ebeveyn = nullptr);
+
 // A tooltip that shows `metin` as it is: tooltips read anything that looks like markup as markup.
 QString duzIpucu(const QString& metin);
 

@@ -16,6 +16,7 @@
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/ilerleme_cemberi.h"
+#include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
 #include "bilesenler/zaman_olcegi.h"
@@ -29,24 +30,7 @@ constexpr double gerekenYer = 210;
 constexpr double delikYaricapi = 12;
 constexpr QRgb golgeRengi = 0x8C000000;
 constexpr QRgb cizgiRengi = 0xFFFFC94D;
-
-// A ring with a dot: the mark of a step that goes on when the highlighted place is pressed.
-class DokunmaIsareti : public QWidget {
-public:
-    explicit DokunmaIsareti(QWidget* ebeveyn) : QWidget(ebeveyn) { setFixedSize(18, 18); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        const QColor renk(tohumRengi);
-        ressam.setPen(QPen(renk, 1.6));
-        ressam.drawEllipse(QRectF(1.5, 1.5, 15, 15));
-        ressam.setPen(Qt::NoPen);
-        ressam.setBrush(renk);
-        ressam.drawEllipse(QRectF(5.5, 5.5, 7, 7));
-    }
-};
+constexpr double cizgiKalinligi = 3;
 
 QLabel* renkliEtiket(const QString& metin, const QColor& renk, QWidget* ebeveyn) {
     auto* etiket = yaziEtiketi(metin, YaziTuru::normal, ebeveyn);
@@ -91,11 +75,13 @@ QRegion gecitBolgesi(const QRectF& delik) {
 std::optional<QRectF> tanitimDeligi(const std::optional<QRectF>& hedefKutusu, const QMarginsF& pay,
                                     const QSizeF& alan) {
     if (!hedefKutusu) return std::nullopt;
-    const double W = alan.width(), H = alan.height();
-    const double sol = std::clamp(hedefKutusu->left() - pay.left(), 0.0, W);
-    const double ust = std::clamp(hedefKutusu->top() - pay.top(), 0.0, H);
-    const double sag = std::clamp(hedefKutusu->right() + pay.right(), 0.0, W);
-    const double alt = std::clamp(hedefKutusu->bottom() + pay.bottom(), 0.0, H);
+    // Half the outline's width in from the edges, so the whole outline stays in the window.
+    const double k = cizgiKalinligi / 2;
+    const double W = alan.width() - k, H = alan.height() - k;
+    const double sol = std::clamp(hedefKutusu->left() - pay.left(), k, std::max(k, W));
+    const double ust = std::clamp(hedefKutusu->top() - pay.top(), k, std::max(k, H));
+    const double sag = std::clamp(hedefKutusu->right() + pay.right(), k, std::max(k, W));
+    const double alt = std::clamp(hedefKutusu->bottom() + pay.bottom(), k, std::max(k, H));
     if (sag - sol <= 4 || alt - ust <= 4) return std::nullopt;
     return QRectF(QPointF(sol, ust), QPointF(sag, alt));
 }
@@ -152,7 +138,8 @@ Balon::Balon(Tanitim& tur, QWidget* ebeveyn) : QFrame(ebeveyn) {
     if (adim.dokununcaIlerle) {
         auto* ipucu = new QHBoxLayout;
         ipucu->setSpacing(8);
-        ipucu->addWidget(new DokunmaIsareti(this));
+        ipucu->addWidget(new SimgeGorunumu(
+            Simge::dokunma, [] { return QColor(tohumRengi); }, 20, this));
         auto* yazi = renkliEtiket(QStringLiteral("Vurgulanan yere basın"), QColor(tohumRengi), this);
         yazi->setObjectName(QStringLiteral("tanitimIpucu"));
         QFont ipucuYazisi = yazi->font();
@@ -388,5 +375,5 @@ void TanitimKatmani::paintEvent(QPaintEvent*) {
         golge = golge.subtracted(delik);
     }
     ressam.fillPath(golge, QColor::fromRgba(golgeRengi));
-    if (delik_) ressam.strokePath(delik, QPen(QColor::fromRgba(cizgiRengi), 3));
+    if (delik_) ressam.strokePath(delik, QPen(QColor::fromRgba(cizgiRengi), cizgiKalinligi));
 }

@@ -3,9 +3,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "bilesenler/basilir_kart.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
@@ -20,12 +20,11 @@ namespace {
 constexpr int saatSecenekleri[] = {6, 7, 8, 9, 10};
 
 // A tappable row of the sample list.
-class ProfilKarti : public QFrame {
+class ProfilKarti : public BasilirKart {
 public:
     ProfilKarti(const tevrine_motor::OkulProfili& profil, std::function<void()> basildi, QWidget* ebeveyn)
-        : QFrame(ebeveyn), basildi_(std::move(basildi)) {
+        : BasilirKart(std::move(basildi), ebeveyn) {
         setProperty("kart", true);
-        setCursor(Qt::PointingHandCursor);
         auto* satir = new QHBoxLayout(this);
         satir->setContentsMargins(16, 10, 12, 10);
         satir->setSpacing(14);
@@ -41,14 +40,6 @@ public:
         satir->addWidget(new SimgeGorunumu(
             Simge::ileri, [] { return palet().solukYazi; }, 20, this));
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) basildi_();
-    }
-
-private:
-    std::function<void()> basildi_;
 };
 
 QWidget* ornekGovdesi() {

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 
 #include "bilesenler/bildirim.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/gezinme_dugmesi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
@@ -23,54 +23,6 @@ namespace {
 constexpr std::array<Simge, bolumSayisi> bolumSimgeleri = {
     Simge::okul, Simge::kisiler, Simge::kisi, Simge::oda, Simge::kitap, Simge::takvim, Simge::kalkan,
 };
-
-// The symbol of a section, with the small completion dot at its corner.
-QIcon _ikon(Bolum bolum, bool secili, bool tamam) {
-    const qreal olcek = 2;
-    QPixmap resim(QSize(28, 28) * olcek);
-    resim.setDevicePixelRatio(olcek);
-    resim.fill(Qt::transparent);
-    QPainter ressam(&resim);
-    ressam.setRenderHint(QPainter::Antialiasing);
-    const QColor renk = secili ? sema().birincil : palet().ikincilYazi;
-    simgeCiz(ressam, QRectF(2, 2, 24, 24), bolumSimgeleri[bolumSirasi(bolum)], renk, secili);
-    if (tamam) {
-        ressam.setPen(QPen(palet().zemin, 1.5));
-        ressam.setBrush(palet().basari);
-        ressam.drawEllipse(QRectF(19, 1, 8, 8));
-    }
-    return QIcon(resim);
-}
-
-QToolButton* bolumDugmesi(Bolum i, bool secili, bool tamam, bool yaziVar, QWidget* ebeveyn) {
-    auto* d = new QToolButton(ebeveyn);
-    d->setObjectName(QStringLiteral("bolum-%1").arg(bolumSirasi(i)));
-    tanitimHedefiYap(d, d->objectName());
-    d->setProperty("tur", "bolum");
-    d->setAutoRaise(true);
-    d->setCheckable(true);
-    d->setChecked(secili);
-    d->setCursor(Qt::PointingHandCursor);
-    d->setIcon(_ikon(i, secili, tamam));
-    d->setIconSize(QSize(28, 28));
-    d->setToolTip(bolumAdi(i));
-    d->setProperty("tamam", tamam);
-    if (yaziVar) {
-        d->setText(bolumAdi(i));
-        d->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    } else {
-        d->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
-    d->setMinimumWidth(yaziVar ? 92 : 56);
-    return d;
-}
-
-void temizle(QLayout* duzen) {
-    while (QLayoutItem* oge = duzen->takeAt(0)) {
-        eskiyiBirak(oge->widget());
-        delete oge;
-    }
-}
 
 }  // namespace
 
@@ -89,11 +41,13 @@ OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, Depo& depo, QWidget* ebeveyn)
 
     auto* govde = new QHBoxLayout;
     govde->setSpacing(0);
-    ray_ = new QWidget(this);
+    ray_ = new QFrame(this);
     ray_->setObjectName(QStringLiteral("bolumRayi"));
+    ray_->setProperty("yuzeyZemini", true);
     auto* rayDuzeni = new QVBoxLayout(ray_);
-    rayDuzeni->setContentsMargins(8, 16, 8, 16);
-    rayDuzeni->setSpacing(6);
+    rayDuzeni->setContentsMargins(6, 12, 6, 12);
+    rayDuzeni->setSpacing(4);
+    rayDuzeni->addStretch();
     govde->addWidget(ray_);
     rayAyirici_ = ayirici(Qt::Vertical, this);
     govde->addWidget(rayAyirici_);
@@ -102,11 +56,16 @@ OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, Depo& depo, QWidget* ebeveyn)
     govde->addLayout(sayfaYeri_, 1);
     duzen->addLayout(govde, 1);
 
-    altCubuk_ = new QWidget(this);
+    altAyirici_ = ayirici(Qt::Horizontal, this);
+    duzen->addWidget(altAyirici_);
+    altCubuk_ = new QFrame(this);
     altCubuk_->setObjectName(QStringLiteral("bolumCubugu"));
+    altCubuk_->setProperty("yuzeyZemini", true);
     auto* altDuzen = new QHBoxLayout(altCubuk_);
     altDuzen->setContentsMargins(4, 4, 4, 4);
+    altDuzen->setSpacing(0);
     duzen->addWidget(altCubuk_);
+    gezinmeyiKur();
 
     connect(_durum.get(), &OkulDurumu::degisti, this, &OkulEkrani::guncelle);
     connect(&temaModu(), &TemaModu::paletDegisti, this, &OkulEkrani::guncelle);
@@ -153,8 +112,9 @@ bool OkulEkrani::_tamam(Bolum bolum) const {
 }
 
 QWidget* OkulEkrani::baslikCubugu() {
-    auto* cubuk = new QWidget(this);
+    auto* cubuk = new QFrame(this);
     cubuk->setObjectName(QStringLiteral("baslikCubugu"));
+    cubuk->setProperty("yuzeyZemini", true);
     auto* satir = new QHBoxLayout(cubuk);
     satir->setContentsMargins(8, 6, 16, 6);
     satir->setSpacing(6);
@@ -224,25 +184,50 @@ void OkulEkrani::guncelle() {
         kayitYazisi_->setText(bekliyor ? QStringLiteral("Kaydediliyor") : QStringLiteral("Kaydedildi"));
         kayitYazisi_->show();
     }
-    gezinmeyiKur();
+    gezinmeyiGuncelle();
 }
 
 void OkulEkrani::gezinmeyiKur() {
-    dar_ = width() < genisEsik;
-    ray_->setVisible(!dar_);
-    rayAyirici_->setVisible(!dar_);
-    altCubuk_->setVisible(dar_);
-    temizle(ray_->layout());
-    temizle(altCubuk_->layout());
-    auto* hedef = static_cast<QBoxLayout*>((dar_ ? altCubuk_ : ray_)->layout());
-    for (int sira = 0; sira < bolumSayisi; ++sira) {
-        const Bolum i = bolumSirada(sira);
-        const bool secili = i == _sayfa;
-        auto* d = bolumDugmesi(i, secili, _tamam(i), !dar_ || secili, dar_ ? altCubuk_ : ray_);
-        connect(d, &QToolButton::clicked, this, [this, i] { _git(i); });
-        hedef->addWidget(d, dar_ ? 1 : 0);
+    for (int i = 0; i < bolumSayisi; ++i) {
+        const Bolum bolum = bolumSirada(i);
+        auto* d = new GezinmeDugmesi(bolumSimgeleri[i], bolumAdi(bolum), ray_);
+        d->setObjectName(QStringLiteral("bolum-%1").arg(i));
+        tanitimHedefiYap(d->simgeYeri(), d->objectName());
+        connect(d, &QAbstractButton::clicked, this, [this, bolum] { _git(bolum); });
+        static_cast<QBoxLayout*>(ray_->layout())->insertWidget(i, d);
+        bolumDugmeleri_.append(d);
     }
-    if (!dar_) hedef->addStretch();
+}
+
+// The buttons stay the same objects: a layout change moves them between the rail and the bar, and
+// every other change only sets their state.
+void OkulEkrani::gezinmeyiGuncelle() {
+    const bool dar = width() < genisEsik;
+    if (dar != dar_ || !gezinmeYerlesti_) {
+        dar_ = dar;
+        gezinmeYerlesti_ = true;
+        auto* hedef = static_cast<QBoxLayout*>((dar_ ? altCubuk_ : ray_)->layout());
+        for (int i = 0; i < bolumSayisi; ++i) {
+            GezinmeDugmesi* d = bolumDugmeleri_[i];
+            d->setCubukta(dar_);
+            d->setEtiketGorunur(!dar_);
+            ray_->layout()->removeWidget(d);
+            altCubuk_->layout()->removeWidget(d);
+            if (dar_)
+                hedef->addWidget(d, 1);
+            else
+                hedef->insertWidget(i, d);
+        }
+        ray_->setVisible(!dar_);
+        rayAyirici_->setVisible(!dar_);
+        altAyirici_->setVisible(dar_);
+        altCubuk_->setVisible(dar_);
+    }
+    for (int i = 0; i < bolumSayisi; ++i) {
+        GezinmeDugmesi* d = bolumDugmeleri_[i];
+        d->setSecili(bolumSirada(i) == _sayfa);
+        d->setTamam(_tamam(bolumSirada(i)));
+    }
 }
 
 void OkulEkrani::sayfayiKur() {
@@ -253,9 +238,9 @@ void OkulEkrani::sayfayiKur() {
 }
 
 void OkulEkrani::_git(Bolum bolum) {
-    if (bolum == _sayfa) return gezinmeyiKur();
+    if (bolum == _sayfa) return gezinmeyiGuncelle();
     _sayfa = bolum;
-    gezinmeyiKur();
+    gezinmeyiGuncelle();
     sayfayiKur();
 }
 
@@ -287,7 +272,7 @@ bool OkulEkrani::eventFilter(QObject* nesne, QEvent* olay) {
 
 void OkulEkrani::resizeEvent(QResizeEvent* olay) {
     QWidget::resizeEvent(olay);
-    if ((olay->size().width() < genisEsik) != dar_) gezinmeyiKur();
+    if ((olay->size().width() < genisEsik) != dar_) gezinmeyiGuncelle();
 }
 
 void OkulEkrani::showEvent(QShowEvent* olay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 
@@ -7,8 +8,10 @@
 #include "veri/bolum.h"
 
 class Depo;
+class GezinmeDugmesi;
 class OkulDurumu;
 class QBoxLayout;
+class QFrame;
 class QLabel;
 class QToolButton;
 struct Okul;
@@ -50,6 +53,7 @@ private:
     void basligiYaz();
     void guncelle();
     void gezinmeyiKur();
+    void gezinmeyiGuncelle();
     void sayfayiKur();
     void _geriAl();
     void _yinele();
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<OkulDurumu> _durum;
     Bolum _sayfa;
     bool dar_ = false;
+    bool gezinmeYerlesti_ = false;
     bool odaklandi_ = false;
 
     QLabel* baslik_;
@@ -67,9 +72,11 @@ private:
     QToolButton* yineleDugmesi_;
     QLabel* kayitSimgesi_;
     QLabel* kayitYazisi_;
-    QWidget* ray_;
+    QFrame* ray_;
     QWidget* rayAyirici_;
-    QWidget* altCubuk_;
+    QWidget* altAyirici_;
+    QFrame* altCubuk_;
+    QList<GezinmeDugmesi*> bolumDugmeleri_;
     QBoxLayout* sayfaYeri_;
     QWidget* sayfaKutusu_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,11 +91,10 @@ ProgramHali programHali(const Okul& okul) {
 }
 
 OkulKarti::OkulKarti(const Okul& okul, Eylem ac, Eylem kopyala, Eylem sil, QWidget* ebeveyn)
-    : QFrame(ebeveyn), ac_(std::move(ac)) {
+    : BasilirKart(std::move(ac), ebeveyn) {
     setObjectName(QStringLiteral("okulKarti"));
     setProperty("okulId", okul.id);
     setProperty("kart", true);
-    setCursor(Qt::PointingHandCursor);
     auto* satir = new QHBoxLayout(this);
     satir->setContentsMargins(16, 12, 8, 12);
     satir->setSpacing(14);
@@ -104,7 +102,8 @@ OkulKarti::OkulKarti(const Okul& okul, Eylem ac, Eylem kopyala, Eylem sil, QWidg
 
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
-    auto* ad = yaziEtiketi(okul.ad, YaziTuru::kalin, this);
+    // The name gives way before the timetable's state, which is read in full.
+    auto* ad = kisalanYazi(okul.ad, YaziTuru::kalin, this);
     ad->setObjectName(QStringLiteral("okulAdi"));
     yazilar->addWidget(ad);
     auto* ozet = yaziEtiketi(okulOzeti(okul), YaziTuru::soluk, this);
@@ -115,19 +114,16 @@ OkulKarti::OkulKarti(const Okul& okul, Eylem ac, Eylem kopyala, Eylem sil, QWidg
 
     Etiket* hal = programEtiketi(okul);
     hal->setObjectName(QStringLiteral("programEtiketi"));
+    hal->setMinimumWidth(hal->sizeHint().width());
     satir->addWidget(hal);
     menuDugmesi_ = menu(std::move(kopyala), std::move(sil), this);
     satir->addWidget(menuDugmesi_);
 }
 
-void OkulKarti::mouseReleaseEvent(QMouseEvent* olay) {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) ac_();
-}
-
 BuyukKart::BuyukKart(Simge ikon, const QString& baslik, const QString& metin, std::function<void()> basildi,
                      bool vurgulu, QWidget* ebeveyn)
-    : QFrame(ebeveyn), basildi_(std::move(basildi)) {
-    setCursor(Qt::PointingHandCursor);
+    : BasilirKart(std::move(basildi), ebeveyn) {
+    setProperty("odakYaricapi", 16);
     const QColor yazi = vurgulu ? QColor(Qt::white) : palet().yazi;
     const QString zemin = renkYazisi(vurgulu ? QColor(tohumRengi) : palet().yuzey);
     const QString kenar =
@@ -166,8 +162,4 @@ BuyukKart::BuyukKart(Simge ikon, const QString& baslik, const QString& metin, st
     satir->addWidget(new SimgeGorunumu(
                          Simge::ileri, [ok] { return ok; }, 22, this),
                      0, Qt::AlignVCenter);
-}
-
-void BuyukKart::mouseReleaseEvent(QMouseEvent* olay) {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) basildi_();
 }

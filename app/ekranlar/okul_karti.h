@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QFrame>
 #include <functional>
 
+#include "bilesenler/basilir_kart.h"
 #include "bilesenler/simgeler.h"
 
 class QToolButton;
@@ -11,7 +11,7 @@ struct Okul;
 // The card of one stored school: its badge, name, counts and the state of its timetable, with a menu
 // to copy or delete it. Pressing the card anywhere but on the menu button opens the school. It reads
 // the school only while it is built.
-class OkulKarti : public QFrame {
+class OkulKarti : public BasilirKart {
     Q_OBJECT
 public:
     using Eylem = std::function<void()>;
@@ -20,11 +20,7 @@ public:
 
     QToolButton* menuDugmesi() const { return menuDugmesi_; }
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* olay) override;
-
 private:
-    Eylem ac_;
     QToolButton* menuDugmesi_;
 };
 
@@ -38,15 +34,9 @@ enum class ProgramHali { yok, eksik, degisti, hazir };
 ProgramHali programHali(const Okul& okul);
 
 // A large tappable card of the home screen ("Yeni okul", "Örnek okulla dene").
-class BuyukKart : public QFrame {
+class BuyukKart : public BasilirKart {
     Q_OBJECT
 public:
     BuyukKart(Simge ikon, const QString& baslik, const QString& metin, std::function<void()> basildi,
               bool vurgulu, QWidget* ebeveyn = nullptr);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* olay) override;
-
-private:
-    std::function<void()> basildi_;
 };

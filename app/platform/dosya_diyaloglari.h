@@ -14,6 +14,11 @@ struct DosyaTuru {
     QStringList uzantilar;
 };
 
+// The folder a file dialog opens in: `belgeler` when it names a folder that exists, else `ev`.
+QString diyalogKlasoru(const QString& belgeler, const QString& ev);
+// The same over this user's documents and home folders.
+QString diyalogKlasoru();
+
 // A chosen path, or none when the user cancelled.
 using YolCevabi = std::function<void(std::optional<QString>)>;
 

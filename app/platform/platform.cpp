@@ -1,5 +1,8 @@
 #include "platform/platform.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <stdexcept>
 
 namespace {
@@ -11,6 +14,15 @@ T& kayitli(const std::shared_ptr<T>& servis, const char* ad) {
 }
 
 }  // namespace
+
+QString diyalogKlasoru(const QString& belgeler, const QString& ev) {
+    return !belgeler.isEmpty() && QFileInfo(belgeler).isDir() ? belgeler : ev;
+}
+
+QString diyalogKlasoru() {
+    return diyalogKlasoru(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                          QDir::homePath());
+}
 
 PlatformServisleri& platformServisleri() {
     static PlatformServisleri servisler;

@@ -7,6 +7,7 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
+#include "tema.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul.h"
@@ -17,7 +18,6 @@ namespace {
 
 class OkulEkraniTesti : public DepoluPencereTesti {
 protected:
-
     OkulEkrani* ac(Okul okul) {
         okul.id = QStringLiteral("okul_test");
         auto* ekran = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
@@ -26,14 +26,13 @@ protected:
         return ekran;
     }
 
-    QToolButton* bolum(int i) const { return bul<QToolButton>(QStringLiteral("bolum-%1").arg(i)); }
+    QAbstractButton* bolum(int i) const { return bul<QAbstractButton>(QStringLiteral("bolum-%1").arg(i)); }
 
     QString bildirim() const {
         bekle();
         auto* b = gezgin.findChild<Bildirim*>();
         return b && b->isVisible() ? b->mesaj() : QString();
     }
-
 };
 
 Sinif sinif(const QString& id) {
@@ -79,6 +78,46 @@ TEST_F(OkulEkraniTesti, GenisPenceredeRayDarPenceredeAltCubuk) {
         EXPECT_EQ(bolum(0)->text(), QStringLiteral("Okul"));
         EXPECT_EQ(bolum(1)->text().isEmpty(), dar);
     }
+}
+
+// The rail and the bar set the state of the same buttons; nothing of them is built again.
+TEST_F(OkulEkraniTesti, BolumDugmeleriDegisikliklerdeAyniKalir) {
+    OkulEkrani* ekran = ac(Okul{});
+    QList<QAbstractButton*> ilkler;
+    for (int i = 0; i < 7; ++i) ilkler << bolum(i);
+    ekran->durum().degistir([](Okul& o) { o.siniflar << sinif(QStringLiteral("9-A")); });
+    QTest::mouseClick(bolum(2), Qt::LeftButton);
+    bekle();
+    gezgin.resize(600, 700);
+    bekle();
+    EXPECT_TRUE(bul<QWidget>(QStringLiteral("bolumCubugu"))->isAncestorOf(bolum(2)));
+    gezgin.resize(1000, 700);
+    bekle();
+    EXPECT_TRUE(bul<QWidget>(QStringLiteral("bolumRayi"))->isAncestorOf(bolum(2)));
+    ekran->durum().geriAl();
+    bekle();
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(bolum(i), ilkler[i]) << i;
+        EXPECT_EQ(bolum(i)->isChecked(), i == 2) << i;
+    }
+}
+
+// The selected section stands out by its indicator; the others have none.
+TEST_F(OkulEkraniTesti, SeciliBolumGostergeyleBelirir) {
+    ac(Okul{});
+    const auto gostergeRengi = [this](int i) {
+        QAbstractButton* d = bolum(i);
+        // Left of the symbol, inside the indicator.
+        return QColor(d->grab().toImage().pixel(d->width() / 2 - 20, 22)).name();
+    };
+    const QString kap = sema().birincilKap.name();
+    EXPECT_EQ(gostergeRengi(0), kap);
+    EXPECT_NE(gostergeRengi(1), kap);
+    QTest::mouseClick(bolum(1), Qt::LeftButton);
+    QTest::mouseMove(bul<QWidget>(QStringLiteral("okulBasligi")));
+    bekle();
+    EXPECT_EQ(gostergeRengi(1), kap);
+    EXPECT_NE(gostergeRengi(0), kap);
 }
 
 TEST_F(OkulEkraniTesti, BolumSecimiSayfayiYenidenKurar) {

@@ -32,7 +32,8 @@ TEST(TanitimDeligi, PayEklenirKenaraKirpilirKucukDelikYok) {
     const DelikDurumu durumlar[] = {
         {"hedef yok", std::nullopt, QMarginsF(8, 8, 8, 8), std::nullopt},
         {"pay eklenir", QRectF(100, 100, 50, 20), QMarginsF(8, 6, 4, 2), QRectF(92, 94, 62, 28)},
-        {"kenara kırpılır", QRectF(-30, 580, 100, 50), QMarginsF(8, 8, 8, 8), QRectF(0, 572, 78, 28)},
+        // Clamped half the outline's width in, so the outline is drawn whole.
+        {"kenara kırpılır", QRectF(-30, 580, 100, 50), QMarginsF(8, 8, 8, 8), QRectF(1.5, 572, 76.5, 26.5)},
         {"dört genişlik delik değil", QRectF(100, 100, 4, 40), QMarginsF(), std::nullopt},
         {"beşi delik", QRectF(100, 100, 5, 40), QMarginsF(), QRectF(100, 100, 5, 40)},
         {"kırpınca ince kalır", QRectF(798, 100, 40, 40), QMarginsF(1, 0, 0, 0), std::nullopt},

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -152,6 +154,22 @@ TEST_F(YedeklerTesti, SimdiYedekAlSatiriEkler) {
     EXPECT_EQ(okullar->textFormat(), Qt::PlainText);
     EXPECT_EQ(okullar->text(), QStringLiteral("1 okul: <b>Atatürk</b> Lisesi"));
     EXPECT_TRUE(okullar->toolTip().contains(QStringLiteral("&lt;b&gt;Atatürk&lt;/b&gt;")));
+}
+
+// The window grows with its list while it fits: the new row is shown whole, with no scroll bar.
+TEST_F(YedeklerTesti, YeniSatirIcinPencereBuyur) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    ac();
+    const int onceki = pencere->height();
+    tikla("simdiYedekAl");
+    ASSERT_EQ(satirlar().size(), 1);
+    EXPECT_GT(pencere->height(), onceki);
+    auto* govde = pencere->findChild<QScrollArea*>(QStringLiteral("pencereGovdesi"));
+    ASSERT_NE(govde, nullptr);
+    EXPECT_FALSE(govde->verticalScrollBar()->isVisible());
+    auto* don = satirlar()[0]->findChild<QPushButton*>(QStringLiteral("yedegeDon"));
+    const QRect yer(don->mapTo(govde->viewport(), QPoint(0, 0)), don->size());
+    EXPECT_TRUE(govde->viewport()->rect().contains(yer)) << yer.y() << " " << govde->viewport()->height();
 }
 
 TEST_F(YedeklerTesti, SatirTarihSaatVeNedenGosterir) {

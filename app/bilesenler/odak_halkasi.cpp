@@ -1,0 +1,179 @@
+#include "bilesenler/odak_halkasi.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include "tema.h"
+
+namespace {
+
+constexpr int aralik = 2;  // between the control and the ring
+constexpr int kalinlik = 2;
+constexpr int tasma = aralik + kalinlik;
+
+bool kendiOdagiVar(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QComboBox*>(w) || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit");
+}
+
+bool halkaAlir(const QWidget* w) {
+    return w && (w->focusPolicy() & Qt::TabFocus) && !w->property("odakHalkasiYok").toBool() &&
+           !kendiOdagiVar(w);
+}
+
+// The corner of the control: its own when it names one, else round for the pill-shaped buttons and
+// a small radius for the rest.
+double yaricap(const QWidget* w) {
+    bool var = false;
+    const double kendi = w->property("odakYaricapi").toDouble(&var);
+    if (var) return kendi;
+    const QString tur = w->property("tur").toString();
+    if (tur == QLatin1String("bolum")) return 8;
+    if (qobject_cast<const QAbstractButton*>(w) && !tur.isEmpty()) return std::min(w->height() / 2.0, 22.0);
+    return 6;
+}
+
+class OdakHalkasi : public QWidget {
+public:
+    OdakHalkasi() {
+        setObjectName(QStringLiteral("odakHalkasi"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QWidget* hedef() const { return hedef_; }
+
+    void izle(QWidget* hedef) {
+        if (hedef != hedef_) {
+            for (QWidget* w = hedef_; w; w = w->parentWidget()) w->removeEventFilter(this);
+            hedef_ = hedef;
+            for (QWidget* w = hedef_; w; w = w->parentWidget()) w->installEventFilter(this);
+        }
+        konumla();
+    }
+
+    void konumla() {
+        if (!hedef_ || !hedef_->isVisible()) return hide();
+        QWidget* pencere = hedef_->window();
+        if (parentWidget() != pencere) setParent(pencere);
+        const QRect yer(hedef_->mapTo(pencere, QPoint(0, 0)), hedef_->size());
+        setGeometry(yer.adjusted(-tasma, -tasma, tasma, tasma));
+        // The ring shows only where the control does: a scrolled-away part stays hidden.
+        gorunen_ = pencere->rect();
+        for (QWidget* w = hedef_->parentWidget(); w && w != pencere; w = w->parentWidget()) {
+            const auto* alan = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+            if (alan && alan->viewport() == w) gorunen_ &= QRect(w->mapTo(pencere, QPoint(0, 0)), w->size());
+        }
+        gorunen_.translate(-pos());
+        yaricap_ = yaricap(hedef_);
+        show();
+        raise();
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        switch (olay->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ParentChange:
+                if (nesne != this)
+                    QMetaObject::invokeMethod(
+                        this, [this] { konumla(); }, Qt::QueuedConnection);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter r(this);
+        r.setRenderHint(QPainter::Antialiasing);
+        r.setClipRect(gorunen_);
+        r.setPen(QPen(sema().birincil, kalinlik));
+        r.setBrush(Qt::NoBrush);
+        const double ic = kalinlik / 2.0;
+        const double kose = yaricap_ + aralik + ic;
+        r.drawRoundedRect(QRectF(rect()).adjusted(ic, ic, -ic, -ic), kose, kose);
+    }
+
+private:
+    QPointer<QWidget> hedef_;
+    QRect gorunen_;
+    double yaricap_ = 6;
+};
+
+// Watches the keys and presses of the whole application: Tab and the arrows turn the ring on, a
+// press of the mouse turns it off.
+class OdakIzleyici : public QObject {
+public:
+    explicit OdakIzleyici(QObject* ebeveyn) : QObject(ebeveyn) {}
+    ~OdakIzleyici() override { delete halka_; }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        switch (olay->type()) {
+            case QEvent::KeyPress:
+                if (klavyeTusu(static_cast<QKeyEvent*>(olay)->key())) klavye_ = true;
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                klavye_ = false;
+                if (halka_) halka_->izle(nullptr);
+                break;
+            case QEvent::FocusIn:
+                if (nesne->isWidgetType()) {
+                    auto* w = static_cast<QWidget*>(nesne);
+                    // The ring is a child of the window it shows in and goes with it.
+                    if (!halka_) halka_ = new OdakHalkasi;
+                    halka_->izle(klavye_ && halkaAlir(w) ? w : nullptr);
+                }
+                break;
+            case QEvent::FocusOut:
+                if (halka_ && nesne == halka_->hedef()) halka_->izle(nullptr);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    static bool klavyeTusu(int tus) {
+        switch (tus) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    QPointer<OdakHalkasi> halka_;
+    bool klavye_ = false;
+};
+
+}  // namespace
+
+void odakHalkasiniKur() {
+    static OdakIzleyici* izleyici = nullptr;
+    if (izleyici) return;
+    izleyici = new OdakIzleyici(qApp);
+    qApp->installEventFilter(izleyici);
+}
