@@ -1,0 +1,226 @@
+#include "ekranlar/program_gorunumleri.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/bildirim.h"
+#include "bilesenler/cip.h"
+#include "bilesenler/program_tablolari.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "veri/anahtarlar.h"
+#include "veri/motor_verisi.h"
+#include "veri/okul_durumu.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using tevrine_motor::Yerlesim;
+
+Yerlesim yer(const char* ders, int blok, int gun, int saat, int uzunluk) {
+    return Yerlesim{.ders = ders, .blok = blok, .gun = gun, .saat = saat, .uzunluk = uzunluk};
+}
+
+// 9-A: Fizik as a 2-hour block on Monday 1-2 (placement 0), Kimya as a 2-hour block on Tuesday 1-2
+// (1); 9-B: Tarih on Wednesday 1 (2). Each lesson has its own teacher.
+Okul okulu() {
+    Okul o{.id = u"okul_test"_s,
+           .gunSayisi = 5,
+           .saatSayisi = 8,
+           .siniflar = {Sinif{.id = u"s1"_s, .ad = u"9-A"_s}, Sinif{.id = u"s2"_s, .ad = u"9-B"_s}},
+           .ogretmenler = {Ogretmen{.id = u"o1"_s, .ad = u"Ali Can"_s},
+                           Ogretmen{.id = u"o2"_s, .ad = u"Ece Su"_s},
+                           Ogretmen{.id = u"o3"_s, .ad = u"Can Er"_s}},
+           .dersler = {Ders{.id = u"d1"_s,
+                            .ad = u"Fizik"_s,
+                            .kisa = u"FİZ"_s,
+                            .siniflar = {u"s1"_s},
+                            .ogretmenler = {u"o1"_s},
+                            .bloklar = {2}},
+                       Ders{.id = u"d2"_s,
+                            .ad = u"Kimya"_s,
+                            .kisa = u"KİM"_s,
+                            .siniflar = {u"s1"_s},
+                            .ogretmenler = {u"o2"_s},
+                            .bloklar = {2}},
+                       Ders{.id = u"d3"_s,
+                            .ad = u"Tarih"_s,
+                            .kisa = u"TAR"_s,
+                            .siniflar = {u"s2"_s},
+                            .ogretmenler = {u"o3"_s},
+                            .bloklar = {1}}}};
+    o.program =
+        KayitliProgram{.yerlesim = {yer("d1", 0, 0, 0, 2), yer("d2", 0, 1, 0, 2), yer("d3", 0, 2, 0, 1)}};
+    o.program->imza = programImzasi(o);
+    return o;
+}
+
+class ProgramGorunumleriTesti : public DepoluPencereTesti {
+protected:
+    ProgramGorunumleri* ac() {
+        durum = std::make_unique<OkulDurumu>(okul, *depo);
+        gorunumler = new ProgramGorunumleri(*durum);
+        QObject::connect(durum.get(), &OkulDurumu::degisti, gorunumler, &ProgramGorunumleri::yenile);
+        gezgin.resize(1200, 900);
+        gezgin.sayfaAc(gorunumler);
+        bekle();
+        return gorunumler;
+    }
+
+    void TearDown() override {
+        DepoluPencereTesti::TearDown();
+        durum.reset();
+    }
+
+    void elleDuzenle() {
+        QTest::mouseClick(bul<Cip>(u"elleDuzenle"_s), Qt::LeftButton);
+        bekle();
+    }
+
+    HaftalikTablo* tablo() const { return bul<HaftalikTablo>(u"haftalikTablo"_s); }
+
+    QPoint orta(int gun, int saat) const {
+        HaftalikHucre* h = tablo()->hucre(hucreKodu(gun, saat));
+        return h->mapTo(&gezgin, h->rect().center());
+    }
+
+    void surukle(int gun, int saat, int hedefGun, int hedefSaat) {
+        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, orta(gun, saat));
+        QTest::mouseMove(gezgin.windowHandle(), orta(hedefGun, hedefSaat) + QPoint(5, 5));
+        QTest::mouseMove(gezgin.windowHandle(), orta(hedefGun, hedefSaat));
+        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, orta(hedefGun, hedefSaat));
+        bekle();
+    }
+
+    QString bildirim() const {
+        auto* b = gezgin.findChild<Bildirim*>();
+        return b && b->isVisible() ? b->mesaj() : QString();
+    }
+
+    Okul okul = okulu();
+    std::unique_ptr<OkulDurumu> durum;
+    ProgramGorunumleri* gorunumler = nullptr;
+};
+
+TEST_F(ProgramGorunumleriTesti, IkinciSaattenTutulupIlkSaateBirakilanReddedilir) {
+    ac();
+    elleDuzenle();
+    ASSERT_TRUE(gorunumler->duzenlemeEtkin());
+    QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, orta(0, 1));
+    QTest::mouseMove(gezgin.windowHandle(), orta(3, 0) + QPoint(5, 5));
+    QTest::mouseMove(gezgin.windowHandle(), orta(3, 0));
+    ASSERT_TRUE(tablo()->suruklemede());
+    EXPECT_TRUE(tablo()->engel(hucreKodu(3, 0)).has_value()) << "a start at hour -1";
+    QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, orta(3, 0));
+    bekle();
+    EXPECT_EQ(okul.program->yerlesim[0], yer("d1", 0, 0, 0, 2));
+    EXPECT_FALSE(durum->geriAlinabilir());
+}
+
+TEST_F(ProgramGorunumleriTesti, IzinliBirakmaTasirSabitlerBirGeriAlmaAdimidir) {
+    ac();
+    elleDuzenle();
+    surukle(0, 0, 2, 2);
+    const Yerlesim& y = okul.program->yerlesim[0];
+    EXPECT_EQ(std::pair(y.gun, y.saat), std::pair(2, 2));
+    EXPECT_TRUE(okul.program->elle);
+    ASSERT_NE(okul.sabitler.bul(u"d1#0"_s), nullptr);
+    EXPECT_EQ(*okul.sabitler.bul(u"d1#0"_s), hucreKodu(2, 2));
+    EXPECT_EQ(bildirim(), u"Fizik: Çarşamba 3. saate taşındı."_s);
+    ASSERT_NE(bul<QPushButton>(u"sabitleriKaldir"_s), nullptr);
+    EXPECT_EQ(bul<QPushButton>(u"sabitleriKaldir"_s)->text(), u"Sabitleri kaldır (1)"_s);
+
+    QTest::mouseClick(bul<QPushButton>(u"duzenlemeGeriAl"_s), Qt::LeftButton);
+    bekle();
+    EXPECT_EQ(okul.program->yerlesim[0], yer("d1", 0, 0, 0, 2));
+    EXPECT_TRUE(okul.sabitler.bosMu());
+    EXPECT_FALSE(durum->geriAlinabilir()) << "the move was one step";
+}
+
+TEST_F(ProgramGorunumleriTesti, YerDegistirmedeSabitliOrtaginSabitiYeniYerineGider) {
+    okul.sabitler.ekle(u"d2#0"_s, hucreKodu(1, 0));
+    ac();
+    elleDuzenle();
+    surukle(0, 0, 1, 0);
+    EXPECT_EQ(std::pair(okul.program->yerlesim[0].gun, okul.program->yerlesim[0].saat), std::pair(1, 0));
+    EXPECT_EQ(std::pair(okul.program->yerlesim[1].gun, okul.program->yerlesim[1].saat), std::pair(0, 0));
+    EXPECT_EQ(*okul.sabitler.bul(u"d1#0"_s), hucreKodu(1, 0));
+    EXPECT_EQ(*okul.sabitler.bul(u"d2#0"_s), hucreKodu(0, 0));
+
+    // An unpinned partner stays unpinned.
+    durum->degistir([](Okul& o) { o.sabitler.temizle(); });
+    bekle();
+    surukle(1, 0, 0, 0);
+    EXPECT_EQ(okul.sabitler.boyut(), 1);
+    EXPECT_NE(okul.sabitler.bul(u"d1#0"_s), nullptr);
+}
+
+TEST_F(ProgramGorunumleriTesti, RaptiyeSabitlerVeKaldirir) {
+    ac();
+    elleDuzenle();
+    auto raptiye = [&] { return qobject_cast<QToolButton*>(tablo()->hucre(hucreKodu(1, 0))->raptiye()); };
+    QTest::mouseClick(raptiye(), Qt::LeftButton);
+    bekle();
+    EXPECT_EQ(*okul.sabitler.bul(u"d2#0"_s), hucreKodu(1, 0));
+    EXPECT_EQ(raptiye()->toolTip(), u"Sabitlemeyi kaldır"_s);
+    QTest::mouseClick(raptiye(), Qt::LeftButton);
+    bekle();
+    EXPECT_TRUE(okul.sabitler.bosMu());
+}
+
+TEST_F(ProgramGorunumleriTesti, EskiProgramSaltOkunurTazeDonunceDuzenlemeSurer) {
+    ac();
+    elleDuzenle();
+    ASSERT_NE(bul<QWidget>(u"duzenlemeCubugu"_s), nullptr);
+    durum->degistir([](Okul& o) { o.ogretmenler[2].kapali.insert(hucreKodu(4, 7)); });
+    bekle();
+    EXPECT_FALSE(gorunumler->duzenlemeEtkin());
+    EXPECT_EQ(bul<QWidget>(u"duzenlemeCubugu"_s), nullptr);
+    EXPECT_FALSE(bul<Cip>(u"elleDuzenle"_s)->isEnabled());
+    EXPECT_EQ(bul<Cip>(u"elleDuzenle"_s)->toolTip(), u"Bilgiler değişti; önce yeniden dağıtın"_s);
+    EXPECT_EQ(tablo()->hucre(hucreKodu(0, 0))->raptiye(), nullptr) << "read-only: no pin button";
+
+    durum->geriAl();
+    bekle();
+    EXPECT_TRUE(gorunumler->duzenlemeEtkin()) << "fresh again, without touching the chip";
+    EXPECT_NE(bul<QWidget>(u"duzenlemeCubugu"_s), nullptr);
+}
+
+TEST_F(ProgramGorunumleriTesti, SeciliSinifGeriAlmaylaSilinirseIlkSinifaDoner) {
+    durum = nullptr;
+    ac();
+    auto* liste = bul<QComboBox>(u"gezginListesi"_s);
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_FALSE(bul<QToolButton>(u"onceki"_s)->isEnabled());
+    QTest::mouseClick(bul<QToolButton>(u"sonraki"_s), Qt::LeftButton);
+    bekle();
+    EXPECT_EQ(bul<QComboBox>(u"gezginListesi"_s)->currentText(), u"9-B"_s);
+    EXPECT_FALSE(bul<QToolButton>(u"sonraki"_s)->isEnabled());
+    durum->degistir([](Okul& o) { o.siniflar.removeLast(); });
+    bekle();
+    EXPECT_EQ(bul<QComboBox>(u"gezginListesi"_s)->currentText(), u"9-A"_s);
+    EXPECT_FALSE(bul<QToolButton>(u"onceki"_s)->isEnabled());
+    EXPECT_FALSE(bul<QToolButton>(u"sonraki"_s)->isEnabled()) << "a single class";
+}
+
+TEST_F(ProgramGorunumleriTesti, OgretmenGorunumuEtiketleriVeCarsaflar) {
+    okul.ogretmenler[0].bosGunIster = true;
+    ac();
+    bul<BolumluDugme>(u"gorunumSecici"_s)->bolum(1)->click();
+    bekle();
+    ASSERT_EQ(gorunumler->gorunum(), ProgramGorunumleri::Gorunum::ogretmen);
+    QStringList metinler;
+    for (auto* e : bul<QWidget>(u"ogretmenEtiketleri"_s)->findChildren<Etiket*>()) metinler << e->metin();
+    EXPECT_EQ(metinler, QStringList({u"2 saat ders"_s, u"haftada 1 gün geliyor"_s, u"0 boş saat"_s,
+                                     u"boş gün isteği karşılandı"_s}));
+    bul<BolumluDugme>(u"gorunumSecici"_s)->bolum(3)->click();
+    bekle();
+    auto* carsaf = bul<CarsafTablo>(u"carsafTablo"_s);
+    ASSERT_NE(carsaf, nullptr);
+    EXPECT_EQ(carsaf->satirSayisi(), 3);
+    EXPECT_EQ(bul<Cip>(u"elleDuzenle"_s), nullptr) << "no edit chip on the sheets";
+}
+
+}  // namespace
