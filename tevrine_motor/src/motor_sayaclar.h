@@ -4,18 +4,46 @@
 // application of a move. Every update is incremental and touches only the block's own rows.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "motor_cozucu.h"
 
 namespace tevrine_motor {
 
+// Four counters of a row as one word. Counters stay below 2^15, so lanes never carry into each other.
+inline std::uint64_t _dortSayac(const std::int16_t* dolu) {
+    std::uint64_t w;
+    std::memcpy(&w, dolu, sizeof w);
+    return w;
+}
+
+inline void _dortSayacYaz(std::int16_t* dolu, std::uint64_t w) { std::memcpy(dolu, &w, sizeof w); }
+
+// 1 in each lane whose counter is not 0.
+inline std::uint64_t _doluSeritler(std::uint64_t w) { return ((w + 0x7FFF7FFF7FFF7FFFu) >> 15) & _sayacBirleri; }
+
+// The number of lanes that hold 1, for lanes of 0 or 1.
+inline int _seritSay(std::uint64_t seritler) { return static_cast<int>((seritler * _sayacBirleri) >> 48); }
+
+// Adds one block-hour to each of a row's L counters; returns the hours that were occupied already.
+// Blocks of up to four hours, nearly all of them, take no loop and no branch.
+inline int _arttir(std::int16_t* dolu, const _Blok& k) {
+    if (k.seritler != 0) {
+        const std::uint64_t w = _dortSayac(dolu);
+        _dortSayacYaz(dolu, w + k.seritler);
+        return _seritSay(_doluSeritler(w) & k.seritler);
+    }
+    int artis = 0;
+    for (int i = 0; i < k.uzunluk; ++i) artis += dolu[i]++ > 0;
+    return artis;
+}
+
 inline void Cozucu::siniflaraEkle(const _Blok& k, int hucre) {
     const std::uint64_t dizi = k.saatDizisi << hucreSaati[hucre];
     const int gun = hucreGunu[hucre];
     for (int c : siniflari(k)) {
-        std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
-        for (int i = 0; i < k.uzunluk; ++i) kesin += dolu[i]++ > 0;
+        kesin += _arttir(&sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre], k);
         sinifMaskesi[c * gunSayisi + gun] |= dizi;
     }
 }
@@ -24,8 +52,7 @@ inline void Cozucu::ogretmenVeOdayaEkle(const _Blok& k, int hucre) {
     const std::uint64_t dizi = k.saatDizisi << hucreSaati[hucre];
     const int gun = hucreGunu[hucre];
     for (int t : ogretmenleri(k)) {
-        std::int16_t* dolu = &ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre];
-        for (int i = 0; i < k.uzunluk; ++i) kesin += dolu[i]++ > 0;
+        kesin += _arttir(&ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre], k);
         ogretmenMaskesi[t * gunSayisi + gun] |= dizi;
     }
     if (k.grup >= 0) {
@@ -53,9 +80,17 @@ inline void Cozucu::ekle(int b, int hucre) {
 }
 
 // Subtracts one block-hour from each of a row's L counters; returns the hours that became empty.
-inline std::uint64_t _azalt(std::int16_t* dolu, int L, int& kesin) {
+inline std::uint64_t _azalt(std::int16_t* dolu, const _Blok& k, int& kesin) {
+    if (k.seritler != 0) {
+        const std::uint64_t w = _dortSayac(dolu) - k.seritler;
+        _dortSayacYaz(dolu, w);
+        const std::uint64_t dolan = _doluSeritler(w) & k.seritler;
+        kesin -= _seritSay(dolan);
+        const std::uint64_t bos = k.seritler & ~dolan;
+        return (bos | bos >> 15 | bos >> 30 | bos >> 45) & 0xF;
+    }
     std::uint64_t bosalan = 0;
-    for (int i = 0; i < L; ++i) {
+    for (int i = 0; i < k.uzunluk; ++i) {
         kesin -= --dolu[i] > 0;
         bosalan |= std::uint64_t{dolu[i] == 0} << i;
     }
@@ -67,7 +102,7 @@ inline void Cozucu::siniflardanCikar(const _Blok& k, int hucre) {
     const int gun = hucreGunu[hucre];
     for (int c : siniflari(k)) {
         std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
-        sinifMaskesi[c * gunSayisi + gun] &= ~(_azalt(dolu, k.uzunluk, kesin) << saat);
+        sinifMaskesi[c * gunSayisi + gun] &= ~(_azalt(dolu, k, kesin) << saat);
     }
 }
 
@@ -76,7 +111,7 @@ inline void Cozucu::ogretmenVeOdadanCikar(const _Blok& k, int hucre) {
     const int gun = hucreGunu[hucre];
     for (int t : ogretmenleri(k)) {
         std::int16_t* dolu = &ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre];
-        ogretmenMaskesi[t * gunSayisi + gun] &= ~(_azalt(dolu, k.uzunluk, kesin) << saat);
+        ogretmenMaskesi[t * gunSayisi + gun] &= ~(_azalt(dolu, k, kesin) << saat);
     }
     if (k.grup >= 0) {
         std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre];

@@ -130,8 +130,17 @@ inline void tutarliOlmali(const Cozucu& z) {
     const Sayim s = yenidenSay(z);
     ASSERT_EQ(z.kesin, s.kesin);
     ASSERT_EQ(z.ayniGun, s.ayniGun);
-    ASSERT_EQ(std::vector<int>(z.sinifDolu.begin(), z.sinifDolu.end()), s.sinif);
-    ASSERT_EQ(std::vector<int>(z.ogretmenDolu.begin(), z.ogretmenDolu.end()), s.ogretmen);
+    // The rows end with three spare counters that must stay 0.
+    ASSERT_EQ(std::vector<int>(z.sinifDolu.begin(), z.sinifDolu.end()), [&] {
+        std::vector<int> d = s.sinif;
+        d.resize(d.size() + 3);
+        return d;
+    }());
+    ASSERT_EQ(std::vector<int>(z.ogretmenDolu.begin(), z.ogretmenDolu.end()), [&] {
+        std::vector<int> d = s.ogretmen;
+        d.resize(d.size() + 3);
+        return d;
+    }());
     ASSERT_EQ(std::vector<int>(z.odaDolu.begin(), z.odaDolu.end()), s.oda);
     ASSERT_EQ(std::vector<int>(z.dersGunSayisi.begin(), z.dersGunSayisi.end()), s.dersGun);
     const int S = z.hucreSayisi, D = z.gunSayisi, H = z.saatSayisi;
