@@ -134,6 +134,7 @@ public:
         uygula(hamleBloklari, baslangiclar, hamleGunDegisimi);
     }
     void uygula(const std::vector<int>& hamle, const std::vector<int>& baslangiclar, const _GunDegisimi& gun);
+    bool ayniGunArtmadanUygula();
 
     // --- preferences (motor_puanlar.h, motor_tercih.cpp) ---
     int ogretmenPuani(int t) const;

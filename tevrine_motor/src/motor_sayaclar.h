@@ -173,6 +173,38 @@ inline void Cozucu::uygula(const std::vector<int>& hamle, const std::vector<int>
     for (std::size_t i = 0; i < n; ++i) ekle(hamle[i], baslangiclar[i]);
 }
 
+// Performs the move in hand, its lessons' day counters first: a move that puts a further block of
+// a lesson on one of its days is undone there, before any class or teacher row is touched, and
+// false is returned. Either way the counters end as hamleUygula would leave them.
+inline bool Cozucu::ayniGunArtmadanUygula() {
+    // A day move swaps its lessons' two days and so never repeats a lesson on a day.
+    if (hamleGunDegisimi.kaynak >= 0) {
+        gunleriDegistir(hamleBloklari, hamleHedefleri, hamleGunDegisimi);
+        return true;
+    }
+    const std::size_t n = hamleBloklari.size();
+    const int onceki = ayniGun;
+    for (std::size_t i = 0; i < n; ++i) dersGunundenCikar(bloklar[hamleBloklari[i]], hamleEskileri[i]);
+    for (std::size_t i = 0; i < n; ++i) dersGununeEkle(bloklar[hamleBloklari[i]], hamleHedefleri[i]);
+    if (ayniGun > onceki) {
+        for (std::size_t i = 0; i < n; ++i) dersGunundenCikar(bloklar[hamleBloklari[i]], hamleHedefleri[i]);
+        for (std::size_t i = 0; i < n; ++i) dersGununeEkle(bloklar[hamleBloklari[i]], hamleEskileri[i]);
+        return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const _Blok& k = bloklar[hamleBloklari[i]];
+        siniflardanCikar(k, hamleEskileri[i]);
+        ogretmenVeOdadanCikar(k, hamleEskileri[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const _Blok& k = bloklar[hamleBloklari[i]];
+        siniflaraEkle(k, hamleHedefleri[i]);
+        ogretmenVeOdayaEkle(k, hamleHedefleri[i]);
+        baslangic[hamleBloklari[i]] = hamleHedefleri[i];
+    }
+    return true;
+}
+
 // Ends in the state that cikar and ekle of every block would leave, with the same counts: the
 // class and lesson-day sums do not change when two days' counters swap.
 inline void Cozucu::gunleriDegistir(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,

@@ -37,13 +37,8 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
 
     const double oncekiMaliyet = maliyet();
     const int oncekiKesin = kesin;
-    const int oncekiAyniGun = ayniGun;
     katilimcilariTopla();
-    hamleUygula(hamleHedefleri);
-    if (ayniGun > oncekiAyniGun) {
-        hamleUygula(hamleEskileri);
-        return AdimSonucu::ayniGunArtti;
-    }
+    if (!ayniGunArtmadanUygula()) return AdimSonucu::ayniGunArtti;
     // When even the smallest possible change is positive the acceptance draw is due anyway, and
     // when it rejects that smallest change the preference scores need not be recomputed.
     std::optional<double> u;
