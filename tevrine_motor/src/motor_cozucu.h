@@ -215,6 +215,9 @@ public:
     _GunDegisimi hamleGunDegisimi;
     _Damgalar blokDamgalari;
     std::vector<std::uint8_t> sinifIsareti;
+    // The blocks of one class that a move of a one-class block may shift, gathered before they are
+    // tested so that the gathering does not branch; room for the longest class list.
+    std::vector<int> sinifAdaylari;
 
     // Preferences.
     std::vector<int> ogretmenPuanlari;
@@ -257,6 +260,8 @@ private:
     void sabitle(_Blok& blok, std::optional<int> sabit);
     void sinifBloklariniKur();
     bool pencereIcindekileriTasi(int b, int hedef);
+    bool pencereIcindekileriTasiTekSinif(int b, int hedef);
+    bool gunHamlesiTekSinif(int b, int d, int gun);
     void siniflaraEkle(const _Blok& k, int hucre);
     void ogretmenVeOdayaEkle(const _Blok& k, int hucre);
     void dersGununeEkle(const _Blok& k, int hucre);

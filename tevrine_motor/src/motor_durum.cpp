@@ -87,6 +87,9 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     blokDamgalari.boyutla(B);
     dersDamgalari.boyutla(dersSayisi);
     sinifIsareti.assign(sinifSayisi, 0);
+    std::size_t enUzunListe = 0;
+    for (int c = 0; c < sinifSayisi; ++c) enUzunListe = std::max(enUzunListe, sinifinBloklari(c).size());
+    sinifAdaylari.assign(enUzunListe, 0);
     ogretmenPuanlari.assign(ogretmenSayisi, 0);
     sinifPuanlari.assign(sinifSayisi, 0);
     geriOgretmenler.reserve(ogretmenSayisi);
