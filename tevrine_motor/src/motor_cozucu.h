@@ -200,7 +200,7 @@ public:
     // counters can always be read as one word.
     std::vector<std::int16_t> sinifDolu;
     std::vector<std::int16_t> ogretmenDolu;
-    std::vector<std::int16_t> odaDolu;        // room group x slot
+    std::vector<std::int16_t> odaDolu;        // room group x slot, with three spare counters
     std::vector<std::int16_t> dersGunSayisi;  // lesson x day
     // Per class or teacher and day, bit h set while hour h is occupied: the scores read these.
     std::vector<std::uint64_t> sinifMaskesi;

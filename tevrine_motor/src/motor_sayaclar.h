@@ -138,11 +138,31 @@ inline void Cozucu::cikar(int b) {
     baslangic[b] = -1;
 }
 
+// 1 in each lane whose counter is above n, for 0 <= n < 2^15.
+inline std::uint64_t _asanSeritler(std::uint64_t w, int n) {
+    return ((w + static_cast<std::uint64_t>(0x7FFF - n) * _sayacBirleri) >> 15) & _sayacBirleri;
+}
+
+// Without early exits for blocks of up to four hours: the first phase asks this of up to nine
+// random blocks per iteration, and branches on their counters would be guesses.
 inline bool Cozucu::cakisiyorMu(int b) const {
     const _Blok& k = bloklar[b];
     const int hucre = baslangic[b];
     const int L = k.uzunluk;
-    if (dersGunSayisi[k.ders * gunSayisi + hucreGunu[hucre]] > 1) return true;
+    const bool ayniGunde = dersGunSayisi[k.ders * gunSayisi + hucreGunu[hucre]] > 1;
+    const int n = k.grup >= 0 ? kapasite[k.grup] : 0;
+    if (k.seritler != 0 && n >= 0 && n < 0x7FFF) {
+        std::uint64_t asan = 0;
+        for (int c : siniflari(k))
+            asan |= _asanSeritler(_dortSayac(&sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre]), 1);
+        for (int t : ogretmenleri(k))
+            asan |=
+                _asanSeritler(_dortSayac(&ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre]), 1);
+        if (k.grup >= 0)
+            asan |= _asanSeritler(_dortSayac(&odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre]), n);
+        return ayniGunde | ((asan & k.seritler) != 0);
+    }
+    if (ayniGunde) return true;
     for (int c : siniflari(k)) {
         const std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
         for (int i = 0; i < L; ++i)
@@ -155,7 +175,6 @@ inline bool Cozucu::cakisiyorMu(int b) const {
     }
     if (k.grup >= 0) {
         const std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre];
-        const int n = kapasite[k.grup];
         for (int i = 0; i < L; ++i)
             if (dolu[i] > n) return true;
     }

@@ -141,7 +141,11 @@ inline void tutarliOlmali(const Cozucu& z) {
         d.resize(d.size() + 3);
         return d;
     }());
-    ASSERT_EQ(std::vector<int>(z.odaDolu.begin(), z.odaDolu.end()), s.oda);
+    ASSERT_EQ(std::vector<int>(z.odaDolu.begin(), z.odaDolu.end()), [&] {
+        std::vector<int> d = s.oda;
+        d.resize(d.size() + 3);
+        return d;
+    }());
     ASSERT_EQ(std::vector<int>(z.dersGunSayisi.begin(), z.dersGunSayisi.end()), s.dersGun);
     const int S = z.hucreSayisi, D = z.gunSayisi, H = z.saatSayisi;
     for (int c = 0; c < z.sinifSayisi; ++c)
