@@ -125,6 +125,21 @@ inline Sayim yenidenSay(const Cozucu& z) {
     return s;
 }
 
+// Whether a block takes part in a hard violation, read from a recount.
+inline bool cakisiyor(const Cozucu& z, const Sayim& s, int b) {
+    const _Blok& k = z.bloklar[b];
+    const int bas = z.baslangic[b], S = z.hucreSayisi;
+    if (s.dersGun[k.ders * z.gunSayisi + bas / z.saatSayisi] > 1) return true;
+    for (int i = 0; i < k.uzunluk; ++i) {
+        for (int c : z.siniflari(k))
+            if (s.sinif[c * S + bas + i] > 1) return true;
+        for (int t : z.ogretmenleri(k))
+            if (s.ogretmen[t * S + bas + i] > 1) return true;
+        if (k.grup >= 0 && s.oda[k.grup * S + bas + i] > z.kapasite[k.grup]) return true;
+    }
+    return false;
+}
+
 // Every incremental counter, day mask and the two counts agree with a recount.
 inline void tutarliOlmali(const Cozucu& z) {
     const Sayim s = yenidenSay(z);
@@ -157,6 +172,11 @@ inline void tutarliOlmali(const Cozucu& z) {
             for (int h = 0; h < H; ++h)
                 ASSERT_EQ((z.ogretmenMaskesi[t * D + g] >> h) & 1,
                           s.ogretmen[t * S + g * H + h] > 0 ? 1u : 0u);
+    for (int b = 0; b < z.blokSayisi(); ++b) {
+        if (z.baslangic[b] >= 0) {
+            ASSERT_EQ(z.cakisiyorMu(b), cakisiyor(z, s, b)) << b;
+        }
+    }
 }
 
 inline int toplamBlok(const OkulVerisi& v) {
