@@ -66,9 +66,11 @@ struct IsciSonucu {
     std::optional<motor::DenetimSonucu> denetim;
 };
 
-IsciSonucu calistir(const motor::OkulVerisi& veri, const motor::CozumAyari& ayar, const Bayrak* durdur) {
+IsciSonucu calistir(const motor::OkulVerisi& veri, const motor::CozumAyari& ayar, const Bayrak* durdur,
+                    motor::CozumIstatistigi* istatistik) {
     motor::CozumKancalari kancalar;
     kancalar.durdur = durdur;
+    kancalar.istatistik = istatistik;
     IsciSonucu sonuc{.cozum = motor::coz(veri, ayar, kancalar), .denetim = std::nullopt};
     if (!sonuc.cozum.yerlesimler.empty()) sonuc.denetim = motor::denetle(veri, sonuc.cozum.yerlesimler);
     return sonuc;
@@ -130,7 +132,8 @@ motor::CozumAyari dagitimAyari(int saniye, std::optional<int> tohum) {
     return ayar;
 }
 
-QFuture<DagitimSonucu> programiDagit(const Okul& okul, int saniye, std::optional<int> tohum) {
+QFuture<DagitimSonucu> programiDagit(const Okul& okul, int saniye, std::optional<int> tohum,
+                                     motor::CozumIstatistigi* istatistik) {
     motor::OkulVerisi veri = motorVerisi(okul);
     const motor::CozumAyari ayar = dagitimAyari(saniye, tohum);
     const QString imza = programImzasi(okul);
@@ -141,7 +144,9 @@ QFuture<DagitimSonucu> programiDagit(const Okul& okul, int saniye, std::optional
     cikistaDurdur();
     std::shared_ptr<Bayrak> durdur = durdurucu().yeniBayrak();
     return QtConcurrent::run(
-               [veri = std::move(veri), ayar, durdur] { return calistir(veri, ayar, durdur.get()); })
+               [veri = std::move(veri), ayar, durdur, istatistik] {
+                   return calistir(veri, ayar, durdur.get(), istatistik);
+               })
         .then([imza, tohum = ayar.tohum, dersler](IsciSonucu is) {
             if (is.cozum.yerlesimler.empty())
                 return DagitimSonucu{.dagitilanProgram = std::nullopt,

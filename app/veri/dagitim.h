@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "tevrine_motor/model.h"
+#include "tevrine_motor/motor.h"
 #include "veri/kayitli_program.h"
 
 struct Okul;
@@ -24,8 +25,10 @@ tevrine_motor::CozumAyari dagitimAyari(int saniye, std::optional<int> tohum = st
 // One distribution of the school's lesson blocks. The engine input, the settings and the signature are
 // made here on the caller's thread; the solver and the checker run on a worker over copies of them, so
 // the school may change or go away while the future runs. A failure of the conversion throws at once;
-// one of the engine reaches the future (see hataMetni).
-QFuture<DagitimSonucu> programiDagit(const Okul& okul, int saniye, std::optional<int> tohum = std::nullopt);
+// one of the engine reaches the future (see hataMetni). The benchmark passes `istatistik` to read the
+// search's figures; it must outlive the future.
+QFuture<DagitimSonucu> programiDagit(const Okul& okul, int saniye, std::optional<int> tohum = std::nullopt,
+                                     tevrine_motor::CozumIstatistigi* istatistik = nullptr);
 
 // Ends every running distribution at the engine's next clock read, each with its best placement so far.
 // Runs by itself when the application is about to quit, so quitting never waits for a search.

@@ -22,7 +22,11 @@ std::string gunAdi(int gun) {
 }
 
 // Slot -> text of the first placement recorded there, per class, teacher or room.
-using DolulukHaritasi = std::unordered_map<std::string, std::map<int, std::string>>;
+using SaatHaritasi = std::map<int, std::string>;
+using DolulukHaritasi = std::unordered_map<std::string, SaatHaritasi>;
+// Rooms by room group and name: two groups may name their rooms alike, and the solver keeps their
+// rooms apart, so only the same room of the same group can clash.
+using OdaHaritasi = std::map<std::pair<std::string, std::string>, SaatHaritasi>;
 
 class Denetci {
 public:
@@ -88,18 +92,18 @@ private:
     void saatiDenetle(const Yerlesim& y, const Ders& ders, int t, const std::string& ayrintili) {
         for (const auto& s : ders.siniflar) {
             if (sinifKapali_[s].count(t)) hata("Sınıf " + s + " kapalı saatte ders: " + yer(t));
-            yaz(sinifHaritasi_, s, t, ders.ad, "Sınıf");
+            yaz(sinifHaritasi_[s], s, t, ders.ad, "Sınıf");
         }
         for (const auto& o : ders.ogretmenler) {
             if (ogretmenKapali_[o].count(t)) hata("Öğretmen " + o + " kapalı saatte ders: " + yer(t));
-            yaz(ogretmenHaritasi_, o, t, ayrintili, "Öğretmen");
+            yaz(ogretmenHaritasi_[o], o, t, ayrintili, "Öğretmen");
         }
         if (!ders.derslik) return;
         if (!y.oda) {
             hata(ayrintili + " için oda atanmamış");
             return;
         }
-        yaz(odaHaritasi_, *y.oda, t, ayrintili, "Oda");
+        yaz(odaHaritasi_[{*ders.derslik, *y.oda}], *y.oda, t, ayrintili, "Oda");
         if (!odaGruptaMi(*ders.derslik, *y.oda)) hata(*y.oda + " yanlış grupta");
     }
 
@@ -110,12 +114,11 @@ private:
         return std::find(adlar.begin(), adlar.end(), oda) != adlar.end();
     }
 
-    void yaz(DolulukHaritasi& harita, const std::string& anahtar, int t, const std::string& metin,
-             const char* tur) {
-        auto [yerlesen, yeni] = harita[anahtar].emplace(t, metin);
+    void yaz(SaatHaritasi& saatler, const std::string& ad, int t, const std::string& metin, const char* tur) {
+        auto [yerlesen, yeni] = saatler.emplace(t, metin);
         if (!yeni) {
-            hata(std::string(tur) + " " + anahtar + ": " + yer(t) + " çakışma (" + yerlesen->second + " / " +
-                 metin + ")");
+            hata(std::string(tur) + " " + ad + ": " + yer(t) + " çakışma (" + yerlesen->second + " / " + metin +
+                 ")");
         }
     }
 
@@ -162,7 +165,7 @@ private:
     std::set<std::pair<std::string, int>> gorulenBloklar_;
     DolulukHaritasi sinifHaritasi_;
     DolulukHaritasi ogretmenHaritasi_;
-    DolulukHaritasi odaHaritasi_;
+    OdaHaritasi odaHaritasi_;
     DenetimSonucu sonuc_;
 };
 

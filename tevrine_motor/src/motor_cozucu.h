@@ -42,6 +42,9 @@ inline constexpr int enFazlaSaat = 64;  // one bit per hour in a day mask
 inline constexpr double farkPayi = 1e-6;
 }  // namespace _sabit
 
+// 1 in each 16-bit lane of a word that holds four counters.
+inline constexpr std::uint64_t _sayacBirleri = 0x0001000100010001u;
+
 // A run of entries in one of the flat index lists.
 struct _Aralik {
     int bas = 0;
@@ -57,6 +60,8 @@ struct _Blok {
     _Aralik ogretmenler;
     _Aralik adaylar;
     std::uint64_t saatDizisi = 0;  // uzunluk low bits set, shifted to the start hour in day masks
+    // For a block of at most four hours, 1 in each of its 16-bit lanes of four counters; else 0.
+    std::uint64_t seritler = 0;
 };
 
 // One 32-bit stamp per item: an item is marked when its stamp equals the current one, so nothing
@@ -129,6 +134,7 @@ public:
         uygula(hamleBloklari, baslangiclar, hamleGunDegisimi);
     }
     void uygula(const std::vector<int>& hamle, const std::vector<int>& baslangiclar, const _GunDegisimi& gun);
+    bool ayniGunArtmadanUygula();
 
     // --- preferences (motor_puanlar.h, motor_tercih.cpp) ---
     int ogretmenPuani(int t) const;
@@ -190,9 +196,11 @@ public:
     std::vector<int> sinifBlokBasi;    // class -> first entry in sinifBlokListesi; one extra entry
     std::vector<int> sinifBlokListesi;
 
-    std::vector<std::int16_t> sinifDolu;      // class x slot
-    std::vector<std::int16_t> ogretmenDolu;   // teacher x slot
-    std::vector<std::int16_t> odaDolu;        // room group x slot
+    // Class x slot and teacher x slot, with three spare counters at the end so that four
+    // counters can always be read as one word.
+    std::vector<std::int16_t> sinifDolu;
+    std::vector<std::int16_t> ogretmenDolu;
+    std::vector<std::int16_t> odaDolu;        // room group x slot, with three spare counters
     std::vector<std::int16_t> dersGunSayisi;  // lesson x day
     // Per class or teacher and day, bit h set while hour h is occupied: the scores read these.
     std::vector<std::uint64_t> sinifMaskesi;
@@ -207,6 +215,9 @@ public:
     _GunDegisimi hamleGunDegisimi;
     _Damgalar blokDamgalari;
     std::vector<std::uint8_t> sinifIsareti;
+    // The blocks of one class that a move of a one-class block may shift, gathered before they are
+    // tested so that the gathering does not branch; room for the longest class list.
+    std::vector<int> sinifAdaylari;
 
     // Preferences.
     std::vector<int> ogretmenPuanlari;
@@ -249,6 +260,8 @@ private:
     void sabitle(_Blok& blok, std::optional<int> sabit);
     void sinifBloklariniKur();
     bool pencereIcindekileriTasi(int b, int hedef);
+    bool pencereIcindekileriTasiTekSinif(int b, int hedef);
+    bool gunHamlesiTekSinif(int b, int d, int gun);
     void siniflaraEkle(const _Blok& k, int hucre);
     void ogretmenVeOdayaEkle(const _Blok& k, int hucre);
     void dersGununeEkle(const _Blok& k, int hucre);

@@ -69,9 +69,9 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
 
     const std::size_t B = bloklar.size();
     baslangic.assign(B, -1);
-    sinifDolu.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);
-    ogretmenDolu.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi, 0);
-    odaDolu.assign(static_cast<std::size_t>(grupSayisi) * hucreSayisi, 0);
+    sinifDolu.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi + 3, 0);
+    ogretmenDolu.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi + 3, 0);
+    odaDolu.assign(static_cast<std::size_t>(grupSayisi) * hucreSayisi + 3, 0);
     dersGunSayisi.assign(static_cast<std::size_t>(dersSayisi) * gunSayisi, 0);
     sinifMaskesi.assign(static_cast<std::size_t>(sinifSayisi) * gunSayisi, 0);
     ogretmenMaskesi.assign(static_cast<std::size_t>(ogretmenSayisi) * gunSayisi, 0);
@@ -87,6 +87,9 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     blokDamgalari.boyutla(B);
     dersDamgalari.boyutla(dersSayisi);
     sinifIsareti.assign(sinifSayisi, 0);
+    std::size_t enUzunListe = 0;
+    for (int c = 0; c < sinifSayisi; ++c) enUzunListe = std::max(enUzunListe, sinifinBloklari(c).size());
+    sinifAdaylari.assign(enUzunListe, 0);
     ogretmenPuanlari.assign(ogretmenSayisi, 0);
     sinifPuanlari.assign(sinifSayisi, 0);
     geriOgretmenler.reserve(ogretmenSayisi);
@@ -121,6 +124,7 @@ void Cozucu::bloklariKur() {
             if (blok.uzunluk < 1)
                 throw std::invalid_argument("Ders " + ders.id + " için blok uzunluğu en az 1 saat olmalı.");
             blok.saatDizisi = ~std::uint64_t{0} >> (64 - std::min(blok.uzunluk, 64));
+            blok.seritler = blok.uzunluk <= 4 ? _sayacBirleri >> (16 * (4 - blok.uzunluk)) : 0;
             izinliBaslangiclariKur(blok);
             std::optional<int> sabit;
             if (ders.sabitler && i < static_cast<int>(ders.sabitler->size())) sabit = (*ders.sabitler)[i];

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "motor_cozucu.h"
 
@@ -58,6 +59,7 @@ bool Cozucu::pencereHamlesi(int b, int hedef) {
 // The blocks of b's classes inside the target window move into the window b leaves.
 bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
     const _Blok& k = bloklar[b];
+    if (k.siniflar.say == 1) return pencereIcindekileriTasiTekSinif(b, hedef);
     const int kayma = baslangic[b] - hedef;
     const int hedefSonu = hedef + k.uzunluk;
     for (int c : siniflari(k)) {
@@ -75,6 +77,53 @@ bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
     return true;
 }
 
+// The same scan for a block of one class: its class lists each block once, and b itself lies
+// outside the target window, so no block needs a stamp. The blocks that overlap the window are
+// gathered first, in list order, then tested in that order.
+bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
+    const _Blok& k = bloklar[b];
+    const int kayma = baslangic[b] - hedef;
+    const int hedefSonu = hedef + k.uzunluk;
+    const std::span<const int> liste = sinifinBloklari(sinifListesi[k.siniflar.bas]);
+    int* aday = sinifAdaylari.data();
+    int m = 0;
+    for (int C : liste) {
+        const int bas = baslangic[C];
+        aday[m] = C;
+        m += (bas < hedefSonu) & (bas + bloklar[C].uzunluk > hedef);
+    }
+    for (int j = 0; j < m; ++j) {
+        const int C = aday[j];
+        const int bas = baslangic[C];
+        if (bas < hedef || bas + bloklar[C].uzunluk > hedefSonu) return false;
+        if (!tasinabilir(C, bas + kayma)) return false;
+        hamleEkle(C, bas + kayma);
+    }
+    return true;
+}
+
+// A day move of a block of one class: the class's blocks on the two days, gathered first in list
+// order and then tested and added in that order.
+bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
+    const int kayma = (gun - d) * saatSayisi;
+    const std::span<const int> liste = sinifinBloklari(sinifListesi[bloklar[b].siniflar.bas]);
+    int* aday = sinifAdaylari.data();
+    int m = 0;
+    for (int C : liste) {
+        const int cGunu = hucreGunu[baslangic[C]];
+        aday[m] = C;
+        m += (cGunu == d) | (cGunu == gun);
+    }
+    for (int j = 0; j < m; ++j) {
+        const int C = aday[j];
+        const int bas = baslangic[C];
+        const int yeni = hucreGunu[bas] == d ? bas + kayma : bas - kayma;
+        if (!tasinabilir(C, yeni)) return false;
+        hamleEkle(C, yeni);
+    }
+    return true;
+}
+
 bool Cozucu::gunHamlesi(int b, int gun) {
     const int d = hucreGunu[baslangic[b]];
     if (gun == -1) {
@@ -83,6 +132,14 @@ bool Cozucu::gunHamlesi(int b, int gun) {
     }
     // In a one-day week the drawn day lies outside the week.
     if (gun == d || gun < 0 || gun >= gunSayisi) return false;
+    if (bloklar[b].siniflar.say == 1) {
+        kumeKur(b);
+        const bool tekOldu = gunHamlesiTekSinif(b, d, gun);
+        kumeBosalt(b);
+        if (!tekOldu || hamleBloklari.empty()) return false;
+        hamleGunDegisimi = {b, d, gun};
+        return true;
+    }
     const int kayma = (gun - d) * saatSayisi;
     blokDamgalari.yeni();
     kumeKur(b);

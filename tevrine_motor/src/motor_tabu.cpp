@@ -48,12 +48,9 @@ void Cozucu::tabuOnarim(int sinir, std::int64_t sonZaman) {
 
 void Cozucu::dene(int iterasyon) {
     const int h0 = kesin;
-    const int oncekiAyniGun = ayniGun;
-    hamleUygula(hamleHedefleri);
+    if (!ayniGunArtmadanUygula()) return;
     const int h1 = kesin;
-    const bool ayniGunArtti = ayniGun > oncekiAyniGun;
     hamleUygula(hamleEskileri);
-    if (ayniGunArtti) return;
     for (std::size_t k = 0; k < hamleBloklari.size(); ++k) {
         const std::size_t yer = static_cast<std::size_t>(hamleBloklari[k]) * hucreSayisi + hamleHedefleri[k];
         if (tabuTablosu[yer] > iterasyon) {

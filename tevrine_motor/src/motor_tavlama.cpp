@@ -6,6 +6,17 @@
 
 namespace tevrine_motor {
 
+namespace {
+
+// u >= exp(-x), the rejection test of a draw u. Draws are multiples of 2^-32, and for 23 < x < 700
+// exp(-x) lies strictly between 0 and 2^-32, so there only a draw of 0 passes: no exp is needed.
+bool reddedilir(double u, double x) {
+    if (x > 23 && x < 700) return u != 0;
+    return u >= std::exp(-x);
+}
+
+}  // namespace
+
 void Cozucu::katilimcilariTopla() {
     hamleOgretmenleri.clear();
     hamleSiniflari.clear();
@@ -37,27 +48,22 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
 
     const double oncekiMaliyet = maliyet();
     const int oncekiKesin = kesin;
-    const int oncekiAyniGun = ayniGun;
+    if (!ayniGunArtmadanUygula()) return AdimSonucu::ayniGunArtti;
     katilimcilariTopla();
-    hamleUygula(hamleHedefleri);
-    if (ayniGun > oncekiAyniGun) {
-        hamleUygula(hamleEskileri);
-        return AdimSonucu::ayniGunArtti;
-    }
     // When even the smallest possible change is positive the acceptance draw is due anyway, and
     // when it rejects that smallest change the preference scores need not be recomputed.
     std::optional<double> u;
     const double altSinir = enKucukFark(oncekiKesin);
     if (altSinir > _sabit::farkPayi) {
         u = rastgele.sonraki();
-        if (*u >= std::exp(-(altSinir - _sabit::farkPayi) / sicaklik)) {
+        if (reddedilir(*u, (altSinir - _sabit::farkPayi) / sicaklik)) {
             hamleUygula(hamleEskileri);
             return AdimSonucu::red;
         }
     }
     tercihYenile(hamleOgretmenleri, hamleSiniflari);
     const double fark = maliyet() - oncekiMaliyet;
-    if (fark > 0 && (u ? *u : rastgele.sonraki()) >= std::exp(-fark / sicaklik)) {
+    if (fark > 0 && reddedilir(u ? *u : rastgele.sonraki(), fark / sicaklik)) {
         hamleUygula(hamleEskileri);
         tercihGeriAl();
         return AdimSonucu::red;

@@ -109,6 +109,24 @@ TEST(Denetle, OgretmenVeOdaCakismalari) {
                                        "Oda Lab 1: Çar 2. saat çakışma (Fizik 9-A / Fizik Lab 9-B)"));
 }
 
+TEST(Denetle, AyniAdliIkiGrubunOdalariCakismaz) {
+    // A second room kind named like the first: its room "Lab 1" is another room.
+    OkulVerisi v = kucukOkul();
+    v.mekanGruplari.push_back(MekanGrubu{.id = "lab2", .ad = "Lab", .adet = 2, .odaAdlari = {"Lab 1", "Lab 2"}});
+    v.dersler.push_back(Ders{.id = "KIM", .kisa = "KİM", .ad = "Kimya", .siniflar = {"9-B"},
+                             .ogretmenler = {"O1"}, .derslik = "lab2", .bloklar = {1}});
+    v.dersler[1].siniflar = {"9-A"};
+    const auto s = denetle(v, {yer("MAT", 0, 0, 0, 2), yer("MAT", 1, 1, 0, 2), yer("FIZ", 0, 2, 0, 2, "Lab 1"),
+                               yer("KIM", 0, 2, 1, 1, "Lab 1")});
+    EXPECT_THAT(s.hatalar, IsEmpty());
+    // The same room of one kind still clashes, and is named as the kind names it.
+    v.dersler[2].derslik = "lab";
+    EXPECT_THAT(denetle(v, {yer("MAT", 0, 0, 0, 2), yer("MAT", 1, 1, 0, 2), yer("FIZ", 0, 2, 0, 2, "Lab 1"),
+                            yer("KIM", 0, 2, 1, 1, "Lab 1")})
+                    .hatalar,
+                ElementsAre("Oda Lab 1: Çar 2. saat çakışma (Fizik 9-A / Kimya 9-B)"));
+}
+
 TEST(Denetle, BozukProgramTemizGecmez) {
     const auto s = denetle(kucukOkul(), {yer("MAT", 0, 0, 0, 3), yer("MAT", 5, 1, 0, 2), yer("YOK", 0, 0, 0, 1),
                                          yer("FIZ", 0, 2, 0, 2, "Lab 1")});

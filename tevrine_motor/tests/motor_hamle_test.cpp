@@ -266,4 +266,20 @@ TEST(HamleOzelligi, KucukSikisikOkuldaGeriAlmaVeSayimTutar) {
     ASSERT_NO_FATAL_FAILURE(rastgeleHamleYuru(v, 20000));
 }
 
+TEST(HamleOzelligi, UzunBloklarVeOdaKapasitesiyleSayimTutar) {
+    // Blocks longer than four hours and a room kind of two rooms, in a week with little room to spare.
+    OkulVerisi v = bosOkul(3, 7);
+    sinifEkle(v, "A");
+    sinifEkle(v, "B", {20});
+    ogretmenEkle(v, "t1");
+    ogretmenEkle(v, "t2", {0});
+    grupEkle(v, "atolye", 2, {"At 1", "At 2"});
+    dersEkle(v, "u1", {"A"}, {"t1"}, {5, 2}, "atolye");
+    dersEkle(v, "u2", {"B"}, {"t1", "t2"}, {6}, "atolye");
+    dersEkle(v, "u3", {"A", "B"}, {"t2"}, {4, 1}, "atolye");
+    dersEkle(v, "u4", {"B"}, {"t2"}, {3, 3});
+    dersEkle(v, "u5", {"A"}, {}, {7});
+    ASSERT_NO_FATAL_FAILURE(rastgeleHamleYuru(v, 20000));
+}
+
 }  // namespace

@@ -55,6 +55,21 @@ TEST(Odalar, BosOdaYoksaOdasizKalirVeIhlalSayilir) {
     EXPECT_EQ(r.kesinIhlal, 1);
 }
 
+TEST(Odalar, AyniAdliIkiGrupTemizProgramdaCakismaz) {
+    // Two room kinds of one room each, both called "Lab", used in the same hour by two classes.
+    OkulVerisi v = bosOkul(1, 2);
+    grupEkle(v, "lab1", 1, {"Lab"});
+    grupEkle(v, "lab2", 1, {"Lab"});
+    sinifEkle(v, "s1");
+    sinifEkle(v, "s2");
+    sabitle(dersEkle(v, "d1", {"s1"}, {}, {1}, "lab1"), {0});
+    sabitle(dersEkle(v, "d2", {"s2"}, {}, {1}, "lab2"), {0});
+    const CozumSonucu r = coz(v, ayar(0));
+    EXPECT_EQ(r.kesinIhlal, 0);
+    EXPECT_EQ(odalar(r), (std::vector<std::optional<std::string>>{"Lab", "Lab"}));
+    EXPECT_TRUE(denetle(v, r.yerlesimler).hatalar.empty());
+}
+
 TEST(Sonuc, YerlesimlerBlokSirasiylaVeOdasizDersOdasiz) {
     OkulVerisi v = bosOkul(3, 5);
     sinifEkle(v, "s1");

@@ -125,14 +125,42 @@ inline Sayim yenidenSay(const Cozucu& z) {
     return s;
 }
 
+// Whether a block takes part in a hard violation, read from a recount.
+inline bool cakisiyor(const Cozucu& z, const Sayim& s, int b) {
+    const _Blok& k = z.bloklar[b];
+    const int bas = z.baslangic[b], S = z.hucreSayisi;
+    if (s.dersGun[k.ders * z.gunSayisi + bas / z.saatSayisi] > 1) return true;
+    for (int i = 0; i < k.uzunluk; ++i) {
+        for (int c : z.siniflari(k))
+            if (s.sinif[c * S + bas + i] > 1) return true;
+        for (int t : z.ogretmenleri(k))
+            if (s.ogretmen[t * S + bas + i] > 1) return true;
+        if (k.grup >= 0 && s.oda[k.grup * S + bas + i] > z.kapasite[k.grup]) return true;
+    }
+    return false;
+}
+
 // Every incremental counter, day mask and the two counts agree with a recount.
 inline void tutarliOlmali(const Cozucu& z) {
     const Sayim s = yenidenSay(z);
     ASSERT_EQ(z.kesin, s.kesin);
     ASSERT_EQ(z.ayniGun, s.ayniGun);
-    ASSERT_EQ(std::vector<int>(z.sinifDolu.begin(), z.sinifDolu.end()), s.sinif);
-    ASSERT_EQ(std::vector<int>(z.ogretmenDolu.begin(), z.ogretmenDolu.end()), s.ogretmen);
-    ASSERT_EQ(std::vector<int>(z.odaDolu.begin(), z.odaDolu.end()), s.oda);
+    // The rows end with three spare counters that must stay 0.
+    ASSERT_EQ(std::vector<int>(z.sinifDolu.begin(), z.sinifDolu.end()), [&] {
+        std::vector<int> d = s.sinif;
+        d.resize(d.size() + 3);
+        return d;
+    }());
+    ASSERT_EQ(std::vector<int>(z.ogretmenDolu.begin(), z.ogretmenDolu.end()), [&] {
+        std::vector<int> d = s.ogretmen;
+        d.resize(d.size() + 3);
+        return d;
+    }());
+    ASSERT_EQ(std::vector<int>(z.odaDolu.begin(), z.odaDolu.end()), [&] {
+        std::vector<int> d = s.oda;
+        d.resize(d.size() + 3);
+        return d;
+    }());
     ASSERT_EQ(std::vector<int>(z.dersGunSayisi.begin(), z.dersGunSayisi.end()), s.dersGun);
     const int S = z.hucreSayisi, D = z.gunSayisi, H = z.saatSayisi;
     for (int c = 0; c < z.sinifSayisi; ++c)
@@ -144,6 +172,11 @@ inline void tutarliOlmali(const Cozucu& z) {
             for (int h = 0; h < H; ++h)
                 ASSERT_EQ((z.ogretmenMaskesi[t * D + g] >> h) & 1,
                           s.ogretmen[t * S + g * H + h] > 0 ? 1u : 0u);
+    for (int b = 0; b < z.blokSayisi(); ++b) {
+        if (z.baslangic[b] >= 0) {
+            ASSERT_EQ(z.cakisiyorMu(b), cakisiyor(z, s, b)) << b;
+        }
+    }
 }
 
 inline int toplamBlok(const OkulVerisi& v) {

@@ -1,5 +1,8 @@
-// Runs one whole distribution of a school file as the application does and prints its figures:
+// Runs one whole distribution of a school file as the application does and prints its figures, the
+// search's among them (time to the first timetable without hard violations, iterations, peak memory):
 //   dagitim_bench --okul FILE --sure SN [--tohum N]
+#include <sys/resource.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -41,20 +44,35 @@ int tamsayiSecenegi(const QCommandLineParser& cozucu, const QString& ad, int enA
     return int(deger);
 }
 
-QString satir(const Okul& okul, const KayitliProgram& p) {
+// Peak resident memory of the process so far, in KiB.
+long enCokBellekKb() {
+    rusage kullanim{};
+    getrusage(RUSAGE_SELF, &kullanim);
+    return kullanim.ru_maxrss;
+}
+
+QString satir(const Okul& okul, const KayitliProgram& p, const tevrine_motor::CozumIstatistigi& ist) {
+    const QString ilkTemiz = ist.ilkTemizMs < 0 ? QStringLiteral("-") : QString::number(ist.ilkTemizMs);
+    const QString hiz = p.sureMs > 0 ? QString::number(ist.iterasyon * 1000 / p.sureMs) : QStringLiteral("-");
     return QStringLiteral(
-               "okul=%1 sureMs=%2 kesinIhlal=%3 hatalar=%4 ogretmenBasinaBosluk=%5 enCokBosluk=%6 "
-               "tekSaatlikGun=%7 bosGun=%8/%9 imza=%10")
-        .arg(okul.ad)
-        .arg(p.sureMs)
-        .arg(p.kesinIhlal)
-        .arg(p.hatalar.size())
-        .arg(p.ogretmenBasinaBosluk, 0, 'f', 2)
-        .arg(p.enCokBosluk)
-        .arg(p.tekSaatlikGun)
-        .arg(p.bosGunVerilen)
-        .arg(p.bosGunIsteyen)
-        .arg(p.imza);
+               "okul=%1 sureMs=%2 kesinIhlal=%3 ilkTemizMs=%4 gecis=%5 iterasyon=%6 iterasyonSn=%7 bellekKb=%8 "
+               "hatalar=%9 ")
+               .arg(okul.ad)
+               .arg(p.sureMs)
+               .arg(p.kesinIhlal)
+               .arg(ilkTemiz)
+               .arg(ist.gecis)
+               .arg(ist.iterasyon)
+               .arg(hiz)
+               .arg(enCokBellekKb())
+               .arg(p.hatalar.size()) +
+           QStringLiteral("ogretmenBasinaBosluk=%1 enCokBosluk=%2 tekSaatlikGun=%3 bosGun=%4/%5 imza=%6")
+               .arg(p.ogretmenBasinaBosluk, 0, 'f', 2)
+               .arg(p.enCokBosluk)
+               .arg(p.tekSaatlikGun)
+               .arg(p.bosGunVerilen)
+               .arg(p.bosGunIsteyen)
+               .arg(p.imza);
 }
 
 int calistir(const QCommandLineParser& cozucu) {
@@ -67,7 +85,8 @@ int calistir(const QCommandLineParser& cozucu) {
         tohum = tamsayiSecenegi(cozucu, QStringLiteral("tohum"), 0, INT_MAX);
     const Okul okul = okulDosyasiOku(cozucu.value(QStringLiteral("okul")));
 
-    QFuture<DagitimSonucu> is = programiDagit(okul, sure, tohum);
+    tevrine_motor::CozumIstatistigi istatistik;
+    QFuture<DagitimSonucu> is = programiDagit(okul, sure, tohum, &istatistik);
     is.waitForFinished();
     const DagitimSonucu sonuc = is.result();
     if (!sonuc.dagitilanProgram) {
@@ -75,7 +94,7 @@ int calistir(const QCommandLineParser& cozucu) {
         for (const QString& sebep : sonuc.sebepler) yaz(stderr, QStringLiteral("sebep: ") + sebep);
         return 2;
     }
-    standartCiktiyaYaz((satir(okul, *sonuc.dagitilanProgram) + u'\n').toUtf8());
+    standartCiktiyaYaz((satir(okul, *sonuc.dagitilanProgram, istatistik) + u'\n').toUtf8());
     return 0;
 }
 
