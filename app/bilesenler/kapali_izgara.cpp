@@ -1,6 +1,7 @@
 #include "bilesenler/kapali_izgara.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -211,18 +212,27 @@ class YanKaydirma : public QScrollArea {
 public:
     explicit YanKaydirma(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
         setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         viewport()->setAutoFillBackground(false);
     }
 
+    void icerikVer(QWidget* icerik) {
+        setWidget(icerik);
+        icerik->setAutoFillBackground(false);  // setWidget turns it on
+        icerik->installEventFilter(this);
+        yuksekligiAyarla();
+    }
+
+    // The grid keeps its own height and fills the width it is given, down to its least width.
     void yuksekligiAyarla() {
         if (!widget()) return;
-        const bool tasar = widget()->minimumSizeHint().width() > viewport()->width();
-        const int cubuk = tasar ? horizontalScrollBar()->sizeHint().height() : 0;
-        setFixedHeight(widget()->sizeHint().height() + cubuk);
+        const QSize enAz = widget()->minimumSizeHint();
+        const int yukseklik = widget()->sizeHint().height();
+        const int cubuk = enAz.width() > width() ? horizontalScrollBar()->sizeHint().height() : 0;
+        setFixedHeight(yukseklik + cubuk);
+        widget()->resize(std::max(enAz.width(), viewport()->width()), yukseklik);
     }
 
     QSize sizeHint() const override {
@@ -232,6 +242,13 @@ public:
     QSize minimumSizeHint() const override { return QSize(0, height()); }
 
 protected:
+    // The grid's height is known only once its fonts and style are in place.
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (nesne == widget() && (olay->type() == QEvent::LayoutRequest || olay->type() == QEvent::Polish))
+            QMetaObject::invokeMethod(this, &YanKaydirma::yuksekligiAyarla, Qt::QueuedConnection);
+        return QScrollArea::eventFilter(nesne, olay);
+    }
+
     void resizeEvent(QResizeEvent* olay) override {
         QScrollArea::resizeEvent(olay);
         yuksekligiAyarla();
@@ -255,8 +272,7 @@ KapaliIzgara::KapaliIzgara(int gunSayisi, int saatSayisi, std::set<int> kapali, 
     duzen->setSpacing(10);
     auto* kaydirma = new YanKaydirma(this);
     kaydirma->setObjectName(QStringLiteral("kapaliIzgaraKaydirma"));
-    kaydirma->setWidget(satirlar());
-    kaydirma->yuksekligiAyarla();
+    kaydirma->icerikVer(satirlar());
     kaydirma_ = kaydirma;
     duzen->addWidget(kaydirma_);
     duzen->addWidget(lejant());
