@@ -42,10 +42,26 @@ void carpiCiz(QPainter& ressam, const QRectF& alan, const QColor& renk) {
     ressam.drawLine(merkez + QPointF(-yari, yari), merkez + QPointF(yari, -yari));
 }
 
-// One hour of one day; its colours fade between open and closed.
-class Hucre : public QAbstractButton {
+// A button of the grid, drawn anew as the pointer comes and goes.
+class IzgaraDugmesi : public QAbstractButton {
 public:
-    explicit Hucre(QWidget* ebeveyn) : QAbstractButton(ebeveyn) {
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void enterEvent(QEnterEvent* olay) override {
+        update();
+        QAbstractButton::enterEvent(olay);
+    }
+    void leaveEvent(QEvent* olay) override {
+        update();
+        QAbstractButton::leaveEvent(olay);
+    }
+};
+
+// One hour of one day; its colours fade between open and closed.
+class Hucre : public IzgaraDugmesi {
+public:
+    explicit Hucre(QWidget* ebeveyn) : IzgaraDugmesi(ebeveyn) {
         setFixedSize(hucreGenisligi, hucreYuksekligi);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
@@ -88,15 +104,6 @@ protected:
         if (oran_ > 0) carpiCiz(ressam, alan, saydam(p.hata, oran_));
     }
 
-    void enterEvent(QEnterEvent* olay) override {
-        update();
-        QAbstractButton::enterEvent(olay);
-    }
-    void leaveEvent(QEvent* olay) override {
-        update();
-        QAbstractButton::leaveEvent(olay);
-    }
-
 private:
     bool kapali_ = false;
     double oran_ = 0;  // 0 open, 1 closed
@@ -104,11 +111,11 @@ private:
 };
 
 // A header cell: an hour number or a day name, a toggle of its group when it has an action.
-class BaslikHucresi : public QAbstractButton {
+class BaslikHucresi : public IzgaraDugmesi {
 public:
     BaslikHucresi(const QString& yazi, std::function<void()> eylem, int genislik, Qt::Alignment hiza,
                   QWidget* ebeveyn)
-        : QAbstractButton(ebeveyn), hiza_(hiza) {
+        : IzgaraDugmesi(ebeveyn), hiza_(hiza) {
         setText(yazi);
         setFixedSize(genislik, hucreYuksekligi);
         setFocusPolicy(eylem ? Qt::TabFocus : Qt::NoFocus);
@@ -136,15 +143,6 @@ protected:
         const QRect alan = hiza_ & Qt::AlignLeft ? rect().adjusted(6, 0, -4, 0) : rect();
         ressam.drawText(alan, int(hiza_ | Qt::AlignVCenter),
                         fontMetrics().elidedText(text(), Qt::ElideRight, alan.width()));
-    }
-
-    void enterEvent(QEnterEvent* olay) override {
-        update();
-        QAbstractButton::enterEvent(olay);
-    }
-    void leaveEvent(QEvent* olay) override {
-        update();
-        QAbstractButton::leaveEvent(olay);
     }
 
 private:
