@@ -107,7 +107,7 @@ public:
         ust->addWidget(ad, 1);
         if (bilgi.kapaliVar) {
             auto* simgesi = new SimgeGorunumu(
-                Simge::takvim, [] { return palet().solukYazi; }, 17, this);
+                Simge::doluGun, [] { return palet().solukYazi; }, 17, this);
             simgesi->setObjectName(QStringLiteral("kapaliSimgesi"));
             simgesi->setToolTip(QStringLiteral("Kapalı saati veya işletme günü var"));
             ust->addWidget(simgesi);
@@ -166,7 +166,7 @@ std::map<int, QList<KartBilgisi>> kartlar(const Okul& okul) {
 
 SiniflarSayfasi::SiniflarSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
     : BolumSayfasi(Bolum::siniflar, durum, std::move(git), false, ebeveyn) {
-    QPushButton* toplu = dugme(DugmeTuru::cizgili, QStringLiteral("Toplu ekle"), Simge::ekle);
+    QPushButton* toplu = dugme(DugmeTuru::cizgili, QStringLiteral("Toplu ekle"), Simge::listeyeEkle);
     toplu->setObjectName(QStringLiteral("topluEkle"));
     connect(toplu, &QPushButton::clicked, this, [this] { _topluEkle(); });
     QPushButton* ekle = dugme(DugmeTuru::dolu, QStringLiteral("Sınıf ekle"), Simge::ekle);
@@ -217,7 +217,7 @@ void SiniflarSayfasi::yenile() {
     }
     const bool yeniGovde = govdeBolgesi_->yenile(govdeAnahtari, [&]() -> QWidget* {
         if (duzeyler.empty()) {
-            QPushButton* toplu = dugme(DugmeTuru::dolu, QStringLiteral("Toplu ekle"), Simge::ekle);
+            QPushButton* toplu = dugme(DugmeTuru::dolu, QStringLiteral("Toplu ekle"), Simge::listeyeEkle);
             toplu->setObjectName(QStringLiteral("bosTopluEkle"));
             connect(toplu, &QPushButton::clicked, this, [this] { _topluEkle(); });
             duzeyBolgeleri_.clear();

@@ -32,8 +32,8 @@ QFont yazi(int piksel, QFont::Weight kalinlik = QFont::Normal) {
     return f;
 }
 
-QPushButton* adimDugmesi(const QString& yazisi, std::optional<Simge> simgesi, const QString& ipucu) {
-    QPushButton* d = dugme(DugmeTuru::cizgili, yazisi, simgesi);
+QPushButton* adimDugmesi(Simge simgesi, const QString& ipucu) {
+    QPushButton* d = dugme(DugmeTuru::cizgili, QString(), simgesi);
     d->setToolTip(ipucu);
     d->setFixedSize(40, 36);
     return d;
@@ -96,7 +96,7 @@ QWidget* TopluSinifPenceresi::duzeySatiri(int duzey) {
     duzen->addWidget(etiket);
 
     Satir s;
-    s.azalt = adimDugmesi(QStringLiteral("−"), std::nullopt, QStringLiteral("Azalt"));
+    s.azalt = adimDugmesi(Simge::eksi, QStringLiteral("Azalt"));
     s.azalt->setObjectName(QStringLiteral("azalt-%1").arg(duzey));
     connect(s.azalt, &QPushButton::clicked, this, [this, duzey] { sayiDegistir(duzey, -1); });
     duzen->addWidget(s.azalt);
@@ -106,7 +106,7 @@ QWidget* TopluSinifPenceresi::duzeySatiri(int duzey) {
     s.sayi->setAlignment(Qt::AlignCenter);
     s.sayi->setFixedWidth(48);
     duzen->addWidget(s.sayi);
-    s.artir = adimDugmesi(QString(), Simge::ekle, QStringLiteral("Artır"));
+    s.artir = adimDugmesi(Simge::ekle, QStringLiteral("Artır"));
     s.artir->setObjectName(QStringLiteral("artir-%1").arg(duzey));
     connect(s.artir, &QPushButton::clicked, this, [this, duzey] { sayiDegistir(duzey, +1); });
     duzen->addWidget(s.artir);
