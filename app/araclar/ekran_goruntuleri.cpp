@@ -37,10 +37,13 @@
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "ekranlar/okul_ekrani.h"
+#include "ekranlar/siniflar/sinif_penceresi.h"
+#include "ekranlar/siniflar/toplu_sinif_penceresi.h"
 #include "ekranlar/tanitim_turu.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "tema.h"
 #include "tevrine_motor/senaryolar.h"
+#include "veri/anahtarlar.h"
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
@@ -394,6 +397,46 @@ void ciktiPenceresiAc(Gezgin& g) {
     ciktiAl(sayfa, durum);
 }
 
+// The school screen at its classes section.
+OkulEkrani* siniflarEkrani(Gezgin& g, std::shared_ptr<Okul> okul) {
+    auto* ekran = new OkulEkrani(std::move(okul), bosDepo());
+    g.sayfaAc(ekran);
+    ekran->_git(Bolum::siniflar);
+    return ekran;
+}
+
+// The 32-class vocational sample school, with areas.
+std::shared_ptr<Okul> meslekLisesi() {
+    return std::make_shared<Okul>(ornekOkul(*ornekProfili("mtal-buyuk")));
+}
+
+std::shared_ptr<Okul> bosOkul() {
+    auto okul = std::make_shared<Okul>();
+    okul->id = QStringLiteral("okul_bos");
+    okul->ad = QStringLiteral("Yeni Lise");
+    return okul;
+}
+
+void sinifPenceresiAc(Gezgin& g) {
+    auto okul = meslekLisesi();
+    Sinif& sinif = okul->siniflar.last();
+    sinif.isletmeGunleri = {2};
+    sinif.kapali = {hucreKodu(4, 6), hucreKodu(4, 7), hucreKodu(0, 0)};
+    OkulEkrani* ekran = siniflarEkrani(g, okul);
+    g.pencereAc(new SinifPenceresi(ekran->durum(), sinif));
+}
+
+void topluSinifAc(Gezgin& g) {
+    auto okul = bosOkul();
+    okul->siniflar << Sinif{.id = QStringLiteral("s1"), .ad = QStringLiteral("9-A")};
+    OkulEkrani* ekran = siniflarEkrani(g, okul);
+    auto* pencere = new TopluSinifPenceresi(ekran->durum());
+    g.pencereAc(pencere);
+    for (const auto& [duzey, sayi] : {std::pair(9, 6), std::pair(10, 5), std::pair(12, 1)})
+        for (int i = 0; i < sayi; ++i)
+            pencere->findChild<QPushButton*>(QStringLiteral("artir-%1").arg(duzey))->click();
+}
+
 const QList<Sahne>& sahneler() {
     static const QList<Sahne> liste = {
         {QStringLiteral("bilesenler"), {1100, 1060}, [](Gezgin& g) { g.sayfaAc(bilesenSayfasi()); }},
@@ -513,6 +556,11 @@ const QList<Sahne>& sahneler() {
              okul->ad = QStringLiteral("Yeni Lise");
              g.sayfaAc(new OkulEkrani(okul, bosDepo()));
          }},
+        {QStringLiteral("siniflar"), {1280, 900}, [](Gezgin& g) { siniflarEkrani(g, meslekLisesi()); }},
+        {QStringLiteral("siniflar-dar"), {700, 900}, [](Gezgin& g) { siniflarEkrani(g, meslekLisesi()); }},
+        {QStringLiteral("siniflar-bos"), {1100, 760}, [](Gezgin& g) { siniflarEkrani(g, bosOkul()); }},
+        {QStringLiteral("sinif-penceresi"), {1100, 900}, sinifPenceresiAc},
+        {QStringLiteral("toplu-sinif"), {1100, 800}, topluSinifAc},
         {QStringLiteral("ana-ekran-guncellendi"),
          {1100, 760},
          [](Gezgin& g) { g.sayfaAc(new AnaEkran(guncellenmisDepo())); }},

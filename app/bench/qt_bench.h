@@ -3,6 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "bilesenler/gezgin.h"
+#include "veri/dosya_deposu.h"
 
 // The main of a benchmark over widgets: an offscreen application, then the benchmarks asked for.
 inline int qtBenchmarklariniCalistir(int argc, char** argv) {
@@ -12,4 +17,22 @@ inline int qtBenchmarklariniCalistir(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// A shown window of desktop size over a store in a temporary folder.
+struct BenchPenceresi {
+    BenchPenceresi() {
+        gezgin.resize(1440, 900);
+        gezgin.show();
+    }
+
+    QTemporaryDir klasor;
+    DosyaDeposu depo{klasor.path()};
+    Gezgin gezgin;
+};
+
+// Runs what one change sent (notifications, layouts) as the event loop would.
+inline void olaylariIsle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }

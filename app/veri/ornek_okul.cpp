@@ -146,3 +146,9 @@ Okul ornekOkul(const motor::OkulProfili& profil) {
     for (const motor::Ders& d : veri.dersler) okul.dersler << ders(d);
     return okul;
 }
+
+const motor::OkulProfili* ornekProfili(std::string_view kimlik) {
+    for (const motor::OkulProfili& profil : motor::ornekProfiller())
+        if (profil.kimlik == kimlik) return &profil;
+    return nullptr;
+}

@@ -192,4 +192,12 @@ TEST(OrnekOkul, KirkBirinciOgretmeninAdiIlkinkiSoyadiFarkli) {
     EXPECT_EQ(soyadlar.size(), 40);
 }
 
+TEST(OrnekOkul, ProfilKimligindenBulunur) {
+    const motor::OkulProfili* buyuk = ornekProfili("anadolu-buyuk");
+    ASSERT_NE(buyuk, nullptr);
+    EXPECT_EQ(buyuk->kimlik, "anadolu-buyuk");
+    EXPECT_EQ(ornekProfili("anadolu"), nullptr);
+    EXPECT_EQ(ornekProfili(""), nullptr);
+}
+
 }  // namespace

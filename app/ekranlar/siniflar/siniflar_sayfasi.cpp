@@ -1,0 +1,278 @@
+#include "ekranlar/siniflar/siniflar_sayfasi.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <map>
+
+#include "bilesenler/akis_duzeni.h"
+#include "bilesenler/gezgin.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
+#include "ekranlar/siniflar/sinif_penceresi.h"
+#include "ekranlar/siniflar/toplu_sinif_penceresi.h"
+#include "tema.h"
+#include "veri/okul.h"
+#include "veri/okul_durumu.h"
+#include "veri/sirali_siniflar.h"
+
+namespace {
+
+constexpr int kartGenisligi = 188;
+const QChar ayrac(0x1f);
+
+// What one card shows, gathered once per refresh.
+struct KartBilgisi {
+    QString id;
+    QString ad;
+    QString altYazi;  // the area's name, or the level
+    int dersSaati = 0;
+    int acikSaat = 0;
+    bool kapaliVar = false;
+
+    QString anahtar() const {
+        return id + ayrac + ad + ayrac + altYazi + ayrac + QString::number(dersSaati) + ayrac +
+               QString::number(acikSaat) + ayrac + (kapaliVar ? u'1' : u'0');
+    }
+};
+
+QFont yazi(int piksel, QFont::Weight kalinlik = QFont::Normal) {
+    QFont f;
+    f.setPixelSize(piksel);
+    f.setWeight(kalinlik);
+    return f;
+}
+
+// The share of open hours already filled: the seed colour while hours are free, green when they
+// match, red when the lessons do not fit.
+class DolulukCubugu : public QWidget {
+public:
+    DolulukCubugu(int dersSaati, int acikSaat, QWidget* ebeveyn)
+        : QWidget(ebeveyn), a_(dersSaati), b_(acikSaat) {
+        setObjectName(QStringLiteral("dolulukCubugu"));
+        setFixedHeight(6);
+        setProperty("oran", oran());
+        setProperty("renk", renk());
+    }
+
+    double oran() const { return b_ > 0 ? std::clamp(double(a_) / b_, 0.0, 1.0) : 0.0; }
+    QColor renk() const {
+        if (a_ > b_) return palet().hata;
+        if (a_ == b_) return palet().basari;
+        return QColor::fromRgba(tohumRengi);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(palet().cubukZemini);
+        ressam.drawRoundedRect(QRectF(rect()), 4, 4);
+        if (oran() <= 0) return;
+        ressam.setBrush(renk());
+        ressam.drawRoundedRect(QRectF(0, 0, width() * oran(), height()), 4, 4);
+    }
+
+private:
+    int a_;
+    int b_;
+};
+
+class SinifKarti : public QFrame {
+public:
+    SinifKarti(const KartBilgisi& bilgi, std::function<void()> onTap, QWidget* ebeveyn)
+        : QFrame(ebeveyn), onTap_(std::move(onTap)) {
+        setObjectName(QStringLiteral("sinifKarti-") + bilgi.id);
+        setProperty("kart", true);
+        setFixedWidth(kartGenisligi);
+        setCursor(Qt::PointingHandCursor);
+        auto* duzen = new QVBoxLayout(this);
+        duzen->setContentsMargins(14, 12, 14, 12);
+        duzen->setSpacing(0);
+
+        auto* ust = new QHBoxLayout;
+        ust->setSpacing(6);
+        auto* ad = new QLabel(this);
+        ad->setObjectName(QStringLiteral("sinifAdi"));
+        ad->setTextFormat(Qt::PlainText);
+        ad->setFont(yazi(17, QFont::Bold));
+        ad->setText(QFontMetrics(ad->font()).elidedText(bilgi.ad, Qt::ElideRight, kartGenisligi - 28 - 23));
+        ust->addWidget(ad, 1);
+        if (bilgi.kapaliVar) {
+            auto* simgesi = new SimgeGorunumu(
+                Simge::doluGun, [] { return palet().solukYazi; }, 17, this);
+            simgesi->setObjectName(QStringLiteral("kapaliSimgesi"));
+            simgesi->setToolTip(QStringLiteral("Kapalı saati veya işletme günü var"));
+            ust->addWidget(simgesi);
+        }
+        duzen->addLayout(ust);
+        duzen->addSpacing(4);
+
+        const QColor soluk = palet().solukYazi;
+        auto* alt = new QLabel(this);
+        alt->setObjectName(QStringLiteral("sinifAltYazisi"));
+        alt->setTextFormat(Qt::PlainText);
+        alt->setFont(yazi(13));
+        alt->setStyleSheet(QStringLiteral("color: %1;").arg(soluk.name(QColor::HexArgb)));
+        alt->setText(QFontMetrics(alt->font()).elidedText(bilgi.altYazi, Qt::ElideRight, kartGenisligi - 28));
+        duzen->addWidget(alt);
+        duzen->addSpacing(10);
+        duzen->addWidget(new DolulukCubugu(bilgi.dersSaati, bilgi.acikSaat, this));
+        duzen->addSpacing(5);
+
+        auto* saat = new QLabel(this);
+        saat->setObjectName(QStringLiteral("sinifSaatleri"));
+        saat->setFont(yazi(13));
+        const QColor renk = bilgi.dersSaati > bilgi.acikSaat ? palet().hata : soluk;
+        saat->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name(QColor::HexArgb)));
+        saat->setText(QStringLiteral("%1 / %2 saat ders").arg(bilgi.dersSaati).arg(bilgi.acikSaat));
+        duzen->addWidget(saat);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* olay) override {
+        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+// The cards of every level, in the page's order.
+std::map<int, QList<KartBilgisi>> kartlar(const Okul& okul) {
+    std::map<int, QList<KartBilgisi>> duzeyler;
+    for (const Sinif& s : siraliSiniflar(okul)) {
+        const Alan* alan = s.alan ? okul.alan(*s.alan) : nullptr;
+        duzeyler[s.duzey].append(KartBilgisi{
+            .id = s.id,
+            .ad = s.ad,
+            .altYazi = alan ? alan->ad : QStringLiteral("%1. sınıf").arg(s.duzey),
+            .dersSaati = okul.sinifSaati(s.id),
+            .acikSaat = okul.sinifAcikSaat(s),
+            .kapaliVar = !s.kapali.empty() || !s.isletmeGunleri.empty(),
+        });
+    }
+    return duzeyler;
+}
+
+}  // namespace
+
+SiniflarSayfasi::SiniflarSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::siniflar, durum, std::move(git), false, ebeveyn) {
+    QPushButton* toplu = dugme(DugmeTuru::cizgili, QStringLiteral("Toplu ekle"), Simge::listeyeEkle);
+    toplu->setObjectName(QStringLiteral("topluEkle"));
+    connect(toplu, &QPushButton::clicked, this, [this] { _topluEkle(); });
+    QPushButton* ekle = dugme(DugmeTuru::dolu, QStringLiteral("Sınıf ekle"), Simge::ekle);
+    ekle->setObjectName(QStringLiteral("sinifEkle"));
+    connect(ekle, &QPushButton::clicked, this, [this] { _duzenle(); });
+    govde()->addWidget(
+        new SayfaBasligi(QStringLiteral("Sınıflar"),
+                         QStringLiteral("Okuldaki bütün şubeleri ekleyin. \"Toplu ekle\" ile "
+                                        "9-A'dan 9-F'ye kadar tek seferde oluşturabilirsiniz."),
+                         {toplu, ekle}, this));
+    govdeBolgesi_ = bolgeEkle(nullptr, 1);
+    sonrakiAdim_ = bolgeEkle();
+    ilkYenileme();
+}
+
+QWidget* SiniflarSayfasi::liste(const QList<int>& duzeyler) {
+    auto* icerik = new QWidget;
+    auto* duzen = new QVBoxLayout(icerik);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzeyBolgeleri_.clear();
+    for (int duzey : duzeyler) {
+        auto* bolge = new YenilenenBolge(icerik);
+        duzen->addWidget(bolge);
+        duzen->addSpacing(14);
+        duzeyBolgeleri_.insert(duzey, bolge);
+    }
+    duzen->addStretch(1);
+    auto* kaydirma = kaydirmaAlani(icerik);
+    kaydirma->setObjectName(QStringLiteral("sinifListesi"));
+    kaydirma_ = kaydirma;
+    return kaydirma;
+}
+
+void SiniflarSayfasi::yenile() {
+    const Okul& o = okul();
+    const auto duzeyler = kartlar(o);
+    QList<int> duzeySirasi;
+    for (const auto& [duzey, _] : duzeyler) duzeySirasi << duzey;
+
+    QScrollBar* cubuk = kaydirma_ ? kaydirma_->verticalScrollBar() : nullptr;
+    const int konum = cubuk ? cubuk->value() : 0;
+
+    QString govdeAnahtari = QStringLiteral("bos");
+    if (!duzeyler.empty()) {
+        govdeAnahtari = QStringLiteral("liste");
+        for (int d : duzeySirasi) govdeAnahtari += u' ' + QString::number(d);
+    }
+    const bool yeniGovde = govdeBolgesi_->yenile(govdeAnahtari, [&]() -> QWidget* {
+        if (duzeyler.empty()) {
+            QPushButton* toplu = dugme(DugmeTuru::dolu, QStringLiteral("Toplu ekle"), Simge::listeyeEkle);
+            toplu->setObjectName(QStringLiteral("bosTopluEkle"));
+            connect(toplu, &QPushButton::clicked, this, [this] { _topluEkle(); });
+            duzeyBolgeleri_.clear();
+            return new BosDurum(Simge::kisiler, QStringLiteral("Henüz sınıf yok"),
+                                QStringLiteral("Her düzey için şube sayısını seçerek bütün sınıfları birkaç "
+                                               "tıkla ekleyebilirsiniz."),
+                                {toplu});
+        }
+        return liste(duzeySirasi);
+    });
+
+    for (const auto& [duzey, kartListesi] : duzeyler) {
+        YenilenenBolge* bolge = duzeyBolgeleri_.value(duzey);
+        if (!bolge) continue;
+        QString anahtar;
+        for (const KartBilgisi& k : kartListesi) anahtar += k.anahtar() + u'\n';
+        bolge->yenile(anahtar, [this, duzey, &kartListesi] {
+            auto* kutu = new QWidget;
+            kutu->setObjectName(QStringLiteral("duzey-%1").arg(duzey));
+            auto* duzen = new QVBoxLayout(kutu);
+            duzen->setContentsMargins(0, 0, 0, 0);
+            duzen->setSpacing(10);
+            auto* baslik =
+                new QLabel(QStringLiteral("%1. sınıflar (%2)").arg(duzey).arg(kartListesi.size()), kutu);
+            baslik->setObjectName(QStringLiteral("duzeyBasligi"));
+            baslik->setFont(yazi(14, QFont::Bold));
+            baslik->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
+            duzen->addWidget(baslik);
+            auto* kartKutusu = new QWidget(kutu);
+            auto* akis = new AkisDuzeni(kartKutusu, 10, 10);
+            for (const KartBilgisi& k : kartListesi)
+                akis->addWidget(new SinifKarti(
+                    k, [this, id = k.id] { _duzenle(id); }, kartKutusu));
+            duzen->addWidget(kartKutusu);
+            return kutu;
+        });
+    }
+
+    const int sayi = static_cast<int>(o.siniflar.size());
+    sonrakiAdim_->yenile(QString::number(sayi), [this, sayi] {
+        return new SonrakiAdim(QStringLiteral("Öğretmenler"), QStringLiteral("%1 sınıf").arg(sayi),
+                               [this] { git(Bolum::ogretmenler); });
+    });
+
+    // A rebuilt level may be shorter for a moment; the list stays where it was once laid out.
+    if (cubuk && !yeniGovde) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        cubuk->setValue(konum);
+    }
+}
+
+void SiniflarSayfasi::_duzenle(const QString& sinifId) {
+    std::optional<Sinif> sinif;
+    if (const Sinif* s = sinifId.isEmpty() ? nullptr : okul().sinif(sinifId)) sinif = s->kopya();
+    pencereAc<bool>(this, new SinifPenceresi(durum(), sinif), nullptr);
+}
+
+void SiniflarSayfasi::_topluEkle() { pencereAc<bool>(this, new TopluSinifPenceresi(durum()), nullptr); }
