@@ -6,6 +6,7 @@
 
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
+#include "ekranlar/genel/genel_sayfasi.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ QWidget* basitSayfa(Bolum bolum, BolumGecisi git) {
 
 QString bolumAdi(Bolum bolum) { return QString::fromUtf8(bolumler[bolumSirasi(bolum)].ad); }
 
-QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& /*durum*/, BolumGecisi git) {
-    return basitSayfa(bolum, std::move(git));
+QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git) {
+    switch (bolum) {
+        case Bolum::genel:
+            return new GenelSayfasi(durum, std::move(git));
+        default:
+            return basitSayfa(bolum, std::move(git));
+    }
 }
