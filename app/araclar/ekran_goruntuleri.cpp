@@ -578,7 +578,7 @@ const QList<Sahne>& sahneler() {
          },
          600},
         {QStringLiteral("genel"), {1100, 900}, [](Gezgin& g) { genelSayfasi(g, false); }},
-        {QStringLiteral("genel-dar"), {700, 900}, [](Gezgin& g) { genelSayfasi(g, false); }},
+        {QStringLiteral("genel-dar"), {700, 1500}, [](Gezgin& g) { genelSayfasi(g, false); }},
         {QStringLiteral("zil-penceresi"), {1100, 1000}, zilKartiniGoster},
         {QStringLiteral("alanlar-penceresi"),
          {1100, 900},

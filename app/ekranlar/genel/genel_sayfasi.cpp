@@ -121,6 +121,7 @@ QWidget* GenelSayfasi::bilgiKarti() {
 
     gunler_ = new BolumluDugme({QStringLiteral("5 gün"), QStringLiteral("6 gün")}, k);
     gunler_->setObjectName(QStringLiteral("gunSayisi"));
+    gunler_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(gunler_, &BolumluDugme::secildi, this,
             [this](int sira) { durum().degistir([gun = 5 + sira](Okul& o) { o.gunSayisi = gun; }); });
     duzen->addWidget(new FormSatiri(QStringLiteral("Haftada kaç gün ders var?"), std::nullopt, gunler_));

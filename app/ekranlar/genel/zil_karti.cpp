@@ -39,8 +39,14 @@ public:
         connect(liste_, &QComboBox::activated, this,
                 [this, secildi = std::move(secildi)](int sira) { secildi(liste_->itemData(sira).toInt()); });
         duzen->addWidget(liste_);
-        // A field beside a minutes field lines up with its text box, not with its error line.
-        duzen->addStretch(1);
+        // Room for a line under the list as a minutes field keeps for its error, so that the two
+        // stand level in a row.
+        QLabel* bosSatir = yaziEtiketi(QStringLiteral(" "), YaziTuru::kucuk, this);
+        QSizePolicy yer = bosSatir->sizePolicy();
+        yer.setRetainSizeWhenHidden(true);
+        bosSatir->setSizePolicy(yer);
+        bosSatir->hide();
+        duzen->addWidget(bosSatir);
     }
 
     void goster(const Secenekler& secenekler, int deger) {
@@ -247,7 +253,7 @@ private:
                 [this, k] { degis_([k](ZilAyari& a) { a.uzunTeneffus.sil(k); }, std::nullopt); });
         duzen->addWidget(yer, 0, Qt::AlignTop);
         duzen->addWidget(sure, 0, Qt::AlignTop);
-        duzen->addWidget(kaldir, 0, Qt::AlignBottom);
+        duzen->addWidget(kaldir, 0, Qt::AlignVCenter);
         duzen->addStretch(1);
         return {kutu, yer, sure};
     }
