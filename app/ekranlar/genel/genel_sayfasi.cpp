@@ -51,6 +51,11 @@ private:
     }
 };
 
+// Selecting resets the segments' symbols, which lays the whole page out again: only on a change.
+void seciliEsitle(BolumluDugme* dugmeler, int sira) {
+    if (dugmeler->secili() != sira) dugmeler->setSecili(sira);
+}
+
 // Lesson hours a week over all classes: a lesson joined by several classes counts for each.
 int haftalikDersSaati(const Okul& okul) {
     int toplam = 0;
@@ -145,8 +150,8 @@ void GenelSayfasi::yenile() {
     metinEsitle(_ad, o.ad);
     // Spaces still being typed after the principal's name stay in the field.
     if (_mudur->text().trimmed() != o.mudur) _mudur->setText(o.mudur);
-    gunler_->setSecili(o.gunSayisi == 5 || o.gunSayisi == 6 ? o.gunSayisi - 5 : -1);
-    saatler_->setSecili(o.saatSayisi >= enAzSaat && o.saatSayisi <= enCokSaat ? o.saatSayisi - enAzSaat : -1);
+    seciliEsitle(gunler_, o.gunSayisi == 5 || o.gunSayisi == 6 ? o.gunSayisi - 5 : -1);
+    seciliEsitle(saatler_, o.saatSayisi >= enAzSaat && o.saatSayisi <= enCokSaat ? o.saatSayisi - enAzSaat : -1);
     zilKarti_->yenile(o);
     alanKarti_->yenile(o);
     const int sinif = static_cast<int>(o.siniflar.size());
