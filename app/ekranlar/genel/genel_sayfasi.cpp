@@ -70,7 +70,7 @@ QWidget* sayiSatiri(int sinif, int ogretmen, int ders, int saat) {
     akis->addWidget(new Etiket(QStringLiteral("%1 öğretmen").arg(ogretmen), std::nullopt, Simge::kisi, satir));
     akis->addWidget(new Etiket(QStringLiteral("%1 ders").arg(ders), std::nullopt, Simge::kitap, satir));
     akis->addWidget(new Etiket(QStringLiteral("haftada toplam %1 ders saati").arg(saat), std::nullopt,
-                               Simge::gecmis, satir));
+                               Simge::saat, satir));
     return satir;
 }
 

@@ -100,7 +100,7 @@ QWidget* saatEtiketleri(const QStringList& saatler, const QList<bool>& farkli) {
     for (int i = 0; i < saatler.size(); ++i) {
         const std::optional<QColor> renk = farkli.value(i) ? std::optional(palet().basari) : std::nullopt;
         akis->addWidget(
-            new Etiket(QStringLiteral("%1. ders %2").arg(i + 1).arg(saatler[i]), renk, Simge::gecmis, satir));
+            new Etiket(QStringLiteral("%1. ders %2").arg(i + 1).arg(saatler[i]), renk, Simge::saat, satir));
     }
     return satir;
 }
