@@ -132,7 +132,7 @@ public:
                             [](ZilAyari& z, int v) { z.dersSuresi = v; });
         teneffus_ = dakikaAlani(QStringLiteral("Teneffüs"), QStringLiteral("-teneffus"), 0, 60, a.teneffus,
                                 [](ZilAyari& z, int v) { z.teneffus = v; });
-        ogle_ = new Secici(QStringLiteral("Öğle arası"), onek + QStringLiteral("-ogle"),
+        ogle_ = new Secici(QStringLiteral("Öğle arası"), onek + QStringLiteral("-ogleSonra"),
                            [this](int v) { degis_([v](ZilAyari& a) { a.ogleSonra = v; }, std::nullopt); },
                            ilkSatir);
         for (QWidget* w : {static_cast<QWidget*>(ilkDers_), static_cast<QWidget*>(sure_),

@@ -1,4 +1,6 @@
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "bilesenler/cip.h"
 #include "bilesenler/tanitim.h"
@@ -132,6 +134,24 @@ TEST_F(GenelSayfasiTesti, GunVeSaatDugmeleriYalnizcaKendiSayisiniYazar) {
         gezgin.ustRota()->kapat();
         bekle();
     }
+}
+
+TEST_F(GenelSayfasiTesti, SaatDugmesiSigmayincaYanaKayar) {
+    ac(Okul{});
+    auto* kaydirma = qobject_cast<QScrollArea*>(saatler()->parentWidget()->parentWidget());
+    ASSERT_NE(kaydirma, nullptr);
+    EXPECT_FALSE(kaydirma->horizontalScrollBar()->isVisible());
+    const int genislik = saatler()->width();
+    gezgin.resize(300, 700);
+    bekle();
+    ASSERT_LT(kaydirma->viewport()->width(), genislik);
+    EXPECT_TRUE(kaydirma->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(saatler()->width(), genislik) << "the segments keep their size";
+    EXPECT_GE(kaydirma->height(), saatler()->height() + kaydirma->horizontalScrollBar()->height());
+    kaydirma->horizontalScrollBar()->setValue(kaydirma->horizontalScrollBar()->maximum());
+    QTest::mouseClick(saatler()->bolum(5), Qt::LeftButton);
+    bekle();
+    EXPECT_EQ(okul().saatSayisi, 10);
 }
 
 TEST_F(GenelSayfasiTesti, GunDegisikligiKayitliProgramiEskitir) {

@@ -64,7 +64,7 @@ TEST_F(ZilKartiTesti, KapatipAcmakVarsayilanlariVerirGeriAlmaEskisiniGetirir) {
 
 TEST_F(ZilKartiTesti, OgleDorttenUzunTeneffusIkidenSonraSaatleriKaydirir) {
     zilIle(ZilAyari{});
-    sec(QStringLiteral("zil-ogle"), QStringLiteral("4. dersten sonra"));
+    sec(QStringLiteral("zil-ogleSonra"), QStringLiteral("4. dersten sonra"));
     EXPECT_EQ(zil().ogleSonra, 4);
     ASSERT_TRUE(dakika(QStringLiteral("zil-ogle")));
     tikla(QStringLiteral("zil-uzunEkle"));
@@ -75,7 +75,7 @@ TEST_F(ZilKartiTesti, OgleDorttenUzunTeneffusIkidenSonraSaatleriKaydirir) {
                            QStringLiteral("5. ders 12:35–13:15"), QStringLiteral("6. ders 13:25–14:05"),
                            QStringLiteral("7. ders 14:15–14:55"), QStringLiteral("8. ders 15:05–15:45")}));
     // A taken position is offered to no other break.
-    EXPECT_EQ(secenekler(ogesi<QComboBox>(QStringLiteral("zil-ogle"))),
+    EXPECT_EQ(secenekler(ogesi<QComboBox>(QStringLiteral("zil-ogleSonra"))),
               (QStringList{QStringLiteral("Yok"), QStringLiteral("1. dersten sonra"), QStringLiteral("3. dersten sonra"),
                            QStringLiteral("4. dersten sonra"), QStringLiteral("5. dersten sonra"),
                            QStringLiteral("6. dersten sonra"), QStringLiteral("7. dersten sonra")}));
@@ -234,10 +234,10 @@ TEST_F(ZilKartiTesti, GununDisindakiOgleArasiKendiListesindeSondaGorunur) {
     gec.ogleSonra = 7;
     gec.ilkDers = 512;  // not one of the five-minute steps
     zilIle(gec);
-    EXPECT_EQ(ogesi<QComboBox>(QStringLiteral("zil-ogle"))->currentText(), QStringLiteral("7. dersten sonra"));
+    EXPECT_EQ(ogesi<QComboBox>(QStringLiteral("zil-ogleSonra"))->currentText(), QStringLiteral("7. dersten sonra"));
     ogesi<BolumluDugme>(QStringLiteral("saatSayisi"))->bolum(1)->click();  // 6 lessons
     bekle();
-    auto* ogle = ogesi<QComboBox>(QStringLiteral("zil-ogle"));
+    auto* ogle = ogesi<QComboBox>(QStringLiteral("zil-ogleSonra"));
     EXPECT_EQ(secenekler(ogle).last(), QStringLiteral("7. dersten sonra"));
     EXPECT_EQ(secenekler(ogle).size(), 7);  // "Yok", 1 to 5, then 7
     EXPECT_EQ(ogle->currentText(), QStringLiteral("7. dersten sonra"));
@@ -249,7 +249,7 @@ TEST_F(ZilKartiTesti, GununDisindakiOgleArasiKendiListesindeSondaGorunur) {
     sec(QStringLiteral("zil-ilkDers"), QStringLiteral("07:00"));
     EXPECT_EQ(durum().degisiklikSayaci(), adim + 1);
     EXPECT_EQ(zil().ilkDers, 420);
-    sec(QStringLiteral("zil-ogle"), QStringLiteral("7. dersten sonra"));
+    sec(QStringLiteral("zil-ogleSonra"), QStringLiteral("7. dersten sonra"));
     EXPECT_EQ(durum().degisiklikSayaci(), adim + 2) << "every choice of the lunch list is a change";
 }
 
