@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include "bilesenler/cip.h"
 
@@ -60,6 +61,20 @@ TEST_F(ZilKartiTesti, KapatipAcmakVarsayilanlariVerirGeriAlmaEskisiniGetirir) {
     bekle();
     EXPECT_EQ(zil(), eski);
     EXPECT_EQ(ogesi<QComboBox>(QStringLiteral("zil-ilkDers"))->currentText(), QStringLiteral("08:00"));
+}
+
+TEST_F(ZilKartiTesti, TekerlekListeyiDegistirmezSayfayaBirakir) {
+    zilIle(ZilAyari{});
+    auto* liste = ogesi<QComboBox>(QStringLiteral("zil-ilkDers"));
+    const int adim = durum().degisiklikSayaci();
+    const QPoint orta = liste->rect().center();
+    QWheelEvent tekerlek(orta, liste->mapToGlobal(orta), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(liste, &tekerlek);
+    bekle();
+    EXPECT_FALSE(tekerlek.isAccepted()) << "left to the page, which scrolls";
+    EXPECT_EQ(liste->currentText(), QStringLiteral("08:30"));
+    EXPECT_EQ(durum().degisiklikSayaci(), adim);
 }
 
 TEST_F(ZilKartiTesti, OgleDorttenUzunTeneffusIkidenSonraSaatleriKaydirir) {
