@@ -176,6 +176,8 @@ QLabel[yazi="kalin"] { font-weight: 600; }
 QLabel[yazi="govde"] { color: @ikincilYazi; }
 QLabel[yazi="soluk"] { color: @solukYazi; }
 QLabel[yazi="kucuk"] { color: @solukYazi; font-size: 12px; }
+QLabel[yazi="hata"] { color: @hata; font-size: 12px; }
+QLabel[yazi="dikkat"] { color: @dikkat; }
 
 QPushButton { font-size: 14px; font-weight: 600; border-radius: 22px; padding: 14px 18px; outline: none; }
 QPushButton:focus { outline: none; }
@@ -223,6 +225,8 @@ QLineEdit:hover, QPlainTextEdit:hover, QTextEdit:hover, QAbstractSpinBox:hover, 
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
     border: 2px solid @birincil; padding: 7px 10px; }
 QComboBox:focus { padding-right: 27px; }
+QLineEdit[hata="true"] { border-color: @hata; }
+QLineEdit[hata="true"]:focus { border: 2px solid @hata; padding: 7px 10px; }
 QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled {
     color: @pasifYazi; border-color: @pasifZemin; }
 QComboBox::drop-down { border: none; width: 28px; subcontrol-origin: padding; subcontrol-position: center right; }
@@ -333,6 +337,7 @@ QString stilSayfasiKur(const Renkler& p, const RenkSemasi& s) {
         {u"solukYazi"_s, p.solukYazi},
         {u"silikYazi"_s, p.silikYazi},
         {u"hata"_s, p.hata},
+        {u"dikkat"_s, p.dikkat},
         {u"hataUstu"_s, s.hataUstu},
         {u"hataIz"_s, saydam(p.hata, 0.08)},
         {u"hataUzerinde"_s, karistir(p.hata, s.hataUstu, 0.08)},

@@ -24,6 +24,7 @@
 
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
+#include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/duzenleme_penceresi.h"
 #include "bilesenler/gezgin.h"
@@ -35,6 +36,7 @@
 #include "bilesenler/tanitim_katmani.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/cikti_penceresi.h"
+#include "ekranlar/genel/alan_pencereleri.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/siniflar/sinif_penceresi.h"
@@ -437,6 +439,37 @@ void topluSinifAc(Gezgin& g) {
             pencere->findChild<QPushButton*>(QStringLiteral("artir-%1").arg(duzey))->click();
 }
 
+// The general page of a sample school with a bell schedule: lunch after lesson 5 and, when asked
+// for, a long break after lesson 2 and a Friday of its own.
+OkulEkrani* genelSayfasi(Gezgin& g, bool cumali) {
+    auto okul = std::make_shared<Okul>(ornekOkul(tevrine_motor::ornekProfiller().front()));
+    okul->mudur = QStringLiteral("Ayşe Kaya");
+    okul->alanlar = {Alan{QStringLiteral("SAY"), QStringLiteral("Sayısal")},
+                     Alan{QStringLiteral("EA"), QStringLiteral("Eşit Ağırlık")},
+                     Alan{QStringLiteral("DİL"), QStringLiteral("Dil")}};
+    ZilAyari zil;
+    zil.ogleSonra = 5;
+    if (cumali) {
+        zil.uzunTeneffus.ekle(2, 20);
+        ZilAyari cuma = zil.kopya();
+        cuma.ogleSuresi = 90;
+        zil.cuma = cuma;
+    }
+    okul->zil = zil;
+    auto* ekran = new OkulEkrani(okul, bosDepo());
+    g.sayfaAc(ekran);
+    ekran->_git(Bolum::genel);
+    return ekran;
+}
+
+// The bell schedule card scrolled into sight.
+void zilKartiniGoster(Gezgin& g) {
+    OkulEkrani* ekran = genelSayfasi(g, true);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    auto* sayfa = ekran->findChild<BolumSayfasi*>();
+    sayfa->kaydirma()->ensureWidgetVisible(ekran->findChild<QWidget*>(QStringLiteral("zilKarti")), 0, 16);
+}
+
 const QList<Sahne>& sahneler() {
     static const QList<Sahne> liste = {
         {QStringLiteral("bilesenler"), {1100, 1060}, [](Gezgin& g) { g.sayfaAc(bilesenSayfasi()); }},
@@ -592,6 +625,17 @@ const QList<Sahne>& sahneler() {
              onizlemeAc(g, {}, 0);
          },
          600},
+        {QStringLiteral("genel"), {1100, 900}, [](Gezgin& g) { genelSayfasi(g, false); }},
+        {QStringLiteral("genel-dar"), {700, 1500}, [](Gezgin& g) { genelSayfasi(g, false); }},
+        {QStringLiteral("zil-penceresi"), {1100, 1000}, zilKartiniGoster},
+        {QStringLiteral("alanlar-penceresi"),
+         {1100, 900},
+         [](Gezgin& g) {
+             OkulEkrani* ekran = genelSayfasi(g, false);
+             QSet<QString> mevcut;
+             for (const Alan& a : ekran->okul()->alanlar) mevcut.insert(a.kod);
+             g.pencereAc(new AlanPenceresi(mevcut));
+         }},
     };
     return liste;
 }

@@ -156,6 +156,52 @@ private:
     }
 };
 
+// A label that remembers its heights for the last few widths. Wrapped text is measured by laying
+// it out anew, and one layout pass of a page asks every label several times, at its width with and
+// without a scroll bar beside it; the answers hold until the text, the font, the wrapping, the style
+// or the margins change.
+class Yazi : public QLabel {
+public:
+    explicit Yazi(QWidget* ebeveyn) : QLabel(ebeveyn) {}
+
+    int heightForWidth(int genislik) const override {
+        if (text() != metin_ || font() != yazi_ || wordWrap() != sarili_) {
+            metin_ = text();
+            yazi_ = font();
+            sarili_ = wordWrap();
+            olculer_.clear();
+        }
+        for (const auto& [g, y] : olculer_)
+            if (g == genislik) return y;
+        const int yukseklik = QLabel::heightForWidth(genislik);
+        if (olculer_.size() == enCokOlcu) olculer_.removeFirst();
+        olculer_.append({genislik, yukseklik});
+        return yukseklik;
+    }
+
+protected:
+    bool event(QEvent* olay) override {
+        switch (olay->type()) {
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+            case QEvent::ContentsRectChange:
+            case QEvent::Polish:
+                olculer_.clear();
+                break;
+            default:
+                break;
+        }
+        return QLabel::event(olay);
+    }
+
+private:
+    static constexpr qsizetype enCokOlcu = 4;
+    mutable QString metin_;
+    mutable QFont yazi_;
+    mutable bool sarili_ = false;
+    mutable QList<std::pair<int, int>> olculer_;  // (width, height), oldest first
+};
+
 }  // namespace
 
 QPushButton* dugme(DugmeTuru tur, const QString& yazi, std::optional<Simge> simgesi, QWidget* ebeveyn) {
@@ -181,7 +227,7 @@ QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn)
 }
 
 QLabel* yaziEtiketi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
-    return duzYaziKoy(new QLabel(ebeveyn), metin, tur);
+    return duzYaziKoy(new Yazi(ebeveyn), metin, tur);
 }
 
 QLabel* kisalanYazi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {

@@ -6,6 +6,7 @@
 
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
+#include "ekranlar/genel/genel_sayfasi.h"
 #include "ekranlar/siniflar/siniflar_sayfasi.h"
 
 namespace {
@@ -47,6 +48,12 @@ QWidget* basitSayfa(Bolum bolum, BolumGecisi git) {
 QString bolumAdi(Bolum bolum) { return QString::fromUtf8(bolumler[bolumSirasi(bolum)].ad); }
 
 QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git) {
-    if (bolum == Bolum::siniflar) return new SiniflarSayfasi(durum, std::move(git));
-    return basitSayfa(bolum, std::move(git));
+    switch (bolum) {
+        case Bolum::genel:
+            return new GenelSayfasi(durum, std::move(git));
+        case Bolum::siniflar:
+            return new SiniflarSayfasi(durum, std::move(git));
+        default:
+            return basitSayfa(bolum, std::move(git));
+    }
 }

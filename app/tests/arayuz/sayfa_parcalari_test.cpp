@@ -148,3 +148,31 @@ TEST(YaziEtiketi, MetniBicimlendirmedenGosterir) {
     EXPECT_EQ(e->text(), QStringLiteral("<b>Okul</b>"));
     delete e;
 }
+
+// A wrapped label keeps its measured heights; every change that can alter them must still show.
+TEST(YaziEtiketi, SarilanYazininYuksekligiDegisikligiIzler) {
+    std::unique_ptr<QLabel> yazi(yaziEtiketi(QStringLiteral("kısa")));
+    yazi->setWordWrap(true);
+    const int tekSatir = yazi->heightForWidth(200);
+    ASSERT_GT(tekSatir, 0);
+    EXPECT_EQ(yazi->heightForWidth(200), tekSatir);
+
+    yazi->setText(QString(QStringLiteral("uzun bir cümle ")).repeated(12));
+    const int uzun = yazi->heightForWidth(200);
+    EXPECT_GT(uzun, 2 * tekSatir);
+    EXPECT_LT(yazi->heightForWidth(800), uzun) << "a wider label needs fewer lines";
+    EXPECT_EQ(yazi->heightForWidth(200), uzun);
+
+    QFont buyuk = yazi->font();
+    buyuk.setPixelSize(buyuk.pixelSize() > 0 ? buyuk.pixelSize() * 2 : 28);
+    yazi->setFont(buyuk);
+    EXPECT_GT(yazi->heightForWidth(200), uzun);
+
+    yazi->setContentsMargins(0, 20, 0, 20);
+    const int payli = yazi->heightForWidth(200);
+    yazi->setContentsMargins(0, 0, 0, 0);
+    EXPECT_EQ(yazi->heightForWidth(200), payli - 40);
+
+    yazi->setWordWrap(false);
+    EXPECT_LT(yazi->heightForWidth(200), payli - 40) << "unwrapped, the text stays on one line";
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/bolum_sayfasi.h"
+#include "bilesenler/dakika_alani.h"
+#include "bilesenler/geri_al_tuslari.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "ekranlar/okul_ekrani.h"
+#include "veri/okul.h"
+#include "veri/okul_durumu.h"
+
+// Types the text key by key; letters outside ASCII (ş, ı, İ ...) go as key events carrying their text,
+// which QTest::keyClicks cannot send.
+inline void tuslaYaz(QWidget* alan, const QString& metin) {
+    for (const QChar c : metin) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(alan, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, alan, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The school screen on its general page over a school in a temporary store, with the undo keys bound
+// as in the running program.
+class GenelSayfaTesti : public DepoluPencereTesti {
+protected:
+    void SetUp() override {
+        DepoluPencereTesti::SetUp();
+        tuslar = std::make_unique<GeriAlKisayollari>(&gezgin);
+    }
+
+    void TearDown() override {
+        DepoluPencereTesti::TearDown();
+        tuslar.reset();
+    }
+
+    OkulEkrani* ac(Okul okul) {
+        okul.id = QStringLiteral("okul_test");
+        ekran = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
+        gezgin.sayfaAc(ekran);
+        ekran->_git(Bolum::genel);
+        bekle();
+        return ekran;
+    }
+
+    const Okul& okul() const { return *ekran->okul(); }
+    OkulDurumu& durum() const { return ekran->durum(); }
+
+    void degistir(const OkulDurumu::Degisiklik& degisiklik) {
+        durum().degistir(degisiklik);
+        bekle();
+    }
+
+    template <class T = QWidget>
+    T* ogesi(const QString& ad) const {
+        return ekran->findChild<T*>(ad);
+    }
+
+    DakikaAlani* dakika(const QString& ad) const { return ogesi<DakikaAlani>(ad); }
+
+    // Replaces the text of a minutes field by typing, as a user who selects it all first.
+    void dakikaYaz(const QString& ad, const QString& metin) {
+        QLineEdit* yazi = dakika(ad)->yazi();
+        yazi->setFocus();
+        yazi->selectAll();
+        if (metin.isEmpty())
+            QTest::keyClick(yazi, Qt::Key_Backspace);
+        else
+            tuslaYaz(yazi, metin);
+        bekle();
+    }
+
+    // Chooses the entry with the text from a drop-down list, through its popup.
+    void sec(const QString& listeAdi, const QString& yazi) {
+        auto* liste = ogesi<QComboBox>(listeAdi);
+        ASSERT_NE(liste, nullptr) << listeAdi.toStdString();
+        const int sira = liste->findText(yazi);
+        ASSERT_GE(sira, 0) << yazi.toStdString();
+        liste->showPopup();
+        QAbstractItemView* gorunum = liste->view();
+        const QModelIndex oge = gorunum->model()->index(sira, 0);
+        gorunum->scrollTo(oge);
+        QTest::mouseClick(gorunum->viewport(), Qt::LeftButton, {}, gorunum->visualRect(oge).center());
+        bekle();
+    }
+
+    static QStringList secenekler(const QComboBox* liste) {
+        QStringList yazilar;
+        for (int i = 0; i < liste->count(); ++i) yazilar << liste->itemText(i);
+        return yazilar;
+    }
+
+    // The texts of the labels in a region, in order.
+    QStringList etiketler(const QString& bolgeAdi) const {
+        QStringList yazilar;
+        for (const Etiket* e : etiketOgeleri(bolgeAdi)) yazilar << e->metin();
+        return yazilar;
+    }
+
+    QList<Etiket*> etiketOgeleri(const QString& bolgeAdi) const {
+        auto* bolge = ogesi<YenilenenBolge>(bolgeAdi);
+        return bolge && bolge->icerik() ? bolge->icerik()->findChildren<Etiket*>() : QList<Etiket*>{};
+    }
+
+    std::unique_ptr<GeriAlKisayollari> tuslar;
+    OkulEkrani* ekran = nullptr;
+};
