@@ -1,0 +1,459 @@
+#include "ekranlar/dersler/dersler_sayfasi.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "bilesenler/akis_duzeni.h"
+#include "bilesenler/bildirim.h"
+#include "bilesenler/gezgin.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
+#include "bilesenler/tanitim.h"
+#include "ekranlar/dersler/ders_parcalari.h"
+#include "ekranlar/dersler/ders_penceresi.h"
+#include "ekranlar/dersler/kopyala_penceresi.h"
+#include "tema.h"
+#include "veri/ders_kopyalama.h"
+#include "veri/okul.h"
+#include "veri/okul_durumu.h"
+#include "veri/sirali_siniflar.h"
+
+namespace {
+
+constexpr int listeGenisligi = 230;
+constexpr int enFazlaKopyaKaynagi = 3;
+
+const QString dersEkleYazisi = QStringLiteral("Ders ekle");
+
+// The way to the Ministry's weekly lesson-hour tables, which this version does not have yet.
+QPushButton* mebDugmesi(DugmeTuru tur, const QString& ad) {
+    auto* d = dugme(tur, QStringLiteral("MEB tevrinesinden ekle"), Simge::kitap);
+    d->setObjectName(ad);
+    d->setEnabled(false);
+    d->setToolTip(
+        QStringLiteral("MEB haftalık ders çizelgelerinden ekleme programın sonraki bir sürümünde gelecek."));
+    return d;
+}
+
+// The short name on the lesson colour.
+class DersRozeti : public QWidget {
+public:
+    explicit DersRozeti(const QString& kisa, QWidget* ebeveyn = nullptr) : QWidget(ebeveyn), kisa_(kisa) {
+        setFixedSize(58, 42);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(palet().ders(kisa_));
+        ressam.drawRoundedRect(rect(), 8, 8);
+        QFont f = font();
+        f.setPixelSize(13);
+        f.setWeight(QFont::ExtraBold);
+        ressam.setFont(f);
+        ressam.setPen(palet().yazi);
+        ressam.setClipRect(rect().adjusted(4, 0, -4, 0));
+        ressam.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine, kisa_);
+    }
+
+private:
+    QString kisa_;
+};
+
+QStringList ogretmenAdlari(const Okul& okul, const Ders& d) {
+    QStringList adlar;
+    for (const QString& id : d.ogretmenler)
+        if (const Ogretmen* o = okul.ogretmen(id)) adlar << o->ad;
+    return adlar;
+}
+
+QStringList birlikteSiniflar(const Okul& okul, const Ders& d, const QString& sinifId) {
+    QStringList adlar;
+    for (const QString& id : d.siniflar)
+        if (id != sinifId) adlar << sinifAdi(okul, id);
+    return adlar;
+}
+
+std::optional<QString> derslikAdi(const Okul& okul, const Ders& d) {
+    if (!d.derslik) return std::nullopt;
+    const Derslik* m = okul.derslik(*d.derslik);
+    return m ? std::optional<QString>(m->ad) : std::nullopt;
+}
+
+// The other classes of the level that have lessons already, in class order.
+QList<Sinif> kopyaKaynaklari(const Okul& okul, const QList<Sinif>& sirali, const Sinif& sinif) {
+    QList<Sinif> kaynaklar;
+    for (const Sinif& s : sirali)
+        if (s.id != sinif.id && s.duzey == sinif.duzey && okul.sinifSaati(s.id) > 0) kaynaklar.append(s);
+    return kaynaklar;
+}
+
+QColor oranRengi(int ders, int acik) { return ders > acik ? palet().hata : palet().solukYazi; }
+
+QWidget* dersSatiri(const Okul& okul, const Ders& d, const QString& sinifId, std::function<void()> ac,
+                    std::function<void()> sil) {
+    auto* satir = new TiklanirCerceve(std::move(ac));
+    satir->setObjectName(QStringLiteral("ders-") + d.id);
+    auto* duzen = new QHBoxLayout(satir);
+    duzen->setContentsMargins(16, 10, 8, 10);
+    duzen->setSpacing(14);
+    duzen->addWidget(new DersRozeti(d.kisa, satir), 0, Qt::AlignTop);
+
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(3);
+    yazilar->addWidget(renkliYazi(d.ad, palet().yazi, 15, QFont::DemiBold, satir));
+    const QStringList ogretmenler = ogretmenAdlari(okul, d);
+    auto* ogretmen =
+        ogretmenler.isEmpty()
+            ? renkliYazi(QStringLiteral("Öğretmen seçilmedi"), palet().dikkat, 13, QFont::Normal, satir)
+            : renkliYazi(ogretmenler.join(QStringLiteral(", ")), palet().solukYazi, 13, QFont::Normal, satir);
+    ogretmen->setObjectName(QStringLiteral("dersOgretmenleri"));
+    ogretmen->setWordWrap(true);
+    yazilar->addWidget(ogretmen);
+    const QStringList birlikte = birlikteSiniflar(okul, d, sinifId);
+    const std::optional<QString> oda = derslikAdi(okul, d);
+    if (!birlikte.isEmpty() || oda) {
+        auto* etiketler = new QWidget(satir);
+        auto* akis = new AkisDuzeni(etiketler, 6, 4);
+        if (!birlikte.isEmpty()) {
+            auto* e = new Etiket(QStringLiteral("birlikte: ") + birlikte.join(QStringLiteral(", ")),
+                                 std::nullopt, Simge::esitle, etiketler);
+            e->setObjectName(QStringLiteral("birlikte"));
+            akis->addWidget(e);
+        }
+        if (oda) akis->addWidget(new Etiket(*oda, std::nullopt, Simge::oda, etiketler));
+        yazilar->addWidget(etiketler);
+    }
+    duzen->addLayout(yazilar, 1);
+
+    auto* saatler = new QVBoxLayout;
+    saatler->setSpacing(2);
+    auto* saat = renkliYazi(QStringLiteral("%1 saat").arg(d.saat()), palet().yazi, 14, QFont::Bold, satir);
+    saat->setAlignment(Qt::AlignRight);
+    saatler->addWidget(saat);
+    auto* bloklar = renkliYazi(dagilimYazisi(d.bloklar), palet().solukYazi, 12, QFont::Normal, satir);
+    bloklar->setAlignment(Qt::AlignRight);
+    saatler->addWidget(bloklar);
+    duzen->addLayout(saatler);
+
+    auto* silDugmesi = simgeDugmesi(Simge::sil, QStringLiteral("Dersi sil"), satir);
+    silDugmesi->setObjectName(QStringLiteral("dersiSil"));
+    silDugmesi->setIcon(simge(Simge::sil, [] { return palet().silikYazi; }));
+    QObject::connect(silDugmesi, &QToolButton::clicked, satir, std::move(sil));
+    duzen->addWidget(silDugmesi);
+    return satir;
+}
+
+// The key of what a lesson row shows.
+QString satirAnahtari(const Okul& okul, const Ders& d, const QString& sinifId) {
+    return QStringList{d.id,
+                       d.ad,
+                       d.kisa,
+                       dagilimYazisi(d.bloklar),
+                       ogretmenAdlari(okul, d).join(u'\x1f'),
+                       birlikteSiniflar(okul, d, sinifId).join(u'\x1f'),
+                       derslikAdi(okul, d).value_or(QString())}
+        .join(u'\x1e');
+}
+
+}  // namespace
+
+DerslerSayfasi::DerslerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::dersler, durum, std::move(git), false, ebeveyn) {
+    baslik_ = bolgeEkle();
+    bos_ = bolgeEkle(nullptr, 1);
+
+    icerik_ = new QWidget(this);
+    auto* yatay = new QHBoxLayout(icerik_);
+    yatay->setContentsMargins(0, 0, 0, 0);
+    yatay->setSpacing(16);
+    listeKarti_ = kart(icerik_);
+    listeKarti_->setFixedWidth(listeGenisligi);
+    auto* listeDuzeni = new QVBoxLayout(listeKarti_);
+    listeDuzeni->setContentsMargins(0, 8, 0, 8);
+    auto* listeIcerigi = new QWidget;
+    auto* listeIcDuzeni = new QVBoxLayout(listeIcerigi);
+    listeIcDuzeni->setContentsMargins(8, 0, 8, 0);
+    siniflar_ = new YenilenenBolge(listeIcerigi);
+    listeIcDuzeni->addWidget(siniflar_);
+    listeIcDuzeni->addStretch();
+    listeDuzeni->addWidget(kaydirmaAlani(listeIcerigi, listeKarti_));
+    yatay->addWidget(listeKarti_, 0);
+
+    auto* panel = new QWidget(icerik_);
+    auto* panelDuzeni = new QVBoxLayout(panel);
+    panelDuzeni->setContentsMargins(0, 0, 0, 0);
+    panelDuzeni->setSpacing(14);
+    panelBasligi_ = new YenilenenBolge(panel);
+    panelDuzeni->addWidget(panelBasligi_);
+    dersKarti_ = kart(panel);
+    dersKarti_->setObjectName(QStringLiteral("dersKarti"));
+    auto* kartDuzeni = new QVBoxLayout(dersKarti_);
+    kartDuzeni->setContentsMargins(0, 4, 0, 4);
+    auto* dersIcerigi = new QWidget;
+    auto* dersIcDuzeni = new QVBoxLayout(dersIcerigi);
+    dersIcDuzeni->setContentsMargins(0, 0, 0, 0);
+    dersler_ = new YenilenenBolge(dersIcerigi);
+    dersIcDuzeni->addWidget(dersler_);
+    dersIcDuzeni->addStretch();
+    kartDuzeni->addWidget(kaydirmaAlani(dersIcerigi, dersKarti_));
+    panelDuzeni->addWidget(dersKarti_, 1);
+    yatay->addWidget(panel, 1);
+    govde()->addWidget(icerik_, 1);
+
+    serit_ = bolgeEkle();
+    ilkYenileme();
+}
+
+bool DerslerSayfasi::dar() const { return window()->width() < genisEsik; }
+
+std::optional<Sinif> DerslerSayfasi::gosterilenSinif() const {
+    const QList<Sinif> sirali = siraliSiniflar(okul());
+    if (sirali.isEmpty()) return std::nullopt;
+    if (seciliSinif_)
+        for (const Sinif& s : sirali)
+            if (s.id == *seciliSinif_) return s;
+    return sirali.first();
+}
+
+void DerslerSayfasi::sinifSec(const QString& id) {
+    seciliSinif_ = id;
+    yenile();
+}
+
+void DerslerSayfasi::resizeEvent(QResizeEvent* olay) {
+    BolumSayfasi::resizeEvent(olay);
+    if (sonDar_ != dar()) yenile();
+}
+
+void DerslerSayfasi::yenile() {
+    const Okul& o = okul();
+    const bool dar_ = dar();
+    sonDar_ = dar_;
+    const std::optional<Sinif> sinif = gosterilenSinif();
+    const bool sinifVar = sinif.has_value();
+
+    baslik_->yenile(sinifVar ? QStringLiteral("1") : QStringLiteral("0"), [sinifVar] {
+        return new SayfaBasligi(
+            QStringLiteral("Dersler"),
+            sinifVar
+                ? std::optional<QString>(QStringLiteral(
+                      "Her sınıfın haftalık derslerini, kaç saat olduğunu ve hangi öğretmenin gireceğini "
+                      "girin. Bir sınıfın derslerini aynı düzeydeki diğer sınıflara tek tıkla "
+                      "kopyalayabilirsiniz."))
+                : std::nullopt,
+            {});
+    });
+    bos_->yenile(sinifVar ? QStringLiteral("1") : QStringLiteral("0"), [this, sinifVar]() -> QWidget* {
+        if (sinifVar) return nullptr;
+        auto* git = dugme(DugmeTuru::dolu, QStringLiteral("Sınıflara git"));
+        git->setObjectName(QStringLiteral("siniflaraGit"));
+        connect(git, &QPushButton::clicked, this, [this] { this->git(Bolum::siniflar); });
+        return new BosDurum(Simge::kitap, QStringLiteral("Önce sınıfları ekleyin"),
+                            QStringLiteral("Dersler sınıflara göre girilir."), {git});
+    });
+    icerik_->setVisible(sinifVar);
+
+    int eksik = 0;
+    for (const Sinif& s : o.siniflar)
+        if (o.sinifSaati(s.id) == 0) ++eksik;
+    serit_->yenile(sinifVar ? QString::number(eksik) : QString(), [this, sinifVar, eksik]() -> QWidget* {
+        if (!sinifVar) return nullptr;
+        auto* serit =
+            new SonrakiAdim(QStringLiteral("Program"),
+                            eksik > 0 ? QStringLiteral("%1 sınıfın dersi henüz girilmedi.").arg(eksik)
+                                      : QStringLiteral("Bütün sınıfların dersleri girildi."),
+                            [this] { git(Bolum::program); });
+        serit->setObjectName(QStringLiteral("sonrakiAdim"));
+        return serit;
+    });
+    if (!sinif) return;
+
+    listeKarti_->setVisible(!dar_);
+    if (!dar_) {
+        QStringList anahtar{sinif->id};
+        for (const Sinif& s : siraliSiniflar(o))
+            anahtar << s.id << s.ad << QString::number(o.sinifSaati(s.id))
+                    << QString::number(o.sinifAcikSaat(s));
+        siniflar_->yenile(anahtar.join(u'\x1e'), [this, &sinif] { return sinifListesi(*sinif); });
+    }
+
+    const QList<Ders> dersler = o.sinifDersleri(sinif->id);
+    QStringList baslikAnahtari{dar_ ? QStringLiteral("dar") : QStringLiteral("genis"),
+                               sinif->id,
+                               sinif->ad,
+                               QString::number(o.sinifSaati(sinif->id)),
+                               QString::number(o.sinifAcikSaat(*sinif)),
+                               QString::number(dersler.size())};
+    if (dar_)
+        for (const Sinif& s : siraliSiniflar(o)) baslikAnahtari << s.id << s.ad;
+    panelBasligi_->yenile(baslikAnahtari.join(u'\x1e'),
+                          [this, &sinif, &dersler] { return panelBasligi(*sinif, !dersler.isEmpty()); });
+
+    QStringList dersAnahtari{sinif->id};
+    if (dersler.isEmpty())
+        for (const Sinif& s : kopyaKaynaklari(o, siraliSiniflar(o), *sinif)) dersAnahtari << s.id << s.ad;
+    for (const Ders& d : dersler) dersAnahtari << satirAnahtari(o, d, sinif->id);
+    dersler_->yenile(dersAnahtari.join(u'\x1d'), [this, &sinif] { return dersListesi(*sinif); });
+}
+
+QWidget* DerslerSayfasi::sinifListesi(const Sinif& gosterilen) {
+    const Okul& o = okul();
+    auto* liste = new QWidget;
+    auto* duzen = new QVBoxLayout(liste);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(2);
+    for (const Sinif& s : siraliSiniflar(o)) {
+        const bool secili = s.id == gosterilen.id;
+        auto* satir = new TiklanirCerceve([this, id = s.id] { sinifSec(id); }, liste);
+        satir->setObjectName(QStringLiteral("sinifSatiri-") + s.id);
+        if (secili)
+            satir->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 10px; }")
+                                     .arg(satir->objectName(), sema().birincilKap.name()));
+        auto* satirDuzeni = new QHBoxLayout(satir);
+        satirDuzeni->setContentsMargins(12, 9, 12, 9);
+        satirDuzeni->addWidget(renkliYazi(s.ad, secili ? sema().birincilKapUstu : palet().yazi, 14,
+                                          secili ? QFont::Bold : QFont::Medium, satir),
+                               1);
+        const int a = o.sinifSaati(s.id);
+        const int b = o.sinifAcikSaat(s);
+        auto* oran = a > 0
+                         ? renkliYazi(QStringLiteral("%1/%2").arg(a).arg(b), oranRengi(a, b), 12.5,
+                                      QFont::Normal, satir)
+                         : renkliYazi(QStringLiteral("ders yok"), palet().dikkat, 12.5, QFont::Normal, satir);
+        oran->setObjectName(QStringLiteral("sinifOrani"));
+        satirDuzeni->addWidget(oran);
+        duzen->addWidget(satir);
+    }
+    return liste;
+}
+
+QWidget* DerslerSayfasi::panelBasligi(const Sinif& sinif, bool dersVar) {
+    const Okul& o = okul();
+    auto* baslik = new QWidget;
+    auto* akis = new AkisDuzeni(baslik, 10, 8);
+    if (dar()) {
+        auto* secim = new QComboBox(baslik);
+        secim->setObjectName(QStringLiteral("sinifSecimi"));
+        for (const Sinif& s : siraliSiniflar(o)) {
+            secim->addItem(s.ad, s.id);
+            if (s.id == sinif.id) secim->setCurrentIndex(secim->count() - 1);
+        }
+        connect(secim, &QComboBox::activated, this,
+                [this, secim](int sira) { sinifSec(secim->itemData(sira).toString()); });
+        akis->addWidget(secim);
+    }
+    auto* ad = yaziEtiketi(sinif.ad + QStringLiteral(" dersleri"), YaziTuru::manset, baslik);
+    ad->setObjectName(QStringLiteral("panelBasligi"));
+    akis->addWidget(ad);
+    const int a = o.sinifSaati(sinif.id);
+    const int b = o.sinifAcikSaat(sinif);
+    const std::optional<QColor> renk = a > b    ? std::optional<QColor>(palet().hata)
+                                       : a == b ? std::optional<QColor>(palet().basari)
+                                                : std::nullopt;
+    auto* etiket = new Etiket(QStringLiteral("%1 / %2 saat").arg(a).arg(b), renk, std::nullopt, baslik);
+    etiket->setObjectName(QStringLiteral("saatEtiketi"));
+    akis->addWidget(etiket);
+    if (dersVar) {
+        auto* kopyala =
+            dugme(DugmeTuru::cizgili, QStringLiteral("Başka sınıflara kopyala"), Simge::esitle, baslik);
+        kopyala->setObjectName(QStringLiteral("kopyala"));
+        connect(kopyala, &QPushButton::clicked, this, [this, sinif] { _kopyala(sinif); });
+        akis->addWidget(kopyala);
+        akis->addWidget(new TanitimHedefi(QStringLiteral("mebEkle"),
+                                          mebDugmesi(DugmeTuru::cizgili, QStringLiteral("mebEkle")), baslik));
+    }
+    auto* ekle = dugme(DugmeTuru::dolu, dersEkleYazisi, Simge::ekle, baslik);
+    ekle->setObjectName(QStringLiteral("dersEkle"));
+    connect(ekle, &QPushButton::clicked, this, [this, id = sinif.id] { _dersPenceresi(id); });
+    akis->addWidget(ekle);
+    return baslik;
+}
+
+QWidget* DerslerSayfasi::dersListesi(const Sinif& sinif) {
+    const Okul& o = okul();
+    const QList<Ders> dersler = o.sinifDersleri(sinif.id);
+    if (dersler.isEmpty()) {
+        const QList<Sinif> kaynaklar = kopyaKaynaklari(o, siraliSiniflar(o), sinif);
+        QList<QWidget*> dugmeler;
+        for (const Sinif& k : kaynaklar.first(std::min<qsizetype>(kaynaklar.size(), enFazlaKopyaKaynagi))) {
+            auto* d = dugme(DugmeTuru::cizgili, k.ad + QStringLiteral(" derslerini kopyala"));
+            d->setObjectName(QStringLiteral("buradanKopyala-") + k.id);
+            connect(d, &QPushButton::clicked, this, [this, k, sinif] { _buradanKopyala(k, sinif); });
+            dugmeler << d;
+        }
+        auto* meb = mebDugmesi(kaynaklar.isEmpty() ? DugmeTuru::dolu : DugmeTuru::cizgili,
+                               QStringLiteral("mebEkleBos"));
+        auto* ekle = dugme(kaynaklar.isEmpty() ? DugmeTuru::cizgili : DugmeTuru::dolu, dersEkleYazisi);
+        ekle->setObjectName(QStringLiteral("dersEkleBos"));
+        connect(ekle, &QPushButton::clicked, this, [this, id = sinif.id] { _dersPenceresi(id); });
+        dugmeler << meb << ekle;
+        auto* bos = new BosDurum(
+            Simge::kitap, QStringLiteral("Bu sınıfa henüz ders girilmedi"),
+            kaynaklar.isEmpty()
+                ? QStringLiteral(
+                      "En kolayı: MEB haftalık ders tevrinesindeki ortak dersleri saatleriyle tek seferde "
+                      "ekleyin. Bir sınıfı bitirince derslerini diğer sınıflara kopyalayabilirsiniz.")
+                : QStringLiteral(
+                      "Aynı düzeydeki bir sınıfın derslerini buraya kopyalayabilirsiniz; sonra yalnızca "
+                      "öğretmenleri seçersiniz."),
+            dugmeler, BosDurumYeri::liste);
+        bos->setObjectName(QStringLiteral("dersYok"));
+        return bos;
+    }
+    auto* liste = new QWidget;
+    auto* duzen = new QVBoxLayout(liste);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    for (int i = 0; i < dersler.size(); ++i) {
+        if (i > 0) {
+            auto* cizgi = new QWidget(liste);
+            auto* cizgiDuzeni = new QHBoxLayout(cizgi);
+            cizgiDuzeni->setContentsMargins(16, 0, 16, 0);
+            cizgiDuzeni->addWidget(ayirici(Qt::Horizontal, cizgi));
+            duzen->addWidget(cizgi);
+        }
+        const Ders& d = dersler[i];
+        duzen->addWidget(dersSatiri(
+            o, d, sinif.id, [this, id = sinif.id, d] { _dersPenceresi(id, d); }, [this, d] { _dersSil(d); }));
+    }
+    return liste;
+}
+
+void DerslerSayfasi::_dersPenceresi(const QString& sinifId, const std::optional<Ders>& ders) {
+    pencereAc<int>(this, new DersPenceresi(durum(), sinifId, ders), {});
+}
+
+void DerslerSayfasi::_dersSil(const Ders& ders) {
+    durum().degistir(
+        [id = ders.id](Okul& o) { o.dersler.removeIf([&id](const Ders& d) { return d.id == id; }); });
+    bildir(this, ders.ad + QStringLiteral(" silindi."),
+           BildirimEylemi{QStringLiteral("Geri al"), [durum = QPointer<OkulDurumu>(&durum())] {
+                              if (durum) durum->geriAl();
+                          }});
+}
+
+void DerslerSayfasi::_kopyala(const Sinif& sinif) {
+    pencereAc<int>(this, new KopyalaPenceresi(durum(), sinif), [this](std::optional<int> sayi) {
+        if (!sayi || !Gezgin::gosteriliyor(this)) return;
+        bildir(this, *sayi > 0 ? QStringLiteral("%1 ders kopyalandı.").arg(*sayi)
+                               : QStringLiteral("Kopyalanacak yeni ders yoktu."));
+    });
+}
+
+void DerslerSayfasi::_buradanKopyala(const Sinif& kaynak, const Sinif& hedef) {
+    const int sayi = dersleriKopyala(durum(), kaynak, {hedef}, false);
+    bildir(this, QStringLiteral("%1 ders kopyalandı. Öğretmenleri seçmeyi unutmayın.").arg(sayi));
+}

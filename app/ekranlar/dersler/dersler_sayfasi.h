@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "bilesenler/bolum_sayfasi.h"
+#include "veri/ders.h"
+#include "veri/sinif.h"
+
+class QFrame;
+
+// "Dersler": the classes with their hour balance and the lessons of one class, with the ways to fill
+// a class: the lesson editor, copying from another class, and (later) the Ministry tables.
+class DerslerSayfasi : public BolumSayfasi {
+    Q_OBJECT
+public:
+    // Below this window width the class list gives way to a drop-down in the lessons panel.
+    static constexpr int genisEsik = 900;
+
+    DerslerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+
+    // The class whose lessons are shown: the selected one while it exists, else the first in order.
+    std::optional<Sinif> gosterilenSinif() const;
+    void sinifSec(const QString& id);
+
+    void _dersPenceresi(const QString& sinifId, const std::optional<Ders>& ders = std::nullopt);
+    void _dersSil(const Ders& ders);
+    void _kopyala(const Sinif& sinif);
+    void _buradanKopyala(const Sinif& kaynak, const Sinif& hedef);
+
+protected:
+    void yenile() override;
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    bool dar() const;
+    QWidget* sinifListesi(const Sinif& gosterilen);
+    QWidget* panelBasligi(const Sinif& sinif, bool dersVar);
+    QWidget* dersListesi(const Sinif& sinif);
+
+    std::optional<QString> seciliSinif_;
+    std::optional<bool> sonDar_;
+    YenilenenBolge* baslik_;
+    YenilenenBolge* bos_;
+    QWidget* icerik_;
+    QFrame* listeKarti_;
+    YenilenenBolge* siniflar_;
+    YenilenenBolge* panelBasligi_;
+    QFrame* dersKarti_;
+    YenilenenBolge* dersler_;
+    YenilenenBolge* serit_;
+};
