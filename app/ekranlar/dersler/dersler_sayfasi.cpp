@@ -264,6 +264,7 @@ void DerslerSayfasi::yenile() {
         return new BosDurum(Simge::kitap, QStringLiteral("Önce sınıfları ekleyin"),
                             QStringLiteral("Dersler sınıflara göre girilir."), {git});
     });
+    bos_->setVisible(!sinifVar);
     icerik_->setVisible(sinifVar);
 
     int eksik = 0;
