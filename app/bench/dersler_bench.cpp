@@ -1,5 +1,6 @@
 // The lessons page on the largest sample school: a refresh after one change to a lesson of the
-// shown class, and a switch to another class. Both must stay within a frame (16 ms).
+// shown class, and a switch to another class. Both must stay within a frame (16 ms); a change costs
+// the undo snapshot of the whole school as well, measured apart on another section.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -59,6 +60,23 @@ void birDegisiklik(benchmark::State& durum) {
     }
 }
 BENCHMARK(birDegisiklik)->Unit(benchmark::kMillisecond);
+
+// The same change while the general section is shown: what the change itself and the school screen
+// cost, without the lessons page.
+void baskaBolumdeBirDegisiklik(benchmark::State& durum) {
+    DerslerEkrani e;
+    const QString sinifId = e.sayfa->gosterilenSinif()->id;
+    const QString dersId = e.ekran->okul()->sinifDersleri(sinifId).first().id;
+    e.ekran->_git(Bolum::genel);
+    QCoreApplication::processEvents();
+    int n = 0;
+    for (auto _ : durum) {
+        const QString ad = QStringLiteral("Ders %1").arg(++n);
+        e.ekran->durum().degistir([&](Okul& o) { o.ders(dersId)->ad = ad; });
+        DerslerEkrani::bitir();
+    }
+}
+BENCHMARK(baskaBolumdeBirDegisiklik)->Unit(benchmark::kMillisecond);
 
 void sinifDegistir(benchmark::State& durum) {
     DerslerEkrani e;

@@ -72,6 +72,60 @@ private:
     QString kisa_;
 };
 
+// A row of the class list: the name and the class's lesson hours against its open hours.
+class SinifSatiri : public TiklanirCerceve {
+public:
+    SinifSatiri(const Sinif& sinif, int dersSaati, int acikSaat, std::function<void()> basildi,
+                QWidget* ebeveyn)
+        : TiklanirCerceve(std::move(basildi), ebeveyn), sinifId_(sinif.id) {
+        setObjectName(QStringLiteral("sinifSatiri-") + sinif.id);
+        auto* duzen = new QHBoxLayout(this);
+        duzen->setContentsMargins(12, 9, 12, 9);
+        ad_ = new BoyaliYazi(
+            sinif.ad, [this] { return secili_ ? sema().birincilKapUstu : palet().yazi; }, 14, QFont::Medium,
+            this);
+        duzen->addWidget(ad_, 1);
+        auto* oran =
+            dersSaati > 0
+                ? new BoyaliYazi(
+                      QStringLiteral("%1/%2").arg(dersSaati).arg(acikSaat),
+                      [asiri = dersSaati > acikSaat] { return asiri ? palet().hata : palet().solukYazi; },
+                      12.5, QFont::Normal, this)
+                : new BoyaliYazi(
+                      QStringLiteral("ders yok"), [] { return palet().dikkat; }, 12.5, QFont::Normal, this);
+        oran->setObjectName(QStringLiteral("sinifOrani"));
+        duzen->addWidget(oran);
+    }
+
+    const QString& sinifId() const { return sinifId_; }
+
+    void setSecili(bool secili) {
+        if (secili == secili_) return;
+        secili_ = secili;
+        QFont yazi = ad_->font();
+        yazi.setWeight(secili ? QFont::Bold : QFont::Medium);
+        ad_->setFont(yazi);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* olay) override {
+        if (secili_) {
+            QPainter ressam(this);
+            ressam.setRenderHint(QPainter::Antialiasing);
+            ressam.setPen(Qt::NoPen);
+            ressam.setBrush(sema().birincilKap);
+            ressam.drawRoundedRect(rect(), 10, 10);
+        }
+        TiklanirCerceve::paintEvent(olay);
+    }
+
+private:
+    QString sinifId_;
+    BoyaliYazi* ad_;
+    bool secili_ = false;
+};
+
 QStringList ogretmenAdlari(const Okul& okul, const Ders& d) {
     QStringList adlar;
     for (const QString& id : d.ogretmenler)
@@ -100,8 +154,6 @@ QList<Sinif> kopyaKaynaklari(const Okul& okul, const QList<Sinif>& sirali, const
     return kaynaklar;
 }
 
-QColor oranRengi(int ders, int acik) { return ders > acik ? palet().hata : palet().solukYazi; }
-
 QWidget* dersSatiri(const Okul& okul, const Ders& d, const QString& sinifId, std::function<void()> ac,
                     std::function<void()> sil) {
     auto* satir = new TiklanirCerceve(std::move(ac));
@@ -113,14 +165,16 @@ QWidget* dersSatiri(const Okul& okul, const Ders& d, const QString& sinifId, std
 
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(3);
-    yazilar->addWidget(renkliYazi(d.ad, palet().yazi, 15, QFont::DemiBold, satir));
+    yazilar->addWidget(new BoyaliYazi(
+        d.ad, [] { return palet().yazi; }, 15, QFont::DemiBold, satir));
     const QStringList ogretmenler = ogretmenAdlari(okul, d);
-    auto* ogretmen =
-        ogretmenler.isEmpty()
-            ? renkliYazi(QStringLiteral("Öğretmen seçilmedi"), palet().dikkat, 13, QFont::Normal, satir)
-            : renkliYazi(ogretmenler.join(QStringLiteral(", ")), palet().solukYazi, 13, QFont::Normal, satir);
+    auto* ogretmen = ogretmenler.isEmpty() ? new BoyaliYazi(
+                                                 QStringLiteral("Öğretmen seçilmedi"),
+                                                 [] { return palet().dikkat; }, 13, QFont::Normal, satir)
+                                           : new BoyaliYazi(
+                                                 ogretmenler.join(QStringLiteral(", ")),
+                                                 [] { return palet().solukYazi; }, 13, QFont::Normal, satir);
     ogretmen->setObjectName(QStringLiteral("dersOgretmenleri"));
-    ogretmen->setWordWrap(true);
     yazilar->addWidget(ogretmen);
     const QStringList birlikte = birlikteSiniflar(okul, d, sinifId);
     const std::optional<QString> oda = derslikAdi(okul, d);
@@ -140,11 +194,13 @@ QWidget* dersSatiri(const Okul& okul, const Ders& d, const QString& sinifId, std
 
     auto* saatler = new QVBoxLayout;
     saatler->setSpacing(2);
-    auto* saat = renkliYazi(QStringLiteral("%1 saat").arg(d.saat()), palet().yazi, 14, QFont::Bold, satir);
-    saat->setAlignment(Qt::AlignRight);
+    auto* saat = new BoyaliYazi(
+        QStringLiteral("%1 saat").arg(d.saat()), [] { return palet().yazi; }, 14, QFont::Bold, satir);
+    saat->setHizalama(Qt::AlignRight | Qt::AlignVCenter);
     saatler->addWidget(saat);
-    auto* bloklar = renkliYazi(dagilimYazisi(d.bloklar), palet().solukYazi, 12, QFont::Normal, satir);
-    bloklar->setAlignment(Qt::AlignRight);
+    auto* bloklar = new BoyaliYazi(
+        dagilimYazisi(d.bloklar), [] { return palet().solukYazi; }, 12, QFont::Normal, satir);
+    bloklar->setHizalama(Qt::AlignRight | Qt::AlignVCenter);
     saatler->addWidget(bloklar);
     duzen->addLayout(saatler);
 
@@ -284,11 +340,16 @@ void DerslerSayfasi::yenile() {
 
     listeKarti_->setVisible(!dar_);
     if (!dar_) {
-        QStringList anahtar{sinif->id};
+        QStringList anahtar;
         for (const Sinif& s : siraliSiniflar(o))
             anahtar << s.id << s.ad << QString::number(o.sinifSaati(s.id))
                     << QString::number(o.sinifAcikSaat(s));
-        siniflar_->yenile(anahtar.join(u'\x1e'), [this, &sinif] { return sinifListesi(*sinif); });
+        siniflar_->yenile(anahtar.join(u'\x1e'), [this] { return sinifListesi(); });
+        // The rows draw the selection themselves, so choosing a class rebuilds none of them.
+        for (const QPointer<QWidget>& satir : sinifSatirlari_)
+            if (satir)
+                static_cast<SinifSatiri*>(satir.data())
+                    ->setSecili(satir->objectName() == QStringLiteral("sinifSatiri-") + sinif->id);
     }
 
     const QList<Ders> dersler = o.sinifDersleri(sinif->id);
@@ -310,33 +371,18 @@ void DerslerSayfasi::yenile() {
     dersler_->yenile(dersAnahtari.join(u'\x1d'), [this, &sinif] { return dersListesi(*sinif); });
 }
 
-QWidget* DerslerSayfasi::sinifListesi(const Sinif& gosterilen) {
+QWidget* DerslerSayfasi::sinifListesi() {
     const Okul& o = okul();
     auto* liste = new QWidget;
     auto* duzen = new QVBoxLayout(liste);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(2);
+    sinifSatirlari_.clear();
     for (const Sinif& s : siraliSiniflar(o)) {
-        const bool secili = s.id == gosterilen.id;
-        auto* satir = new TiklanirCerceve([this, id = s.id] { sinifSec(id); }, liste);
-        satir->setObjectName(QStringLiteral("sinifSatiri-") + s.id);
-        if (secili)
-            satir->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 10px; }")
-                                     .arg(satir->objectName(), sema().birincilKap.name()));
-        auto* satirDuzeni = new QHBoxLayout(satir);
-        satirDuzeni->setContentsMargins(12, 9, 12, 9);
-        satirDuzeni->addWidget(renkliYazi(s.ad, secili ? sema().birincilKapUstu : palet().yazi, 14,
-                                          secili ? QFont::Bold : QFont::Medium, satir),
-                               1);
-        const int a = o.sinifSaati(s.id);
-        const int b = o.sinifAcikSaat(s);
-        auto* oran = a > 0
-                         ? renkliYazi(QStringLiteral("%1/%2").arg(a).arg(b), oranRengi(a, b), 12.5,
-                                      QFont::Normal, satir)
-                         : renkliYazi(QStringLiteral("ders yok"), palet().dikkat, 12.5, QFont::Normal, satir);
-        oran->setObjectName(QStringLiteral("sinifOrani"));
-        satirDuzeni->addWidget(oran);
+        auto* satir = new SinifSatiri(
+            s, o.sinifSaati(s.id), o.sinifAcikSaat(s), [this, id = s.id] { sinifSec(id); }, liste);
         duzen->addWidget(satir);
+        sinifSatirlari_.append(satir);
     }
     return liste;
 }

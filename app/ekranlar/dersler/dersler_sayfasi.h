@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -34,7 +36,7 @@ protected:
 
 private:
     bool dar() const;
-    QWidget* sinifListesi(const Sinif& gosterilen);
+    QWidget* sinifListesi();
     QWidget* panelBasligi(const Sinif& sinif, bool dersVar);
     QWidget* dersListesi(const Sinif& sinif);
 
@@ -45,6 +47,7 @@ private:
     QWidget* icerik_;
     QFrame* listeKarti_;
     YenilenenBolge* siniflar_;
+    QList<QPointer<QWidget>> sinifSatirlari_;  // the rows of the class list
     YenilenenBolge* panelBasligi_;
     QFrame* dersKarti_;
     YenilenenBolge* dersler_;

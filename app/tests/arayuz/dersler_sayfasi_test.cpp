@@ -8,6 +8,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/tanitim.h"
 #include "dersler_yardimci.h"
+#include "ekranlar/dersler/ders_parcalari.h"
 #include "ekranlar/dersler/ders_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "tema.h"
@@ -26,13 +27,13 @@ protected:
     QWidget* satir(const QString& ad) const { return sayfa->findChild<QWidget*>(ad); }
     QString oran(const char* sinifId) const {
         auto* s = satir(QStringLiteral("sinifSatiri-") + q(sinifId));
-        auto* e = s ? s->findChild<QLabel*>(QStringLiteral("sinifOrani")) : nullptr;
-        return e ? e->text() : QString();
+        auto* e = s ? s->findChild<BoyaliYazi*>(QStringLiteral("sinifOrani")) : nullptr;
+        return e ? e->metin() : QString();
     }
     QColor oranRengi(const char* sinifId) const {
-        auto* e = satir(QStringLiteral("sinifSatiri-") + q(sinifId))
-                      ->findChild<QLabel*>(QStringLiteral("sinifOrani"));
-        return e->palette().color(QPalette::WindowText);
+        return satir(QStringLiteral("sinifSatiri-") + q(sinifId))
+            ->findChild<BoyaliYazi*>(QStringLiteral("sinifOrani"))
+            ->renk();
     }
     Etiket* saatEtiketi() const { return sayfa->findChild<Etiket*>(QStringLiteral("saatEtiketi")); }
     void tikla(QWidget* w) {
@@ -125,11 +126,11 @@ TEST_F(DerslerSayfasiTesti, GecersizOgretmenKimlikleriAtlanir) {
                     ders("d2", "Kimya", {q("a")}, {2}, {q("yok"), q("t1")})};
     ac();
     auto ogretmenler = [this](const char* id) {
-        return satir(q(id))->findChild<QLabel*>(QStringLiteral("dersOgretmenleri"));
+        return satir(q(id))->findChild<BoyaliYazi*>(QStringLiteral("dersOgretmenleri"));
     };
-    EXPECT_EQ(ogretmenler("ders-d1")->text(), q("Öğretmen seçilmedi"));
-    EXPECT_EQ(ogretmenler("ders-d1")->palette().color(QPalette::WindowText), palet().dikkat);
-    EXPECT_EQ(ogretmenler("ders-d2")->text(), q("Ayşe Kaya"));
+    EXPECT_EQ(ogretmenler("ders-d1")->metin(), q("Öğretmen seçilmedi"));
+    EXPECT_EQ(ogretmenler("ders-d1")->renk(), palet().dikkat);
+    EXPECT_EQ(ogretmenler("ders-d2")->metin(), q("Ayşe Kaya"));
 }
 
 TEST_F(DerslerSayfasiTesti, BosSinifAyniDuzeydenIlkUcKaynagiSunarVeKopyalar) {
