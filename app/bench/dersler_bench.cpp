@@ -1,27 +1,19 @@
 // The lessons page on the largest sample school: a refresh after one change to a lesson of the
 // shown class, and a switch to another class. Both must stay within a frame (16 ms); a change costs
 // the undo snapshot of the whole school as well, measured apart on another section.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include "bilesenler/gezgin.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/okul_ekrani.h"
-#include "tevrine_motor/senaryolar.h"
+#include "ornek_profil.h"
+#include "qt_bench.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
 #include "veri/sirali_siniflar.h"
 
 namespace {
-
-tevrine_motor::OkulProfili profil(const std::string& kimlik) {
-    for (const auto& p : tevrine_motor::ornekProfiller())
-        if (p.kimlik == kimlik) return p;
-    throw std::invalid_argument(kimlik);
-}
 
 // The school screen on the lessons section of anadolu-buyuk.
 struct DerslerEkrani {
@@ -34,7 +26,7 @@ struct DerslerEkrani {
     DerslerEkrani() {
         gezgin.resize(1440, 900);
         gezgin.show();
-        ekran = new OkulEkrani(std::make_shared<Okul>(ornekOkul(profil("anadolu-buyuk"))), depo);
+        ekran = new OkulEkrani(std::make_shared<Okul>(ornekOkul(ornekProfil("anadolu-buyuk"))), depo);
         gezgin.sayfaAc(ekran);
         ekran->_git(Bolum::dersler);
         QCoreApplication::processEvents();
@@ -91,11 +83,4 @@ BENCHMARK(sinifDegistir)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return qtBenchmarklariniCalistir(argc, argv); }

@@ -4,19 +4,13 @@
 
 #include "bilesenler/gezgin.h"
 #include "ekranlar/okul_ekrani.h"
+#include "ornek_profil.h"
 #include "qt_bench.h"
-#include "tevrine_motor/senaryolar.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
 
 namespace {
-
-tevrine_motor::OkulProfili profil(const std::string& kimlik) {
-    for (const auto& p : tevrine_motor::ornekProfiller())
-        if (p.kimlik == kimlik) return p;
-    throw std::invalid_argument(kimlik);
-}
 
 void yaziDegisikligi(benchmark::State& durum) {
     QTemporaryDir klasor;
@@ -24,7 +18,7 @@ void yaziDegisikligi(benchmark::State& durum) {
     Gezgin gezgin;
     gezgin.resize(1440, 900);
     gezgin.show();
-    auto okul = std::make_shared<Okul>(ornekOkul(profil("anadolu-buyuk")));
+    auto okul = std::make_shared<Okul>(ornekOkul(ornekProfil("anadolu-buyuk")));
     auto* ekran = new OkulEkrani(okul, depo);
     gezgin.sayfaAc(ekran);
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/stil.h"
@@ -50,6 +51,13 @@ void BoyaliYazi::paintEvent(QPaintEvent*) {
     ressam.setPen(renk_());
     ressam.drawText(rect(), int(hizalama_) | Qt::TextSingleLine,
                     fontMetrics().elidedText(metin_, Qt::ElideRight, width()));
+}
+
+QVBoxLayout* sutun(QWidget* kutu, int aralik) {
+    auto* duzen = new QVBoxLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(aralik);
+    return duzen;
 }
 
 QWidget* akisKutusu(QWidget* ebeveyn) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QVBoxLayout;
 struct Okul;
 
 // Small pieces shared by the lessons page and its dialogs.
@@ -40,6 +41,9 @@ private:
     Renk renk_;
     Qt::Alignment hizalama_ = Qt::AlignLeft | Qt::AlignVCenter;
 };
+
+// Gives `kutu` a column layout without margins, its parts `aralik` apart.
+QVBoxLayout* sutun(QWidget* kutu, int aralik = 0);
 
 // A widget whose children flow left to right and wrap, 8 apart.
 QWidget* akisKutusu(QWidget* ebeveyn = nullptr);

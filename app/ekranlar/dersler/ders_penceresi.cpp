@@ -152,9 +152,7 @@ DersPenceresi::DersPenceresi(OkulDurumu& durum, const QString& sinifId, const st
       _kisaElle(ders.has_value()),
       _birlesikAcik(_d.siniflar.size() > 1) {
     setObjectName(QStringLiteral("dersPenceresi"));
-    auto* duzen = new QVBoxLayout(icerik());
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(formAraligi);
+    auto* duzen = sutun(icerik(), formAraligi);
     duzen->addWidget(adSatiri());
     duzen->addWidget(saatSatiri());
     duzen->addWidget(dagilimSatiri());
@@ -220,9 +218,7 @@ QWidget* DersPenceresi::saatSatiri() {
 
 QWidget* DersPenceresi::dagilimSatiri() {
     auto* kutu = new QWidget(icerik());
-    auto* duzen = new QVBoxLayout(kutu);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(6);
+    auto* duzen = sutun(kutu, 6);
     dagilimYeri_ = akisKutusu(kutu);
     dagilimAlani_ = new QLineEdit(dagilimYazisi(_d.bloklar), dagilimYeri_);
     dagilimAlani_->setObjectName(QStringLiteral("dagilimAlani"));
@@ -244,9 +240,7 @@ QWidget* DersPenceresi::dagilimSatiri() {
 
 QWidget* DersPenceresi::ogretmenSatiri() {
     auto* kutu = new QWidget(icerik());
-    auto* duzen = new QVBoxLayout(kutu);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(8);
+    auto* duzen = sutun(kutu, 8);
     ogretmenler_ = new YenilenenBolge(kutu);
     duzen->addWidget(ogretmenler_);
     secici_ = new OgretmenSecici(
@@ -278,9 +272,7 @@ QWidget* DersPenceresi::derslikSatiri() {
 
 QWidget* DersPenceresi::birlesikBolum() {
     auto* kutu = new QWidget(icerik());
-    auto* duzen = new QVBoxLayout(kutu);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(8);
+    auto* duzen = sutun(kutu, 8);
     auto* baslik = new TiklanirCerceve([this] { birlesikAc(!_birlesikAcik); }, kutu);
     baslik->setObjectName(QStringLiteral("birlesikBaslik"));
     auto* baslikDuzeni = new QHBoxLayout(baslik);

@@ -237,40 +237,33 @@ DerslerSayfasi::DerslerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebev
     yatay->setSpacing(16);
     listeKarti_ = kart(icerik_);
     listeKarti_->setFixedWidth(listeGenisligi);
-    auto* listeDuzeni = new QVBoxLayout(listeKarti_);
-    listeDuzeni->setContentsMargins(0, 8, 0, 8);
-    auto* listeIcerigi = new QWidget;
-    auto* listeIcDuzeni = new QVBoxLayout(listeIcerigi);
-    listeIcDuzeni->setContentsMargins(8, 0, 8, 0);
-    siniflar_ = new YenilenenBolge(listeIcerigi);
-    listeIcDuzeni->addWidget(siniflar_);
-    listeIcDuzeni->addStretch();
-    listeDuzeni->addWidget(kaydirmaAlani(listeIcerigi, listeKarti_));
+    siniflar_ = kaydirmaliKart(listeKarti_, 8, 8);
     yatay->addWidget(listeKarti_, 0);
 
     auto* panel = new QWidget(icerik_);
-    auto* panelDuzeni = new QVBoxLayout(panel);
-    panelDuzeni->setContentsMargins(0, 0, 0, 0);
-    panelDuzeni->setSpacing(14);
-    panelBasligi_ = new YenilenenBolge(panel);
-    panelDuzeni->addWidget(panelBasligi_);
+    auto* panelDuzeni = sutun(panel, 14);
+    panelBasligi_ = bolgeEkle(panelDuzeni);
     dersKarti_ = kart(panel);
     dersKarti_->setObjectName(QStringLiteral("dersKarti"));
-    auto* kartDuzeni = new QVBoxLayout(dersKarti_);
-    kartDuzeni->setContentsMargins(0, 4, 0, 4);
-    auto* dersIcerigi = new QWidget;
-    auto* dersIcDuzeni = new QVBoxLayout(dersIcerigi);
-    dersIcDuzeni->setContentsMargins(0, 0, 0, 0);
-    dersler_ = new YenilenenBolge(dersIcerigi);
-    dersIcDuzeni->addWidget(dersler_);
-    dersIcDuzeni->addStretch();
-    kartDuzeni->addWidget(kaydirmaAlani(dersIcerigi, dersKarti_));
+    dersler_ = kaydirmaliKart(dersKarti_, 4, 0);
     panelDuzeni->addWidget(dersKarti_, 1);
     yatay->addWidget(panel, 1);
     govde()->addWidget(icerik_, 1);
 
     serit_ = bolgeEkle();
     ilkYenileme();
+}
+
+YenilenenBolge* DerslerSayfasi::kaydirmaliKart(QFrame* kartim, int dikeyPay, int yatayPay) {
+    auto* duzen = new QVBoxLayout(kartim);
+    duzen->setContentsMargins(0, dikeyPay, 0, dikeyPay);
+    auto* icerik = new QWidget;
+    auto* icDuzen = new QVBoxLayout(icerik);
+    icDuzen->setContentsMargins(yatayPay, 0, yatayPay, 0);
+    YenilenenBolge* bolge = bolgeEkle(icDuzen);
+    icDuzen->addStretch();
+    duzen->addWidget(kaydirmaAlani(icerik, kartim));
+    return bolge;
 }
 
 bool DerslerSayfasi::dar() const { return window()->width() < genisEsik; }
@@ -374,9 +367,7 @@ void DerslerSayfasi::yenile() {
 QWidget* DerslerSayfasi::sinifListesi() {
     const Okul& o = okul();
     auto* liste = new QWidget;
-    auto* duzen = new QVBoxLayout(liste);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(2);
+    auto* duzen = sutun(liste, 2);
     sinifSatirlari_.clear();
     for (const Sinif& s : siraliSiniflar(o)) {
         auto* satir = new SinifSatiri(
@@ -461,9 +452,7 @@ QWidget* DerslerSayfasi::dersListesi(const Sinif& sinif) {
         return bos;
     }
     auto* liste = new QWidget;
-    auto* duzen = new QVBoxLayout(liste);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
+    auto* duzen = sutun(liste, 0);
     for (int i = 0; i < dersler.size(); ++i) {
         if (i > 0) {
             auto* cizgi = new QWidget(liste);

@@ -36,6 +36,8 @@ protected:
 
 private:
     bool dar() const;
+    // A card whose content, a region built by key, scrolls inside it.
+    YenilenenBolge* kaydirmaliKart(QFrame* kartim, int dikeyPay, int yatayPay);
     QWidget* sinifListesi();
     QWidget* panelBasligi(const Sinif& sinif, bool dersVar);
     QWidget* dersListesi(const Sinif& sinif);

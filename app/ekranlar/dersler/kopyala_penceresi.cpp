@@ -11,6 +11,7 @@
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
+#include "ekranlar/dersler/ders_parcalari.h"
 #include "tema.h"
 #include "veri/ders_kopyalama.h"
 #include "veri/okul.h"
@@ -29,9 +30,7 @@ KopyalaPenceresi::KopyalaPenceresi(OkulDurumu& durum, const Sinif& kaynak, QWidg
     for (const Sinif& s : hedefler_)
         if (s.duzey == kaynak.duzey) ayniDuzey << s.id;
 
-    auto* duzen = new QVBoxLayout(icerik());
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
+    auto* duzen = sutun(icerik(), 0);
     auto* ust = new QHBoxLayout;
     ust->addWidget(yaziEtiketi(QStringLiteral("Hangi sınıflara?"), YaziTuru::kalin));
     ust->addStretch();
