@@ -214,6 +214,20 @@ TEST_F(DerslerSayfasiTesti, DarPencerdeSinifListesiYerineAcilirListe) {
     EXPECT_EQ(yazi(q("panelBasligi")), q("10-A dersleri"));
 }
 
+TEST_F(DerslerSayfasiTesti, SecilenSinifSilinincePanelIlkSinifiGosterir) {
+    ac();
+    tikla(satir(q("sinifSatiri-x")));
+    ASSERT_EQ(yazi(q("panelBasligi")), q("10-A dersleri"));
+    durum->degistir([](Okul& o) { o.sinifSil(q("x")); });
+    bekle();
+    EXPECT_EQ(yazi(q("panelBasligi")), q("9-A dersleri"));
+    EXPECT_FALSE(satir(q("sinifSatiri-x")));
+    // Undone, the class is back; it is still the selected one and shows again.
+    durum->geriAl();
+    bekle();
+    EXPECT_EQ(yazi(q("panelBasligi")), q("10-A dersleri"));
+}
+
 TEST_F(DerslerSayfasiTesti, SonrakiAdimDersiOlmayanSiniflariSayar) {
     okul.siniflar.append(sinif("c", "9-C", 9));
     okul.dersler = {ders("d1", "Fizik", {q("a")}, {2})};
