@@ -357,11 +357,22 @@ void DerslerSayfasi::yenile() {
     panelBasligi_->yenile(baslikAnahtari.join(u'\x1e'),
                           [this, &sinif, &dersler] { return panelBasligi(*sinif, !dersler.isEmpty()); });
 
-    QStringList dersAnahtari{sinif->id};
+    QStringList satirlar;
+    for (const Ders& d : dersler) satirlar << satirAnahtari(o, d, sinif->id);
+    QStringList dersAnahtari{sinif->id, QString::number(dersler.size())};
     if (dersler.isEmpty())
         for (const Sinif& s : kopyaKaynaklari(o, siraliSiniflar(o), *sinif)) dersAnahtari << s.id << s.ad;
-    for (const Ders& d : dersler) dersAnahtari << satirAnahtari(o, d, sinif->id);
-    dersler_->yenile(dersAnahtari.join(u'\x1d'), [this, &sinif] { return dersListesi(*sinif); });
+    if (dersler_->yenile(dersAnahtari.join(u'\x1d'), [this, &sinif] { return dersListesi(*sinif); })) return;
+    // The same lessons in number: only the rows whose data changed are built again.
+    for (qsizetype i = 0; i < satirlar.size() && i < dersSatirlari_.size(); ++i) {
+        QWidget* eski = dersSatirlari_[i];
+        if (!eski || satirlar[i] == satirAnahtarlari_[i]) continue;
+        QWidget* yeni = dersSatiriKur(dersler[i], sinif->id);
+        delete eski->parentWidget()->layout()->replaceWidget(eski, yeni);
+        eskiyiBirak(eski);
+        dersSatirlari_[i] = yeni;
+        satirAnahtarlari_[i] = satirlar[i];
+    }
 }
 
 QWidget* DerslerSayfasi::sinifListesi() {
@@ -453,6 +464,8 @@ QWidget* DerslerSayfasi::dersListesi(const Sinif& sinif) {
     }
     auto* liste = new QWidget;
     auto* duzen = sutun(liste, 0);
+    dersSatirlari_.clear();
+    satirAnahtarlari_.clear();
     for (int i = 0; i < dersler.size(); ++i) {
         if (i > 0) {
             auto* cizgi = new QWidget(liste);
@@ -461,11 +474,24 @@ QWidget* DerslerSayfasi::dersListesi(const Sinif& sinif) {
             cizgiDuzeni->addWidget(ayirici(Qt::Horizontal, cizgi));
             duzen->addWidget(cizgi);
         }
-        const Ders& d = dersler[i];
-        duzen->addWidget(dersSatiri(
-            o, d, sinif.id, [this, id = sinif.id, d] { _dersPenceresi(id, d); }, [this, d] { _dersSil(d); }));
+        QWidget* satir = dersSatiriKur(dersler[i], sinif.id);
+        duzen->addWidget(satir);
+        dersSatirlari_.append(satir);
+        satirAnahtarlari_.append(satirAnahtari(o, dersler[i], sinif.id));
     }
     return liste;
+}
+
+QWidget* DerslerSayfasi::dersSatiriKur(const Ders& ders, const QString& sinifId) {
+    // The row looks its lesson up when used: it outlives changes that it does not show.
+    return dersSatiri(
+        okul(), ders, sinifId,
+        [this, sinifId, id = ders.id] {
+            if (const Ders* d = okul().ders(id)) _dersPenceresi(sinifId, *d);
+        },
+        [this, id = ders.id] {
+            if (const Ders* d = okul().ders(id)) _dersSil(*d);
+        });
 }
 
 void DerslerSayfasi::_dersPenceresi(const QString& sinifId, const std::optional<Ders>& ders) {
@@ -473,9 +499,15 @@ void DerslerSayfasi::_dersPenceresi(const QString& sinifId, const std::optional<
 }
 
 void DerslerSayfasi::_dersSil(const Ders& ders) {
-    durum().degistir(
-        [id = ders.id](Okul& o) { o.dersler.removeIf([&id](const Ders& d) { return d.id == id; }); });
-    bildir(this, ders.ad + QStringLiteral(" silindi."),
+    const QString ad = ders.ad;  // `ders` may be the stored lesson that the change removes
+    durum().degistir([id = ders.id](Okul& o) {
+        for (qsizetype i = 0; i < o.dersler.size(); ++i)
+            if (o.dersler[i].id == id) {
+                o.dersler.removeAt(i);
+                return;
+            }
+    });
+    bildir(this, ad + QStringLiteral(" silindi."),
            BildirimEylemi{QStringLiteral("Geri al"), [durum = QPointer<OkulDurumu>(&durum())] {
                               if (durum) durum->geriAl();
                           }});

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "bilesenler/bolum_sayfasi.h"
@@ -41,6 +42,7 @@ private:
     QWidget* sinifListesi();
     QWidget* panelBasligi(const Sinif& sinif, bool dersVar);
     QWidget* dersListesi(const Sinif& sinif);
+    QWidget* dersSatiriKur(const Ders& ders, const QString& sinifId);
 
     std::optional<QString> seciliSinif_;
     std::optional<bool> sonDar_;
@@ -53,5 +55,7 @@ private:
     YenilenenBolge* panelBasligi_;
     QFrame* dersKarti_;
     YenilenenBolge* dersler_;
+    QList<QPointer<QWidget>> dersSatirlari_;  // the rows of the lesson list, in order
+    QStringList satirAnahtarlari_;            // the key of what each row shows
     YenilenenBolge* serit_;
 };
