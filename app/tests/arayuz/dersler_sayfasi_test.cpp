@@ -214,6 +214,28 @@ TEST_F(DerslerSayfasiTesti, DarPencerdeSinifListesiYerineAcilirListe) {
     EXPECT_EQ(yazi(q("panelBasligi")), q("10-A dersleri"));
 }
 
+TEST_F(DerslerSayfasiTesti, DegisenDersinYalnizcaSatiriYenidenKurulur) {
+    okul.ogretmenler = {Ogretmen{.id = q("t1"), .ad = q("Ayşe Kaya")}};
+    okul.dersler = {ders("d1", "Fizik", {q("a")}, {2}), ders("d2", "Kimya", {q("a")}, {2})};
+    ac();
+    QWidget* fizik = satir(q("ders-d1"));
+    durum->degistir([](Okul& o) { o.dersler[1].ogretmenler = {q("t1")}; });
+    bekle();
+    EXPECT_EQ(satir(q("ders-d1")), fizik);
+    EXPECT_EQ(satir(q("ders-d2"))->findChild<BoyaliYazi*>(QStringLiteral("dersOgretmenleri"))->metin(),
+              q("Ayşe Kaya"));
+    // A teacher renamed elsewhere shows on the lesson's row.
+    durum->degistir([](Okul& o) { o.ogretmenler[0].ad = q("Ayşe Kaya Demir"); });
+    bekle();
+    EXPECT_EQ(satir(q("ders-d2"))->findChild<BoyaliYazi*>(QStringLiteral("dersOgretmenleri"))->metin(),
+              q("Ayşe Kaya Demir"));
+    // The rebuilt row opens the lesson as it is now.
+    tikla(satir(q("ders-d2")));
+    auto* pencere = gezgin.findChild<DersPenceresi*>();
+    ASSERT_TRUE(pencere);
+    EXPECT_EQ(pencere->ders().ogretmenler, QStringList{q("t1")});
+}
+
 TEST_F(DerslerSayfasiTesti, SecilenSinifSilinincePanelIlkSinifiGosterir) {
     ac();
     tikla(satir(q("sinifSatiri-x")));
