@@ -37,6 +37,9 @@
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/genel/alan_pencereleri.h"
+#include "ekranlar/dersler/ders_penceresi.h"
+#include "ekranlar/dersler/dersler_sayfasi.h"
+#include "ekranlar/dersler/kopyala_penceresi.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/siniflar/sinif_penceresi.h"
@@ -54,6 +57,7 @@
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
+#include "veri/sirali_siniflar.h"
 #include "veri/surum.h"
 
 namespace {
@@ -470,6 +474,36 @@ void zilKartiniGoster(Gezgin& g) {
     sayfa->kaydirma()->ensureWidgetVisible(ekran->findChild<QWidget*>(QStringLiteral("zilKarti")), 0, 16);
 }
 
+// The lessons section of the 32-class sample school, showing its fourth class; `hazirla` may change
+// the school first.
+DerslerSayfasi* derslerEkrani(Gezgin& g, const std::function<void(Okul&)>& hazirla = {}) {
+    tevrine_motor::OkulProfili buyuk = tevrine_motor::ornekProfiller().front();
+    for (const auto& p : tevrine_motor::ornekProfiller())
+        if (p.kimlik == "anadolu-buyuk") buyuk = p;
+    auto okul = std::make_shared<Okul>(ornekOkul(buyuk));
+    if (hazirla) hazirla(*okul);
+    auto* ekran = new OkulEkrani(okul, bosDepo());
+    g.sayfaAc(ekran);
+    ekran->_git(Bolum::dersler);
+    auto* sayfa = g.findChild<DerslerSayfasi*>();
+    sayfa->sinifSec(siraliSiniflar(*okul)[3].id);
+    return sayfa;
+}
+
+// The editor over a lesson of 5 hours with two teachers.
+void dersPenceresiAc(Gezgin& g) {
+    QString sinifId;
+    Ders ders;
+    DerslerSayfasi* sayfa = derslerEkrani(g, [&](Okul& o) {
+        sinifId = siraliSiniflar(o)[3].id;
+        Ders& d = o.dersler[o.dersler.indexOf(o.sinifDersleri(sinifId).first())];
+        d.bloklar = {2, 2, 1};
+        d.ogretmenler = {o.ogretmenler[0].id, o.ogretmenler[1].id};
+        ders = d;
+    });
+    sayfa->_dersPenceresi(sinifId, ders);
+}
+
 const QList<Sahne>& sahneler() {
     static const QList<Sahne> liste = {
         {QStringLiteral("bilesenler"), {1100, 1060}, [](Gezgin& g) { g.sayfaAc(bilesenSayfasi()); }},
@@ -604,6 +638,24 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("ana-ekran-denetleniyor-dar"), {700, 760}, denetlenenAnaEkran},
         {QStringLiteral("ana-ekran-guncelleme-var"), {1100, 760}, guncellemeSunulanAnaEkran},
         {QStringLiteral("ana-ekran-guncelleme-var-dar"), {700, 860}, guncellemeSunulanAnaEkran},
+        {QStringLiteral("dersler"), {1280, 800}, [](Gezgin& g) { derslerEkrani(g); }},
+        {QStringLiteral("dersler-dar"), {800, 800}, [](Gezgin& g) { derslerEkrani(g); }},
+        {QStringLiteral("dersler-bos"),
+         {1280, 800},
+         [](Gezgin& g) {
+             derslerEkrani(g, [](Okul& o) {
+                 const QString id = siraliSiniflar(o)[3].id;
+                 o.dersler.removeIf([&id](const Ders& d) { return d.siniflar.contains(id); });
+             });
+         }},
+        {QStringLiteral("ders-penceresi"), {1280, 860}, dersPenceresiAc},
+        {QStringLiteral("ders-kopyala"),
+         {1280, 800},
+         [](Gezgin& g) {
+             DerslerSayfasi* sayfa = derslerEkrani(g);
+             sayfa->_kopyala(*sayfa->gosterilenSinif());
+             if (auto* duzey = g.findChild<QPushButton*>(QStringLiteral("duzeyiSec"))) duzey->click();
+         }},
         {QStringLiteral("tanitim-sorusu"),
          {1100, 760},
          [](Gezgin& g) { g.sayfaAc(new AnaEkran(ilkAcilisDeposu())); }},

@@ -11,18 +11,12 @@
 
 #include "bilesenler/gezgin.h"
 #include "ekranlar/okul_ekrani.h"
+#include "ornek_profil.h"
 #include "qt_bench.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
-
-// A built-in sample profile by its id; a benchmark asking for another is a mistake in the benchmark.
-inline tevrine_motor::OkulProfili ornekProfil(const std::string& kimlik) {
-    const tevrine_motor::OkulProfili* profil = ornekProfili(kimlik);
-    if (!profil) throw std::invalid_argument(kimlik);
-    return *profil;
-}
 
 // Opens the school screen over `okul` (on `bolum` when given) in a 1440×900 window; each iteration
 // makes one change, handed a running number from 1, and lets the screen show it.

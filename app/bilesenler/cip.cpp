@@ -37,6 +37,8 @@ Cip::Cip(Tur tur, const QString& yazi, QWidget* ebeveyn) : QAbstractButton(ebeve
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // A filter chip's check mark takes room: its layout must hear of the new width.
+    if (tur == Tur::suzgec) connect(this, &QAbstractButton::toggled, this, [this] { updateGeometry(); });
 }
 
 void Cip::setSimge(std::optional<Simge> simgesi) {

@@ -79,6 +79,7 @@ public:
            std::optional<Simge> ikon = std::nullopt, QWidget* ebeveyn = nullptr);
 
     QString metin() const { return metin_; }
+    QColor renk() const;
     // The text as it is drawn at the present width.
     QString gorunenMetin() const;
 
@@ -89,7 +90,6 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
 
 private:
-    QColor renk() const;
     QRect metinAlani() const;
 
     QString metin_;

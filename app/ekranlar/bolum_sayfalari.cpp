@@ -6,6 +6,7 @@
 
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
+#include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/genel/genel_sayfasi.h"
 #include "ekranlar/siniflar/siniflar_sayfasi.h"
 
@@ -53,6 +54,8 @@ QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git) {
             return new GenelSayfasi(durum, std::move(git));
         case Bolum::siniflar:
             return new SiniflarSayfasi(durum, std::move(git));
+        case Bolum::dersler:
+            return new DerslerSayfasi(durum, std::move(git));
         default:
             return basitSayfa(bolum, std::move(git));
     }

@@ -37,6 +37,18 @@ TEST_F(CipTesti, SuzgecCipiBasincaSecilirVeTikGelir) {
     EXPECT_FALSE(cip->isChecked());
 }
 
+TEST_F(CipTesti, SecilenSuzgecCipiDuzenindeGenisler) {
+    auto* sayfa = new QWidget;
+    auto* akis = new AkisDuzeni(sayfa);
+    auto* cip = new Cip(Cip::Tur::suzgec, QStringLiteral("10-A"), sayfa);
+    akis->addWidget(cip);
+    gezgin.sayfaAc(sayfa);
+    bekle();
+    cip->setChecked(true);
+    bekle();
+    EXPECT_EQ(cip->width(), cip->sizeHint().width());
+}
+
 TEST_F(CipTesti, EylemCipiSecilmezYalnizcaBasilir) {
     Cip* cip = goster(new Cip(Cip::Tur::eylem, QStringLiteral("Spor salonu")));
     QSignalSpy basildi(cip, &Cip::clicked);

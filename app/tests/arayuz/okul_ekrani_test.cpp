@@ -123,18 +123,18 @@ TEST_F(OkulEkraniTesti, SeciliBolumGostergeyleBelirir) {
 TEST_F(OkulEkraniTesti, BolumSecimiSayfayiYenidenKurar) {
     OkulEkrani* ekran = ac(Okul{});
     EXPECT_NE(bul<QWidget>(QStringLiteral("bolumSayfasi-0")), nullptr);
-    QTest::mouseClick(bolum(4), Qt::LeftButton);
+    QTest::mouseClick(bolum(3), Qt::LeftButton);
     bekle();
-    EXPECT_EQ(ekran->sayfa(), Bolum::dersler);
-    QWidget* dersler = bul<QWidget>(QStringLiteral("bolumSayfasi-4"));
-    ASSERT_NE(dersler, nullptr);
+    EXPECT_EQ(ekran->sayfa(), Bolum::derslikler);
+    QWidget* derslikler = bul<QWidget>(QStringLiteral("bolumSayfasi-3"));
+    ASSERT_NE(derslikler, nullptr);
     EXPECT_EQ(bul<QWidget>(QStringLiteral("bolumSayfasi-0")), nullptr);
 
     // The next-step strip of a page goes through the screen's switch.
-    QTest::mouseClick(dersler->findChild<QPushButton*>(QStringLiteral("sonrakiAdimDugmesi")), Qt::LeftButton);
+    QTest::mouseClick(derslikler->findChild<QPushButton*>(QStringLiteral("sonrakiAdimDugmesi")), Qt::LeftButton);
     bekle();
-    EXPECT_EQ(ekran->sayfa(), Bolum::program);
-    EXPECT_TRUE(bolum(5)->isChecked());
+    EXPECT_EQ(ekran->sayfa(), Bolum::dersler);
+    EXPECT_TRUE(bolum(4)->isChecked());
 }
 
 TEST_F(OkulEkraniTesti, BaslikVeTamamlanmaNoktalari) {

@@ -1,0 +1,86 @@
+// The lessons page on the largest sample school: a refresh after one change to a lesson of the
+// shown class, and a switch to another class. Both must stay within a frame (16 ms); a change costs
+// the undo snapshot of the whole school as well, measured apart on another section.
+#include <QTemporaryDir>
+
+#include "bilesenler/gezgin.h"
+#include "ekranlar/dersler/dersler_sayfasi.h"
+#include "ekranlar/okul_ekrani.h"
+#include "ornek_profil.h"
+#include "qt_bench.h"
+#include "veri/dosya_deposu.h"
+#include "veri/okul_durumu.h"
+#include "veri/ornek_okul.h"
+#include "veri/sirali_siniflar.h"
+
+namespace {
+
+// The school screen on the lessons section of anadolu-buyuk.
+struct DerslerEkrani {
+    QTemporaryDir klasor;
+    DosyaDeposu depo{klasor.path()};
+    Gezgin gezgin;
+    OkulEkrani* ekran = nullptr;
+    DerslerSayfasi* sayfa = nullptr;
+
+    DerslerEkrani() {
+        gezgin.resize(1440, 900);
+        gezgin.show();
+        ekran = new OkulEkrani(std::make_shared<Okul>(ornekOkul(ornekProfil("anadolu-buyuk"))), depo);
+        gezgin.sayfaAc(ekran);
+        ekran->_git(Bolum::dersler);
+        QCoreApplication::processEvents();
+        sayfa = gezgin.findChild<DerslerSayfasi*>();
+    }
+    ~DerslerEkrani() { ekran->durum().dispose(); }
+
+    static void bitir() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+void birDegisiklik(benchmark::State& durum) {
+    DerslerEkrani e;
+    const QString sinifId = e.sayfa->gosterilenSinif()->id;
+    const QString dersId = e.ekran->okul()->sinifDersleri(sinifId).first().id;
+    int n = 0;
+    for (auto _ : durum) {
+        const QString ad = QStringLiteral("Ders %1").arg(++n);
+        e.ekran->durum().degistir([&](Okul& o) { o.ders(dersId)->ad = ad; });
+        DerslerEkrani::bitir();
+    }
+}
+BENCHMARK(birDegisiklik)->Unit(benchmark::kMillisecond);
+
+// The same change while the general section is shown: what the change itself and the school screen
+// cost, without the lessons page.
+void baskaBolumdeBirDegisiklik(benchmark::State& durum) {
+    DerslerEkrani e;
+    const QString sinifId = e.sayfa->gosterilenSinif()->id;
+    const QString dersId = e.ekran->okul()->sinifDersleri(sinifId).first().id;
+    e.ekran->_git(Bolum::genel);
+    QCoreApplication::processEvents();
+    int n = 0;
+    for (auto _ : durum) {
+        const QString ad = QStringLiteral("Ders %1").arg(++n);
+        e.ekran->durum().degistir([&](Okul& o) { o.ders(dersId)->ad = ad; });
+        DerslerEkrani::bitir();
+    }
+}
+BENCHMARK(baskaBolumdeBirDegisiklik)->Unit(benchmark::kMillisecond);
+
+void sinifDegistir(benchmark::State& durum) {
+    DerslerEkrani e;
+    const QList<Sinif> siniflar = siraliSiniflar(*e.ekran->okul());
+    int n = 0;
+    for (auto _ : durum) {
+        e.sayfa->sinifSec(siniflar[++n % siniflar.size()].id);
+        DerslerEkrani::bitir();
+    }
+}
+BENCHMARK(sinifDegistir)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return qtBenchmarklariniCalistir(argc, argv); }

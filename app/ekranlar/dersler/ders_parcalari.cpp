@@ -1,0 +1,81 @@
+#include "ekranlar/dersler/ders_parcalari.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "bilesenler/akis_duzeni.h"
+#include "bilesenler/stil.h"
+#include "veri/okul.h"
+
+QLabel* renkliYazi(const QString& metin, const QColor& renk, double boyut, QFont::Weight kalinlik,
+                   QWidget* ebeveyn) {
+    auto* etiket = yaziEtiketi(metin, YaziTuru::normal, ebeveyn);
+    QFont yazi = etiket->font();
+    yazi.setPixelSize(qRound(boyut));
+    yazi.setWeight(kalinlik);
+    etiket->setFont(yazi);
+    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name(QColor::HexArgb)));
+    return etiket;
+}
+
+BoyaliYazi::BoyaliYazi(const QString& metin, Renk renk, double boyut, QFont::Weight kalinlik,
+                       QWidget* ebeveyn)
+    : QWidget(ebeveyn), metin_(metin), renk_(std::move(renk)) {
+    QFont yazi = font();
+    yazi.setPixelSize(qRound(boyut));
+    yazi.setWeight(kalinlik);
+    setFont(yazi);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void BoyaliYazi::setHizalama(Qt::Alignment hizalama) {
+    hizalama_ = hizalama;
+    update();
+}
+
+QSize BoyaliYazi::sizeHint() const {
+    const QFontMetrics olcu(font());
+    return QSize(olcu.horizontalAdvance(metin_) + 1, olcu.height());
+}
+
+QSize BoyaliYazi::minimumSizeHint() const {
+    const QFontMetrics olcu(font());
+    return QSize(std::min(sizeHint().width(), olcu.horizontalAdvance(QStringLiteral("…")) * 3),
+                 olcu.height());
+}
+
+void BoyaliYazi::paintEvent(QPaintEvent*) {
+    QPainter ressam(this);
+    ressam.setPen(renk_());
+    ressam.drawText(rect(), int(hizalama_) | Qt::TextSingleLine,
+                    fontMetrics().elidedText(metin_, Qt::ElideRight, width()));
+}
+
+QVBoxLayout* sutun(QWidget* kutu, int aralik) {
+    auto* duzen = new QVBoxLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(aralik);
+    return duzen;
+}
+
+QWidget* akisKutusu(QWidget* ebeveyn) {
+    auto* kutu = new QWidget(ebeveyn);
+    new AkisDuzeni(kutu, 8, 8);
+    return kutu;
+}
+
+QString sinifAdi(const Okul& okul, const QString& id) {
+    const Sinif* s = okul.sinif(id);
+    return s ? s->ad : QStringLiteral("?");
+}
+
+TiklanirCerceve::TiklanirCerceve(std::function<void()> basildi, QWidget* ebeveyn)
+    : QFrame(ebeveyn), basildi_(std::move(basildi)) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TiklanirCerceve::mouseReleaseEvent(QMouseEvent* olay) {
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) basildi_();
+}

@@ -1,0 +1,527 @@
+#include "ekranlar/dersler/dersler_sayfasi.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "bilesenler/akis_duzeni.h"
+#include "bilesenler/bildirim.h"
+#include "bilesenler/gezgin.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
+#include "bilesenler/tanitim.h"
+#include "ekranlar/dersler/ders_parcalari.h"
+#include "ekranlar/dersler/ders_penceresi.h"
+#include "ekranlar/dersler/kopyala_penceresi.h"
+#include "tema.h"
+#include "veri/ders_kopyalama.h"
+#include "veri/okul.h"
+#include "veri/okul_durumu.h"
+#include "veri/sirali_siniflar.h"
+
+namespace {
+
+constexpr int listeGenisligi = 230;
+constexpr int enFazlaKopyaKaynagi = 3;
+
+const QString dersEkleYazisi = QStringLiteral("Ders ekle");
+
+// The way to the Ministry's weekly lesson-hour tables, which this version does not have yet.
+QPushButton* mebDugmesi(DugmeTuru tur, const QString& ad) {
+    auto* d = dugme(tur, QStringLiteral("MEB tevrinesinden ekle"), Simge::kitap);
+    d->setObjectName(ad);
+    d->setEnabled(false);
+    d->setToolTip(
+        QStringLiteral("MEB haftalık ders çizelgelerinden ekleme programın sonraki bir sürümünde gelecek."));
+    return d;
+}
+
+// The short name on the lesson colour.
+class DersRozeti : public QWidget {
+public:
+    explicit DersRozeti(const QString& kisa, QWidget* ebeveyn = nullptr) : QWidget(ebeveyn), kisa_(kisa) {
+        setFixedSize(58, 42);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(palet().ders(kisa_));
+        ressam.drawRoundedRect(rect(), 8, 8);
+        QFont f = font();
+        f.setPixelSize(13);
+        f.setWeight(QFont::ExtraBold);
+        ressam.setFont(f);
+        ressam.setPen(palet().yazi);
+        ressam.setClipRect(rect().adjusted(4, 0, -4, 0));
+        ressam.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine, kisa_);
+    }
+
+private:
+    QString kisa_;
+};
+
+// A row of the class list: the name and the class's lesson hours against its open hours.
+class SinifSatiri : public TiklanirCerceve {
+public:
+    SinifSatiri(const Sinif& sinif, int dersSaati, int acikSaat, std::function<void()> basildi,
+                QWidget* ebeveyn)
+        : TiklanirCerceve(std::move(basildi), ebeveyn), sinifId_(sinif.id) {
+        setObjectName(QStringLiteral("sinifSatiri-") + sinif.id);
+        auto* duzen = new QHBoxLayout(this);
+        duzen->setContentsMargins(12, 9, 12, 9);
+        ad_ = new BoyaliYazi(
+            sinif.ad, [this] { return secili_ ? sema().birincilKapUstu : palet().yazi; }, 14, QFont::Medium,
+            this);
+        duzen->addWidget(ad_, 1);
+        auto* oran =
+            dersSaati > 0
+                ? new BoyaliYazi(
+                      QStringLiteral("%1/%2").arg(dersSaati).arg(acikSaat),
+                      [asiri = dersSaati > acikSaat] { return asiri ? palet().hata : palet().solukYazi; },
+                      12.5, QFont::Normal, this)
+                : new BoyaliYazi(
+                      QStringLiteral("ders yok"), [] { return palet().dikkat; }, 12.5, QFont::Normal, this);
+        oran->setObjectName(QStringLiteral("sinifOrani"));
+        duzen->addWidget(oran);
+    }
+
+    const QString& sinifId() const { return sinifId_; }
+
+    void setSecili(bool secili) {
+        if (secili == secili_) return;
+        secili_ = secili;
+        QFont yazi = ad_->font();
+        yazi.setWeight(secili ? QFont::Bold : QFont::Medium);
+        ad_->setFont(yazi);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* olay) override {
+        if (secili_) {
+            QPainter ressam(this);
+            ressam.setRenderHint(QPainter::Antialiasing);
+            ressam.setPen(Qt::NoPen);
+            ressam.setBrush(sema().birincilKap);
+            ressam.drawRoundedRect(rect(), 10, 10);
+        }
+        TiklanirCerceve::paintEvent(olay);
+    }
+
+private:
+    QString sinifId_;
+    BoyaliYazi* ad_;
+    bool secili_ = false;
+};
+
+QStringList ogretmenAdlari(const Okul& okul, const Ders& d) {
+    QStringList adlar;
+    for (const QString& id : d.ogretmenler)
+        if (const Ogretmen* o = okul.ogretmen(id)) adlar << o->ad;
+    return adlar;
+}
+
+QStringList birlikteSiniflar(const Okul& okul, const Ders& d, const QString& sinifId) {
+    QStringList adlar;
+    for (const QString& id : d.siniflar)
+        if (id != sinifId) adlar << sinifAdi(okul, id);
+    return adlar;
+}
+
+std::optional<QString> derslikAdi(const Okul& okul, const Ders& d) {
+    if (!d.derslik) return std::nullopt;
+    const Derslik* m = okul.derslik(*d.derslik);
+    return m ? std::optional<QString>(m->ad) : std::nullopt;
+}
+
+// The other classes of the level that have lessons already, in class order.
+QList<Sinif> kopyaKaynaklari(const Okul& okul, const QList<Sinif>& sirali, const Sinif& sinif) {
+    QList<Sinif> kaynaklar;
+    for (const Sinif& s : sirali)
+        if (s.id != sinif.id && s.duzey == sinif.duzey && okul.sinifSaati(s.id) > 0) kaynaklar.append(s);
+    return kaynaklar;
+}
+
+QWidget* dersSatiri(const Okul& okul, const Ders& d, const QString& sinifId, std::function<void()> ac,
+                    std::function<void()> sil) {
+    auto* satir = new TiklanirCerceve(std::move(ac));
+    satir->setObjectName(QStringLiteral("ders-") + d.id);
+    auto* duzen = new QHBoxLayout(satir);
+    duzen->setContentsMargins(16, 10, 8, 10);
+    duzen->setSpacing(14);
+    duzen->addWidget(new DersRozeti(d.kisa, satir), 0, Qt::AlignTop);
+
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(3);
+    yazilar->addWidget(new BoyaliYazi(
+        d.ad, [] { return palet().yazi; }, 15, QFont::DemiBold, satir));
+    const QStringList ogretmenler = ogretmenAdlari(okul, d);
+    auto* ogretmen = ogretmenler.isEmpty() ? new BoyaliYazi(
+                                                 QStringLiteral("Öğretmen seçilmedi"),
+                                                 [] { return palet().dikkat; }, 13, QFont::Normal, satir)
+                                           : new BoyaliYazi(
+                                                 ogretmenler.join(QStringLiteral(", ")),
+                                                 [] { return palet().solukYazi; }, 13, QFont::Normal, satir);
+    ogretmen->setObjectName(QStringLiteral("dersOgretmenleri"));
+    yazilar->addWidget(ogretmen);
+    const QStringList birlikte = birlikteSiniflar(okul, d, sinifId);
+    const std::optional<QString> oda = derslikAdi(okul, d);
+    if (!birlikte.isEmpty() || oda) {
+        auto* etiketler = new QWidget(satir);
+        auto* akis = new AkisDuzeni(etiketler, 6, 4);
+        if (!birlikte.isEmpty()) {
+            auto* e = new Etiket(QStringLiteral("birlikte: ") + birlikte.join(QStringLiteral(", ")),
+                                 std::nullopt, Simge::esitle, etiketler);
+            e->setObjectName(QStringLiteral("birlikte"));
+            akis->addWidget(e);
+        }
+        if (oda) akis->addWidget(new Etiket(*oda, std::nullopt, Simge::oda, etiketler));
+        yazilar->addWidget(etiketler);
+    }
+    duzen->addLayout(yazilar, 1);
+
+    auto* saatler = new QVBoxLayout;
+    saatler->setSpacing(2);
+    auto* saat = new BoyaliYazi(
+        QStringLiteral("%1 saat").arg(d.saat()), [] { return palet().yazi; }, 14, QFont::Bold, satir);
+    saat->setHizalama(Qt::AlignRight | Qt::AlignVCenter);
+    saatler->addWidget(saat);
+    auto* bloklar = new BoyaliYazi(
+        dagilimYazisi(d.bloklar), [] { return palet().solukYazi; }, 12, QFont::Normal, satir);
+    bloklar->setHizalama(Qt::AlignRight | Qt::AlignVCenter);
+    saatler->addWidget(bloklar);
+    duzen->addLayout(saatler);
+
+    auto* silDugmesi = simgeDugmesi(Simge::sil, QStringLiteral("Dersi sil"), satir);
+    silDugmesi->setObjectName(QStringLiteral("dersiSil"));
+    silDugmesi->setIcon(simge(Simge::sil, [] { return palet().silikYazi; }));
+    QObject::connect(silDugmesi, &QToolButton::clicked, satir, std::move(sil));
+    duzen->addWidget(silDugmesi);
+    return satir;
+}
+
+// The key of what a lesson row shows.
+QString satirAnahtari(const Okul& okul, const Ders& d, const QString& sinifId) {
+    return QStringList{d.id,
+                       d.ad,
+                       d.kisa,
+                       dagilimYazisi(d.bloklar),
+                       ogretmenAdlari(okul, d).join(u'\x1f'),
+                       birlikteSiniflar(okul, d, sinifId).join(u'\x1f'),
+                       derslikAdi(okul, d).value_or(QString())}
+        .join(u'\x1e');
+}
+
+}  // namespace
+
+DerslerSayfasi::DerslerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::dersler, durum, std::move(git), false, ebeveyn) {
+    baslik_ = bolgeEkle();
+    bos_ = bolgeEkle(nullptr, 1);
+
+    icerik_ = new QWidget(this);
+    auto* yatay = new QHBoxLayout(icerik_);
+    yatay->setContentsMargins(0, 0, 0, 0);
+    yatay->setSpacing(16);
+    listeKarti_ = kart(icerik_);
+    listeKarti_->setFixedWidth(listeGenisligi);
+    siniflar_ = kaydirmaliKart(listeKarti_, 8, 8);
+    yatay->addWidget(listeKarti_, 0);
+
+    auto* panel = new QWidget(icerik_);
+    auto* panelDuzeni = sutun(panel, 14);
+    panelBasligi_ = bolgeEkle(panelDuzeni);
+    dersKarti_ = kart(panel);
+    dersKarti_->setObjectName(QStringLiteral("dersKarti"));
+    dersler_ = kaydirmaliKart(dersKarti_, 4, 0);
+    panelDuzeni->addWidget(dersKarti_, 1);
+    yatay->addWidget(panel, 1);
+    govde()->addWidget(icerik_, 1);
+
+    serit_ = bolgeEkle();
+    ilkYenileme();
+}
+
+YenilenenBolge* DerslerSayfasi::kaydirmaliKart(QFrame* kartim, int dikeyPay, int yatayPay) {
+    auto* duzen = new QVBoxLayout(kartim);
+    duzen->setContentsMargins(0, dikeyPay, 0, dikeyPay);
+    auto* icerik = new QWidget;
+    auto* icDuzen = new QVBoxLayout(icerik);
+    icDuzen->setContentsMargins(yatayPay, 0, yatayPay, 0);
+    YenilenenBolge* bolge = bolgeEkle(icDuzen);
+    icDuzen->addStretch();
+    duzen->addWidget(kaydirmaAlani(icerik, kartim));
+    return bolge;
+}
+
+bool DerslerSayfasi::dar() const { return window()->width() < genisEsik; }
+
+std::optional<Sinif> DerslerSayfasi::gosterilenSinif() const {
+    const QList<Sinif> sirali = siraliSiniflar(okul());
+    if (sirali.isEmpty()) return std::nullopt;
+    if (seciliSinif_)
+        for (const Sinif& s : sirali)
+            if (s.id == *seciliSinif_) return s;
+    return sirali.first();
+}
+
+void DerslerSayfasi::sinifSec(const QString& id) {
+    seciliSinif_ = id;
+    yenile();
+}
+
+void DerslerSayfasi::resizeEvent(QResizeEvent* olay) {
+    BolumSayfasi::resizeEvent(olay);
+    if (sonDar_ != dar()) yenile();
+}
+
+void DerslerSayfasi::yenile() {
+    const Okul& o = okul();
+    const bool dar_ = dar();
+    sonDar_ = dar_;
+    const std::optional<Sinif> sinif = gosterilenSinif();
+    const bool sinifVar = sinif.has_value();
+
+    baslik_->yenile(sinifVar ? QStringLiteral("1") : QStringLiteral("0"), [sinifVar] {
+        return new SayfaBasligi(
+            QStringLiteral("Dersler"),
+            sinifVar
+                ? std::optional<QString>(QStringLiteral(
+                      "Her sınıfın haftalık derslerini, kaç saat olduğunu ve hangi öğretmenin gireceğini "
+                      "girin. Bir sınıfın derslerini aynı düzeydeki diğer sınıflara tek tıkla "
+                      "kopyalayabilirsiniz."))
+                : std::nullopt,
+            {});
+    });
+    bos_->yenile(sinifVar ? QStringLiteral("1") : QStringLiteral("0"), [this, sinifVar]() -> QWidget* {
+        if (sinifVar) return nullptr;
+        auto* git = dugme(DugmeTuru::dolu, QStringLiteral("Sınıflara git"));
+        git->setObjectName(QStringLiteral("siniflaraGit"));
+        connect(git, &QPushButton::clicked, this, [this] { this->git(Bolum::siniflar); });
+        return new BosDurum(Simge::kitap, QStringLiteral("Önce sınıfları ekleyin"),
+                            QStringLiteral("Dersler sınıflara göre girilir."), {git});
+    });
+    bos_->setVisible(!sinifVar);
+    icerik_->setVisible(sinifVar);
+
+    int eksik = 0;
+    for (const Sinif& s : o.siniflar)
+        if (o.sinifSaati(s.id) == 0) ++eksik;
+    serit_->yenile(sinifVar ? QString::number(eksik) : QString(), [this, sinifVar, eksik]() -> QWidget* {
+        if (!sinifVar) return nullptr;
+        auto* serit =
+            new SonrakiAdim(QStringLiteral("Program"),
+                            eksik > 0 ? QStringLiteral("%1 sınıfın dersi henüz girilmedi.").arg(eksik)
+                                      : QStringLiteral("Bütün sınıfların dersleri girildi."),
+                            [this] { git(Bolum::program); });
+        serit->setObjectName(QStringLiteral("sonrakiAdim"));
+        return serit;
+    });
+    if (!sinif) return;
+
+    listeKarti_->setVisible(!dar_);
+    if (!dar_) {
+        QStringList anahtar;
+        for (const Sinif& s : siraliSiniflar(o))
+            anahtar << s.id << s.ad << QString::number(o.sinifSaati(s.id))
+                    << QString::number(o.sinifAcikSaat(s));
+        siniflar_->yenile(anahtar.join(u'\x1e'), [this] { return sinifListesi(); });
+        // The rows draw the selection themselves, so choosing a class rebuilds none of them.
+        for (const QPointer<QWidget>& satir : sinifSatirlari_)
+            if (satir)
+                static_cast<SinifSatiri*>(satir.data())
+                    ->setSecili(satir->objectName() == QStringLiteral("sinifSatiri-") + sinif->id);
+    }
+
+    const QList<Ders> dersler = o.sinifDersleri(sinif->id);
+    QStringList baslikAnahtari{dar_ ? QStringLiteral("dar") : QStringLiteral("genis"),
+                               sinif->id,
+                               sinif->ad,
+                               QString::number(o.sinifSaati(sinif->id)),
+                               QString::number(o.sinifAcikSaat(*sinif)),
+                               QString::number(dersler.size())};
+    if (dar_)
+        for (const Sinif& s : siraliSiniflar(o)) baslikAnahtari << s.id << s.ad;
+    panelBasligi_->yenile(baslikAnahtari.join(u'\x1e'),
+                          [this, &sinif, &dersler] { return panelBasligi(*sinif, !dersler.isEmpty()); });
+
+    QStringList satirlar;
+    for (const Ders& d : dersler) satirlar << satirAnahtari(o, d, sinif->id);
+    QStringList dersAnahtari{sinif->id, QString::number(dersler.size())};
+    if (dersler.isEmpty())
+        for (const Sinif& s : kopyaKaynaklari(o, siraliSiniflar(o), *sinif)) dersAnahtari << s.id << s.ad;
+    if (dersler_->yenile(dersAnahtari.join(u'\x1d'), [this, &sinif] { return dersListesi(*sinif); })) return;
+    // The same lessons in number: only the rows whose data changed are built again.
+    for (qsizetype i = 0; i < satirlar.size() && i < dersSatirlari_.size(); ++i) {
+        QWidget* eski = dersSatirlari_[i];
+        if (!eski || satirlar[i] == satirAnahtarlari_[i]) continue;
+        QWidget* yeni = dersSatiriKur(dersler[i], sinif->id);
+        delete eski->parentWidget()->layout()->replaceWidget(eski, yeni);
+        eskiyiBirak(eski);
+        dersSatirlari_[i] = yeni;
+        satirAnahtarlari_[i] = satirlar[i];
+    }
+}
+
+QWidget* DerslerSayfasi::sinifListesi() {
+    const Okul& o = okul();
+    auto* liste = new QWidget;
+    auto* duzen = sutun(liste, 2);
+    sinifSatirlari_.clear();
+    for (const Sinif& s : siraliSiniflar(o)) {
+        auto* satir = new SinifSatiri(
+            s, o.sinifSaati(s.id), o.sinifAcikSaat(s), [this, id = s.id] { sinifSec(id); }, liste);
+        duzen->addWidget(satir);
+        sinifSatirlari_.append(satir);
+    }
+    return liste;
+}
+
+QWidget* DerslerSayfasi::panelBasligi(const Sinif& sinif, bool dersVar) {
+    const Okul& o = okul();
+    auto* baslik = new QWidget;
+    auto* akis = new AkisDuzeni(baslik, 10, 8);
+    if (dar()) {
+        auto* secim = new QComboBox(baslik);
+        secim->setObjectName(QStringLiteral("sinifSecimi"));
+        for (const Sinif& s : siraliSiniflar(o)) {
+            secim->addItem(s.ad, s.id);
+            if (s.id == sinif.id) secim->setCurrentIndex(secim->count() - 1);
+        }
+        connect(secim, &QComboBox::activated, this,
+                [this, secim](int sira) { sinifSec(secim->itemData(sira).toString()); });
+        akis->addWidget(secim);
+    }
+    auto* ad = yaziEtiketi(sinif.ad + QStringLiteral(" dersleri"), YaziTuru::manset, baslik);
+    ad->setObjectName(QStringLiteral("panelBasligi"));
+    akis->addWidget(ad);
+    const int a = o.sinifSaati(sinif.id);
+    const int b = o.sinifAcikSaat(sinif);
+    const std::optional<QColor> renk = a > b    ? std::optional<QColor>(palet().hata)
+                                       : a == b ? std::optional<QColor>(palet().basari)
+                                                : std::nullopt;
+    auto* etiket = new Etiket(QStringLiteral("%1 / %2 saat").arg(a).arg(b), renk, std::nullopt, baslik);
+    etiket->setObjectName(QStringLiteral("saatEtiketi"));
+    akis->addWidget(etiket);
+    if (dersVar) {
+        auto* kopyala =
+            dugme(DugmeTuru::cizgili, QStringLiteral("Başka sınıflara kopyala"), Simge::esitle, baslik);
+        kopyala->setObjectName(QStringLiteral("kopyala"));
+        connect(kopyala, &QPushButton::clicked, this, [this, sinif] { _kopyala(sinif); });
+        akis->addWidget(kopyala);
+        akis->addWidget(new TanitimHedefi(QStringLiteral("mebEkle"),
+                                          mebDugmesi(DugmeTuru::cizgili, QStringLiteral("mebEkle")), baslik));
+    }
+    auto* ekle = dugme(DugmeTuru::dolu, dersEkleYazisi, Simge::ekle, baslik);
+    ekle->setObjectName(QStringLiteral("dersEkle"));
+    connect(ekle, &QPushButton::clicked, this, [this, id = sinif.id] { _dersPenceresi(id); });
+    akis->addWidget(ekle);
+    return baslik;
+}
+
+QWidget* DerslerSayfasi::dersListesi(const Sinif& sinif) {
+    const Okul& o = okul();
+    const QList<Ders> dersler = o.sinifDersleri(sinif.id);
+    if (dersler.isEmpty()) {
+        const QList<Sinif> kaynaklar = kopyaKaynaklari(o, siraliSiniflar(o), sinif);
+        QList<QWidget*> dugmeler;
+        for (const Sinif& k : kaynaklar.first(std::min<qsizetype>(kaynaklar.size(), enFazlaKopyaKaynagi))) {
+            auto* d = dugme(DugmeTuru::cizgili, k.ad + QStringLiteral(" derslerini kopyala"));
+            d->setObjectName(QStringLiteral("buradanKopyala-") + k.id);
+            connect(d, &QPushButton::clicked, this, [this, k, sinif] { _buradanKopyala(k, sinif); });
+            dugmeler << d;
+        }
+        auto* meb = mebDugmesi(kaynaklar.isEmpty() ? DugmeTuru::dolu : DugmeTuru::cizgili,
+                               QStringLiteral("mebEkleBos"));
+        auto* ekle = dugme(kaynaklar.isEmpty() ? DugmeTuru::cizgili : DugmeTuru::dolu, dersEkleYazisi);
+        ekle->setObjectName(QStringLiteral("dersEkleBos"));
+        connect(ekle, &QPushButton::clicked, this, [this, id = sinif.id] { _dersPenceresi(id); });
+        dugmeler << meb << ekle;
+        auto* bos = new BosDurum(
+            Simge::kitap, QStringLiteral("Bu sınıfa henüz ders girilmedi"),
+            kaynaklar.isEmpty()
+                ? QStringLiteral(
+                      "En kolayı: MEB haftalık ders tevrinesindeki ortak dersleri saatleriyle tek seferde "
+                      "ekleyin. Bir sınıfı bitirince derslerini diğer sınıflara kopyalayabilirsiniz.")
+                : QStringLiteral(
+                      "Aynı düzeydeki bir sınıfın derslerini buraya kopyalayabilirsiniz; sonra yalnızca "
+                      "öğretmenleri seçersiniz."),
+            dugmeler, BosDurumYeri::liste);
+        bos->setObjectName(QStringLiteral("dersYok"));
+        return bos;
+    }
+    auto* liste = new QWidget;
+    auto* duzen = sutun(liste, 0);
+    dersSatirlari_.clear();
+    satirAnahtarlari_.clear();
+    for (int i = 0; i < dersler.size(); ++i) {
+        if (i > 0) {
+            auto* cizgi = new QWidget(liste);
+            auto* cizgiDuzeni = new QHBoxLayout(cizgi);
+            cizgiDuzeni->setContentsMargins(16, 0, 16, 0);
+            cizgiDuzeni->addWidget(ayirici(Qt::Horizontal, cizgi));
+            duzen->addWidget(cizgi);
+        }
+        QWidget* satir = dersSatiriKur(dersler[i], sinif.id);
+        duzen->addWidget(satir);
+        dersSatirlari_.append(satir);
+        satirAnahtarlari_.append(satirAnahtari(o, dersler[i], sinif.id));
+    }
+    return liste;
+}
+
+QWidget* DerslerSayfasi::dersSatiriKur(const Ders& ders, const QString& sinifId) {
+    // The row looks its lesson up when used: it outlives changes that it does not show.
+    return dersSatiri(
+        okul(), ders, sinifId,
+        [this, sinifId, id = ders.id] {
+            if (const Ders* d = okul().ders(id)) _dersPenceresi(sinifId, *d);
+        },
+        [this, id = ders.id] {
+            if (const Ders* d = okul().ders(id)) _dersSil(*d);
+        });
+}
+
+void DerslerSayfasi::_dersPenceresi(const QString& sinifId, const std::optional<Ders>& ders) {
+    pencereAc<int>(this, new DersPenceresi(durum(), sinifId, ders), {});
+}
+
+void DerslerSayfasi::_dersSil(const Ders& ders) {
+    const QString ad = ders.ad;  // `ders` may be the stored lesson that the change removes
+    durum().degistir([id = ders.id](Okul& o) {
+        for (qsizetype i = 0; i < o.dersler.size(); ++i)
+            if (o.dersler[i].id == id) {
+                o.dersler.removeAt(i);
+                return;
+            }
+    });
+    bildir(this, ad + QStringLiteral(" silindi."),
+           BildirimEylemi{QStringLiteral("Geri al"), [durum = QPointer<OkulDurumu>(&durum())] {
+                              if (durum) durum->geriAl();
+                          }});
+}
+
+void DerslerSayfasi::_kopyala(const Sinif& sinif) {
+    pencereAc<int>(this, new KopyalaPenceresi(durum(), sinif), [this](std::optional<int> sayi) {
+        if (!sayi || !Gezgin::gosteriliyor(this)) return;
+        bildir(this, *sayi > 0 ? QStringLiteral("%1 ders kopyalandı.").arg(*sayi)
+                               : QStringLiteral("Kopyalanacak yeni ders yoktu."));
+    });
+}
+
+void DerslerSayfasi::_buradanKopyala(const Sinif& kaynak, const Sinif& hedef) {
+    const int sayi = dersleriKopyala(durum(), kaynak, {hedef}, false);
+    bildir(this, QStringLiteral("%1 ders kopyalandı. Öğretmenleri seçmeyi unutmayın.").arg(sayi));
+}

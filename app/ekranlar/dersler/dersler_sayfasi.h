@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "bilesenler/bolum_sayfasi.h"
+#include "veri/ders.h"
+#include "veri/sinif.h"
+
+class QFrame;
+
+// "Dersler": the classes with their hour balance and the lessons of one class, with the ways to fill
+// a class: the lesson editor, copying from another class, and (later) the Ministry tables.
+class DerslerSayfasi : public BolumSayfasi {
+    Q_OBJECT
+public:
+    // Below this window width the class list gives way to a drop-down in the lessons panel.
+    static constexpr int genisEsik = 900;
+
+    DerslerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+
+    // The class whose lessons are shown: the selected one while it exists, else the first in order.
+    std::optional<Sinif> gosterilenSinif() const;
+    void sinifSec(const QString& id);
+
+    void _dersPenceresi(const QString& sinifId, const std::optional<Ders>& ders = std::nullopt);
+    void _dersSil(const Ders& ders);
+    void _kopyala(const Sinif& sinif);
+    void _buradanKopyala(const Sinif& kaynak, const Sinif& hedef);
+
+protected:
+    void yenile() override;
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    bool dar() const;
+    // A card whose content, a region built by key, scrolls inside it.
+    YenilenenBolge* kaydirmaliKart(QFrame* kartim, int dikeyPay, int yatayPay);
+    QWidget* sinifListesi();
+    QWidget* panelBasligi(const Sinif& sinif, bool dersVar);
+    QWidget* dersListesi(const Sinif& sinif);
+    QWidget* dersSatiriKur(const Ders& ders, const QString& sinifId);
+
+    std::optional<QString> seciliSinif_;
+    std::optional<bool> sonDar_;
+    YenilenenBolge* baslik_;
+    YenilenenBolge* bos_;
+    QWidget* icerik_;
+    QFrame* listeKarti_;
+    YenilenenBolge* siniflar_;
+    QList<QPointer<QWidget>> sinifSatirlari_;  // the rows of the class list
+    YenilenenBolge* panelBasligi_;
+    QFrame* dersKarti_;
+    YenilenenBolge* dersler_;
+    QList<QPointer<QWidget>> dersSatirlari_;  // the rows of the lesson list, in order
+    QStringList satirAnahtarlari_;            // the key of what each row shows
+    YenilenenBolge* serit_;
+};

@@ -1,0 +1,350 @@
+#include "ekranlar/dersler/ders_penceresi.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "bilesenler/cip.h"
+#include "dersler_yardimci.h"
+#include "tema.h"
+
+namespace {
+
+class DersPenceresiTesti : public DerslerTesti {
+protected:
+    DersPenceresi* ac(const std::optional<Ders>& ders = std::nullopt, const char* sinifId = "a") {
+        pencere = new DersPenceresi(durumAc(), q(sinifId), ders);
+        gezgin.pencereAc(pencere);
+        bekle();
+        return pencere;
+    }
+
+    QLineEdit* alan(const char* ad) const { return pencere->findChild<QLineEdit*>(q(ad)); }
+    Cip* cip(const QString& ad) const { return pencere->findChild<Cip*>(ad); }
+    QStringList dagilimCipleri() const {
+        QStringList yazilar;
+        for (Cip* c : pencere->findChildren<Cip*>())
+            if (c->objectName().startsWith(q("dagilim-")) && c->isVisibleTo(pencere)) yazilar << c->text();
+        return yazilar;
+    }
+    QStringList seciliCipler(const QString& onek) const {
+        QStringList yazilar;
+        for (Cip* c : pencere->findChildren<Cip*>())
+            if (c->objectName().startsWith(onek) && c->isChecked() && c->isVisibleTo(pencere))
+                yazilar << c->text();
+        return yazilar;
+    }
+    bool kaydedilebilir() const { return pencere->onayDugmesi()->isEnabled(); }
+    void yaz(const char* ad, const QString& metin) {
+        QLineEdit* a = alan(ad);
+        a->setFocus();
+        a->selectAll();
+        if (metin.isEmpty())
+            QTest::keyClick(a, Qt::Key_Backspace);
+        else
+            klavyedenYaz(a, metin);
+        bekle();
+    }
+    void tikla(QWidget* w) {
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+        bekle();
+    }
+    QString mesaj() const {
+        auto* m = pencere->findChild<QLabel*>(q("dagilimMesaji"));
+        return m->isVisibleTo(pencere) ? m->text() : QString();
+    }
+    QString baslik() const { return pencere->findChild<QLabel*>(q("pencereBasligi"))->text(); }
+
+    DersPenceresi* pencere = nullptr;
+};
+
+TEST_F(DersPenceresiTesti, YeniDersIkiSaatlikTekParcaIleBaslar) {
+    ac();
+    EXPECT_EQ(baslik(), q("9-A için ders ekle"));
+    EXPECT_EQ(seciliCipler(q("saat-")), QStringList{q("2")});
+    EXPECT_EQ(seciliCipler(q("dagilim-")), QStringList{q("2")});
+    EXPECT_EQ(alan("dagilimAlani")->text(), q("2"));
+    EXPECT_TRUE(alan("dersAdi")->text().isEmpty());
+    EXPECT_TRUE(alan("dersAdi")->hasFocus());
+    EXPECT_FALSE(kaydedilebilir());
+    EXPECT_TRUE(pencere->ders().id.startsWith(u'd'));
+}
+
+TEST_F(DersPenceresiTesti, BesSaatinBolunusOnerileriAltiTane) {
+    ac();
+    tikla(cip(q("saat-5")));
+    EXPECT_EQ(dagilimCipleri(),
+              (QStringList{q("2+2+1"), q("3+1+1"), q("2+1+1+1"), q("3+2"), q("1+1+1+1+1"), q("5")}));
+    EXPECT_EQ(seciliCipler(q("dagilim-")), QStringList{q("2+2+1")});
+    tikla(cip(q("dagilim-3+2")));
+    EXPECT_EQ(pencere->ders().bloklar, (QList<int>{3, 2}));
+    EXPECT_EQ(alan("dagilimAlani")->text(), q("3+2"));
+    // The selected hours chip once more puts the default split back.
+    tikla(cip(q("saat-5")));
+    EXPECT_EQ(pencere->ders().bloklar, (QList<int>{2, 2, 1}));
+    EXPECT_EQ(seciliCipler(q("saat-")), QStringList{q("5")});
+    tikla(cip(q("saat-12")));
+    EXPECT_EQ(pencere->ders().bloklar, (QList<int>{4, 2, 2, 2, 2}));
+}
+
+TEST_F(DersPenceresiTesti, YazilanBolunus) {
+    struct Durum {
+        const char* yazi;
+        QList<int> bloklar;  // after typing, starting from 2
+        const char* mesaj;
+        bool kaydedilebilir;
+        const char* saatCipi;  // the hours chip selected, "" for none
+    };
+    const Durum durumlar[] = {
+        {"3+2", {3, 2}, "", true, "5"},
+        {"2,2;1", {2, 2, 1}, "", true, "5"},
+        {" 4  4 + 4 ", {4, 4, 4}, "", true, "12"},
+        {"3+x", {3}, "Ör. 2+2+1 biçiminde yazın.", true, "3"},  // "3+" was read before the x
+        {"+", {2}, "Ör. 2+2+1 biçiminde yazın.", true, "2"},
+        {"2+2+2+2+2+2",
+         {2, 2, 2, 2, 2, 2},
+         "En fazla 5 parça olabilir (her parça ayrı güne konur).",
+         false,
+         "12"},
+        {"9", {9}, "Bir parça günde 8 saatten uzun olamaz.", false, "9"},
+        {"5+5+5", {5, 5, 5}, "", true, ""},
+    };
+    for (const Durum& d : durumlar) {
+        ac();
+        yaz("dersAdi", q("Fizik"));
+        yaz("dagilimAlani", q(d.yazi));
+        EXPECT_EQ(pencere->ders().bloklar, d.bloklar) << d.yazi;
+        EXPECT_EQ(mesaj(), q(d.mesaj)) << d.yazi;
+        EXPECT_EQ(kaydedilebilir(), d.kaydedilebilir) << d.yazi;
+        EXPECT_EQ(seciliCipler(q("saat-")).join(u','), q(d.saatCipi)) << d.yazi;
+        EXPECT_EQ(alan("dagilimAlani")->text(), q(d.yazi));
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+TEST_F(DersPenceresiTesti, OkunamayanBolunusKaydetDurumunuDegistirmez) {
+    ac();
+    yaz("dersAdi", q("Fizik"));
+    yaz("dagilimAlani", q("2+2+2+2+2+2"));
+    ASSERT_FALSE(kaydedilebilir());
+    QTest::keyClick(alan("dagilimAlani"), Qt::Key_End);
+    klavyedenYaz(alan("dagilimAlani"), q("x"));
+    bekle();
+    EXPECT_FALSE(kaydedilebilir());
+    EXPECT_EQ(pencere->ders().bloklar, (QList<int>{2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(mesaj(), q("Ör. 2+2+1 biçiminde yazın."));
+    tikla(cip(q("dagilim-4+2+2+2+2")));
+    EXPECT_TRUE(kaydedilebilir());
+    EXPECT_EQ(mesaj(), QString());
+}
+
+TEST_F(DersPenceresiTesti, KisaltmaElleYazilanaKadarAdiIzler) {
+    ac();
+    yaz("dersAdi", q("Matematik"));
+    EXPECT_EQ(alan("kisaAd")->text(), q("MAT"));
+    yaz("dersAdi", q("Seçmeli Uygulama"));
+    EXPECT_EQ(alan("kisaAd")->text(), q("SU"));
+    yaz("kisaAd", q("SEÇ"));
+    yaz("dersAdi", q("Fizik"));
+    EXPECT_EQ(alan("kisaAd")->text(), q("SEÇ"));
+    EXPECT_EQ(baslik(), q("9-A için ders ekle"));
+}
+
+TEST_F(DersPenceresiTesti, VarOlanDersinKisaltmasiAdiIzlemez) {
+    okul.dersler = {ders("d1", "Fizik", {q("a")}, {2})};
+    ac(okul.dersler[0]);
+    EXPECT_EQ(baslik(), q("Fizik — 9-A"));
+    yaz("dersAdi", q("Matematik"));
+    EXPECT_EQ(alan("kisaAd")->text(), q("FİZ"));
+    EXPECT_EQ(baslik(), q("Matematik — 9-A"));
+}
+
+TEST_F(DersPenceresiTesti, KaydederkenKisaltma) {
+    struct Durum {
+        const char* kisa;
+        const char* beklenen;
+    };
+    for (const Durum& d : {Durum{"", "TDE"}, Durum{" mat ", "MAT"}, Durum{"inö", "İNÖ"}}) {
+        ac();
+        yaz("dersAdi", q("  Türk Dili ve Edebiyatı "));
+        yaz("kisaAd", q(d.kisa));
+        tikla(pencere->onayDugmesi());
+        ASSERT_FALSE(okul.dersler.isEmpty());
+        EXPECT_EQ(okul.dersler.last().ad, q("Türk Dili ve Edebiyatı"));
+        EXPECT_EQ(okul.dersler.last().kisa, q(d.beklenen)) << d.kisa;
+    }
+}
+
+TEST_F(DersPenceresiTesti, KaydetmekVarOlaniYerindeDegistirirYeniyiSonaEklerTekAdim) {
+    okul.dersler = {ders("d1", "Fizik", {q("a")}, {2}), ders("d2", "Kimya", {q("a")}, {2})};
+    ac(okul.dersler[0]);
+    yaz("dersAdi", q("Fizik Uygulama"));
+    tikla(cip(q("saat-3")));
+    tikla(pencere->onayDugmesi());
+    EXPECT_TRUE(!gezgin.ustRota() || !gezgin.ustRota()->acik());
+    ASSERT_EQ(okul.dersler.size(), 2);
+    EXPECT_EQ(okul.dersler[0].ad, q("Fizik Uygulama"));
+    EXPECT_EQ(okul.dersler[0].bloklar, (QList<int>{2, 1}));
+    EXPECT_EQ(okul.dersler[0].kisa, q("FİZ"));
+
+    ac();
+    yaz("dersAdi", q("Tarih"));
+    tikla(pencere->onayDugmesi());
+    ASSERT_EQ(okul.dersler.size(), 3);
+    EXPECT_EQ(okul.dersler[2].ad, q("Tarih"));
+    EXPECT_EQ(okul.dersler[2].siniflar, QStringList{q("a")});
+
+    ASSERT_TRUE(durum->geriAl());
+    EXPECT_EQ(okul.dersler.size(), 2);
+    ASSERT_TRUE(durum->geriAl());
+    EXPECT_EQ(okul.dersler[0].ad, q("Fizik"));
+    EXPECT_FALSE(durum->geriAlinabilir());
+}
+
+TEST_F(DersPenceresiTesti, VazgecHicbirSeyiDegistirmez) {
+    okul.dersler = {ders("d1", "Fizik", {q("a")}, {2})};
+    const Okul once = okul;
+    ac(okul.dersler[0]);
+    yaz("dersAdi", q("Kimya"));
+    tikla(cip(q("saat-4")));
+    tikla(pencere->vazgecDugmesi());
+    EXPECT_EQ(okul.dersler, once.dersler);
+    EXPECT_FALSE(durum->geriAlinabilir());
+}
+
+TEST_F(DersPenceresiTesti, AdOnerileriTurkceSuzulur) {
+    okul.dersler = {ders("d1", "Işık ve Gölge", {q("b")}, {2})};
+    ac();
+    yaz("dersAdi", q("ışı"));
+    QCompleter* tamamlayici = alan("dersAdi")->completer();
+    ASSERT_TRUE(tamamlayici);
+    QStringList oneriler;
+    for (int i = 0; i < tamamlayici->model()->rowCount(); ++i)
+        oneriler << tamamlayici->model()->index(i, 0).data().toString();
+    EXPECT_EQ(oneriler, QStringList{q("Işık ve Gölge")});
+    yaz("dersAdi", q("ingi"));
+    oneriler.clear();
+    for (int i = 0; i < tamamlayici->model()->rowCount(); ++i)
+        oneriler << tamamlayici->model()->index(i, 0).data().toString();
+    EXPECT_EQ(oneriler, QStringList{q("İngilizce")});
+    QTest::keyClick(tamamlayici->popup(), Qt::Key_Down);
+    QTest::keyClick(tamamlayici->popup(), Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(alan("dersAdi")->text(), q("İngilizce"));
+    EXPECT_EQ(alan("kisaAd")->text(), q("İNG"));
+}
+
+TEST_F(DersPenceresiTesti, OnerilenOgretmenlerVeSecici) {
+    okul.ogretmenler = {Ogretmen{.id = q("f1"), .ad = q("Ali Fizikçi"), .brans = q("Fizik")},
+                        Ogretmen{.id = q("f2"), .ad = q("Banu Laborant"), .brans = q("Fizik Laboratuvarı")},
+                        Ogretmen{.id = q("m1"), .ad = q("Cem Matematikçi"), .brans = q("Matematik")}};
+    okul.dersler = {ders("d1", "Fizik", {q("b")}, {4}, {q("f1")})};
+    ac();
+    EXPECT_FALSE(cip(q("oneri-f1")));
+    yaz("dersAdi", q("Fizik"));
+    ASSERT_TRUE(cip(q("oneri-f2")));
+    EXPECT_EQ(cip(q("oneri-f2"))->text(), q("Banu Laborant (0 saat)"));
+    EXPECT_EQ(cip(q("oneri-f1"))->text(), q("Ali Fizikçi (4 saat)"));
+    EXPECT_FALSE(cip(q("oneri-m1")));
+    tikla(cip(q("oneri-f2")));
+    EXPECT_EQ(pencere->ders().ogretmenler, QStringList{q("f2")});
+    EXPECT_EQ(cip(q("ogretmen-f2"))->text(), q("Banu Laborant · 0 saat"));
+    EXPECT_FALSE(cip(q("oneri-f2")));
+
+    // The picker leaves out the chosen teacher, takes the highlighted one on Enter and empties itself.
+    QLineEdit* arama = alan("ogretmenArama");
+    arama->setFocus();
+    klavyedenYaz(arama, q("a"));
+    bekle();
+    QAbstractItemView* secenekler = nullptr;  // a popup window of its own
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == q("ogretmenSecenekleri")) secenekler = qobject_cast<QAbstractItemView*>(w);
+    ASSERT_TRUE(secenekler);
+    ASSERT_TRUE(secenekler->isVisible());
+    QStringList adlar;
+    for (int i = 0; i < secenekler->model()->rowCount(); ++i)
+        adlar << secenekler->model()->index(i, 0).data().toString();
+    EXPECT_EQ(adlar,
+              (QStringList{q("Ali Fizikçi\nFizik · 4 saat"), q("Cem Matematikçi\nMatematik · 0 saat")}));
+    QTest::keyClick(secenekler, Qt::Key_Down);
+    QTest::keyClick(secenekler, Qt::Key_Down);
+    QTest::keyClick(secenekler, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arama->text().isEmpty(); }, 2000));
+    EXPECT_EQ(pencere->ders().ogretmenler, (QStringList{q("f2"), q("m1")}));
+
+    // The delete mark of a chip takes the teacher off again.
+    Cip* secilen = cip(q("ogretmen-f2"));
+    QTest::mouseClick(secilen, Qt::LeftButton, {}, secilen->silmeAlani().center());
+    bekle();
+    EXPECT_EQ(pencere->ders().ogretmenler, QStringList{q("m1")});
+}
+
+TEST_F(DersPenceresiTesti, OgretmenYoksaSeciciYolGosterir) {
+    ac();
+    EXPECT_EQ(alan("ogretmenArama")->placeholderText(),
+              q("Önce \"Öğretmenler\" bölümünden öğretmen ekleyin"));
+}
+
+TEST_F(DersPenceresiTesti, BirlikteIslenenSiniflar) {
+    ac();
+    Cip* a = cip(q("sinif-a"));
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->isVisible());  // the section starts closed for one class
+    tikla(pencere->findChild<QWidget*>(q("birlesikBaslik")));
+    ASSERT_TRUE(a->isVisible());
+    tikla(a);
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_EQ(pencere->ders().siniflar, QStringList{q("a")});
+    tikla(cip(q("sinif-x")));
+    EXPECT_EQ(pencere->ders().siniflar, (QStringList{q("a"), q("x")}));
+    EXPECT_EQ(yazi(q("birlesikAltYazi")), q("Birlikte: 9-A, 10-A"));
+    EXPECT_EQ(baslik(), q("9-A, 10-A için ders ekle"));
+    tikla(a);
+    EXPECT_EQ(pencere->ders().siniflar, QStringList{q("x")});
+
+    gezgin.ustRota()->kapat();
+    bekle();
+    okul.dersler = {ders("d1", "Müzik", {q("b"), q("a")}, {2})};
+    ac(okul.dersler[0]);
+    EXPECT_TRUE(cip(q("sinif-a"))->isVisible());
+    EXPECT_EQ(yazi(q("birlesikAltYazi")), q("Birlikte: 9-B, 9-A"));
+}
+
+TEST_F(DersPenceresiTesti, DerslikSecimi) {
+    ac();
+    EXPECT_FALSE(pencere->findChild<QComboBox*>(q("derslikSecimi")));
+    gezgin.ustRota()->kapat();
+    bekle();
+
+    okul.derslikler = {Derslik{.id = q("m1"), .ad = q("Spor salonu")},
+                       Derslik{.id = q("m2"), .ad = q("Lab")}};
+    Ders kayip = ders("d1", "Fizik", {q("a")}, {2});
+    kayip.derslik = q("silinmis");
+    okul.dersler = {kayip};
+    ac(kayip);
+    auto* secim = pencere->findChild<QComboBox*>(q("derslikSecimi"));
+    ASSERT_TRUE(secim);
+    EXPECT_EQ(secim->currentText(), q("Kendi sınıfında"));
+    tikla(pencere->onayDugmesi());
+    EXPECT_EQ(okul.dersler[0].derslik, q("silinmis"));
+
+    ac(okul.dersler[0]);
+    secim = pencere->findChild<QComboBox*>(q("derslikSecimi"));
+    secim->setFocus();
+    QTest::keyClick(secim, Qt::Key_End);
+    tikla(pencere->onayDugmesi());
+    EXPECT_EQ(okul.dersler[0].derslik, q("m2"));
+    ac(okul.dersler[0]);
+    secim = pencere->findChild<QComboBox*>(q("derslikSecimi"));
+    EXPECT_EQ(secim->currentText(), q("Lab"));
+    secim->setFocus();
+    QTest::keyClick(secim, Qt::Key_Home);
+    tikla(pencere->onayDugmesi());
+    EXPECT_EQ(okul.dersler[0].derslik, std::nullopt);
+}
+
+}  // namespace
