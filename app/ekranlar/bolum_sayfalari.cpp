@@ -6,6 +6,7 @@
 
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
+#include "ekranlar/program/program_sayfasi.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ QWidget* basitSayfa(Bolum bolum, BolumGecisi git) {
 
 QString bolumAdi(Bolum bolum) { return QString::fromUtf8(bolumler[bolumSirasi(bolum)].ad); }
 
-QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& /*durum*/, BolumGecisi git) {
+QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git) {
+    if (bolum == Bolum::program) return new ProgramSayfasi(durum, std::move(git));
     return basitSayfa(bolum, std::move(git));
 }
