@@ -1,5 +1,6 @@
 // Runs one whole distribution of a school file as the application does and prints its figures:
-//   dagitim_bench --okul FILE --sure SN [--tohum N]
+//   dagitim_bench --okul FILE --sure SN [--tohum N] [--kaydet FILE]
+// With --kaydet the school is written with its new timetable, the old one kept as the previous.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -65,7 +66,7 @@ int calistir(const QCommandLineParser& cozucu) {
     std::optional<int> tohum;
     if (cozucu.isSet(QStringLiteral("tohum")))
         tohum = tamsayiSecenegi(cozucu, QStringLiteral("tohum"), 0, INT_MAX);
-    const Okul okul = okulDosyasiOku(cozucu.value(QStringLiteral("okul")));
+    Okul okul = okulDosyasiOku(cozucu.value(QStringLiteral("okul")));
 
     QFuture<DagitimSonucu> is = programiDagit(okul, sure, tohum);
     is.waitForFinished();
@@ -76,6 +77,11 @@ int calistir(const QCommandLineParser& cozucu) {
         return 2;
     }
     standartCiktiyaYaz((satir(okul, *sonuc.dagitilanProgram) + u'\n').toUtf8());
+    if (cozucu.isSet(QStringLiteral("kaydet"))) {
+        okul.oncekiProgram = std::move(okul.program);
+        okul.program = *sonuc.dagitilanProgram;
+        okulDosyasiYaz(cozucu.value(QStringLiteral("kaydet")), okul);
+    }
     return 0;
 }
 
@@ -90,7 +96,9 @@ int main(int argc, char** argv) {
         {{QStringLiteral("okul"), QStringLiteral("Okul dosyası (JSON)."), QStringLiteral("dosya")},
          {QStringLiteral("sure"), QStringLiteral("Arama süresi, saniye."), QStringLiteral("sn")},
          {QStringLiteral("tohum"), QStringLiteral("Rastgele tohum; verilmezse saatten."),
-          QStringLiteral("n")}});
+          QStringLiteral("n")},
+         {QStringLiteral("kaydet"), QStringLiteral("Okulu yeni programıyla bu dosyaya yazar."),
+          QStringLiteral("dosya")}});
     cozucu.process(uygulama);
     try {
         return calistir(cozucu);

@@ -107,4 +107,33 @@ TEST(DagitimBenchProgrami, SinirDisindakiSureyiAdiylaSoyler) {
     }
 }
 
+TEST(DagitimBenchProgrami, KaydetOkuluYeniProgramiylaYazar) {
+    QTemporaryDir klasor;
+    const QString ilk = klasor.filePath(u"ilk.json"_s);
+    const QString ikinci = klasor.filePath(u"ikinci.json"_s);
+    const QString ucuncu = klasor.filePath(u"ucuncu.json"_s);
+    ASSERT_EQ(ornekOkul({u"--cikti"_s, ilk}).cikis, 0);
+    const auto dagit = [](const QString& okul, const QString& hedef, std::optional<rlim_t> sinir = {}) {
+        return calistir(QStringLiteral(DAGITIM_BENCH_PROGRAMI),
+                        {u"--okul"_s, okul, u"--sure"_s, u"0"_s, u"--tohum"_s, u"1"_s, u"--kaydet"_s, hedef},
+                        {}, sinir);
+    };
+    ASSERT_EQ(dagit(ilk, ikinci).cikis, 0);
+    ASSERT_EQ(dagit(ikinci, ucuncu).cikis, 0) << "what it writes it reads back";
+
+    const Json once = jsonOku(dosyaOku(ikinci).toStdString());
+    const Json sonra = jsonOku(dosyaOku(ucuncu).toStdString());
+    EXPECT_TRUE(once.contains("program"));
+    EXPECT_FALSE(once.contains("onceki"));
+    EXPECT_EQ(sonra["onceki"], once["program"]) << "the old timetable becomes the previous one";
+    EXPECT_EQ(sonra["dersler"], jsonOku(dosyaOku(ilk).toStdString())["dersler"]);
+
+    // A write cut short fails and leaves the file that was there.
+    dosyaYaz(ucuncu, "eski");
+    const Calisma yarim = dagit(ikinci, ucuncu, 1024);
+    EXPECT_EQ(yarim.cikis, 1);
+    EXPECT_TRUE(yarim.hata.startsWith(u"Hata: Dosya yazılamadı: "_s + ucuncu)) << yarim.hata.toStdString();
+    EXPECT_EQ(dosyaOku(ucuncu), "eski");
+}
+
 }  // namespace
