@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
@@ -171,6 +173,25 @@ TEST_F(ProgramSayfasiTesti, UyarilarIkiSatirlaBaslarHepsiAcilir) {
 
     tikla(gezgin.findChildren<QWidget*>(q("sorunSatiri")).value(1));
     EXPECT_EQ(ekran_->sayfa(), Bolum::dersler);
+}
+
+TEST_F(ProgramSayfasiTesti, UzunSorunListesiSinirdaKaydirilir) {
+    Okul o = kucukOkul();
+    for (int i = 0; i < 15; ++i) {
+        Ders d = ders("x", "x", {1}, {});
+        d.id = QStringLiteral("t%1").arg(i);
+        d.ad = QStringLiteral("Seçmeli %1").arg(i);
+        o.dersler << d;
+    }
+    ac(o);
+    auto* liste = bul<QWidget>(q("sorunKarti"))->findChild<QScrollArea*>();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_LT(liste->height(), 220) << "two rows need less";
+    tikla(bul<QPushButton>(q("hepsiniGoster")));
+    EXPECT_EQ(sorunSatirlari(), 15);
+    liste = bul<QWidget>(q("sorunKarti"))->findChild<QScrollArea*>();
+    EXPECT_EQ(liste->height(), 220);
+    EXPECT_TRUE(liste->verticalScrollBar()->isVisible());
 }
 
 TEST_F(ProgramSayfasiTesti, DagitimIlerlemeGosterirSonraSonucuGeriAlinir) {
