@@ -1,41 +1,15 @@
 // One keystroke into the school's name on the largest sample school: from the change to a school
 // screen that shows it. It must stay well within a frame (16 ms).
-#include <QTemporaryDir>
-
-#include "bilesenler/gezgin.h"
-#include "ekranlar/okul_ekrani.h"
-#include "qt_bench.h"
-#include "tevrine_motor/senaryolar.h"
-#include "veri/dosya_deposu.h"
-#include "veri/okul_durumu.h"
-#include "veri/ornek_okul.h"
+#include "bench/ekran_benchi.h"
 
 namespace {
 
-tevrine_motor::OkulProfili profil(const std::string& kimlik) {
-    for (const auto& p : tevrine_motor::ornekProfiller())
-        if (p.kimlik == kimlik) return p;
-    throw std::invalid_argument(kimlik);
-}
-
 void yaziDegisikligi(benchmark::State& durum) {
-    QTemporaryDir klasor;
-    DosyaDeposu depo(klasor.path());
-    Gezgin gezgin;
-    gezgin.resize(1440, 900);
-    gezgin.show();
-    auto okul = std::make_shared<Okul>(ornekOkul(profil("anadolu-buyuk")));
-    auto* ekran = new OkulEkrani(okul, depo);
-    gezgin.sayfaAc(ekran);
-    QCoreApplication::processEvents();
-    int n = 0;
-    for (auto _ : durum) {
-        const QString ad = QStringLiteral("Lise %1").arg(++n);
-        ekran->durum().degistir([&ad](Okul& o) { o.ad = ad; }, QStringLiteral("ad"));
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    ekran->durum().dispose();
+    ekranDegisikligiOlc(durum, ornekOkul(ornekProfil("anadolu-buyuk")), std::nullopt,
+                        [](OkulDurumu& d, int n) {
+                            const QString ad = QStringLiteral("Lise %1").arg(n);
+                            d.degistir([&ad](Okul& o) { o.ad = ad; }, QStringLiteral("ad"));
+                        });
 }
 BENCHMARK(yaziDegisikligi)->Unit(benchmark::kMillisecond);
 
