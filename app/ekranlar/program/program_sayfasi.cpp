@@ -22,6 +22,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
+#include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/program/yeniden_dagitma_penceresi.h"
 #include "tema.h"
 #include "veri/metin.h"
@@ -329,8 +330,7 @@ QWidget* ProgramSayfasi::baslik(int engelSayisi) {
     if (programli && !calisiyor) {
         QPushButton* cikti = dugme(DugmeTuru::cizgili, QStringLiteral("Çıktı al"), Simge::yazdir);
         cikti->setObjectName(QStringLiteral("ciktiAl"));
-        cikti->setEnabled(false);
-        cikti->setToolTip(QStringLiteral("Çıktılar programın bu sürümünde henüz alınamıyor."));
+        connect(cikti, &QPushButton::clicked, this, [this] { ciktiAl(this, durum()); });
         eylemler << new TanitimHedefi(QStringLiteral("ciktiAl"), cikti);
     }
     QPushButton* dagit =

@@ -11,6 +11,7 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/sayfa_parcalari.h"
+#include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "veri/anahtarlar.h"
 #include "veri/dagitim.h"
@@ -234,7 +235,10 @@ TEST_F(ProgramSayfasiTesti, DagitimIlerlemeGosterirSonraSonucuGeriAlinir) {
     EXPECT_EQ(dagitDugmesi()->text(), q("Yeniden dağıt"));
     EXPECT_TRUE(dagitDugmesi()->isEnabled());
     ASSERT_NE(bul<QPushButton>(q("ciktiAl")), nullptr);
-    EXPECT_FALSE(bul<QPushButton>(q("ciktiAl"))->isEnabled()) << "its dialog is not there yet";
+    tikla(bul<QPushButton>(q("ciktiAl")));
+    EXPECT_NE(gezgin.findChild<CiktiPenceresi*>(), nullptr) << "the output dialog opens";
+    gezgin.ustRota()->kapat();
+    bekle();
     EXPECT_EQ(bul<QLabel>(q("bosDurumBasligi")), nullptr);
     const KayitliProgram ilk = *okul().program;
 
