@@ -75,7 +75,7 @@ public:
         duzen->setContentsMargins(8, 6, 8, 6);
         duzen->setSpacing(10);
         const bool engel = sorun.turu == SorunTuru::engel;
-        duzen->addWidget(new SimgeGorunumu(engel ? Simge::kapat : Simge::uyari,
+        duzen->addWidget(new SimgeGorunumu(engel ? Simge::kapat : Simge::unlem,
                                            engel ? RenkKaynagi([] { return palet().hata; })
                                                  : RenkKaynagi([] { return palet().dikkat; }),
                                            18, this),
@@ -335,7 +335,7 @@ QWidget* ProgramSayfasi::baslik(int engelSayisi) {
     }
     QPushButton* dagit =
         dugme(DugmeTuru::dolu, programli ? QStringLiteral("Yeniden dağıt") : QStringLiteral("Programı dağıt"),
-              Simge::ampul);
+              Simge::sihirliDegnek);
     dagit->setObjectName(QStringLiteral("dagit"));
     dagit->setEnabled(engelSayisi == 0 && !calisiyor);
     connect(dagit, &QPushButton::clicked, this, &ProgramSayfasi::_dagitmayiOnayla);
@@ -462,15 +462,15 @@ QWidget* ProgramSayfasi::_ozet() {
         ekle(QStringLiteral("%1 çakışma kaldı").arg(p.kesinIhlal > 0 ? p.kesinIhlal : p.hatalar.size()),
              palet().hata, Simge::uyari);
     ekle(QStringLiteral("öğretmen başına %1 boş saat").arg(ondalik(p.ogretmenBasinaBosluk)), std::nullopt,
-         Simge::gecmis);
+         Simge::kumSaati);
     if (p.bosGunIsteyen > 0)
         ekle(QStringLiteral("boş gün isteği: %1/%2 karşılandı").arg(p.bosGunVerilen).arg(p.bosGunIsteyen),
-             std::nullopt, Simge::ampul);
+             std::nullopt, Simge::gunes);
     ekle(QStringLiteral("%1 · %2 sn").arg(tarihMetni(p.tarih)).arg((qint64(p.sureMs) + 500) / 1000),
-         std::nullopt, Simge::takvim);
-    if (p.elle) ekle(QStringLiteral("elle düzenlendi"), std::nullopt, Simge::duzenle);
+         std::nullopt, Simge::saat);
+    if (p.elle) ekle(QStringLiteral("elle düzenlendi"), std::nullopt, Simge::el);
     if (!o.sabitler.bosMu())
-        ekle(QStringLiteral("%1 ders sabit").arg(o.sabitler.boyut()), std::nullopt, Simge::kalkan);
+        ekle(QStringLiteral("%1 ders sabit").arg(o.sabitler.boyut()), std::nullopt, Simge::raptiye);
     if (o.oncekiProgram) {
         auto* geri = new Cip(Cip::Tur::eylem, QStringLiteral("Önceki programa dön"));
         geri->setObjectName(QStringLiteral("oncekineDon"));
@@ -482,7 +482,7 @@ QWidget* ProgramSayfasi::_ozet() {
 
     if (durum().programEski())
         sutun->addWidget(serit(
-            Simge::esitle, [] { return palet().dikkat; }, [] { return palet().dikkatZemini; },
+            Simge::guncelleme, [] { return palet().dikkat; }, [] { return palet().dikkatZemini; },
             QStringLiteral(
                 "Program yapıldıktan sonra bilgiler değişti. Güncel program için \"Yeniden dağıt\" "
                 "düğmesine basın."),
@@ -499,7 +499,7 @@ QWidget* ProgramSayfasi::_ozet() {
 
 QWidget* ProgramSayfasi::bosDurum(int engelSayisi) const {
     if (engelSayisi > 0)
-        return new BosDurum(Simge::onay, QStringLiteral("Önce yukarıdaki sorunları düzeltin"),
+        return new BosDurum(Simge::denetimListesi, QStringLiteral("Önce yukarıdaki sorunları düzeltin"),
                             QStringLiteral("Kırmızı işaretli sorunlar giderilmeden program dağıtılamaz. Bir "
                                            "soruna tıklayınca ilgili bölüme gidersiniz."),
                             {});
