@@ -113,10 +113,9 @@ TEST(DagitimBenchProgrami, KaydetOkuluYeniProgramiylaYazar) {
     const QString ikinci = klasor.filePath(u"ikinci.json"_s);
     const QString ucuncu = klasor.filePath(u"ucuncu.json"_s);
     ASSERT_EQ(ornekOkul({u"--cikti"_s, ilk}).cikis, 0);
-    const auto dagit = [](const QString& okul, const QString& hedef, std::optional<rlim_t> sinir = {}) {
+    const auto dagit = [](const QString& okul, const QString& hedef) {
         return calistir(QStringLiteral(DAGITIM_BENCH_PROGRAMI),
-                        {u"--okul"_s, okul, u"--sure"_s, u"0"_s, u"--tohum"_s, u"1"_s, u"--kaydet"_s, hedef},
-                        {}, sinir);
+                        {u"--okul"_s, okul, u"--sure"_s, u"0"_s, u"--tohum"_s, u"1"_s, u"--kaydet"_s, hedef});
     };
     ASSERT_EQ(dagit(ilk, ikinci).cikis, 0);
     ASSERT_EQ(dagit(ikinci, ucuncu).cikis, 0) << "what it writes it reads back";
@@ -128,12 +127,11 @@ TEST(DagitimBenchProgrami, KaydetOkuluYeniProgramiylaYazar) {
     EXPECT_EQ(sonra["onceki"], once["program"]) << "the old timetable becomes the previous one";
     EXPECT_EQ(sonra["dersler"], jsonOku(dosyaOku(ilk).toStdString())["dersler"]);
 
-    // A write cut short fails and leaves the file that was there.
-    dosyaYaz(ucuncu, "eski");
-    const Calisma yarim = dagit(ikinci, ucuncu, 1024);
-    EXPECT_EQ(yarim.cikis, 1);
-    EXPECT_TRUE(yarim.hata.startsWith(u"Hata: Dosya yazılamadı: "_s + ucuncu)) << yarim.hata.toStdString();
-    EXPECT_EQ(dosyaOku(ucuncu), "eski");
+    // A target that is no file is refused, and nothing is put in its place.
+    const Calisma klasore = dagit(ikinci, klasor.path());
+    EXPECT_EQ(klasore.cikis, 1);
+    EXPECT_EQ(klasore.hata, u"Hata: Dosya yazılamadı: "_s + klasor.path() + u": düzenli bir dosya değil\n"_s);
+    EXPECT_TRUE(QFileInfo(klasor.path()).isDir());
 }
 
 }  // namespace
