@@ -504,6 +504,62 @@ void dersPenceresiAc(Gezgin& g) {
     sayfa->_dersPenceresi(sinifId, ders);
 }
 
+// The timetable page scenes keep a store of their own: a run that a scene leaves going is stored
+// there when it ends, where no other scene looks.
+DosyaDeposu& programDeposu() {
+    static QTemporaryDir klasor;
+    static DosyaDeposu depo(klasor.path());
+    return depo;
+}
+
+Okul programsizOkul() {
+    Okul okul = ornekOkul(tevrine_motor::ornekProfiller().front());
+    okul.id = QStringLiteral("okul_program");
+    return okul;
+}
+
+// The sample school with its timetable, a previous one and one pinned block.
+Okul sabitliProgramliOkul() {
+    Okul okul = programliOkul();
+    okul.id = QStringLiteral("okul_program");
+    okul.oncekiProgram = okul.program;
+    const tevrine_motor::Yerlesim& ilk = okul.program->yerlesim.front();
+    okul.sabitler.ekle(sabitAnahtari(ilk), hucreKodu(ilk.gun, ilk.saat));
+    return okul;
+}
+
+OkulEkrani* programEkrani(Gezgin& g, Okul okul) {
+    auto* ekran = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), programDeposu());
+    g.sayfaAc(ekran);
+    ekran->_git(Bolum::program);
+    return ekran;
+}
+
+// Blocked by a lesson longer than the day, with a lesson without a teacher as a warning.
+void sorunluProgramSayfasi(Gezgin& g) {
+    Okul okul = programsizOkul();
+    Ders uzun = okul.dersler.front();
+    uzun.id = QStringLiteral("d_uzun");
+    uzun.ad = QStringLiteral("Proje Çalışması");
+    uzun.bloklar = {10};
+    Ders ogretmensiz = okul.dersler.back();
+    ogretmensiz.id = QStringLiteral("d_bos");
+    ogretmensiz.ogretmenler.clear();
+    okul.dersler << uzun << ogretmensiz;
+    programEkrani(g, std::move(okul));
+}
+
+void sonucProgramSayfasi(Gezgin& g) { programEkrani(g, sabitliProgramliOkul()); }
+
+void dagitilanProgramSayfasi(Gezgin& g) { programEkrani(g, programsizOkul())->durum().dagit(60); }
+
+// Stale: a teacher's closed hours changed after the distribution.
+void eskiProgramSayfasi(Gezgin& g) {
+    Okul okul = sabitliProgramliOkul();
+    okul.ogretmenler.front().kapali.insert(hucreKodu(4, 7));
+    programEkrani(g, std::move(okul));
+}
+
 const QList<Sahne>& sahneler() {
     static const QList<Sahne> liste = {
         {QStringLiteral("bilesenler"), {1100, 1060}, [](Gezgin& g) { g.sayfaAc(bilesenSayfasi()); }},
@@ -688,6 +744,11 @@ const QList<Sahne>& sahneler() {
              for (const Alan& a : ekran->okul()->alanlar) mevcut.insert(a.kod);
              g.pencereAc(new AlanPenceresi(mevcut));
          }},
+        {QStringLiteral("program-bos"), {1100, 760}, sorunluProgramSayfasi},
+        {QStringLiteral("program-dagitiliyor"), {1100, 760}, dagitilanProgramSayfasi, 1600},
+        {QStringLiteral("program-sonuc"), {1100, 760}, sonucProgramSayfasi},
+        {QStringLiteral("program-sonuc-dar"), {700, 760}, sonucProgramSayfasi},
+        {QStringLiteral("program-eski"), {1100, 760}, eskiProgramSayfasi},
     };
     return liste;
 }
@@ -709,6 +770,7 @@ bool ciz(const Sahne& sahne, bool koyu, const QDir& klasor) {
     const bool kaydedildi = pencere->grab().save(yol);
     static const CiktiUretici gercekUretici = ciktiUretici();
     ciktiUretici() = gercekUretici;
+    dagitimlariDurdur();  // a run that the scene started ends with its window
     Tanitim::tur().bitir();
     guncellemeDurumu().ayarla(std::nullopt);
     return kaydedildi;

@@ -77,9 +77,11 @@ QList<Okul> DosyaDeposu::okullar() {
     return sonuc;
 }
 
-void DosyaDeposu::kaydet(const Okul& okul) {
-    atomikYaz(_dosya(okul.id), QByteArray::fromStdString(okul.toJson().dump()));
+void okulDosyasiYaz(const QString& yol, const Okul& okul) {
+    atomikYaz(yol, QByteArray::fromStdString(okul.toJson().dump()));
 }
+
+void DosyaDeposu::kaydet(const Okul& okul) { okulDosyasiYaz(_dosya(okul.id), okul); }
 
 void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
 

@@ -12,6 +12,8 @@ struct Okul;
 
 // One school file as the store reads it; throws VeriHatasi when it is not a readable school.
 Okul okulDosyasiOku(const QString& yol);
+// Writes one school file as the store writes it, atomically; throws VeriHatasi when it cannot.
+void okulDosyasiYaz(const QString& yol, const Okul& okul);
 
 // The file store: every school is "okullar/<id>.json", every backup "yedekler/<name>.json", and the
 // settings "ayarlar.json", all under the root folder given to the constructor (the application passes its

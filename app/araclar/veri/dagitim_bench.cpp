@@ -1,6 +1,7 @@
 // Runs one whole distribution of a school file as the application does and prints its figures, the
 // search's among them (time to the first timetable without hard violations, iterations, peak memory):
-//   dagitim_bench --okul FILE --sure SN [--tohum N]
+//   dagitim_bench --okul FILE --sure SN [--tohum N] [--kaydet FILE]
+// With --kaydet the school is written with its new timetable, the old one kept as the previous.
 #include <sys/resource.h>
 
 #include <QCommandLineParser>
@@ -83,7 +84,7 @@ int calistir(const QCommandLineParser& cozucu) {
     std::optional<int> tohum;
     if (cozucu.isSet(QStringLiteral("tohum")))
         tohum = tamsayiSecenegi(cozucu, QStringLiteral("tohum"), 0, INT_MAX);
-    const Okul okul = okulDosyasiOku(cozucu.value(QStringLiteral("okul")));
+    Okul okul = okulDosyasiOku(cozucu.value(QStringLiteral("okul")));
 
     tevrine_motor::CozumIstatistigi istatistik;
     QFuture<DagitimSonucu> is = programiDagit(okul, sure, tohum, &istatistik);
@@ -95,6 +96,11 @@ int calistir(const QCommandLineParser& cozucu) {
         return 2;
     }
     standartCiktiyaYaz((satir(okul, *sonuc.dagitilanProgram, istatistik) + u'\n').toUtf8());
+    if (cozucu.isSet(QStringLiteral("kaydet"))) {
+        okul.oncekiProgram = std::move(okul.program);
+        okul.program = *sonuc.dagitilanProgram;
+        okulDosyasiYaz(cozucu.value(QStringLiteral("kaydet")), okul);
+    }
     return 0;
 }
 
@@ -109,7 +115,9 @@ int main(int argc, char** argv) {
         {{QStringLiteral("okul"), QStringLiteral("Okul dosyası (JSON)."), QStringLiteral("dosya")},
          {QStringLiteral("sure"), QStringLiteral("Arama süresi, saniye."), QStringLiteral("sn")},
          {QStringLiteral("tohum"), QStringLiteral("Rastgele tohum; verilmezse saatten."),
-          QStringLiteral("n")}});
+          QStringLiteral("n")},
+         {QStringLiteral("kaydet"), QStringLiteral("Okulu yeni programıyla bu dosyaya yazar."),
+          QStringLiteral("dosya")}});
     cozucu.process(uygulama);
     try {
         return calistir(cozucu);

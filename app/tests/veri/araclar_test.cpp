@@ -107,4 +107,31 @@ TEST(DagitimBenchProgrami, SinirDisindakiSureyiAdiylaSoyler) {
     }
 }
 
+TEST(DagitimBenchProgrami, KaydetOkuluYeniProgramiylaYazar) {
+    QTemporaryDir klasor;
+    const QString ilk = klasor.filePath(u"ilk.json"_s);
+    const QString ikinci = klasor.filePath(u"ikinci.json"_s);
+    const QString ucuncu = klasor.filePath(u"ucuncu.json"_s);
+    ASSERT_EQ(ornekOkul({u"--cikti"_s, ilk}).cikis, 0);
+    const auto dagit = [](const QString& okul, const QString& hedef) {
+        return calistir(QStringLiteral(DAGITIM_BENCH_PROGRAMI),
+                        {u"--okul"_s, okul, u"--sure"_s, u"0"_s, u"--tohum"_s, u"1"_s, u"--kaydet"_s, hedef});
+    };
+    ASSERT_EQ(dagit(ilk, ikinci).cikis, 0);
+    ASSERT_EQ(dagit(ikinci, ucuncu).cikis, 0) << "what it writes it reads back";
+
+    const Json once = jsonOku(dosyaOku(ikinci).toStdString());
+    const Json sonra = jsonOku(dosyaOku(ucuncu).toStdString());
+    EXPECT_TRUE(once.contains("program"));
+    EXPECT_FALSE(once.contains("onceki"));
+    EXPECT_EQ(sonra["onceki"], once["program"]) << "the old timetable becomes the previous one";
+    EXPECT_EQ(sonra["dersler"], jsonOku(dosyaOku(ilk).toStdString())["dersler"]);
+
+    // A target that is no file is refused, and nothing is put in its place.
+    const Calisma klasore = dagit(ikinci, klasor.path());
+    EXPECT_EQ(klasore.cikis, 1);
+    EXPECT_EQ(klasore.hata, u"Hata: Dosya yazılamadı: "_s + klasor.path() + u": düzenli bir dosya değil\n"_s);
+    EXPECT_TRUE(QFileInfo(klasor.path()).isDir());
+}
+
 }  // namespace

@@ -42,6 +42,15 @@ TEST_F(DosyaDeposuTesti, KaydedilenOkulSikiJsonOlarakYazilirVeGeriOkunur) {
     EXPECT_EQ(okunan.first(), okul);
 }
 
+TEST_F(DosyaDeposuTesti, TekOkulDosyasiDeponunBicimindeYazilirVeOkunur) {
+    const Okul okul = denemeOkulu(u"okul1"_s, u"Atatürk Lisesi"_s);
+    const QString yol = kok.filePath(u"disarida.json"_s);
+    okulDosyasiYaz(yol, okul);
+    EXPECT_EQ(dosyaOku(yol), QByteArray::fromStdString(okul.toJson().dump()));
+    EXPECT_EQ(okulDosyasiOku(yol), okul);
+    EXPECT_THROW(okulDosyasiYaz(kok.filePath(u"yok/okul.json"_s), okul), VeriHatasi);
+}
+
 TEST_F(DosyaDeposuTesti, KayitVarOlaniVeArtakGeciciDosyayiDegistirir) {
     depo.kaydet(denemeOkulu(u"a"_s, u"Eski"_s));
     dosyaYaz(okulDosyasi(u"a"_s) + u".yeni"_s, "yarim kalmis");

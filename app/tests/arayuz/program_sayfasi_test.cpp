@@ -1,0 +1,448 @@
+#include "ekranlar/program/program_sayfasi.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/bildirim.h"
+#include "bilesenler/cip.h"
+#include "bilesenler/geri_al_tuslari.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "ekranlar/cikti_penceresi.h"
+#include "ekranlar/okul_ekrani.h"
+#include "veri/anahtarlar.h"
+#include "veri/dagitim.h"
+#include "veri/okul.h"
+#include "veri/okul_durumu.h"
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+Ders ders(const char* id, const char* ad, QList<int> bloklar, QStringList ogretmenler = {q("o1")}) {
+    return Ders{.id = q(id),
+                .ad = q(ad),
+                .kisa = q(id),
+                .siniflar = {q("s1")},
+                .ogretmenler = ogretmenler,
+                .derslik = std::nullopt,
+                .bloklar = bloklar};
+}
+
+// One class and one teacher whose lessons fit easily: nothing for the pre-check to report.
+Okul kucukOkul() {
+    Okul okul;
+    okul.ad = q("Küçük Lise");
+    okul.siniflar = {Sinif{.id = q("s1"), .ad = q("9-A")}};
+    okul.ogretmenler = {Ogretmen{.id = q("o1"), .ad = q("Ali Kaya")}};
+    okul.dersler = {ders("d1", "Matematik", {2, 2, 1}), ders("d2", "Fizik", {1, 1})};
+    return okul;
+}
+
+// A timetable of the small school, made at once with a fixed seed.
+KayitliProgram dagitilmis(const Okul& okul, int tohum = 3) {
+    QFuture<DagitimSonucu> is = programiDagit(okul, 0, tohum);
+    is.waitForFinished();
+    return is.result().dagitilanProgram.value();
+}
+
+class ProgramSayfasiTesti : public DepoluPencereTesti {
+protected:
+    void TearDown() override {
+        // A run left going by a failed assertion must not outlive its test.
+        dagitimlariDurdur();
+        if (ekran_) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !ekran_->durum().dagitimBaslangici(); }, 10000));
+        }
+        DepoluPencereTesti::TearDown();
+    }
+
+    ProgramSayfasi* ac(Okul okul) {
+        okul.id = q("okul_test");
+        ekran_ = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
+        gezgin.sayfaAc(ekran_);
+        bekle();
+        ekran_->_git(Bolum::program);
+        bekle();
+        return sayfa();
+    }
+
+    ProgramSayfasi* sayfa() const { return gezgin.findChild<ProgramSayfasi*>(); }
+    OkulDurumu& durum() const { return ekran_->durum(); }
+    const Okul& okul() const { return *ekran_->okul(); }
+    QPushButton* dagitDugmesi() const { return bul<QPushButton>(q("dagit")); }
+    bool calisiyor() const { return durum().dagitimBaslangici().has_value(); }
+
+    void tikla(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        bekle();
+    }
+
+    // Ends the run in progress now, with the best timetable found so far.
+    void bitir() {
+        dagitimlariDurdur();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !calisiyor(); }, 10000));
+        bekle();
+    }
+
+    QStringList ozetEtiketleri() const {
+        QStringList metinler;
+        if (auto* ozet = bul<QWidget>(q("ozet")))
+            for (const Etiket* e : ozet->findChildren<Etiket*>()) metinler << e->metin();
+        return metinler;
+    }
+
+    QStringList yazilar(const QString& ad) const {
+        QStringList metinler;
+        for (const QLabel* l : gezgin.findChildren<QLabel*>(ad)) metinler << l->text();
+        return metinler;
+    }
+
+    int sorunSatirlari() const { return int(gezgin.findChildren<QWidget*>(q("sorunSatiri")).size()); }
+
+    QString bildirim() const {
+        auto* b = gezgin.findChild<Bildirim*>();
+        return b && b->isVisible() ? b->mesaj() : QString();
+    }
+
+    QPointer<OkulEkrani> ekran_;
+};
+
+TEST(IlerlemeGorunumu, GecenSureButceyleOlculur) {
+    const struct {
+        qint64 gecenMs;
+        int butce;
+        std::optional<double> oran;
+        const char* basi;
+    } ornekler[] = {
+        {7900, 60, 7.9 / 60, "7 / 60 sn · "},
+        {63000, 60, 1.0, "63 / 60 sn · "},  // past the budget the bar stays full
+        {0, 20, 0.0, "0 / 20 sn · "},
+        {4000, 0, std::nullopt, "4 / 0 sn · "},  // no budget: a bar that only moves
+        {-30, 60, 0.0, "0 / 60 sn · "},          // a clock set back counts as no time
+    };
+    for (const auto& o : ornekler) {
+        const IlerlemeGorunumu g = ilerlemeGorunumu(o.gecenMs, o.butce);
+        ASSERT_EQ(g.oran.has_value(), o.oran.has_value()) << o.gecenMs;
+        if (o.oran) {
+            EXPECT_NEAR(*g.oran, *o.oran, 1e-9) << o.gecenMs;
+        }
+        EXPECT_TRUE(g.satir.startsWith(q(o.basi))) << g.satir.toStdString();
+    }
+    EXPECT_TRUE(ilerlemeGorunumu(0, 60).satir.endsWith(
+        q("sn · Önce çakışmasız bir program bulunur, kalan sürede boş saatler azaltılır.")));
+}
+
+TEST_F(ProgramSayfasiTesti, EngelliOkulDagitilamazVeSorunBolumuneGoturur) {
+    ac(Okul{});
+    EXPECT_EQ(yazilar(q("sorunBasligi")), QStringList{q("2 sorun düzeltilmeli")});
+    EXPECT_EQ(sorunSatirlari(), 2);
+    EXPECT_FALSE(dagitDugmesi()->isEnabled());
+    EXPECT_EQ(dagitDugmesi()->text(), q("Programı dağıt"));
+    EXPECT_EQ(bul<QLabel>(q("bosDurumBasligi"))->text(), q("Önce yukarıdaki sorunları düzeltin"));
+    EXPECT_EQ(bul<QPushButton>(q("hepsiniGoster")), nullptr) << "every problem is shown already";
+
+    tikla(dagitDugmesi());
+    EXPECT_FALSE(calisiyor());
+
+    // The first problem is the missing classes, fixed in the classes section.
+    tikla(gezgin.findChildren<QWidget*>(q("sorunSatiri")).value(0));
+    EXPECT_EQ(ekran_->sayfa(), Bolum::siniflar);
+}
+
+TEST_F(ProgramSayfasiTesti, UyarilarIkiSatirlaBaslarHepsiAcilir) {
+    Okul o = kucukOkul();
+    for (const char* id : {"d3", "d4", "d5"}) o.dersler << ders(id, id, {1}, {});
+    ac(o);
+    EXPECT_EQ(yazilar(q("sorunBasligi")), QStringList{q("3 uyarı")});
+    EXPECT_EQ(sorunSatirlari(), 2);
+    EXPECT_TRUE(dagitDugmesi()->isEnabled()) << "warnings do not stop a distribution";
+    EXPECT_EQ(bul<QLabel>(q("bosDurumBasligi"))->text(), q("Program henüz dağıtılmadı"));
+
+    auto* hepsi = bul<QPushButton>(q("hepsiniGoster"));
+    ASSERT_NE(hepsi, nullptr);
+    EXPECT_EQ(hepsi->text(), q("Hepsini göster (3)"));
+    tikla(hepsi);
+    EXPECT_EQ(sorunSatirlari(), 3);
+    EXPECT_EQ(bul<QPushButton>(q("hepsiniGoster"))->text(), q("Daha az göster"));
+    tikla(bul<QPushButton>(q("hepsiniGoster")));
+    EXPECT_EQ(sorunSatirlari(), 2);
+
+    tikla(gezgin.findChildren<QWidget*>(q("sorunSatiri")).value(1));
+    EXPECT_EQ(ekran_->sayfa(), Bolum::dersler);
+}
+
+TEST_F(ProgramSayfasiTesti, UzunSorunListesiSinirdaKaydirilir) {
+    Okul o = kucukOkul();
+    for (int i = 0; i < 15; ++i) {
+        Ders d = ders("x", "x", {1}, {});
+        d.id = QStringLiteral("t%1").arg(i);
+        d.ad = QStringLiteral("Seçmeli %1").arg(i);
+        o.dersler << d;
+    }
+    ac(o);
+    auto* liste = bul<QWidget>(q("sorunKarti"))->findChild<QScrollArea*>();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_LT(liste->height(), 220) << "two rows need less";
+    tikla(bul<QPushButton>(q("hepsiniGoster")));
+    EXPECT_EQ(sorunSatirlari(), 15);
+    liste = bul<QWidget>(q("sorunKarti"))->findChild<QScrollArea*>();
+    EXPECT_EQ(liste->height(), 220);
+    EXPECT_TRUE(liste->verticalScrollBar()->isVisible());
+}
+
+TEST_F(ProgramSayfasiTesti, DagitimIlerlemeGosterirSonraSonucuGeriAlinir) {
+    GeriAlKisayollari tuslar(&gezgin);
+    ac(kucukOkul());
+    tikla(dagitDugmesi());
+    ASSERT_TRUE(calisiyor()) << "the first distribution asks nothing";
+    EXPECT_EQ(durum().dagitimSuresi(), 60);
+
+    auto* kart = bul<QWidget>(q("ilerlemeKarti"));
+    ASSERT_TRUE(kart->isVisible());
+    EXPECT_FALSE(dagitDugmesi()->isEnabled());
+    EXPECT_FALSE(bul<QWidget>(q("aramaSuresi"))->isEnabled());
+    EXPECT_EQ(bul<QWidget>(q("ciktiAl")), nullptr);
+    auto* cubuk = bul<QProgressBar>(q("ilerlemeCubugu"));
+    EXPECT_TRUE(bul<QLabel>(q("ilerlemeSatiri"))->text().startsWith(q("0 / 60 sn")));
+    const int ilkDeger = cubuk->value();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cubuk->value() > ilkDeger; }, 3000))
+        << "the timer moves the bar";
+    EXPECT_EQ(bul<QWidget>(q("ilerlemeKarti")), kart) << "the card is updated, not built again";
+
+    // A second press while the run goes does nothing.
+    const std::optional<Zaman> baslangic = durum().dagitimBaslangici();
+    dagitDugmesi()->setEnabled(true);
+    tikla(dagitDugmesi());
+    EXPECT_EQ(durum().dagitimBaslangici(), baslangic);
+    EXPECT_EQ(bul<QWidget>(q("yenidenDagitmaPenceresi")), nullptr);
+
+    // The run outlives the page: coming back shows the same run's progress at once.
+    ekran_->_git(Bolum::dersler);
+    bekle();
+    ekran_->_git(Bolum::program);
+    bekle();
+    EXPECT_TRUE(bul<QWidget>(q("ilerlemeKarti"))->isVisible());
+
+    bitir();
+    ASSERT_TRUE(okul().program);
+    EXPECT_FALSE(bul<QWidget>(q("ilerlemeKarti"))->isVisible());
+    EXPECT_EQ(bul<QWidget>(q("oncekineDon")), nullptr) << "no previous timetable yet";
+    EXPECT_EQ(dagitDugmesi()->text(), q("Yeniden dağıt"));
+    EXPECT_TRUE(dagitDugmesi()->isEnabled());
+    ASSERT_NE(bul<QPushButton>(q("ciktiAl")), nullptr);
+    tikla(bul<QPushButton>(q("ciktiAl")));
+    EXPECT_NE(gezgin.findChild<CiktiPenceresi*>(), nullptr) << "the output dialog opens";
+    gezgin.ustRota()->kapat();
+    bekle();
+    EXPECT_EQ(bul<QLabel>(q("bosDurumBasligi")), nullptr);
+    const KayitliProgram ilk = *okul().program;
+
+    tikla(dagitDugmesi());
+    ASSERT_TRUE(calisiyor());
+    bitir();
+    EXPECT_NE(bul<QWidget>(q("oncekineDon")), nullptr);
+    EXPECT_EQ(okul().oncekiProgram, ilk);
+
+    QTest::keyClick(&gezgin, Qt::Key_Z, Qt::ControlModifier);
+    bekle();
+    EXPECT_EQ(okul().program, ilk);
+    EXPECT_FALSE(okul().oncekiProgram);
+}
+
+TEST_F(ProgramSayfasiTesti, HicYerlestiremeyenDagitimSebepleriniSayar) {
+    Okul o = kucukOkul();
+    o.program = dagitilmis(o);
+    const KayitliProgram eski = *o.program;
+    // Ten lessons with a block longer than the day: the pre-check keeps the button off, so the run is
+    // started from the edit state, as a run started before the data changed would end.
+    for (int i = 0; i < 10; ++i) {
+        Ders d = ders("x", "Uzun", {9});
+        d.id = QStringLiteral("u%1").arg(i);
+        d.ad = QStringLiteral("Uzun %1").arg(i);
+        o.dersler << d;
+    }
+    ac(o);
+    EXPECT_FALSE(dagitDugmesi()->isEnabled());
+    durum().dagit(0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !calisiyor(); }, 10000));
+    bekle();
+
+    auto* kart = bul<QWidget>(q("sebepKarti"));
+    ASSERT_NE(kart, nullptr);
+    const QStringList sebepler = yazilar(q("sebep"));
+    ASSERT_EQ(sebepler.size(), 8) << "only the first eight reasons";
+    EXPECT_TRUE(sebepler[0].startsWith(q("• Uzun 0 için 9 saatlik uygun boşluk yok")))
+        << sebepler[0].toStdString();
+    EXPECT_EQ(okul().program, eski) << "the older timetable stays";
+    EXPECT_NE(bul<QWidget>(q("ozet")), nullptr) << "with its summary";
+    EXPECT_NE(bul<QWidget>(q("eskiSeridi")), nullptr);
+}
+
+// How the redistribution question is answered, and what each answer leaves.
+struct SabitCevabi {
+    const char* dugme;
+    bool dagitilir;
+    bool sabitKalir;
+};
+
+class SabitliYenidenDagitma : public ProgramSayfasiTesti,
+                              public ::testing::WithParamInterface<SabitCevabi> {};
+
+TEST_P(SabitliYenidenDagitma, CevabaGoreDagitir) {
+    const SabitCevabi& c = GetParam();
+    Okul o = kucukOkul();
+    o.program = dagitilmis(o);
+    const tevrine_motor::Yerlesim& ilkBlok = o.program->yerlesim.front();
+    o.sabitler.ekle(sabitAnahtari(ilkBlok), hucreKodu(ilkBlok.gun, ilkBlok.saat));
+    const Okul onceki = o;
+    ac(o);
+    EXPECT_TRUE(ozetEtiketleri().contains(q("1 ders sabit")));
+
+    tikla(dagitDugmesi());
+    ASSERT_FALSE(calisiyor());
+    ASSERT_NE(bul<QWidget>(q("yenidenDagitmaPenceresi")), nullptr);
+    EXPECT_EQ(bul<QLabel>(q("yenidenDagitmaMetni"))->text(),
+              q("Sabitlenmiş 1 ders yerinde kalacak, diğer dersler yeniden yerleştirilecek. Beğenmezseniz "
+                "\"Önceki programa dön\" ile bu hâline geri dönebilirsiniz."));
+    EXPECT_EQ(bul<QPushButton>(q("dagitmaOnay"))->text(), q("Sabitlerle dağıt"));
+    EXPECT_EQ(bul<QPushButton>(q("sabitsizDagit"))->text(), q("Sabitleri kaldırıp baştan dağıt"));
+
+    tikla(bul<QPushButton>(q(c.dugme)));
+    EXPECT_EQ(bul<QWidget>(q("yenidenDagitmaPenceresi")), nullptr);
+    EXPECT_EQ(calisiyor(), c.dagitilir);
+    EXPECT_EQ(okul().sabitler.bosMu(), !c.sabitKalir);
+    if (!c.dagitilir) {
+        EXPECT_EQ(okul().program, onceki.program);
+        return;
+    }
+    bitir();
+    EXPECT_EQ(okul().oncekiProgram, onceki.program);
+    EXPECT_EQ(ozetEtiketleri().contains(q("1 ders sabit")), c.sabitKalir);
+    if (c.sabitKalir) {
+        const auto& yeni = okul().program->yerlesim;
+        const auto ayni = std::find_if(yeni.begin(), yeni.end(), [&](const tevrine_motor::Yerlesim& y) {
+            return y.ders == ilkBlok.ders && y.blok == ilkBlok.blok;
+        });
+        ASSERT_NE(ayni, yeni.end());
+        EXPECT_EQ(hucreKodu(ayni->gun, ayni->saat), hucreKodu(ilkBlok.gun, ilkBlok.saat)) << "the pin held";
+        return;
+    }
+    // Clearing the pins is its own undo step, before the new timetable's.
+    ASSERT_TRUE(durum().geriAl());
+    EXPECT_EQ(okul().program, onceki.program);
+    EXPECT_TRUE(okul().sabitler.bosMu());
+    ASSERT_TRUE(durum().geriAl());
+    EXPECT_EQ(okul().sabitler, onceki.sabitler);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cevaplar, SabitliYenidenDagitma,
+                         ::testing::Values(SabitCevabi{"dagitmaVazgec", false, true},
+                                           SabitCevabi{"dagitmaOnay", true, true},
+                                           SabitCevabi{"sabitsizDagit", true, false}));
+
+TEST_F(ProgramSayfasiTesti, ElleDuzenlenmisProgramSabitsizSorulur) {
+    Okul o = kucukOkul();
+    o.program = dagitilmis(o);
+    o.program->elle = true;
+    ac(o);
+    EXPECT_TRUE(ozetEtiketleri().contains(q("elle düzenlendi")));
+    tikla(dagitDugmesi());
+    ASSERT_NE(bul<QWidget>(q("yenidenDagitmaPenceresi")), nullptr);
+    EXPECT_TRUE(bul<QLabel>(q("yenidenDagitmaMetni"))->text().startsWith(q("Bu programda elle yaptığınız")));
+    EXPECT_EQ(bul<QPushButton>(q("dagitmaOnay"))->text(), q("Yine de dağıt"));
+    EXPECT_EQ(bul<QPushButton>(q("sabitsizDagit")), nullptr);
+
+    // Gone before the answer: the answer is dropped.
+    QPushButton* onay = bul<QPushButton>(q("dagitmaOnay"));
+    ekran_->_git(Bolum::dersler);
+    bekle();
+    tikla(onay);
+    EXPECT_FALSE(calisiyor());
+}
+
+TEST_F(ProgramSayfasiTesti, OncekiProgramaDonmekIkisiniDegistirir) {
+    Okul o = kucukOkul();
+    KayitliProgram a = dagitilmis(o, 3);
+    KayitliProgram b = dagitilmis(o, 4);
+    b.tarih = Zaman::mikrosaniyeden(a.tarih.mikrosaniye() - 86'400'000'000);
+    o.program = a;
+    o.oncekiProgram = b;
+    o.sabitler.ekle(q("d1#0"), 0);
+    ac(o);
+
+    tikla(bul<QWidget>(q("oncekineDon")));
+    EXPECT_EQ(okul().program, b);
+    EXPECT_EQ(okul().oncekiProgram, a);
+    EXPECT_EQ(okul().sabitler.boyut(), 1) << "pins are not touched";
+    EXPECT_EQ(bildirim(), q("Önceki programa dönüldü. İsterseniz aynı düğmeyle yeniden geçebilirsiniz."));
+
+    tikla(bul<QWidget>(q("oncekineDon")));
+    EXPECT_EQ(okul().program, a);
+
+    ASSERT_TRUE(durum().geriAl()) << "each swap is one undo step";
+    EXPECT_EQ(okul().program, b);
+}
+
+TEST_F(ProgramSayfasiTesti, OzetRakamlariVeSeritler) {
+    Okul o = kucukOkul();
+    o.program = dagitilmis(o);
+    o.program->kesinIhlal = 0;
+    o.program->hatalar = {q("9-A: Pazartesi 1. saatte iki ders"), q("Ali Kaya: Salı 2. saatte iki ders")};
+    o.program->ogretmenBasinaBosluk = 1.26;
+    o.program->bosGunIsteyen = 3;
+    o.program->bosGunVerilen = 2;
+    o.program->sureMs = 59500;
+    o.program->tarih = Zaman::qDateTimeden(QDateTime(QDate(2026, 12, 14), QTime(9, 5)));
+    ac(o);
+
+    EXPECT_EQ(ozetEtiketleri(),
+              (QStringList{q("2 çakışma kaldı"), q("öğretmen başına 1,3 boş saat"),
+                           q("boş gün isteği: 2/3 karşılandı"), q("14 Aralık 2026, 9:05 · 60 sn")}));
+    EXPECT_NE(bul<QWidget>(q("cakismaSeridi")), nullptr);
+    EXPECT_EQ(bul<QWidget>(q("eskiSeridi")), nullptr);
+
+    // A changed lesson makes the timetable stale.
+    durum().degistir([](Okul& okul) { okul.dersler[1].bloklar = {2}; });
+    bekle();
+    EXPECT_NE(bul<QWidget>(q("eskiSeridi")), nullptr);
+    EXPECT_EQ(dagitDugmesi()->text(), q("Yeniden dağıt"));
+}
+
+TEST_F(ProgramSayfasiTesti, AramaSuresiBolumeDonunceNormaleDoner) {
+    ac(kucukOkul());
+    auto* sure = bul<BolumluDugme>(q("aramaSuresi"));
+    EXPECT_EQ(sure->secili(), 1);
+    EXPECT_EQ(sure->bolum(0)->toolTip(), q("Hızlı: 20 saniye arar. Taslak görmek için."));
+    tikla(sure->bolum(0));
+    EXPECT_EQ(sayfa()->aramaSuresi(), 20);
+    tikla(dagitDugmesi());
+    EXPECT_EQ(durum().dagitimSuresi(), 20);
+    bitir();
+
+    ekran_->_git(Bolum::dersler);
+    bekle();
+    ekran_->_git(Bolum::program);
+    bekle();
+    EXPECT_EQ(sayfa()->aramaSuresi(), 60);
+    EXPECT_EQ(bul<BolumluDugme>(q("aramaSuresi"))->secili(), 1);
+}
+
+TEST_F(ProgramSayfasiTesti, DarPencereKisaAciklamaGosterir) {
+    ac(kucukOkul());
+    const auto aciklama = [this] {
+        for (const QLabel* l : gezgin.findChildren<QLabel*>())
+            if (l->text().startsWith(q("Bilgiler tamamsa"))) return l->text();
+        return QString();
+    };
+    EXPECT_TRUE(aciklama().contains(q("\"Hızlı\" 20 saniye")));
+    gezgin.resize(700, 700);
+    bekle();
+    EXPECT_TRUE(aciklama().startsWith(q("Bilgiler tamamsa \"Programı dağıt\"a basın.")));
+}
+
+}  // namespace
