@@ -21,6 +21,12 @@ struct Sayfa {
     std::vector<YerlesikBlok> govde;
 };
 
+// The paper's width and height in points, as the page size defines it.
+QSizeF sayfaOlcusu(const SayfaKumesi& kume) {
+    const QSizeF dik = kume.boyut.size(QPageSize::Point);
+    return kume.yon == QPageLayout::Landscape ? dik.transposed() : dik;
+}
+
 QRectF icAlan(const SayfaKumesi& kume) {
     const QSizeF boyut = sayfaOlcusu(kume);
     return QRectF(QPointF(0, 0), boyut).marginsRemoved(kume.kenar);
@@ -146,11 +152,6 @@ QPageLayout sayfaDuzeni(const SayfaKumesi& kume) {
 }
 
 }  // namespace
-
-QSizeF sayfaOlcusu(const SayfaKumesi& kume) {
-    const QSizeF dik = kume.boyut.size(QPageSize::Point);
-    return kume.yon == QPageLayout::Landscape ? dik.transposed() : dik;
-}
 
 QByteArray pdfYaz(const BelgeBilgisi& bilgi, const std::vector<SayfaKumesi>& kumeler) {
     std::vector<Sayfa> sayfalar;

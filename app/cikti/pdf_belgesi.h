@@ -5,7 +5,6 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -39,9 +38,6 @@ struct BelgeBilgisi {
     QString olusturan;
     QDateTime tarih;
 };
-
-// The width and height of a page set's paper in points.
-QSizeF sayfaOlcusu(const SayfaKumesi& kume);
 
 // The whole PDF file of the page sets, in order.
 QByteArray pdfYaz(const BelgeBilgisi& bilgi, const std::vector<SayfaKumesi>& kumeler);

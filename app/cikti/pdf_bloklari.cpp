@@ -360,9 +360,9 @@ public:
     }
 
     double dogalGenislik(double genislik) const override {
-        const std::vector<double> w = genislikler(genislik);
         for (const SatirOgesi& o : ogeler_)
             if (o.genislik.tur == Genislik::Tur::esnek) return genislik;
+        const std::vector<double> w = genislikler(genislik);
         return std::accumulate(w.begin(), w.end(), 0.0);
     }
 
