@@ -74,6 +74,14 @@ TEST(ProgramDizini, SilinmisDersinYerlesimiAtlanirSiralarKaymaz) {
     EXPECT_THAT(hucre(d.sinif(u"s1"_s), 1), ElementsAre(std::pair{u"d1"_s, 1}));
 }
 
+// A block of no hours covers no cell, so its class and teacher get no (empty) map.
+TEST(ProgramDizini, SaatsizBlokAnahtarAcmaz) {
+    const ProgramDizini d =
+        dizin(okul({ders(u"d1"_s, u"MAT"_s, {u"s1"_s}, {u"o1"_s})}, {yerlesim("d1", 0, 0, 0)}));
+    EXPECT_THAT(d.siniflar(), IsEmpty());
+    EXPECT_THAT(d.ogretmenler(), IsEmpty());
+}
+
 TEST(ProgramDizini, AyniSaatteIkiDersCakismadirYerlesimSirasiyla) {
     const ProgramDizini d = dizin(okul({ders(u"d1"_s, u"MAT"_s, {u"s1"_s}, {u"o1"_s}),
                                         ders(u"d2"_s, u"FİZ"_s, {u"s1"_s, u"s2"_s}, {u"o1"_s})},
