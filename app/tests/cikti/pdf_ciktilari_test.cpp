@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QtConcurrent>
 #include <map>
 
 #include "cikti/sozler.h"
@@ -260,6 +261,19 @@ TEST(PdfCiktilari, OgretmenSayfasiOzetSatiriVeNobet) {
     PdfOkuyucu sule(cikti(kucukOkul(), {.tur = CiktiTuru::ogretmenProgrami, .hedef = u"o2"_s}));
     EXPECT_TRUE(sule.icerir(0, u"Okula geldiği gün: 2 · Boş saat: 0"_s));
     EXPECT_FALSE(sule.icerir(0, u"Nöbet:"_s));
+}
+
+// The print preview builds its document on a worker, and may build two at once.
+TEST(PdfCiktilari, IsciIsParcacigindaAyniBelge) {
+    const Okul okul = kucukOkul();
+    const CiktiIstegi istek{.tur = CiktiTuru::ogretmenProgrami};
+    PdfOkuyucu burada(cikti(okul, istek));
+    QList<QFuture<QByteArray>> isler;
+    for (int i = 0; i < 3; ++i) isler << QtConcurrent::run([&] { return cikti(okul, istek); });
+    for (QFuture<QByteArray>& is : isler) {
+        PdfOkuyucu orada(is.result());
+        EXPECT_EQ(orada.metinler(), burada.metinler());
+    }
 }
 
 TEST(PdfCiktilari, OnAltidanFazlaDersUcSutun) {
