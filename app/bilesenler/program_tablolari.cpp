@@ -550,6 +550,7 @@ bool CarsafTablo::viewportEvent(QEvent* olay) {
 }
 
 void CarsafTablo::ipucuGoster() {
+    if (!isVisible()) return;  // a retired sheet waiting for deletion
     const int ust = gunBasligiYuksekligi + saatBasligiYuksekligi;
     if (imlec_.y() < ust) return;
     const int x = imlec_.x() + horizontalScrollBar()->value() - etiketGenisligi;

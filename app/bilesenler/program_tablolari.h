@@ -34,6 +34,7 @@ class HaftalikHucre;
 // conflicts and pins. With edit hooks every cell takes drops and a one-lesson cell can be dragged:
 // at the start of a drag the move rules give a verdict for every cell once, and while the card is
 // over a cell it shows whether the block may go there, or why not.
+// The cells point into the timetable index they came from, which must outlive the table.
 class HaftalikTablo : public QWidget {
     Q_OBJECT
 public:
@@ -108,7 +109,8 @@ using CarsafSatiri = std::pair<QString, HucreHaritasi>;
 
 // The week of every class, or every teacher, in one compact read-only sheet: a row each, a narrow
 // column per lesson hour of every day. Headers stay above the rows and scroll sideways with them;
-// only the rows in view are painted, so a sheet of hundreds of rows scrolls without measuring.
+// only the rows in view are painted, so a sheet of hundreds of rows scrolls without measuring. Like
+// the weekly table, its rows point into their timetable index, which must outlive it.
 class CarsafTablo : public QAbstractScrollArea {
     Q_OBJECT
 public:

@@ -23,6 +23,7 @@
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
 #include "ekranlar/cikti_penceresi.h"
+#include "ekranlar/program/program_gorunumleri.h"
 #include "ekranlar/program/yeniden_dagitma_penceresi.h"
 #include "tema.h"
 #include "veri/metin.h"
@@ -226,6 +227,8 @@ ProgramSayfasi::ProgramSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebev
     sebepBolgesi_ = bolgeEkle();
     sorunBolgesi_ = bolgeEkle();
     ozetBolgesi_ = bolgeEkle();
+    gorunumler_ = new ProgramGorunumleri(durum, this);
+    govde()->addWidget(gorunumler_, 1);
     bosBolge_ = bolgeEkle(nullptr, 1);
     govde()->addStretch(0);
 
@@ -277,6 +280,9 @@ void ProgramSayfasi::yenile() {
                      .arg(durum().programEski())
                : QString();
     ozetBolgesi_->yenile(ozetAnahtari, [this, ozetli] { return ozetli ? _ozet() : nullptr; });
+
+    gorunumler_->setVisible(programli);
+    if (programli) gorunumler_->yenile();
 
     const bool bos = !programli && !calisiyor;
     bosBolge_->yenile(bos ? QString::number(b > 0) : QString(),

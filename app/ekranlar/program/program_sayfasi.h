@@ -9,6 +9,7 @@
 #include "bilesenler/bolum_sayfasi.h"
 #include "veri/on_denetim.h"
 
+class ProgramGorunumleri;
 class QLabel;
 class QProgressBar;
 
@@ -73,5 +74,6 @@ private:
     YenilenenBolge* sebepBolgesi_;
     YenilenenBolge* sorunBolgesi_;
     YenilenenBolge* ozetBolgesi_;
+    ProgramGorunumleri* gorunumler_;
     YenilenenBolge* bosBolge_;
 };

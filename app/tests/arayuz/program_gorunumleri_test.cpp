@@ -1,4 +1,4 @@
-#include "ekranlar/program_gorunumleri.h"
+#include "ekranlar/program/program_gorunumleri.h"
 
 #include <QComboBox>
 #include <QPushButton>

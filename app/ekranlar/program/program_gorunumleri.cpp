@@ -1,9 +1,10 @@
-#include "ekranlar/program_gorunumleri.h"
+#include "ekranlar/program/program_gorunumleri.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -93,10 +94,12 @@ void ProgramGorunumleri::kur() {
     auto* sutun = new QVBoxLayout(icerik_);
     sutun->setContentsMargins(0, 0, 0, 0);
     sutun->setSpacing(12);
+    dizin_.reset();
     if (!durum_.okul().program) {
         duzen_->addWidget(icerik_);
         return;
     }
+    dizin_.emplace(durum_.okul(), *durum_.okul().program);
     sutun->addWidget(aracCubugu());
     if (duzenlemeEtkin()) sutun->addWidget(duzenlemeCubugu());
     sutun->addWidget(gorunumAlani(), 1);
@@ -222,9 +225,9 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
 QWidget* ProgramGorunumleri::gorunumAlani() {
     switch (gorunum_) {
         case Gorunum::sinif:
-            return sinifGorunumu();
+            return kaydirmaAlani(sinifGorunumu());
         case Gorunum::ogretmen:
-            return ogretmenGorunumu();
+            return kaydirmaAlani(ogretmenGorunumu());
         case Gorunum::sinifCarsafi:
             return carsaf(false);
         case Gorunum::ogretmenCarsafi:
@@ -253,7 +256,7 @@ QWidget* ProgramGorunumleri::sinifGorunumu() {
     QStringList kimlikler;
     for (const Sinif& s : siniflar) kimlikler << s.id;
     const Sinif& sinif = siniflar[secilen(kimlikler, seciliSinif_)];
-    const ProgramDizini dizin(okul, *okul.program);
+    const ProgramDizini& dizin = *dizin_;
     auto* sutun = new QVBoxLayout(alan);
     sutun->setContentsMargins(0, 0, 0, 0);
     auto* tablo =
@@ -297,7 +300,7 @@ QWidget* ProgramGorunumleri::ogretmenGorunumu() {
     QStringList kimlikler;
     for (const Ogretmen& o : ogretmenler) kimlikler << o.id;
     const Ogretmen& ogretmen = ogretmenler[secilen(kimlikler, seciliOgretmen_)];
-    const ProgramDizini dizin(okul, *okul.program);
+    const ProgramDizini& dizin = *dizin_;
     const OgretmenOzeti ozet = dizin.ogretmenOzeti(ogretmen.id);
     auto* sutun = new QVBoxLayout(alan);
     sutun->setContentsMargins(0, 0, 0, 0);
@@ -332,7 +335,7 @@ QWidget* ProgramGorunumleri::ogretmenGorunumu() {
 
 QWidget* ProgramGorunumleri::carsaf(bool ogretmenMi) {
     const Okul& okul = durum_.okul();
-    const ProgramDizini dizin(okul, *okul.program);
+    const ProgramDizini& dizin = *dizin_;
     QList<CarsafSatiri> satirlar;
     if (ogretmenMi) {
         for (const Ogretmen& o : siraliOgretmenler(okul))

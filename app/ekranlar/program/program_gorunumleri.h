@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "tevrine_motor/model.h"
+#include "veri/program_dizini.h"
 
 class OkulDurumu;
 class QVBoxLayout;
@@ -54,4 +55,6 @@ private:
     int secimSayaci_ = 0;
     QVBoxLayout* duzen_;
     QPointer<QWidget> icerik_;
+    // The tables point into it: it is replaced only together with them.
+    std::optional<ProgramDizini> dizin_;
 };
