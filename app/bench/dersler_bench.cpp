@@ -4,10 +4,9 @@
 #include <QTemporaryDir>
 
 #include "bilesenler/gezgin.h"
+#include "ekran_bench.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/okul_ekrani.h"
-#include "ornek_profil.h"
-#include "qt_bench.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-// The school screen on the lessons section of anadolu-buyuk.
+// The school screen on the lessons section of anadolu-buyuk, for what is asked of the page itself.
 struct DerslerEkrani {
     QTemporaryDir klasor;
     DosyaDeposu depo{klasor.path()};
@@ -33,41 +32,23 @@ struct DerslerEkrani {
         sayfa = gezgin.findChild<DerslerSayfasi*>();
     }
     ~DerslerEkrani() { ekran->durum().dispose(); }
-
-    static void bitir() {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 };
 
-void birDegisiklik(benchmark::State& durum) {
-    DerslerEkrani e;
-    const QString sinifId = e.sayfa->gosterilenSinif()->id;
-    const QString dersId = e.ekran->okul()->sinifDersleri(sinifId).first().id;
-    int n = 0;
-    for (auto _ : durum) {
-        const QString ad = QStringLiteral("Ders %1").arg(++n);
-        e.ekran->durum().degistir([&](Okul& o) { o.ders(dersId)->ad = ad; });
-        DerslerEkrani::bitir();
-    }
+// Renames the first lesson of the first class, the one the lessons page shows at first.
+void dersAdiDegisikligi(benchmark::State& durum, Bolum bolum) {
+    Okul okul = ornekOkul(ornekProfil("anadolu-buyuk"));
+    const QString dersId = okul.sinifDersleri(siraliSiniflar(okul).first().id).first().id;
+    ekranDegisikligi(durum, std::move(okul), bolum, [&dersId](OkulDurumu& d, int n) {
+        d.degistir([&](Okul& o) { o.ders(dersId)->ad = QStringLiteral("Ders %1").arg(n); });
+    });
 }
+
+void birDegisiklik(benchmark::State& durum) { dersAdiDegisikligi(durum, Bolum::dersler); }
 BENCHMARK(birDegisiklik)->Unit(benchmark::kMillisecond);
 
 // The same change while the general section is shown: what the change itself and the school screen
 // cost, without the lessons page.
-void baskaBolumdeBirDegisiklik(benchmark::State& durum) {
-    DerslerEkrani e;
-    const QString sinifId = e.sayfa->gosterilenSinif()->id;
-    const QString dersId = e.ekran->okul()->sinifDersleri(sinifId).first().id;
-    e.ekran->_git(Bolum::genel);
-    QCoreApplication::processEvents();
-    int n = 0;
-    for (auto _ : durum) {
-        const QString ad = QStringLiteral("Ders %1").arg(++n);
-        e.ekran->durum().degistir([&](Okul& o) { o.ders(dersId)->ad = ad; });
-        DerslerEkrani::bitir();
-    }
-}
+void baskaBolumdeBirDegisiklik(benchmark::State& durum) { dersAdiDegisikligi(durum, Bolum::genel); }
 BENCHMARK(baskaBolumdeBirDegisiklik)->Unit(benchmark::kMillisecond);
 
 void sinifDegistir(benchmark::State& durum) {
@@ -76,7 +57,8 @@ void sinifDegistir(benchmark::State& durum) {
     int n = 0;
     for (auto _ : durum) {
         e.sayfa->sinifSec(siniflar[++n % siniflar.size()].id);
-        DerslerEkrani::bitir();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 }
 BENCHMARK(sinifDegistir)->Unit(benchmark::kMillisecond);
