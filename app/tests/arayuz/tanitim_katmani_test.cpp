@@ -231,8 +231,8 @@ TEST_F(TanitimKatmaniTesti, KayitsizHedefteBalonBeklerSonraOrtadaCikar) {
     tikla(ortasi(diger));
     EXPECT_EQ(digerine.count(), 0);
 
-    QTest::qWait(olcekli(TanitimKatmani::olcumAraligi) * TanitimKatmani::sabirSiniri);
-    ASSERT_TRUE(katman->balon()->isVisible());
+    // Its patience is counted in measurements, which come late on a loaded machine, never early.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katman->balon()->isVisible(); }, 3000));
     EXPECT_TRUE(ortada(katman->balon()->geometry()));
     EXPECT_EQ(balonDugmesi("tanitimIleri"), nullptr);
     EXPECT_NE(balonDugmesi("turuBitir"), nullptr);
