@@ -36,8 +36,8 @@
 #include "bilesenler/tanitim_katmani.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/cikti_penceresi.h"
-#include "ekranlar/genel/alan_pencereleri.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
+#include "ekranlar/genel/alan_pencereleri.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/siniflar/sinif_penceresi.h"
@@ -549,6 +549,14 @@ void sorunluProgramSayfasi(Gezgin& g) {
 
 void sonucProgramSayfasi(Gezgin& g) { programEkrani(g, sabitliProgramliOkul()); }
 
+// The timetable page on one of its views: 0 class, 1 teacher, 2 class sheet, 3 teacher sheet.
+void programGorunumu(Gezgin& g, int gorunum) {
+    OkulEkrani* ekran = programEkrani(g, sabitliProgramliOkul());
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    if (auto* secici = ekran->findChild<BolumluDugme*>(QStringLiteral("gorunumSecici")))
+        secici->bolum(gorunum)->click();
+}
+
 void dagitilanProgramSayfasi(Gezgin& g) { programEkrani(g, programsizOkul())->durum().dagit(60); }
 
 // Stale: a teacher's closed hours changed after the distribution.
@@ -747,6 +755,11 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("program-sonuc"), {1100, 760}, sonucProgramSayfasi},
         {QStringLiteral("program-sonuc-dar"), {700, 760}, sonucProgramSayfasi},
         {QStringLiteral("program-eski"), {1100, 760}, eskiProgramSayfasi},
+        {QStringLiteral("program-sinif"), {1280, 1000}, [](Gezgin& g) { programGorunumu(g, 0); }},
+        {QStringLiteral("program-sinif-dar"), {700, 1000}, [](Gezgin& g) { programGorunumu(g, 0); }},
+        {QStringLiteral("program-ogretmen"), {1280, 1000}, [](Gezgin& g) { programGorunumu(g, 1); }},
+        {QStringLiteral("program-carsaf-sinif"), {1280, 900}, [](Gezgin& g) { programGorunumu(g, 2); }},
+        {QStringLiteral("program-carsaf-ogretmen"), {1280, 900}, [](Gezgin& g) { programGorunumu(g, 3); }},
     };
     return liste;
 }
