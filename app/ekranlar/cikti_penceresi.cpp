@@ -16,11 +16,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bilesenler/anahtar_dugmesi.h"
+#include "bilesenler/anahtar_satiri.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/duzenleme_penceresi.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/ilerleme_cemberi.h"
+#include "bilesenler/salter.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/zaman_olcegi.h"
 #include "cikti/yazi_tipleri.h"

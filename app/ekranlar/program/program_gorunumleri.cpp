@@ -236,16 +236,17 @@ QWidget* ProgramGorunumleri::gorunumAlani() {
     return new QWidget;
 }
 
-namespace {
-
-std::optional<TabloDuzeni> duzeniYap(bool etkin, const Okul& okul, std::function<void(int, int, int)> tasi,
-                                     std::function<void(const tevrine_motor::Yerlesim&)> sabitle) {
-    if (!etkin) return std::nullopt;
-    return TabloDuzeni{std::make_shared<ProgramDuzenleyici>(okul, *okul.program), std::move(tasi),
-                       std::move(sabitle)};
+// The week of a class or teacher, with the edit hooks while editing is in effect.
+HaftalikTablo* ProgramGorunumleri::haftalikTablo(const HucreHaritasi& hucreler, bool sinifAdlariGoster) {
+    const Okul& okul = durum_.okul();
+    std::optional<TabloDuzeni> duzeni;
+    if (duzenlemeEtkin())
+        duzeni = TabloDuzeni{std::make_shared<ProgramDuzenleyici>(okul, *okul.program),
+                             [this](int s, int g, int h) { tasi(s, g, h); },
+                             [this](const tevrine_motor::Yerlesim& y) { sabitle(y); }};
+    return new HaftalikTablo(okul, hucreler, sinifAdlariGoster, std::move(duzeni),
+                             [okul](const tevrine_motor::Yerlesim& y) { return sabitMi(okul, y); });
 }
-
-}  // namespace
 
 QWidget* ProgramGorunumleri::sinifGorunumu() {
     const Okul& okul = durum_.okul();
@@ -259,12 +260,7 @@ QWidget* ProgramGorunumleri::sinifGorunumu() {
     const ProgramDizini& dizin = *dizin_;
     auto* sutun = new QVBoxLayout(alan);
     sutun->setContentsMargins(0, 0, 0, 0);
-    auto* tablo =
-        new HaftalikTablo(okul, dizin.sinif(sinif.id), false,
-                          duzeniYap(
-                              duzenlemeEtkin(), okul, [this](int s, int g, int h) { tasi(s, g, h); },
-                              [this](const tevrine_motor::Yerlesim& y) { sabitle(y); }),
-                          [okul](const tevrine_motor::Yerlesim& y) { return sabitMi(okul, y); });
+    auto* tablo = haftalikTablo(dizin.sinif(sinif.id), false);
     sutun->addWidget(kartIcinde(tablo));
     QList<Ders> dersler = okul.sinifDersleri(sinif.id);
     std::stable_sort(dersler.begin(), dersler.end(),
@@ -322,12 +318,7 @@ QWidget* ProgramGorunumleri::ogretmenGorunumu() {
             verildi ? palet().basari : palet().dikkat, Simge::gunes));
     }
     sutun->addWidget(etiketler);
-    auto* tablo =
-        new HaftalikTablo(okul, dizin.ogretmen(ogretmen.id), true,
-                          duzeniYap(
-                              duzenlemeEtkin(), okul, [this](int s, int g, int h) { tasi(s, g, h); },
-                              [this](const tevrine_motor::Yerlesim& y) { sabitle(y); }),
-                          [okul](const tevrine_motor::Yerlesim& y) { return sabitMi(okul, y); });
+    auto* tablo = haftalikTablo(dizin.ogretmen(ogretmen.id), true);
     sutun->addWidget(kartIcinde(tablo));
     sutun->addStretch();
     return ortada(alan);

@@ -9,6 +9,7 @@
 #include "tevrine_motor/model.h"
 #include "veri/program_dizini.h"
 
+class HaftalikTablo;
 class OkulDurumu;
 class QVBoxLayout;
 struct Okul;
@@ -40,6 +41,7 @@ private:
     QWidget* sinifGorunumu();
     QWidget* ogretmenGorunumu();
     QWidget* carsaf(bool ogretmenMi);
+    HaftalikTablo* haftalikTablo(const HucreHaritasi& hucreler, bool sinifAdlariGoster);
     QWidget* gezgin(const QStringList& adlar, const QStringList& kimlikler, int secili,
                     std::function<void(const QString&)> sec);
     void secimDegisti();

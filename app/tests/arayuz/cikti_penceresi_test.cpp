@@ -9,9 +9,10 @@
 #include <QToolButton>
 
 #include "arayuz_yardimci.h"
-#include "bilesenler/anahtar_dugmesi.h"
+#include "bilesenler/anahtar_satiri.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/duzenleme_penceresi.h"
+#include "bilesenler/salter.h"
 #include "bilesenler/zaman_olcegi.h"
 #include "platform/pdf_onizleme.h"
 #include "veri/hata.h"
