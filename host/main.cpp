@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
         pencere.show();
         kod = uygulama.exec();
     }
+    // A document still being built for a closed preview needs the fonts of the application object;
+    // distributions stopped when quitting began.
+    QThreadPool::globalInstance()->waitForDone();
     // The window has gone, and every screen in it has saved. The name lookup of an update request that
     // quitting cut short cannot be stopped, and the toolkit would wait for it when the application
     // object goes; nothing of ours is left, so the program ends here instead.

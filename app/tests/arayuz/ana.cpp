@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include "surec_kancalari.h"
+#include "veri/dagitim.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,5 +17,9 @@ int main(int argc, char** argv) {
     zamanOlcegi() = testZamanOlcegi;
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SurecKancalari);
-    return RUN_ALL_TESTS();
+    const int sonuc = RUN_ALL_TESTS();
+    // A preview's document or a distribution a test left running must end before the application.
+    dagitimlariDurdur();
+    QThreadPool::globalInstance()->waitForDone();
+    return sonuc;
 }
