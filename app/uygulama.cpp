@@ -6,14 +6,13 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPointer>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 
 #include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/ilk_kare.h"
 #include "bilesenler/odak_halkasi.h"
 #include "bilesenler/tanitim_katmani.h"
 #include "cikti/yazi_tipleri.h"
@@ -105,9 +104,7 @@ void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo) {
     new TemaIzleyici(&pencere);
     auto* kok = new TevrineUygulamasi(std::move(depo), &pencere);
     pencere.setCentralWidget(kok);
-    QTimer::singleShot(0, kok, [kok = QPointer<TevrineUygulamasi>(kok)] {
-        if (kok) acilisIsleri(kok->depo());
-    });
+    ilkKaredenSonra(kok, [kok] { acilisIsleri(kok->depo()); });
 }
 
 void acilisIsleri(Yedekleyen& depo) {

@@ -1,18 +1,18 @@
 #include "qt_servisleri.h"
 
-#include "baski.h"
-
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 
+#include "baski.h"
 #include "veri/metin.h"
 #include "veri/zaman.h"
 
@@ -31,15 +31,19 @@ QString suzgecler(const QList<DosyaTuru>& turler) {
     return parcalar.join(QStringLiteral(";;"));
 }
 
-// The file list's dates as the program writes dates, in Turkish, whatever the system's language.
-class TurkceTarihler : public QIdentityProxyModel {
+// The file list's sizes and dates in Turkish, as the program writes them, whatever the system's
+// language: the list would take those from the system.
+class TurkceBilgiler : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& yer, int rol) const override {
         const auto* dosyalar = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (dosyalar && rol == Qt::DisplayRole && yer.column() == 3)
-            return tarihMetni(Zaman::qDateTimeden(dosyalar->lastModified(mapToSource(yer))));
+        if (!dosyalar || rol != Qt::DisplayRole) return QIdentityProxyModel::data(yer, rol);
+        const QModelIndex kaynak = mapToSource(yer);
+        if (yer.column() == 1 && !dosyalar->isDir(kaynak))
+            return QLocale().formattedDataSize(dosyalar->size(kaynak));
+        if (yer.column() == 3) return tarihMetni(Zaman::qDateTimeden(dosyalar->lastModified(kaynak)));
         return QIdentityProxyModel::data(yer, rol);
     }
 };
@@ -52,7 +56,7 @@ std::optional<QString> dosyaPenceresi(QWidget* yer, QFileDialog::AcceptMode kip,
     pencere.setOption(QFileDialog::DontUseNativeDialog);
     pencere.setAcceptMode(kip);
     pencere.setFileMode(kip == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    pencere.setProxyModel(new TurkceTarihler(&pencere));
+    pencere.setProxyModel(new TurkceBilgiler(&pencere));
     if (!onerilenAd.isEmpty()) pencere.selectFile(onerilenAd);
     if (pencere.exec() != QDialog::Accepted || pencere.selectedFiles().isEmpty()) return std::nullopt;
     return pencere.selectedFiles().constFirst();

@@ -303,13 +303,14 @@ void turdakiOkulEkrani(Gezgin& g) {
     for (int i = 0; i < 5; ++i) Tanitim::tur().ileri();
 }
 
-// Focus that came by the keyboard, as after a press of Tab, on the control named `ad`.
+// Focus that came by the keyboard, as after a press of Tab, on the control named `ad` of the route
+// on top.
 void klavyeyleOdakla(Gezgin& g, const QString& ad) {
     odakHalkasiniKur();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(&g, &sekme);
-    if (auto* hedef = g.findChild<QWidget*>(ad)) hedef->setFocus(Qt::TabFocusReason);
+    if (auto* hedef = g.ustRota()->findChild<QWidget*>(ad)) hedef->setFocus(Qt::TabFocusReason);
 }
 
 void odakliAnaEkran(Gezgin& g, const QString& ad) {

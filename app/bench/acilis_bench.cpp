@@ -1,10 +1,11 @@
 // Start-up over a store of 10 and of 100 schools: from setting up the root view in the main window to
-// its first frame on screen, with the school list loaded. A warm measurement: the process, Qt and the
-// fonts are already up, as the first start of a day also finds them after the first iteration.
+// its first frame on screen, and on to the home screen's full list. A warm measurement: the process,
+// Qt and the fonts are up already; the first iteration also takes the day's backup.
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 
+#include "ekranlar/okul_karti.h"
 #include "qt_bench.h"
 #include "tevrine_motor/senaryolar.h"
 #include "uygulama.h"
@@ -39,7 +40,9 @@ void depoyuHazirla(const QString& klasor, int sayi) {
     depo.ayarYaz(QStringLiteral("sonSurum"), calisanSurum);
 }
 
-void ilkPencere(benchmark::State& durum) {
+// Until `bitti` holds of the window, from setting the root view up in it.
+template <class Kosul>
+void acilis(benchmark::State& durum, Kosul bitti) {
     QTemporaryDir klasor;
     depoyuHazirla(klasor.path(), static_cast<int>(durum.range(0)));
     for (auto _ : durum) {
@@ -49,14 +52,27 @@ void ilkPencere(benchmark::State& durum) {
         IlkKare kare;
         pencere.centralWidget()->installEventFilter(&kare);
         pencere.show();
-        while (!kare.boyandi) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (!bitti(pencere, kare)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         durum.PauseTiming();
         pencere.centralWidget()->removeEventFilter(&kare);
         QCoreApplication::processEvents();
         durum.ResumeTiming();
     }
 }
+
+void ilkPencere(benchmark::State& durum) {
+    acilis(durum, [](QMainWindow&, const IlkKare& kare) { return kare.boyandi; });
+}
 BENCHMARK(ilkPencere)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Further, until the home screen lists every stored school.
+void okulListesi(benchmark::State& durum) {
+    const auto sayi = durum.range(0);
+    acilis(durum, [sayi](QMainWindow& pencere, const IlkKare&) {
+        return pencere.findChildren<OkulKarti*>().size() == sayi;
+    });
+}
+BENCHMARK(okulListesi)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,7 +33,7 @@ constexpr std::array<SimgeDosyasi, simgeSayisi> dosyalar = {{
     {Simge::esitle, "sync"},
     {Simge::bulutYok, "cloud_off"},
     {Simge::bilgi, "info"},
-    {Simge::uyari, "error"},
+    {Simge::uyari, "error_outline"},
     {Simge::ekle, "add"},
     {Simge::sil, "delete"},
     {Simge::duzenle, "edit"},

@@ -19,6 +19,7 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/ilerleme_cemberi.h"
+#include "bilesenler/ilk_kare.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/pencere_kutusu.h"
 #include "bilesenler/simgeler.h"
@@ -131,8 +132,12 @@ AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
     duzen->setSpacing(0);
     connect(&temaModu(), &TemaModu::paletDegisti, this, &AnaEkran::ciz);
     sonBicim_ = bicim();
-    _yukle();
-    _baslangic();
+    ciz();
+    // The first frame shows the page with the list's spinner; the files are read once it is out.
+    ilkKaredenSonra(this, [this] {
+        _yukle();
+        _baslangic();
+    });
 }
 
 AnaEkran::Bicim AnaEkran::bicim() const {

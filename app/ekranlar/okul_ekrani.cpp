@@ -33,6 +33,8 @@ OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, Depo& depo, QWidget* ebeveyn)
       _sayfa(_baslangicSayfasi(*okul_)) {
     setObjectName(QStringLiteral("okulEkrani"));
     setFocusPolicy(Qt::StrongFocus);
+    // It holds the focus for the undo and redo keys, not as a control of its own.
+    setProperty("odakHalkasiYok", true);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);

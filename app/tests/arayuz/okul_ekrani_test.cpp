@@ -7,6 +7,8 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
+#include "bilesenler/tanitim.h"
+#include "bilesenler/tanitim_katmani.h"
 #include "tema.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dosya_deposu.h"
@@ -58,7 +60,7 @@ TEST(OkulEkraniBaslangici, VeriyeGoreIlkBolum) {
     programli.program = KayitliProgram{};
 
     const std::pair<const Okul*, Bolum> ornekler[] = {
-        {&bos, Bolum::genel},     {&sinifli, Bolum::ogretmenler}, {&ogretmenli, Bolum::dersler},
+        {&bos, Bolum::genel},      {&sinifli, Bolum::ogretmenler}, {&ogretmenli, Bolum::dersler},
         {&dersli, Bolum::program}, {&programli, Bolum::program},
     };
     for (const auto& [okul, beklenen] : ornekler) EXPECT_EQ(OkulEkrani::_baslangicSayfasi(*okul), beklenen);
@@ -118,6 +120,35 @@ TEST_F(OkulEkraniTesti, SeciliBolumGostergeyleBelirir) {
     bekle();
     EXPECT_EQ(gostergeRengi(1), kap);
     EXPECT_NE(gostergeRengi(0), kap);
+}
+
+// The tour points at a section's symbol: its hole stays inside the rail, and the balloon stays up
+// through the pause after the tap and is there at once for the next section.
+TEST_F(OkulEkraniTesti, TurBolumSimgesiniGosterirBalonBeklemez) {
+    ac(Okul{});
+    auto* katman = new TanitimKatmani(&gezgin);
+    const QMarginsF bolumPayi(30, 8, 30, 30);
+    TanitimAdimi siniflar{
+        .hedefAnahtari = QStringLiteral("bolum-1"), .dokununcaIlerle = true, .vurguPayi = bolumPayi};
+    TanitimAdimi ogretmenler{.hedefAnahtari = QStringLiteral("bolum-2"), .vurguPayi = bolumPayi};
+    Tanitim::tur().baslat({siniflar, ogretmenler});
+    bekle();
+    ASSERT_TRUE(katman->delik());
+    const QRect ray(bul<QWidget>(QStringLiteral("bolumRayi"))->mapTo(&gezgin, QPoint(0, 0)),
+                    bul<QWidget>(QStringLiteral("bolumRayi"))->size());
+    EXPECT_LT(katman->delik()->right(), ray.right()) << "the hole stays left of the divider";
+    const QRect ikinci(bolum(2)->mapTo(&gezgin, QPoint(0, 0)), bolum(2)->size());
+    EXPECT_LT(katman->delik()->bottom(), ikinci.top()) << "and above the next section";
+
+    QTest::mouseClick(bolum(1), Qt::LeftButton, {}, QPoint(bolum(1)->width() / 2, 20));
+    bekle();
+    EXPECT_EQ(Tanitim::tur().sira(), 0);
+    EXPECT_TRUE(katman->balon()->isVisible()) << "during the pause";
+    ASSERT_TRUE(QTest::qWaitFor([] { return Tanitim::tur().sira() == 1; }));
+    bekle();
+    ASSERT_TRUE(katman->balon());
+    EXPECT_TRUE(katman->balon()->isVisible());
+    Tanitim::tur().bitir();
 }
 
 TEST_F(OkulEkraniTesti, BolumSecimiSayfayiYenidenKurar) {
