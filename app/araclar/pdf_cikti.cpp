@@ -4,10 +4,9 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfDocument>
-#include <QSaveFile>
+#include <csignal>
 #include <cstdio>
 #include <map>
 
@@ -15,6 +14,7 @@
 #include "cikti/yazi_tipleri.h"
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
+#include "veri/dosya_islemleri.h"
 #include "veri/hata.h"
 #include "veri/okul.h"
 
@@ -46,16 +46,6 @@ CiktiTuru turOku(const QString& ad) {
         u"Bilinmeyen çıktı türü \"%1\"; şunlardan biri olmalı: %2"_s.arg(ad, adlar.join(u", "_s)));
 }
 
-// A regular file or none may be replaced, never a device or a folder; the target is the old file or
-// the whole new one, never a part.
-void dosyayaYaz(const QString& yol, const QByteArray& bayt) {
-    const QFileInfo bilgi(yol);
-    if (bilgi.exists() && !bilgi.isFile()) throw VeriHatasi(u"Düzenli bir dosya değil: "_s + yol);
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(bayt) != bayt.size() || !dosya.commit())
-        throw VeriHatasi(u"Dosya yazılamadı: %1: %2"_s.arg(yol, dosya.errorString()));
-}
-
 int sayfaSayisi(const QByteArray& pdf) {
     QBuffer tampon;
     tampon.setData(pdf);
@@ -79,18 +69,21 @@ int calistir(const QCommandLineParser& cozucu) {
     sure.start();
     const QByteArray pdf = ciktiOlustur(okul, istek, tipler);
     const qint64 sureMs = sure.elapsed();
-    dosyayaYaz(cozucu.value(u"cikti"_s), pdf);
-    yaz(stdout, u"tur=%1 sayfa=%2 sureMs=%3 bayt=%4 dosyaAdi=%5"_s.arg(cozucu.value(u"tur"_s))
-                    .arg(sayfaSayisi(pdf))
-                    .arg(sureMs)
-                    .arg(pdf.size())
-                    .arg(ciktiDosyaAdi(okul, istek)));
+    atomikYaz(cozucu.value(u"cikti"_s), pdf);
+    const QString satir = u"tur=%1 sayfa=%2 sureMs=%3 bayt=%4 dosyaAdi=%5\n"_s.arg(cozucu.value(u"tur"_s))
+                              .arg(sayfaSayisi(pdf))
+                              .arg(sureMs)
+                              .arg(pdf.size())
+                              .arg(ciktiDosyaAdi(okul, istek));
+    standartCiktiyaYaz(satir.toUtf8());
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the write, which is reported, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication uygulama(argc, argv);
     QCommandLineParser cozucu;

@@ -102,6 +102,8 @@ TEST_F(PdfCikti, HataliGirdiHataYazarVeDosyayaDokunmaz) {
          u"Hata: Bu çıktı henüz hazırlanamıyor: Nöbet tevrinesi"_s},
         {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, yol(u"klasor.pdf"_s)},
          u"Hata: Düzenli bir dosya değil: "_s},
+        {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, u"/dev/null"_s},
+         u"Hata: Düzenli bir dosya değil: /dev/null"_s},
         {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, yol(u"yok/a.pdf"_s)},
          u"Hata: Dosya yazılamadı: "_s},
         {{u"--bilinmeyen"_s}, u"Hata: "_s},
