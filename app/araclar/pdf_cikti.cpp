@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPdfDocument>
+#include <csignal>
 #include <cstdio>
 #include <map>
 
@@ -69,17 +70,20 @@ int calistir(const QCommandLineParser& cozucu) {
     const QByteArray pdf = ciktiOlustur(okul, istek, tipler);
     const qint64 sureMs = sure.elapsed();
     atomikYaz(cozucu.value(u"cikti"_s), pdf);
-    yaz(stdout, u"tur=%1 sayfa=%2 sureMs=%3 bayt=%4 dosyaAdi=%5"_s.arg(cozucu.value(u"tur"_s))
-                    .arg(sayfaSayisi(pdf))
-                    .arg(sureMs)
-                    .arg(pdf.size())
-                    .arg(ciktiDosyaAdi(okul, istek)));
+    const QString satir = u"tur=%1 sayfa=%2 sureMs=%3 bayt=%4 dosyaAdi=%5\n"_s.arg(cozucu.value(u"tur"_s))
+                              .arg(sayfaSayisi(pdf))
+                              .arg(sureMs)
+                              .arg(pdf.size())
+                              .arg(ciktiDosyaAdi(okul, istek));
+    standartCiktiyaYaz(satir.toUtf8());
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the write, which is reported, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication uygulama(argc, argv);
     QCommandLineParser cozucu;

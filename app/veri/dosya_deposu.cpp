@@ -53,7 +53,13 @@ QList<JsonDosyasi> jsonDosyalari(const QString& klasor) {
 }  // namespace
 
 Okul okulDosyasiOku(const QString& yol) {
-    const Json belge = jsonOku(utf8(metinOku(yol)));
+    const QString metin = metinOku(yol);
+    Json belge;
+    try {
+        belge = jsonOku(utf8(metin));
+    } catch (const VeriHatasi& e) {
+        throw VeriHatasi(QStringLiteral("Dosya JSON değil: %1 (%2)").arg(yol, e.mesaj()));
+    }
     if (!belge.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
     Okul okul = Okul::fromJson(belge);
     duzDosyaAdiOlmali(okul.id);  // it would fail every later save

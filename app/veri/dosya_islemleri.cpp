@@ -30,7 +30,8 @@ QString yazilacakDosya(const QString& hedef) {
         if (i == enFazlaBaglanti) yazilamadi(hedef, QStringLiteral("çok fazla sembolik bağlantı"));
         bilgi.setFile(bilgi.symLinkTarget());
     }
-    if (bilgi.exists() && !bilgi.isFile()) yazilamadi(hedef, QStringLiteral("düzenli bir dosya değil"));
+    if (bilgi.exists() && !bilgi.isFile())
+        throw VeriHatasi(QStringLiteral("Düzenli bir dosya değil: ") + hedef);
     return bilgi.filePath();
 }
 

@@ -73,7 +73,7 @@ TEST(OrnekOkulProgrami, DuzenliDosyaOlmayanHedefiReddeder) {
     for (const QString& hedef : {u"/dev/null"_s, boru, klasor.path()}) {
         const Calisma calisma = ornekOkul({u"--cikti"_s, hedef});
         EXPECT_EQ(calisma.cikis, 1) << hedef.toStdString();
-        EXPECT_EQ(calisma.hata, u"Dosya yazılamadı: "_s + hedef + u": düzenli bir dosya değil\n"_s);
+        EXPECT_EQ(calisma.hata, u"Düzenli bir dosya değil: "_s + hedef + u'\n');
     }
     EXPECT_FALSE(QFileInfo(u"/dev/null"_s).isFile());
     EXPECT_EQ(klasordekiler(klasor.path()), QStringList{u"boru"_s});

@@ -53,7 +53,7 @@ TEST_F(AtomikYazma, DuzenliDosyaOlmayanHedefeDokunmaz) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(yol(u"boru"_s)).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(u"/dev/null"_s, yol(u"aygit"_s)));
     for (const QString& hedef : {yol(u"klasor"_s), yol(u"boru"_s), yol(u"aygit"_s), u"/dev/null"_s}) {
-        EXPECT_EQ(hatasi(hedef), u"Dosya yazılamadı: "_s + hedef + u": düzenli bir dosya değil"_s);
+        EXPECT_EQ(hatasi(hedef), u"Düzenli bir dosya değil: "_s + hedef);
     }
     EXPECT_TRUE(QFileInfo(yol(u"klasor"_s)).isDir());
     EXPECT_FALSE(QFileInfo(u"/dev/null"_s).isFile());
