@@ -7,7 +7,7 @@
 
 class OkulDurumu;
 class QWidget;
-class Salter;
+class AnahtarDugmesi;
 class YenilenenBolge;
 class ZilAlanlari;
 struct Okul;
@@ -36,12 +36,12 @@ private:
 
     OkulDurumu& durum_;
     int saatSayisi_ = 0;
-    Salter* salter_;
+    AnahtarDugmesi* anahtar_;
     QWidget* icerik_;
     ZilAlanlari* ana_ = nullptr;
     YenilenenBolge* saatler_;
     QWidget* cumaBolumu_;
-    Salter* cumaSalteri_;
+    AnahtarDugmesi* cumaAnahtari_;
     ZilAlanlari* cuma_ = nullptr;
     YenilenenBolge* cumaSaatleri_;
 };
