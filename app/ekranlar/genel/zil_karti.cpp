@@ -12,9 +12,9 @@
 #include <algorithm>
 
 #include "bilesenler/akis_duzeni.h"
-#include "bilesenler/anahtar_dugmesi.h"
 #include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/dakika_alani.h"
+#include "bilesenler/salter.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
@@ -294,9 +294,9 @@ ZilKarti::ZilKarti(OkulDurumu& durum, QWidget* ebeveyn) : QFrame(ebeveyn), durum
 
     auto* baslik = new QHBoxLayout;
     baslik->addWidget(yaziEtiketi(QStringLiteral("Ders saatleri (zil)"), YaziTuru::altBaslik, this), 1);
-    anahtar_ = new AnahtarDugmesi(this);
+    anahtar_ = new Salter(this);
     anahtar_->setObjectName(QStringLiteral("zilAnahtari"));
-    connect(anahtar_, &AnahtarDugmesi::clicked, this, [this](bool acik) {
+    connect(anahtar_, &Salter::clicked, this, [this](bool acik) {
         durum_.degistir([acik](Okul& o) {
             if (acik)
                 o.zil = ZilAyari{};
@@ -339,9 +339,9 @@ ZilKarti::ZilKarti(OkulDurumu& durum, QWidget* ebeveyn) : QFrame(ebeveyn), durum
     cumaAciklamasi->setWordWrap(true);
     cumaYazilari->addWidget(cumaAciklamasi);
     cumaBasligi->addLayout(cumaYazilari, 1);
-    cumaAnahtari_ = new AnahtarDugmesi(cumaBolumu_);
+    cumaAnahtari_ = new Salter(cumaBolumu_);
     cumaAnahtari_->setObjectName(QStringLiteral("cumaAnahtari"));
-    connect(cumaAnahtari_, &AnahtarDugmesi::clicked, this, &ZilKarti::cumayiAc);
+    connect(cumaAnahtari_, &Salter::clicked, this, &ZilKarti::cumayiAc);
     cumaBasligi->addWidget(cumaAnahtari_, 0, Qt::AlignVCenter);
     cumaDuzeni->addLayout(cumaBasligi);
     cumaSaatleri_ = new YenilenenBolge(cumaBolumu_);

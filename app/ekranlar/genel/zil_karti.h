@@ -7,7 +7,7 @@
 
 class OkulDurumu;
 class QWidget;
-class AnahtarDugmesi;
+class Salter;
 class YenilenenBolge;
 class ZilAlanlari;
 struct Okul;
@@ -36,12 +36,12 @@ private:
 
     OkulDurumu& durum_;
     int saatSayisi_ = 0;
-    AnahtarDugmesi* anahtar_;
+    Salter* anahtar_;
     QWidget* icerik_;
     ZilAlanlari* ana_ = nullptr;
     YenilenenBolge* saatler_;
     QWidget* cumaBolumu_;
-    AnahtarDugmesi* cumaAnahtari_;
+    Salter* cumaAnahtari_;
     ZilAlanlari* cuma_ = nullptr;
     YenilenenBolge* cumaSaatleri_;
 };
