@@ -28,10 +28,11 @@ AlanKarti::AlanKarti(OkulDurumu& durum, QWidget* ebeveyn) : QFrame(ebeveyn), dur
     baslik->addWidget(ekle);
     duzen->addLayout(baslik);
     QLabel* yardim = yaziEtiketi(
-        QStringLiteral("Okulunuz alanlara ya da bölümlere ayrılıyorsa ekleyin: meslek alanları "
-                       "(Elektrik-Elektronik…), Sayısal, Eşit Ağırlık, Sözel, Dil, imam hatip programları ya da "
-                       "kendi yazacağınız adlar. Sınıfları alanlara bağlarsanız her alanın tablosunu ayrıca "
-                       "alabilirsiniz. Zorunlu değildir; adını değiştirmek için alana tıklayın."),
+        QStringLiteral(
+            "Okulunuz alanlara ya da bölümlere ayrılıyorsa ekleyin: meslek alanları "
+            "(Elektrik-Elektronik…), Sayısal, Eşit Ağırlık, Sözel, Dil, imam hatip programları ya da "
+            "kendi yazacağınız adlar. Sınıfları alanlara bağlarsanız her alanın tablosunu ayrıca "
+            "alabilirsiniz. Zorunlu değildir; adını değiştirmek için alana tıklayın."),
         YaziTuru::soluk, this);
     yardim->setWordWrap(true);
     duzen->addWidget(yardim);
@@ -53,9 +54,8 @@ void AlanKarti::yenile(const Okul& okul) {
             cip->setRozet(alan.kod.left(2));
             cip->setSilinebilir(QStringLiteral("Alanı kaldır"));
             connect(cip, &Cip::clicked, this, [this, alan] { _alanAdi(alan); });
-            connect(cip, &Cip::silindi, this, [this, kod = alan.kod] {
-                durum_.degistir([kod](Okul& o) { o.alanSil(kod); });
-            });
+            connect(cip, &Cip::silindi, this,
+                    [this, kod = alan.kod] { durum_.degistir([kod](Okul& o) { o.alanSil(kod); }); });
             akis->addWidget(cip);
         }
         return satir;

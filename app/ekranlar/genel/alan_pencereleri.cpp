@@ -13,8 +13,8 @@
 #include "veri/hazir_alanlar.h"
 
 AlanPenceresi::AlanPenceresi(const QSet<QString>& mevcut, QWidget* ebeveyn)
-    : DuzenlemePenceresi(QStringLiteral("Alan ekle"), new QWidget, {}, QStringLiteral("Ekle"), genislik, nullptr,
-                         ebeveyn),
+    : DuzenlemePenceresi(QStringLiteral("Alan ekle"), new QWidget, {}, QStringLiteral("Ekle"), genislik,
+                         nullptr, ebeveyn),
       mevcut_(mevcut) {
     setObjectName(QStringLiteral("alanPenceresi"));
     auto* duzen = new QVBoxLayout(icerik());
@@ -51,7 +51,8 @@ AlanPenceresi::AlanPenceresi(const QSet<QString>& mevcut, QWidget* ebeveyn)
     connect(yeniAd_, &QLineEdit::textChanged, this, &AlanPenceresi::guncelle);
     duzen->addSpacing(4);
     duzen->addWidget(new FormSatiri(QStringLiteral("Listede yoksa adını yazın"), std::nullopt, yeniAd_));
-    QLabel* not_ = yaziEtiketi(QStringLiteral("Not: Alan eklemek zorunlu değildir."), YaziTuru::normal, icerik());
+    QLabel* not_ =
+        yaziEtiketi(QStringLiteral("Not: Alan eklemek zorunlu değildir."), YaziTuru::normal, icerik());
     not_->setProperty("yazi", "dikkat");
     duzen->addWidget(not_);
     guncelle();

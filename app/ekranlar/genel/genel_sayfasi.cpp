@@ -67,7 +67,8 @@ QWidget* sayiSatiri(int sinif, int ogretmen, int ders, int saat) {
     auto* satir = new QWidget;
     auto* akis = new AkisDuzeni(satir, 8, 8);
     akis->addWidget(new Etiket(QStringLiteral("%1 sınıf").arg(sinif), std::nullopt, Simge::kisiler, satir));
-    akis->addWidget(new Etiket(QStringLiteral("%1 öğretmen").arg(ogretmen), std::nullopt, Simge::kisi, satir));
+    akis->addWidget(
+        new Etiket(QStringLiteral("%1 öğretmen").arg(ogretmen), std::nullopt, Simge::kisi, satir));
     akis->addWidget(new Etiket(QStringLiteral("%1 ders").arg(ders), std::nullopt, Simge::kitap, satir));
     akis->addWidget(new Etiket(QStringLiteral("haftada toplam %1 ders saati").arg(saat), std::nullopt,
                                Simge::saat, satir));
@@ -117,7 +118,8 @@ QWidget* GenelSayfasi::bilgiKarti() {
     _mudur->setObjectName(QStringLiteral("mudurAdi"));
     _mudur->setMaximumWidth(alanGenisligi);
     connect(_mudur, &QLineEdit::textEdited, this, [this](const QString& metin) {
-        durum().degistir([temiz = metin.trimmed()](Okul& o) { o.mudur = temiz; }, QStringLiteral("okul-mudur"));
+        durum().degistir([temiz = metin.trimmed()](Okul& o) { o.mudur = temiz; },
+                         QStringLiteral("okul-mudur"));
     });
     duzen->addWidget(new FormSatiri(QStringLiteral("Okul müdürünün adı"),
                                     QStringLiteral("Çıktılardaki imza yerinde yazar. İsterseniz boş "
@@ -151,7 +153,8 @@ void GenelSayfasi::yenile() {
     // Spaces still being typed after the principal's name stay in the field.
     if (_mudur->text().trimmed() != o.mudur) _mudur->setText(o.mudur);
     seciliEsitle(gunler_, o.gunSayisi == 5 || o.gunSayisi == 6 ? o.gunSayisi - 5 : -1);
-    seciliEsitle(saatler_, o.saatSayisi >= enAzSaat && o.saatSayisi <= enCokSaat ? o.saatSayisi - enAzSaat : -1);
+    seciliEsitle(saatler_,
+                 o.saatSayisi >= enAzSaat && o.saatSayisi <= enCokSaat ? o.saatSayisi - enAzSaat : -1);
     zilKarti_->yenile(o);
     alanKarti_->yenile(o);
     const int sinif = static_cast<int>(o.siniflar.size());

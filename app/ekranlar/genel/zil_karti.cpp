@@ -136,16 +136,16 @@ public:
         duzen->setSpacing(12);
         auto* ilkSatir = new QWidget(this);
         ilkAkis_ = new AkisDuzeni(ilkSatir, 16, 12);
-        ilkDers_ = new Secici(QStringLiteral("İlk ders"), onek + QStringLiteral("-ilkDers"),
-                              [this](int v) { degis_([v](ZilAyari& a) { a.ilkDers = v; }, std::nullopt); },
-                              ilkSatir);
+        ilkDers_ = new Secici(
+            QStringLiteral("İlk ders"), onek + QStringLiteral("-ilkDers"),
+            [this](int v) { degis_([v](ZilAyari& a) { a.ilkDers = v; }, std::nullopt); }, ilkSatir);
         sure_ = dakikaAlani(QStringLiteral("Ders süresi"), QStringLiteral("-sure"), 20, 90, a.dersSuresi,
                             [](ZilAyari& z, int v) { z.dersSuresi = v; });
         teneffus_ = dakikaAlani(QStringLiteral("Teneffüs"), QStringLiteral("-teneffus"), 0, 60, a.teneffus,
                                 [](ZilAyari& z, int v) { z.teneffus = v; });
-        ogle_ = new Secici(QStringLiteral("Öğle arası"), onek + QStringLiteral("-ogleSonra"),
-                           [this](int v) { degis_([v](ZilAyari& a) { a.ogleSonra = v; }, std::nullopt); },
-                           ilkSatir);
+        ogle_ = new Secici(
+            QStringLiteral("Öğle arası"), onek + QStringLiteral("-ogleSonra"),
+            [this](int v) { degis_([v](ZilAyari& a) { a.ogleSonra = v; }, std::nullopt); }, ilkSatir);
         for (QWidget* w : {static_cast<QWidget*>(ilkDers_), static_cast<QWidget*>(sure_),
                            static_cast<QWidget*>(teneffus_), static_cast<QWidget*>(ogle_)})
             ilkAkis_->addWidget(w);
@@ -201,9 +201,10 @@ private:
     DakikaAlani* dakikaAlani(const QString& etiket, const QString& sonek, int enKucuk, int enBuyuk, int deger,
                              std::function<void(ZilAyari&, int)> yaz) {
         const QString seri = onek_ + sonek;
-        auto* alan = new DakikaAlani(
-            etiket, deger, enKucuk, enBuyuk,
-            [this, seri, yaz = std::move(yaz)](int v) { degis_([&yaz, v](ZilAyari& a) { yaz(a, v); }, seri); });
+        auto* alan =
+            new DakikaAlani(etiket, deger, enKucuk, enBuyuk, [this, seri, yaz = std::move(yaz)](int v) {
+                degis_([&yaz, v](ZilAyari& a) { yaz(a, v); }, seri);
+            });
         alan->setObjectName(seri);
         return alan;
     }
@@ -240,20 +241,21 @@ private:
         auto* duzen = new QHBoxLayout(kutu);
         duzen->setContentsMargins(0, 0, 0, 0);
         duzen->setSpacing(16);
-        auto* yer = new Secici(QStringLiteral("Uzun teneffüs"), QStringLiteral("%1-uzunYer-%2").arg(onek_).arg(k),
-                               [this, k](int n) {
-                                   if (n == k) return;
-                                   degis_(
-                                       [k, n](ZilAyari& a) {
-                                           const int* m = a.uzunTeneffus.bul(k);
-                                           if (!m) return;
-                                           const int sure = *m;
-                                           a.uzunTeneffus.sil(k);
-                                           a.uzunTeneffus.ekle(n, sure);
-                                       },
-                                       std::nullopt);
-                               },
-                               kutu);
+        auto* yer = new Secici(
+            QStringLiteral("Uzun teneffüs"), QStringLiteral("%1-uzunYer-%2").arg(onek_).arg(k),
+            [this, k](int n) {
+                if (n == k) return;
+                degis_(
+                    [k, n](ZilAyari& a) {
+                        const int* m = a.uzunTeneffus.bul(k);
+                        if (!m) return;
+                        const int sure = *m;
+                        a.uzunTeneffus.sil(k);
+                        a.uzunTeneffus.ekle(n, sure);
+                    },
+                    std::nullopt);
+            },
+            kutu);
         auto* sure = new DakikaAlani(
             QStringLiteral("Süresi"), dakika, 0, 120,
             [this, ad, k](int v) { degis_([k, v](ZilAyari& a) { a.uzunTeneffus.ekle(k, v); }, ad); }, kutu);
@@ -292,9 +294,9 @@ ZilKarti::ZilKarti(OkulDurumu& durum, QWidget* ebeveyn) : QFrame(ebeveyn), durum
 
     auto* baslik = new QHBoxLayout;
     baslik->addWidget(yaziEtiketi(QStringLiteral("Ders saatleri (zil)"), YaziTuru::altBaslik, this), 1);
-    salter_ = new Salter(this);
-    salter_->setObjectName(QStringLiteral("zilSalteri"));
-    connect(salter_, &Salter::clicked, this, [this](bool acik) {
+    anahtar_ = new Salter(this);
+    anahtar_->setObjectName(QStringLiteral("zilAnahtari"));
+    connect(anahtar_, &Salter::clicked, this, [this](bool acik) {
         durum_.degistir([acik](Okul& o) {
             if (acik)
                 o.zil = ZilAyari{};
@@ -302,7 +304,7 @@ ZilKarti::ZilKarti(OkulDurumu& durum, QWidget* ebeveyn) : QFrame(ebeveyn), durum
                 o.zil.reset();
         });
     });
-    baslik->addWidget(salter_);
+    baslik->addWidget(anahtar_);
     duzen->addLayout(baslik);
     QLabel* aciklama = yaziEtiketi(
         QStringLiteral("Açarsanız programda ve çıktılarda her dersin saati (ör. 08:30–09:10) yazar."),
@@ -337,10 +339,10 @@ ZilKarti::ZilKarti(OkulDurumu& durum, QWidget* ebeveyn) : QFrame(ebeveyn), durum
     cumaAciklamasi->setWordWrap(true);
     cumaYazilari->addWidget(cumaAciklamasi);
     cumaBasligi->addLayout(cumaYazilari, 1);
-    cumaSalteri_ = new Salter(cumaBolumu_);
-    cumaSalteri_->setObjectName(QStringLiteral("cumaSalteri"));
-    connect(cumaSalteri_, &Salter::clicked, this, &ZilKarti::cumayiAc);
-    cumaBasligi->addWidget(cumaSalteri_, 0, Qt::AlignVCenter);
+    cumaAnahtari_ = new Salter(cumaBolumu_);
+    cumaAnahtari_->setObjectName(QStringLiteral("cumaAnahtari"));
+    connect(cumaAnahtari_, &Salter::clicked, this, &ZilKarti::cumayiAc);
+    cumaBasligi->addWidget(cumaAnahtari_, 0, Qt::AlignVCenter);
     cumaDuzeni->addLayout(cumaBasligi);
     cumaSaatleri_ = new YenilenenBolge(cumaBolumu_);
     cumaSaatleri_->setObjectName(QStringLiteral("cumaSaatleri"));
@@ -386,7 +388,7 @@ void ZilKarti::cumayiAc(bool acik) {
 
 void ZilKarti::yenile(const Okul& okul) {
     saatSayisi_ = okul.saatSayisi;
-    salter_->setChecked(okul.zil.has_value());
+    anahtar_->setChecked(okul.zil.has_value());
     icerik_->setVisible(okul.zil.has_value());
     if (!okul.zil) {
         // Off, the editors go with their typed text: turned on again they start from the schedule.
@@ -412,7 +414,7 @@ void ZilKarti::yenile(const Okul& okul) {
 
     const bool cumaGoster = okul.gunSayisi > 4;
     cumaBolumu_->setVisible(cumaGoster);
-    cumaSalteri_->setChecked(zil.cuma.varMi());
+    cumaAnahtari_->setChecked(zil.cuma.varMi());
     const bool cumaAcik = cumaGoster && zil.cuma.varMi();
     cumaSaatleri_->setVisible(cumaAcik);
     if (!cumaAcik) {

@@ -36,12 +36,12 @@ private:
 
     OkulDurumu& durum_;
     int saatSayisi_ = 0;
-    Salter* salter_;
+    Salter* anahtar_;
     QWidget* icerik_;
     ZilAlanlari* ana_ = nullptr;
     YenilenenBolge* saatler_;
     QWidget* cumaBolumu_;
-    Salter* cumaSalteri_;
+    Salter* cumaAnahtari_;
     ZilAlanlari* cuma_ = nullptr;
     YenilenenBolge* cumaSaatleri_;
 };

@@ -71,7 +71,8 @@ TEST_F(AlanKartiTesti, AlanYokkenBilgiYazisiGorunur) {
 
 TEST_F(AlanKartiTesti, PencereOkuldakiKodlariGostermezAyniAdliBaskaKoduGosterir) {
     Okul o;
-    o.alanlar = {Alan{QStringLiteral("SAY"), QStringLiteral("Sayısal")}, Alan{QStringLiteral("DİL"), QStringLiteral("Dil")},
+    o.alanlar = {Alan{QStringLiteral("SAY"), QStringLiteral("Sayısal")},
+                 Alan{QStringLiteral("DİL"), QStringLiteral("Dil")},
                  Alan{QStringLiteral("X"), QStringLiteral("Eşit Ağırlık")}};
     ac(o);
     ekleAc();
@@ -154,7 +155,8 @@ TEST_F(AlanKartiTesti, AyniYaDaBosAdHicbirAdimYapmaz) {
     Okul o;
     o.alanlar = {Alan{QStringLiteral("BT"), QStringLiteral("Bilişim")}};
     ac(o);
-    for (const QString& yeni : {QStringLiteral("Bilişim"), QStringLiteral(" Bilişim "), QString(), QStringLiteral("  ")}) {
+    for (const QString& yeni :
+         {QStringLiteral("Bilişim"), QStringLiteral(" Bilişim "), QString(), QStringLiteral("  ")}) {
         adDegistir(QStringLiteral("BT"), yeni);
         EXPECT_FALSE(bul<AlanAdiPenceresi>(QStringLiteral("alanAdiPenceresi"))) << yeni.toStdString();
         EXPECT_FALSE(durum().geriAlinabilir()) << yeni.toStdString();
@@ -166,7 +168,8 @@ TEST_F(AlanKartiTesti, AlanSilmekSiniflarinBaginiKoparirGeriAlmaIkisiniDeGetirir
     Okul o;
     o.alanlar = {Alan{QStringLiteral("EE"), QStringLiteral("Elektrik-Elektronik Teknolojisi")},
                  Alan{QStringLiteral("BT"), QStringLiteral("Bilişim Teknolojileri")}};
-    o.siniflar = {sinif(QStringLiteral("11-A"), QStringLiteral("EE")), sinif(QStringLiteral("11-B"), QStringLiteral("EE")),
+    o.siniflar = {sinif(QStringLiteral("11-A"), QStringLiteral("EE")),
+                  sinif(QStringLiteral("11-B"), QStringLiteral("EE")),
                   sinif(QStringLiteral("11-C"), QStringLiteral("BT"))};
     ac(o);
     const Okul once = okul();

@@ -173,12 +173,13 @@ TEST_F(GenelSayfasiTesti, SayilarOrtakDersiHerSinifIcinSayar) {
               (QStringList{QStringLiteral("0 sınıf"), QStringLiteral("0 öğretmen"), QStringLiteral("0 ders"),
                            QStringLiteral("haftada toplam 0 ders saati")}));
     degistir([](Okul& o) {
-        o.siniflar << sinif(QStringLiteral("9-A")) << sinif(QStringLiteral("9-B")) << sinif(QStringLiteral("9-C"));
+        o.siniflar << sinif(QStringLiteral("9-A")) << sinif(QStringLiteral("9-B"))
+                   << sinif(QStringLiteral("9-C"));
         Ogretmen og;
         og.id = QStringLiteral("o1");
         o.ogretmenler << og;
-        o.dersler << ders(QStringLiteral("BED"), {2, 2}, {QStringLiteral("9-A"), QStringLiteral("9-B"),
-                                                         QStringLiteral("9-C")})
+        o.dersler << ders(QStringLiteral("BED"), {2, 2},
+                          {QStringLiteral("9-A"), QStringLiteral("9-B"), QStringLiteral("9-C")})
                   << ders(QStringLiteral("MAT"), {2, 2, 1}, {QStringLiteral("9-A")})
                   << ders(QStringLiteral("BOS"), {}, {QStringLiteral("9-B")});
     });

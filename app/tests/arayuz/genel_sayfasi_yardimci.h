@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QList>
 #include <QStringList>
-
 #include <memory>
 
 #include "arayuz_yardimci.h"

@@ -3,7 +3,6 @@
 #include <QWheelEvent>
 
 #include "bilesenler/cip.h"
-
 #include "genel_sayfasi_yardimci.h"
 #include "tema.h"
 
@@ -34,7 +33,7 @@ protected:
 TEST_F(ZilKartiTesti, AcilincaVarsayilanSaatlerGorunur) {
     ac(Okul{});
     EXPECT_FALSE(ogesi(QStringLiteral("zilAlanlari")));
-    tikla(QStringLiteral("zilSalteri"));
+    tikla(QStringLiteral("zilAnahtari"));
     ASSERT_TRUE(okul().zil);
     EXPECT_EQ(zil(), ZilAyari{});
     const QStringList saatler = etiketler(QStringLiteral("zilSaatleri"));
@@ -51,10 +50,10 @@ TEST_F(ZilKartiTesti, KapatipAcmakVarsayilanlariVerirGeriAlmaEskisiniGetirir) {
     eski.uzunTeneffus.ekle(3, 25);
     eski.cuma = ZilAyari{};
     zilIle(eski);
-    tikla(QStringLiteral("zilSalteri"));
+    tikla(QStringLiteral("zilAnahtari"));
     EXPECT_FALSE(okul().zil);
     EXPECT_FALSE(ogesi(QStringLiteral("zilSaatleri"))->isVisible());
-    tikla(QStringLiteral("zilSalteri"));
+    tikla(QStringLiteral("zilAnahtari"));
     EXPECT_EQ(zil(), ZilAyari{});
     ASSERT_TRUE(durum().geriAl());
     ASSERT_TRUE(durum().geriAl());
@@ -91,9 +90,10 @@ TEST_F(ZilKartiTesti, OgleDorttenUzunTeneffusIkidenSonraSaatleriKaydirir) {
                            QStringLiteral("7. ders 14:15–14:55"), QStringLiteral("8. ders 15:05–15:45")}));
     // A taken position is offered to no other break.
     EXPECT_EQ(secenekler(ogesi<QComboBox>(QStringLiteral("zil-ogleSonra"))),
-              (QStringList{QStringLiteral("Yok"), QStringLiteral("1. dersten sonra"), QStringLiteral("3. dersten sonra"),
-                           QStringLiteral("4. dersten sonra"), QStringLiteral("5. dersten sonra"),
-                           QStringLiteral("6. dersten sonra"), QStringLiteral("7. dersten sonra")}));
+              (QStringList{QStringLiteral("Yok"), QStringLiteral("1. dersten sonra"),
+                           QStringLiteral("3. dersten sonra"), QStringLiteral("4. dersten sonra"),
+                           QStringLiteral("5. dersten sonra"), QStringLiteral("6. dersten sonra"),
+                           QStringLiteral("7. dersten sonra")}));
     EXPECT_EQ(secenekler(ogesi<QComboBox>(QStringLiteral("zil-uzunYer-2"))),
               (QStringList{QStringLiteral("1. dersten sonra"), QStringLiteral("2. dersten sonra"),
                            QStringLiteral("3. dersten sonra"), QStringLiteral("5. dersten sonra"),
@@ -145,7 +145,7 @@ TEST_F(ZilKartiTesti, DakikaAlaniDorduncuRakamiVeHarfiAlmaz) {
 
 TEST_F(ZilKartiTesti, CumaAyriDuzenlenirVeCumaSaatleriYazisindaGorunur) {
     zilIle(ZilAyari{});
-    tikla(QStringLiteral("cumaSalteri"));
+    tikla(QStringLiteral("cumaAnahtari"));
     ASSERT_TRUE(zil().cuma);
     EXPECT_EQ(zil().cuma->ogleSonra, 4);
     EXPECT_EQ(zil().cuma->ogleSuresi, 75);
@@ -155,7 +155,8 @@ TEST_F(ZilKartiTesti, CumaAyriDuzenlenirVeCumaSaatleriYazisindaGorunur) {
     EXPECT_EQ(cuma[4], QStringLiteral("5. ders 12:55–13:35"));
     EXPECT_EQ(etiketler(QStringLiteral("zilSaatleri"))[4], QStringLiteral("5. ders 11:50–12:30"));
     EXPECT_EQ(okul().cumaSaatleriYazisi(),
-              QStringLiteral("5. ders 12:55–13:35 · 6. ders 13:45–14:25 · 7. ders 14:35–15:15 · 8. ders 15:25–16:05"));
+              QStringLiteral(
+                  "5. ders 12:55–13:35 · 6. ders 13:45–14:25 · 7. ders 14:35–15:15 · 8. ders 15:25–16:05"));
 
     dakikaYaz(QStringLiteral("cuma-sure"), QStringLiteral("35"));
     EXPECT_EQ(zil().cuma->dersSuresi, 35);
@@ -163,7 +164,7 @@ TEST_F(ZilKartiTesti, CumaAyriDuzenlenirVeCumaSaatleriYazisindaGorunur) {
     EXPECT_EQ(dakika(QStringLiteral("zil-sure"))->yazi()->text(), QStringLiteral("40"));
     EXPECT_EQ(etiketler(QStringLiteral("cumaSaatleri"))[0], QStringLiteral("1. ders 08:30–09:05"));
 
-    tikla(QStringLiteral("cumaSalteri"));
+    tikla(QStringLiteral("cumaAnahtari"));
     EXPECT_FALSE(zil().cuma);
     EXPECT_FALSE(ogesi(QStringLiteral("cumaAlanlari")));
     EXPECT_EQ(okul().cumaSaatleriYazisi(), std::nullopt);
@@ -174,14 +175,14 @@ TEST_F(ZilKartiTesti, CumaOgleArasiAnaDuzendenOtuzDakikaUzunOlur) {
     ogleli.ogleSonra = 5;
     ogleli.ogleSuresi = 45;
     zilIle(ogleli);
-    tikla(QStringLiteral("cumaSalteri"));
+    tikla(QStringLiteral("cumaAnahtari"));
     EXPECT_EQ(zil().cuma->ogleSonra, 5);
     EXPECT_EQ(zil().cuma->ogleSuresi, 75);
 }
 
 TEST_F(ZilKartiTesti, CumaEtiketleriYalnizcaFarkliSaatlerdeBasariRengindedir) {
     zilIle(ZilAyari{});
-    tikla(QStringLiteral("cumaSalteri"));
+    tikla(QStringLiteral("cumaAnahtari"));
     // A label without a colour of its own is drawn in the muted colour; a differing one in success.
     const QList<Etiket*> cuma = etiketOgeleri(QStringLiteral("cumaSaatleri"));
     ASSERT_EQ(cuma.size(), 8);
@@ -249,7 +250,8 @@ TEST_F(ZilKartiTesti, GununDisindakiOgleArasiKendiListesindeSondaGorunur) {
     gec.ogleSonra = 7;
     gec.ilkDers = 512;  // not one of the five-minute steps
     zilIle(gec);
-    EXPECT_EQ(ogesi<QComboBox>(QStringLiteral("zil-ogleSonra"))->currentText(), QStringLiteral("7. dersten sonra"));
+    EXPECT_EQ(ogesi<QComboBox>(QStringLiteral("zil-ogleSonra"))->currentText(),
+              QStringLiteral("7. dersten sonra"));
     ogesi<BolumluDugme>(QStringLiteral("saatSayisi"))->bolum(1)->click();  // 6 lessons
     bekle();
     auto* ogle = ogesi<QComboBox>(QStringLiteral("zil-ogleSonra"));

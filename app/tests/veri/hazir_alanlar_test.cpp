@@ -48,7 +48,8 @@ TEST(HazirAlanlar, EklenecekAlanlarinKodlari) {
 
 TEST(HazirAlanlar, AdlarHazirListedenYaDaKirpilmisYazidan) {
     const QList<Alan> alanlar = eklenecekAlanlar({u("EE")}, u("  Denizcilik  "), {});
-    EXPECT_EQ(alanlar, (QList<Alan>{{u("EE"), u("Elektrik-Elektronik Teknolojisi")}, {u("DEN"), u("Denizcilik")}}));
+    EXPECT_EQ(alanlar,
+              (QList<Alan>{{u("EE"), u("Elektrik-Elektronik Teknolojisi")}, {u("DEN"), u("Denizcilik")}}));
 }
 
 }  // namespace
