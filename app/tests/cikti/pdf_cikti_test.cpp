@@ -97,7 +97,7 @@ TEST_F(PdfCikti, HataliGirdiHataYazarVeDosyayaDokunmaz) {
         {{u"--okul"_s, yol(u"yok.json"_s), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, hedef},
          u"Hata: Dosya okunamadı: "_s},
         {{u"--okul"_s, yol(u"bozuk.json"_s), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, hedef},
-         u"Hata: geçerli JSON değil"_s},
+         u"Hata: Dosya JSON değil: "_s + yol(u"bozuk.json"_s)},
         {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"nobetTevrinesi"_s, u"--cikti"_s, hedef},
          u"Hata: Bu çıktı henüz hazırlanamıyor: Nöbet tevrinesi"_s},
         {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, yol(u"klasor.pdf"_s)},

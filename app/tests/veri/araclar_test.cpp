@@ -130,7 +130,7 @@ TEST(DagitimBenchProgrami, KaydetOkuluYeniProgramiylaYazar) {
     // A target that is no file is refused, and nothing is put in its place.
     const Calisma klasore = dagit(ikinci, klasor.path());
     EXPECT_EQ(klasore.cikis, 1);
-    EXPECT_EQ(klasore.hata, u"Hata: Dosya yazılamadı: "_s + klasor.path() + u": düzenli bir dosya değil\n"_s);
+    EXPECT_EQ(klasore.hata, u"Hata: Düzenli bir dosya değil: "_s + klasor.path() + u"\n"_s);
     EXPECT_TRUE(QFileInfo(klasor.path()).isDir());
 }
 
