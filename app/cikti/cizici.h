@@ -26,6 +26,7 @@ public:
     // One overview sheet of the classes or of the teachers, in the given order.
     void sinifCarsafi(const QString& baslik, const QList<Sinif>& siniflar);
     void ogretmenCarsafi(const QString& baslik, const QList<Ogretmen>& ogretmenler);
+    void nobetSayfasi();
 
     int sayfaSayisi() const { return sayfaSayisi_; }
     const std::vector<SayfaKumesi>& kumeler() const { return kumeler_; }
@@ -66,6 +67,8 @@ private:
     std::vector<Hucre> carsafSatiri(const CarsafSatiri& satir, bool ogretmenCarsafi, double h, double f,
                                     const QColor& zemin) const;
 
+    // The duty roster.
+    void _nobetSayfasi(const QList<NobetYeri>& yerler, const QString& baslik);
 
     const Okul& okul;
     const YaziTipleri& tipler;

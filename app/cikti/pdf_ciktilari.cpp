@@ -5,7 +5,6 @@
 #include "cikti/cizici.h"
 #include "cikti/yazi_tipleri.h"
 #include "tema.h"
-#include "veri/hata.h"
 #include "veri/okul.h"
 #include "veri/sirali_ogretmenler.h"
 #include "veri/sirali_siniflar.h"
@@ -117,7 +116,8 @@ QByteArray ciktiOlustur(const Okul& okul, const CiktiIstegi& istek, const YaziTi
             alanTablosu(cizici, okul, istek.hedef.value_or(QString()));
             break;
         case CiktiTuru::nobetTevrinesi:
-            throw VeriHatasi(u"Bu çıktı henüz hazırlanamıyor: "_s + turAdi(istek.tur));
+            if (!okul.nobetYerleri.isEmpty()) cizici.nobetSayfasi();
+            break;
     }
     if (cizici.sayfaSayisi() == 0)
         return pdfYaz(bilgi, {mesajSayfasi(tipler, u"Yazdırılacak bir şey yok."_s)});

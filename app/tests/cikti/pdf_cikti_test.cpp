@@ -91,6 +91,7 @@ TEST_F(PdfCikti, HerTuruYazar) {
         {u"sinifCarsafi"_s, {}, 1, u"Sınıf Çarşafı"_s},
         {u"ogretmenCarsafi"_s, {}, 1, u"Öğretmen Çarşafı"_s},
         {u"alanTablosu"_s, {u"--hedef"_s, u"BT"_s}, 1, u"Bilişim Teknolojileri — Sınıflar"_s},
+        {u"nobetTevrinesi"_s, {}, 1, u"Nöbet Tevrinesi"_s},
     };
     for (const auto& [tur, ek, sayfa, baslik] : durumlar) {
         const QString hedef = yol(tur + u".pdf"_s);
@@ -118,8 +119,6 @@ TEST_F(PdfCikti, HataliGirdiHataYazarVeDosyayaDokunmaz) {
          u"Hata: Dosya okunamadı: "_s},
         {{u"--okul"_s, yol(u"bozuk.json"_s), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, hedef},
          u"Hata: Dosya JSON değil: "_s + yol(u"bozuk.json"_s)},
-        {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"nobetTevrinesi"_s, u"--cikti"_s, hedef},
-         u"Hata: Bu çıktı henüz hazırlanamıyor: Nöbet tevrinesi"_s},
         {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, yol(u"klasor.pdf"_s)},
          u"Hata: Düzenli bir dosya değil: "_s},
         {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, u"/dev/null"_s},
