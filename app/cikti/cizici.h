@@ -23,12 +23,20 @@ public:
 
     void sinifSayfasi(const Sinif& sinif, int sira);
     void ogretmenSayfasi(const Ogretmen& ogretmen);
+    // One overview sheet of the classes or of the teachers, in the given order.
+    void sinifCarsafi(const QString& baslik, const QList<Sinif>& siniflar);
+    void ogretmenCarsafi(const QString& baslik, const QList<Ogretmen>& ogretmenler);
+    void nobetSayfasi();
 
     int sayfaSayisi() const { return sayfaSayisi_; }
     const std::vector<SayfaKumesi>& kumeler() const { return kumeler_; }
 
 private:
     using ListeSatiri = std::array<QString, 3>;
+    struct CarsafSatiri {
+        QString etiket;
+        HucreHaritasi harita;
+    };
 
     // Shared by the page kinds.
     SayfaKumesi _tema(QPageSize::PageSizeId bicim, const QMarginsF& kenar) const;
@@ -51,6 +59,17 @@ private:
     BlokPtr _sozSatiri(int sira) const;
     QString adlar(const QStringList& kimlikler, bool siniflar) const;
 
+    // The overview sheets.
+    void carsafSayfasi(const QString& baslik, const std::vector<CarsafSatiri>& satirlar,
+                       bool ogretmenCarsafi);
+    QString carsafEtiketi(const HucreDersi& ders, bool ogretmenCarsafi) const;
+    std::vector<Hucre> carsafBasligi(bool ogretmenCarsafi) const;
+    std::vector<Hucre> carsafSatiri(const CarsafSatiri& satir, bool ogretmenCarsafi, double h, double f,
+                                    const QColor& zemin) const;
+
+    // The duty roster.
+    void _nobetSayfasi(const QList<NobetYeri>& yerler, const QString& baslik);
+
     const Okul& okul;
     const YaziTipleri& tipler;
     ProgramDizini dizin;
@@ -60,6 +79,15 @@ private:
     int sayfaSayisi_ = 0;
     std::vector<SayfaKumesi> kumeler_;
 };
+
+// The teachers who belong to an area, in name order: by their branch or by teaching its classes only.
+QList<Ogretmen> alanOgretmenleri(const Okul& okul, const QString& alanKodu);
+
+// Margins of the landscape pages.
+namespace ciktiKenari {
+inline const QMarginsF program(28, 22, 28, 18);
+inline const QMarginsF carsaf(22, 20, 22, 16);
+}  // namespace ciktiKenari
 
 // Colours that every page kind shares.
 namespace ciktiRenkleri {

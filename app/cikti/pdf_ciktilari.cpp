@@ -5,7 +5,6 @@
 #include "cikti/cizici.h"
 #include "cikti/yazi_tipleri.h"
 #include "tema.h"
-#include "veri/hata.h"
 #include "veri/okul.h"
 #include "veri/sirali_ogretmenler.h"
 #include "veri/sirali_siniflar.h"
@@ -64,6 +63,17 @@ QString dosyaAdiKoku(const Okul& okul, const CiktiIstegi& istek) {
     return turAdi(istek.tur);
 }
 
+// The sheet of the area's classes, then, when any teacher belongs to it, the sheet of its teachers.
+void alanTablosu(Cizici& cizici, const Okul& okul, const QString& kod) {
+    const Alan* alan = okul.alan(kod);
+    if (!alan) return;
+    QList<Sinif> siniflar = siraliSiniflar(okul);
+    siniflar.removeIf([&](const Sinif& s) { return s.alan != kod; });
+    cizici.sinifCarsafi(alan->ad + u" — Sınıflar"_s, siniflar);
+    const QList<Ogretmen> ogretmenler = alanOgretmenleri(okul, kod);
+    if (!ogretmenler.isEmpty()) cizici.ogretmenCarsafi(alan->ad + u" — Öğretmenler"_s, ogretmenler);
+}
+
 }  // namespace
 
 QString ciktiDosyaAdi(const Okul& okul, const CiktiIstegi& istek) {
@@ -96,8 +106,18 @@ QByteArray ciktiOlustur(const Okul& okul, const CiktiIstegi& istek, const YaziTi
             for (const Ogretmen& ogretmen : siraliOgretmenler(okul))
                 if (!istek.hedef || *istek.hedef == ogretmen.id) cizici.ogretmenSayfasi(ogretmen);
             break;
-        default:
-            throw VeriHatasi(u"Bu çıktı henüz hazırlanamıyor: "_s + turAdi(istek.tur));
+        case CiktiTuru::sinifCarsafi:
+            cizici.sinifCarsafi(u"Sınıf Çarşafı"_s, siraliSiniflar(okul));
+            break;
+        case CiktiTuru::ogretmenCarsafi:
+            cizici.ogretmenCarsafi(u"Öğretmen Çarşafı"_s, siraliOgretmenler(okul));
+            break;
+        case CiktiTuru::alanTablosu:
+            alanTablosu(cizici, okul, istek.hedef.value_or(QString()));
+            break;
+        case CiktiTuru::nobetTevrinesi:
+            if (!okul.nobetYerleri.isEmpty()) cizici.nobetSayfasi();
+            break;
     }
     if (cizici.sayfaSayisi() == 0)
         return pdfYaz(bilgi, {mesajSayfasi(tipler, u"Yazdırılacak bir şey yok."_s)});

@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QMarginsF programKenari(28, 22, 28, 18);
 const QColor saatZemini(0xF4, 0xF6, 0xF9);
 const QColor listeCizgisi(0xDD, 0xE3, 0xEA);
 
@@ -41,7 +40,7 @@ void Cizici::sinifSayfasi(const Sinif& sinif, int sira) {
         satirlar.push_back({d.ad, adlar(d.ogretmenler, false), u"%1 saat"_s.arg(d.saat())});
 
     ++sayfaSayisi_;
-    SayfaKumesi kume = _tema(QPageSize::A4, programKenari);
+    SayfaKumesi kume = _tema(QPageSize::A4, ciktiKenari::program);
     const QString baslik = sinif.ad + u" Sınıfı Haftalık Ders Programı"_s;
     const std::optional<QString> altBaslik = alan ? std::optional(alan->ad) : std::nullopt;
     kume.ust = [this, baslik, altBaslik](const SayfaBilgisi&) { return _ust(baslik, altBaslik); };
@@ -86,7 +85,7 @@ void Cizici::ogretmenSayfasi(const Ogretmen& ogretmen) {
         satirlar.push_back({adlar(d.siniflar, true), d.ad, u"%1 saat"_s.arg(d.saat())});
 
     ++sayfaSayisi_;
-    SayfaKumesi kume = _tema(QPageSize::A4, programKenari);
+    SayfaKumesi kume = _tema(QPageSize::A4, ciktiKenari::program);
     const QString baslik = ogretmen.ad + u" — Haftalık Ders Programı"_s;
     const std::optional<QString> brans =
         ogretmen.brans.isEmpty() ? std::nullopt : std::optional(ogretmen.brans);

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "pdf_okuyucu.h"
 #include "test_okulu.h"
@@ -85,6 +86,26 @@ TEST_F(PdfCikti, SecenekleriIstegeGecer) {
     EXPECT_EQ(pdf.renk(0, QPointF(ders.left() - 5, ders.center().y())), QColor(Qt::white));
 }
 
+TEST_F(PdfCikti, HerTuruYazar) {
+    const std::vector<std::tuple<QString, QStringList, int, QString>> durumlar = {
+        {u"sinifCarsafi"_s, {}, 1, u"Sınıf Çarşafı"_s},
+        {u"ogretmenCarsafi"_s, {}, 1, u"Öğretmen Çarşafı"_s},
+        {u"alanTablosu"_s, {u"--hedef"_s, u"BT"_s}, 1, u"Bilişim Teknolojileri — Sınıflar"_s},
+        {u"nobetTevrinesi"_s, {}, 1, u"Nöbet Tevrinesi"_s},
+    };
+    for (const auto& [tur, ek, sayfa, baslik] : durumlar) {
+        const QString hedef = yol(tur + u".pdf"_s);
+        const Sonuc s =
+            calistir(QStringList{u"--okul"_s, okulDosyasi(), u"--tur"_s, tur, u"--cikti"_s, hedef} + ek);
+        ASSERT_EQ(s.cikis, 0) << s.hata.toStdString();
+        EXPECT_THAT(s.cikti.toStdString(),
+                    ::testing::StartsWith(u"tur=%1 sayfa=%2 "_s.arg(tur).arg(sayfa).toStdString()));
+        PdfOkuyucu pdf(oku(hedef));
+        ASSERT_EQ(pdf.sayfaSayisi(), sayfa) << tur.toStdString();
+        EXPECT_TRUE(pdf.icerir(0, baslik)) << tur.toStdString();
+    }
+}
+
 TEST_F(PdfCikti, HataliGirdiHataYazarVeDosyayaDokunmaz) {
     const QString hedef = yol(u"eski.pdf"_s);
     yaz(hedef, "eski");
@@ -98,8 +119,6 @@ TEST_F(PdfCikti, HataliGirdiHataYazarVeDosyayaDokunmaz) {
          u"Hata: Dosya okunamadı: "_s},
         {{u"--okul"_s, yol(u"bozuk.json"_s), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, hedef},
          u"Hata: Dosya JSON değil: "_s + yol(u"bozuk.json"_s)},
-        {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"nobetTevrinesi"_s, u"--cikti"_s, hedef},
-         u"Hata: Bu çıktı henüz hazırlanamıyor: Nöbet tevrinesi"_s},
         {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, yol(u"klasor.pdf"_s)},
          u"Hata: Düzenli bir dosya değil: "_s},
         {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, u"/dev/null"_s},

@@ -7,43 +7,16 @@
 #include <map>
 
 #include "cikti/sozler.h"
-#include "cikti/yazi_tipleri.h"
+#include "cikti_yardimi.h"
 #include "pdf_okuyucu.h"
 #include "tema.h"
 #include "test_okulu.h"
-#include "tevrine_motor/senaryolar.h"
-#include "veri/dagitim.h"
-#include "veri/ornek_okul.h"
 #include "veri/sirali_ogretmenler.h"
 #include "veri/sirali_siniflar.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QDateTime ornekTarih(QDate(2026, 12, 16), QTime(10, 30));
-
-QByteArray cikti(const Okul& okul, CiktiIstegi istek, const QDateTime& tarih = ornekTarih) {
-    return ciktiOlustur(okul, istek, YaziTipleri::yukle(), tarih);
-}
-
-void a4Yatay(const PdfOkuyucu& pdf, int sayfa) {
-    EXPECT_NEAR(pdf.boyut(sayfa).width(), 841.89, 0.5) << sayfa;
-    EXPECT_NEAR(pdf.boyut(sayfa).height(), 595.28, 0.5) << sayfa;
-}
-
-// Distributing takes a moment; the sample school is made once per test run.
-const Okul& dagitilmisOrnekOkul() {
-    static const Okul okul = [] {
-        const auto& profiller = tevrine_motor::ornekProfiller();
-        const auto profil = std::find_if(profiller.begin(), profiller.end(),
-                                         [](const auto& p) { return p.kimlik == "anadolu-kucuk"; });
-        Okul o = ornekOkul(*profil);
-        o.program = programiDagit(o, 1, 7).result().dagitilanProgram;
-        return o;
-    }();
-    return okul;
-}
 
 const std::vector<CiktiTuru> butunTurler = {CiktiTuru::sinifProgrami, CiktiTuru::ogretmenProgrami,
                                             CiktiTuru::sinifCarsafi,  CiktiTuru::ogretmenCarsafi,
@@ -67,15 +40,6 @@ TEST(PdfCiktilari, EslesmeyenHedefYazdirilacakBirSeyYok) {
         ASSERT_EQ(pdf.sayfaSayisi(), 1);
         EXPECT_NEAR(pdf.boyut(0).width(), 595.28, 0.5);
         EXPECT_EQ(pdf.metin(0), PdfOkuyucu::duz(u"Yazdırılacak bir şey yok."_s));
-    }
-}
-
-TEST(PdfCiktilari, HenuzYapilmamisTurAcikHataVerir) {
-    try {
-        cikti(kucukOkul(), {.tur = CiktiTuru::sinifCarsafi});
-        FAIL() << "no error";
-    } catch (const VeriHatasi& hata) {
-        EXPECT_EQ(hata.mesaj(), u"Bu çıktı henüz hazırlanamıyor: Sınıf çarşafı"_s);
     }
 }
 
