@@ -177,7 +177,6 @@ QWidget* OgretmenPenceresi::bransAlani() {
     brans_->setPlaceholderText(QStringLiteral("Ör. Matematik"));
     oneriler_ = new QListWidget(kutu);
     oneriler_->setObjectName(QStringLiteral("bransOnerileri"));
-    oneriler_->setMaximumHeight(150);
     const auto sec = [this](const QString& metin) {
         brans_->setText(metin);
         _o.brans = metin;
@@ -200,6 +199,10 @@ void OgretmenPenceresi::onerileriGoster() {
     oneriler_->clear();
     oneriler_->addItems(uyanlar(_branslar(), brans_->text()).liste());
     if (oneriler_->count() > 0) oneriler_->setCurrentRow(0);
+    // As tall as the suggestions, up to five rows; longer lists scroll.
+    const int satir = oneriler_->count() > 0 ? oneriler_->sizeHintForRow(0) : 0;
+    oneriler_->setFixedHeight(std::min<int>(oneriler_->count(), 5) * satir + 2 * oneriler_->frameWidth());
+    oneriler_->setVisible(oneriler_->count() > 0);
 }
 
 QWidget* OgretmenPenceresi::tercihKarti() {

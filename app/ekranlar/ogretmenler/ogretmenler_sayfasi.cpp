@@ -95,7 +95,7 @@ public:
         setTextFormat(Qt::PlainText);
         setFont(yazi(13, QFont::Bold));
         setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 18px;")
-                          .arg(renkYazisi(dersRengi(bilgi.brans)), renkYazisi(palet().yazi)));
+                          .arg(renkYazisi(palet().ders(bilgi.brans)), renkYazisi(palet().yazi)));
     }
 };
 
