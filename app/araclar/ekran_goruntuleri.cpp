@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -38,6 +39,8 @@
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/genel/alan_pencereleri.h"
+#include "ekranlar/ogretmenler/ogretmen_penceresi.h"
+#include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/siniflar/sinif_penceresi.h"
@@ -402,12 +405,46 @@ void ciktiPenceresiAc(Gezgin& g) {
     ciktiAl(sayfa, durum);
 }
 
-// The school screen at its classes section.
-OkulEkrani* siniflarEkrani(Gezgin& g, std::shared_ptr<Okul> okul) {
+// The school screen at one of its sections.
+OkulEkrani* bolumEkrani(Gezgin& g, std::shared_ptr<Okul> okul, Bolum bolum) {
     auto* ekran = new OkulEkrani(std::move(okul), bosDepo());
     g.sayfaAc(ekran);
-    ekran->_git(Bolum::siniflar);
+    ekran->_git(bolum);
     return ekran;
+}
+
+OkulEkrani* siniflarEkrani(Gezgin& g, std::shared_ptr<Okul> okul) {
+    return bolumEkrani(g, std::move(okul), Bolum::siniflar);
+}
+
+// The 63-teacher sample school at its teachers section.
+OkulEkrani* ogretmenlerEkrani(Gezgin& g) {
+    return bolumEkrani(g, std::make_shared<Okul>(ornekOkul(*ornekProfili("anadolu-buyuk"))),
+                       Bolum::ogretmenler);
+}
+
+void ogretmenAramasi(Gezgin& g) {
+    OkulEkrani* ekran = ogretmenlerEkrani(g);
+    ekran->findChild<QLineEdit*>(QStringLiteral("ogretmenArama"))->setText(QStringLiteral("mat"));
+}
+
+void ogretmenPenceresiAc(Gezgin& g) {
+    OkulEkrani* ekran = ogretmenlerEkrani(g);
+    Ogretmen o = ekran->durum().okul().ogretmenler.first();
+    o.bosGunIster = true;
+    o.kapali = {hucreKodu(0, 0), hucreKodu(0, 1), hucreKodu(3, 7)};
+    g.pencereAc(new OgretmenPenceresi(ekran->durum(), o));
+}
+
+void topluOgretmenAc(Gezgin& g) {
+    OkulEkrani* ekran = ogretmenlerEkrani(g);
+    auto* pencere = new TopluOgretmenPenceresi(ekran->durum());
+    g.pencereAc(pencere);
+    pencere->findChild<QPlainTextEdit*>(QStringLiteral("yapistirilan"))
+        ->setPlainText(
+            QStringLiteral("Selin Arslan\tKimya\r\nBurak Yıldız\tFizik\r\nDeniz Aksoy\r\n"
+                           "Elif Şahin; Tarih\r\nMurat Çelik, Müzik\r\nZehra Koç\r\nKaan Demir\r\n"));
+    pencere->findChild<QLineEdit*>(QStringLiteral("varsayilanBrans"))->setText(QStringLiteral("Matematik"));
 }
 
 // The 32-class vocational sample school, with areas.
@@ -691,6 +728,11 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("siniflar-bos"), {1100, 760}, [](Gezgin& g) { siniflarEkrani(g, bosOkul()); }},
         {QStringLiteral("sinif-penceresi"), {1100, 900}, sinifPenceresiAc},
         {QStringLiteral("toplu-sinif"), {1100, 800}, topluSinifAc},
+        {QStringLiteral("ogretmenler"), {1280, 900}, [](Gezgin& g) { ogretmenlerEkrani(g); }},
+        {QStringLiteral("ogretmenler-arama"), {1280, 900}, ogretmenAramasi},
+        {QStringLiteral("ogretmenler-dar"), {700, 900}, [](Gezgin& g) { ogretmenlerEkrani(g); }},
+        {QStringLiteral("ogretmen-penceresi"), {1100, 900}, ogretmenPenceresiAc},
+        {QStringLiteral("toplu-ogretmen"), {1100, 860}, topluOgretmenAc},
         {QStringLiteral("ana-ekran-guncellendi"),
          {1100, 760},
          [](Gezgin& g) { g.sayfaAc(new AnaEkran(guncellenmisDepo())); }},

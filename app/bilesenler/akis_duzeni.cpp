@@ -17,6 +17,11 @@ void AkisDuzeni::setOrtali(bool ortali) {
     invalidate();
 }
 
+void AkisDuzeni::setSagaYasli(bool sagaYasli) {
+    sagaYasli_ = sagaYasli;
+    invalidate();
+}
+
 void AkisDuzeni::addItem(QLayoutItem* oge) { ogeler_.append(oge); }
 
 int AkisDuzeni::count() const { return static_cast<int>(ogeler_.size()); }
@@ -67,7 +72,8 @@ int AkisDuzeni::yerlestir(const QRect& alan, bool uygula) const {
     int satirGenisligi = 0, satirYuksekligi = 0, y = ic.y();
     const auto satiriBitir = [&] {
         if (uygula) {
-            int x = ic.x() + (ortali_ ? std::max(0, (ic.width() - satirGenisligi) / 2) : 0);
+            const int bosluk = std::max(0, ic.width() - satirGenisligi);
+            int x = ic.x() + (sagaYasli_ ? bosluk : ortali_ ? bosluk / 2 : 0);
             for (QLayoutItem* oge : satir) {
                 const QSize boyut = oge->sizeHint().boundedTo(QSize(ic.width(), QWIDGETSIZE_MAX));
                 oge->setGeometry(QRect(QPoint(x, y + (satirYuksekligi - boyut.height()) / 2), boyut));

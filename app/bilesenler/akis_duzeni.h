@@ -11,6 +11,8 @@ public:
     ~AkisDuzeni() override;
 
     void setOrtali(bool ortali);
+    // Each line is pushed against the right edge (labels that close a row).
+    void setSagaYasli(bool sagaYasli);
 
     void addItem(QLayoutItem* oge) override;
     int count() const override;
@@ -30,4 +32,5 @@ private:
     int yatayAralik_;
     int dikeyAralik_;
     bool ortali_ = false;
+    bool sagaYasli_ = false;
 };

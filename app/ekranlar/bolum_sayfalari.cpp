@@ -8,6 +8,7 @@
 #include "bilesenler/stil.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/genel/genel_sayfasi.h"
+#include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
 #include "ekranlar/program/program_sayfasi.h"
 #include "ekranlar/siniflar/siniflar_sayfasi.h"
 
@@ -55,6 +56,8 @@ QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git) {
             return new GenelSayfasi(durum, std::move(git));
         case Bolum::siniflar:
             return new SiniflarSayfasi(durum, std::move(git));
+        case Bolum::ogretmenler:
+            return new OgretmenlerSayfasi(durum, std::move(git));
         case Bolum::dersler:
             return new DerslerSayfasi(durum, std::move(git));
         case Bolum::program:

@@ -1,0 +1,312 @@
+#include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTextBoundaryFinder>
+#include <QVBoxLayout>
+
+#include "bilesenler/akis_duzeni.h"
+#include "bilesenler/gezgin.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
+#include "ekranlar/ogretmenler/ogretmen_penceresi.h"
+#include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
+#include "tema.h"
+#include "veri/metin.h"
+#include "veri/okul.h"
+#include "veri/okul_durumu.h"
+
+namespace {
+
+const QChar ayrac(0x1f);
+
+QFont yazi(int piksel, QFont::Weight kalinlik = QFont::Normal) {
+    QFont f;
+    f.setPixelSize(piksel);
+    f.setWeight(kalinlik);
+    return f;
+}
+
+QString renkYazisi(const QColor& renk) { return renk.name(QColor::HexArgb); }
+
+// What one row shows, gathered once per refresh.
+struct SatirBilgisi {
+    QString id;
+    QString ad;
+    QString brans;
+    int saat = 0;
+    int kapali = 0;
+    bool bosGun = false;
+    std::optional<int> enFazla;  // only when it limits the day
+
+    QString anahtar() const {
+        return id + ayrac + ad + ayrac + brans + ayrac + QString::number(saat) + ayrac +
+               QString::number(kapali) + ayrac + (bosGun ? u'1' : u'0') + ayrac +
+               (enFazla ? QString::number(*enFazla) : QString());
+    }
+};
+
+struct Grup {
+    QString ad;
+    QList<SatirBilgisi> satirlar;
+};
+
+QList<Grup> gruplar(const Okul& okul, const QString& arama) {
+    const QString q = trKucuk(arama.trimmed());
+    QList<const Ogretmen*> gosterilen;
+    for (const Ogretmen& o : okul.ogretmenler)
+        if (q.isEmpty() || trKucuk(o.ad).contains(q) || trKucuk(o.brans).contains(q)) gosterilen << &o;
+    std::stable_sort(gosterilen.begin(), gosterilen.end(), [](const Ogretmen* a, const Ogretmen* b) {
+        const int c = trKarsilastir(a->brans, b->brans);
+        return c != 0 ? c < 0 : trKarsilastir(a->ad, b->ad) < 0;
+    });
+    QList<Grup> sonuc;
+    for (const Ogretmen* o : gosterilen) {
+        const QString anahtar = o->brans.trimmed();
+        auto grup = std::find_if(sonuc.begin(), sonuc.end(), [&](const Grup& g) { return g.ad == anahtar; });
+        if (grup == sonuc.end()) grup = sonuc.insert(sonuc.end(), Grup{anahtar, {}});
+        std::optional<int> enFazla;
+        if (o->gunlukEnFazla && *o->gunlukEnFazla < okul.saatSayisi) enFazla = o->gunlukEnFazla;
+        grup->satirlar.append(SatirBilgisi{
+            .id = o->id,
+            .ad = o->ad,
+            .brans = o->brans,
+            .saat = okul.ogretmenSaati(o->id),
+            .kapali = static_cast<int>(o->kapali.size()),
+            .bosGun = o->bosGunIster,
+            .enFazla = enFazla,
+        });
+    }
+    return sonuc;
+}
+
+class Avatar : public QLabel {
+public:
+    Avatar(const SatirBilgisi& bilgi, QWidget* ebeveyn) : QLabel(basHarfler(bilgi.ad), ebeveyn) {
+        setObjectName(QStringLiteral("avatar"));
+        setFixedSize(36, 36);
+        setAlignment(Qt::AlignCenter);
+        setTextFormat(Qt::PlainText);
+        setFont(yazi(13, QFont::Bold));
+        setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 18px;")
+                          .arg(renkYazisi(palet().ders(bilgi.brans)), renkYazisi(palet().yazi)));
+    }
+};
+
+class OgretmenSatiri : public QWidget {
+public:
+    OgretmenSatiri(const SatirBilgisi& bilgi, std::function<void()> onTap, QWidget* ebeveyn)
+        : QWidget(ebeveyn), onTap_(std::move(onTap)) {
+        setObjectName(QStringLiteral("ogretmenSatiri-") + bilgi.id);
+        setCursor(Qt::PointingHandCursor);
+        auto* duzen = new QHBoxLayout(this);
+        duzen->setContentsMargins(16, 10, 12, 10);
+        duzen->setSpacing(0);
+        duzen->addWidget(new Avatar(bilgi, this), 0, Qt::AlignVCenter);
+        duzen->addSpacing(12);
+        auto* ad = new QLabel(bilgi.ad, this);
+        ad->setObjectName(QStringLiteral("ogretmenAdi"));
+        ad->setTextFormat(Qt::PlainText);
+        ad->setFont(yazi(15, QFont::Medium));
+        ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        duzen->addWidget(ad, 3);
+
+        auto* etiketler = new QWidget(this);
+        etiketler->setObjectName(QStringLiteral("etiketler"));
+        etiketler->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* akis = new AkisDuzeni(etiketler, 6, 6);
+        akis->setSagaYasli(true);
+        if (bilgi.bosGun)
+            akis->addWidget(new Etiket(QStringLiteral("boş gün istiyor"), QColor::fromRgba(tohumRengi),
+                                       Simge::gunes, etiketler));
+        if (bilgi.kapali > 0)
+            akis->addWidget(new Etiket(QStringLiteral("%1 kapalı saat").arg(bilgi.kapali), std::nullopt,
+                                       Simge::doluGun, etiketler));
+        if (bilgi.enFazla)
+            akis->addWidget(new Etiket(QStringLiteral("günde en çok %1").arg(*bilgi.enFazla), std::nullopt,
+                                       std::nullopt, etiketler));
+        akis->addWidget(new Etiket(QStringLiteral("%1 saat ders").arg(bilgi.saat),
+                                   bilgi.saat == 0 ? std::optional(palet().dikkat) : std::nullopt,
+                                   std::nullopt, etiketler));
+        duzen->addWidget(etiketler, 4);
+        duzen->addSpacing(4);
+        duzen->addWidget(new SimgeGorunumu(
+                             Simge::ileri, [] { return palet().silikYazi; }, 20, this),
+                         0, Qt::AlignVCenter);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* olay) override {
+        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+}  // namespace
+
+QList<std::pair<QString, QString>> ogretmenListesiCoz(const QString& metin, const QString& varsayilanBrans) {
+    static const QRegularExpression hucreAyraci(QStringLiteral("[\t;,]"));
+    QList<std::pair<QString, QString>> sonuc;
+    for (const QString& ham : metin.split(u'\n')) {
+        QString satir = ham.endsWith(u'\r') ? ham.chopped(1) : ham;
+        satir = satir.trimmed();
+        if (satir.isEmpty()) continue;
+        QStringList hucreler;
+        for (const QString& h : satir.split(hucreAyraci))
+            if (!h.trimmed().isEmpty()) hucreler << h.trimmed();
+        if (hucreler.isEmpty()) continue;
+        sonuc.append({hucreler[0], hucreler.size() >= 2 ? hucreler[1] : varsayilanBrans.trimmed()});
+    }
+    return sonuc;
+}
+
+QString basHarfler(const QString& ad) {
+    static const QRegularExpression bosluk(QStringLiteral("\\s+"));
+    const QStringList kelimeler = ad.trimmed().split(bosluk, Qt::SkipEmptyParts);
+    if (kelimeler.isEmpty()) return QStringLiteral("?");
+    QString harfler;
+    for (const QString& k : kelimeler.mid(0, 2)) {
+        QTextBoundaryFinder bulucu(QTextBoundaryFinder::Grapheme, k);
+        const qsizetype son = bulucu.toNextBoundary();
+        harfler += k.left(son > 0 ? son : k.size());
+    }
+    return trBuyuk(harfler);
+}
+
+OgretmenlerSayfasi::OgretmenlerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::ogretmenler, durum, std::move(git), false, ebeveyn) {
+    QPushButton* toplu = dugme(DugmeTuru::cizgili, QStringLiteral("Liste yapıştır"), Simge::listeyeEkle);
+    toplu->setObjectName(QStringLiteral("listeYapistir"));
+    connect(toplu, &QPushButton::clicked, this, [this] { _topluEkle(); });
+    QPushButton* ekle = dugme(DugmeTuru::dolu, QStringLiteral("Öğretmen ekle"), Simge::kisiEkle);
+    ekle->setObjectName(QStringLiteral("ogretmenEkle"));
+    connect(ekle, &QPushButton::clicked, this, [this] { _duzenle(); });
+    govde()->addWidget(
+        new SayfaBasligi(QStringLiteral("Öğretmenler"),
+                         QStringLiteral("Derse giren bütün öğretmenler. Gelemeyecekleri saatleri "
+                                        "ve boş gün isteklerini burada işaretleyin."),
+                         {toplu, ekle}, this));
+
+    aramaAlani_ = new QLineEdit(this);
+    aramaAlani_->setObjectName(QStringLiteral("ogretmenArama"));
+    aramaAlani_->setPlaceholderText(QStringLiteral("Ad ya da branş ara"));
+    aramaAlani_->addAction(simge(Simge::arama, [] { return palet().solukYazi; }), QLineEdit::LeadingPosition);
+    aramaAlani_->setClearButtonEnabled(true);
+    connect(aramaAlani_, &QLineEdit::textChanged, this, [this](const QString& metin) {
+        _arama = metin;
+        yenile();
+    });
+    govde()->addWidget(aramaAlani_);
+    govde()->addSpacing(12);
+
+    govdeBolgesi_ = bolgeEkle(nullptr, 1);
+    sonrakiAdim_ = bolgeEkle();
+    ilkYenileme();
+}
+
+QWidget* OgretmenlerSayfasi::liste() {
+    auto* icerik = new QWidget;
+    auto* duzen = new QVBoxLayout(icerik);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    auto* bolge = new YenilenenBolge(icerik);
+    duzen->addWidget(bolge);
+    duzen->addStretch(1);
+    listeBolgesi_ = bolge;
+    auto* kaydirma = kaydirmaAlani(icerik);
+    kaydirma->setObjectName(QStringLiteral("ogretmenListesi"));
+    return kaydirma;
+}
+
+void OgretmenlerSayfasi::yenile() {
+    const Okul& o = okul();
+    const int sayi = static_cast<int>(o.ogretmenler.size());
+    aramaAlani_->setVisible(sayi > aramaEsigi);
+    metinEsitle(aramaAlani_, _arama);
+
+    govdeBolgesi_->yenile(sayi == 0 ? QStringLiteral("bos") : QStringLiteral("liste"), [&]() -> QWidget* {
+        if (sayi == 0) {
+            QPushButton* toplu = dugme(DugmeTuru::dolu, QStringLiteral("Liste yapıştır"), Simge::listeyeEkle);
+            toplu->setObjectName(QStringLiteral("bosListeYapistir"));
+            connect(toplu, &QPushButton::clicked, this, [this] { _topluEkle(); });
+            QPushButton* tek = dugme(DugmeTuru::cizgili, QStringLiteral("Tek tek ekle"), Simge::kisiEkle);
+            tek->setObjectName(QStringLiteral("tekTekEkle"));
+            connect(tek, &QPushButton::clicked, this, [this] { _duzenle(); });
+            listeBolgesi_.clear();
+            return new BosDurum(Simge::kisi, QStringLiteral("Henüz öğretmen yok"),
+                                QStringLiteral("Öğretmen listesini Excel'den kopyalayıp yapıştırabilir ya da "
+                                               "tek tek ekleyebilirsiniz."),
+                                {toplu, tek});
+        }
+        return liste();
+    });
+
+    if (listeBolgesi_) {
+        const QList<Grup> gosterilen = gruplar(o, _arama);
+        QString anahtar = QString::number(o.saatSayisi);
+        for (const Grup& g : gosterilen) {
+            anahtar += u'\n' + g.ad + u'\n';
+            for (const SatirBilgisi& s : g.satirlar) anahtar += s.anahtar() + u'\n';
+        }
+        listeBolgesi_->yenile(anahtar, [this, &gosterilen]() -> QWidget* {
+            if (gosterilen.isEmpty()) {
+                QLabel* yok = yaziEtiketi(QStringLiteral("Aramaya uyan öğretmen yok."), YaziTuru::soluk);
+                yok->setObjectName(QStringLiteral("aramaSonucsuz"));
+                return yok;
+            }
+            auto* kutu = new QWidget;
+            auto* duzen = new QVBoxLayout(kutu);
+            duzen->setContentsMargins(0, 0, 0, 0);
+            duzen->setSpacing(0);
+            for (const Grup& g : gosterilen) {
+                const QString ad = g.ad.isEmpty() ? QStringLiteral("Branşı yazılmamış") : g.ad;
+                auto* baslik = new QLabel(QStringLiteral("%1 (%2)").arg(ad).arg(g.satirlar.size()), kutu);
+                baslik->setObjectName(QStringLiteral("grupBasligi"));
+                baslik->setTextFormat(Qt::PlainText);
+                baslik->setFont(yazi(14, QFont::Bold));
+                baslik->setStyleSheet(QStringLiteral("color: %1;").arg(renkYazisi(palet().solukYazi)));
+                duzen->addWidget(baslik);
+                duzen->addSpacing(8);
+                QFrame* grupKarti = kart(kutu);
+                auto* satirlar = new QVBoxLayout(grupKarti);
+                satirlar->setContentsMargins(0, 0, 0, 0);
+                satirlar->setSpacing(0);
+                for (qsizetype i = 0; i < g.satirlar.size(); ++i) {
+                    if (i > 0) {
+                        auto* cizgi = new QHBoxLayout;
+                        cizgi->setContentsMargins(16, 0, 16, 0);
+                        cizgi->addWidget(ayirici(Qt::Horizontal, grupKarti));
+                        satirlar->addLayout(cizgi);
+                    }
+                    satirlar->addWidget(new OgretmenSatiri(
+                        g.satirlar[i], [this, id = g.satirlar[i].id] { _duzenle(id); }, grupKarti));
+                }
+                duzen->addWidget(grupKarti);
+                duzen->addSpacing(14);
+            }
+            return kutu;
+        });
+    }
+
+    sonrakiAdim_->yenile(QString::number(sayi), [this, sayi] {
+        return new SonrakiAdim(QStringLiteral("Derslikler"), QStringLiteral("%1 öğretmen").arg(sayi),
+                               [this] { git(Bolum::derslikler); });
+    });
+}
+
+void OgretmenlerSayfasi::_duzenle(const QString& ogretmenId) {
+    std::optional<Ogretmen> ogretmen;
+    if (const Ogretmen* o = ogretmenId.isEmpty() ? nullptr : okul().ogretmen(ogretmenId))
+        ogretmen = o->kopya();
+    pencereAc<bool>(this, new OgretmenPenceresi(durum(), ogretmen), nullptr);
+}
+
+void OgretmenlerSayfasi::_topluEkle() { pencereAc<bool>(this, new TopluOgretmenPenceresi(durum()), nullptr); }

@@ -1,0 +1,224 @@
+#include "ekranlar/ogretmenler/ogretmen_penceresi.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "bilesenler/anahtar_dugmesi.h"
+#include "bilesenler/kapali_izgara.h"
+#include "genel_sayfasi_yardimci.h"
+#include "sinif_yardimci.h"
+#include "veri/anahtarlar.h"
+
+namespace {
+
+class OgretmenPenceresiTesti : public OkulluPencereTesti {
+public:
+    OgretmenPenceresi* ac(std::optional<QString> id = std::nullopt) {
+        durumuKur();
+        std::optional<Ogretmen> o;
+        if (id) o = *okul.ogretmen(*id);
+        pencere = pencereyiAc(new OgretmenPenceresi(*durum, o));
+        return pencere;
+    }
+
+    static Ogretmen ogretmen(const QString& id, const QString& ad, const QString& brans = {}) {
+        Ogretmen o;
+        o.id = id;
+        o.ad = ad;
+        o.brans = brans;
+        return o;
+    }
+    Ders dersi(const QString& id, QStringList siniflar, int saat, QStringList ogretmenler) {
+        Ders d = ders(id, std::move(siniflar), saat);
+        d.kisa = QStringLiteral("MAT");
+        d.ogretmenler = std::move(ogretmenler);
+        return d;
+    }
+
+    QLineEdit* alan(const char* ad) const { return pencere->findChild<QLineEdit*>(QString::fromUtf8(ad)); }
+    QComboBox* enFazla() const { return pencere->findChild<QComboBox*>(QStringLiteral("gunlukEnFazla")); }
+    QStringList oneriler() const {
+        QStringList s;
+        auto* liste = pencere->findChild<QListWidget*>(QStringLiteral("bransOnerileri"));
+        for (int i = 0; i < liste->count(); ++i) s << liste->item(i)->text();
+        return s;
+    }
+    QStringList secenekler() const {
+        QStringList s;
+        for (int i = 0; i < enFazla()->count(); ++i) s << enFazla()->itemText(i);
+        return s;
+    }
+    void kaydet() {
+        ASSERT_TRUE(pencere->onayDugmesi()->isEnabled());
+        QTest::mouseClick(pencere->onayDugmesi(), Qt::LeftButton);
+        bekle();
+    }
+
+    QPointer<OgretmenPenceresi> pencere;
+};
+
+TEST_F(OgretmenPenceresiTesti, YeniOgretmenKirpilarakKaydedilirTekAdim) {
+    okul.ogretmenler << ogretmen("o1", "Eski Hoca");
+    ac();
+    EXPECT_TRUE(pencere->duzenlenen().id.startsWith(u'o'));
+    EXPECT_TRUE(alan("ogretmenAdi")->hasFocus());
+    EXPECT_EQ(pencere->findChild<QPushButton*>(QStringLiteral("ogretmeniSil")), nullptr);
+    EXPECT_EQ(pencere->findChild<QLabel*>(QStringLiteral("girdigiDersler")), nullptr);
+    tuslaYaz(alan("ogretmenAdi"), QStringLiteral("   "));
+    EXPECT_FALSE(pencere->onayDugmesi()->isEnabled());
+    alan("ogretmenAdi")->clear();
+    tuslaYaz(alan("ogretmenAdi"), QStringLiteral("  Ayşe  Yılmaz "));
+    tuslaYaz(alan("ogretmenBransi"), QStringLiteral(" Fizik "));
+    const QString id = pencere->duzenlenen().id;
+    kaydet();
+    EXPECT_FALSE(acikMi(pencere));
+    ASSERT_EQ(okul.ogretmenler.size(), 2);
+    EXPECT_EQ(okul.ogretmenler[1].id, id);
+    EXPECT_EQ(okul.ogretmenler[1].ad, QStringLiteral("Ayşe  Yılmaz"));
+    EXPECT_EQ(okul.ogretmenler[1].brans, QStringLiteral("Fizik"));
+    ASSERT_TRUE(durum->geriAl());
+    EXPECT_EQ(okul.ogretmenler.size(), 1);
+    EXPECT_FALSE(durum->geriAlinabilir());
+}
+
+TEST_F(OgretmenPenceresiTesti, BransOnerileriTurkceSuzulurVeTekrarlanmaz) {
+    okul.alanlar << Alan{QStringLiteral("BT"), QStringLiteral("Bilişim Teknolojileri")};
+    okul.ogretmenler << ogretmen("o1", "Ali", " Bilişim Teknolojileri ") << ogretmen("o2", "Veli", "Zooloji")
+                     << ogretmen("o3", "Can");
+    ac(QStringLiteral("o3"));
+    EXPECT_EQ(oneriler().size(), 20) << "the 19 defaults and the school's own branch, each once";
+    EXPECT_EQ(oneriler().count(QStringLiteral("Bilişim Teknolojileri")), 1);
+    EXPECT_EQ(oneriler().last(), QStringLiteral("Zooloji"));
+    for (const QString& yazilan : {QStringLiteral("BİL"), QStringLiteral("bil")}) {
+        alan("ogretmenBransi")->clear();
+        tuslaYaz(alan("ogretmenBransi"), yazilan);
+        EXPECT_EQ(oneriler(), (QStringList{"Bilişim Teknolojileri", "Sağlık Bilgisi"}))
+            << yazilan.toStdString();
+    }
+    QTest::keyClick(alan("ogretmenBransi"), Qt::Key_Return);
+    EXPECT_EQ(alan("ogretmenBransi")->text(), QStringLiteral("Bilişim Teknolojileri"));
+    EXPECT_EQ(pencere->duzenlenen().brans, QStringLiteral("Bilişim Teknolojileri"));
+
+    alan("ogretmenBransi")->clear();
+    tuslaYaz(alan("ogretmenBransi"), QStringLiteral("Kim"));
+    auto* liste = pencere->findChild<QListWidget*>(QStringLiteral("bransOnerileri"));
+    ASSERT_EQ(liste->count(), 1);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    EXPECT_EQ(pencere->duzenlenen().brans, QStringLiteral("Kimya"));
+}
+
+TEST_F(OgretmenPenceresiTesti, GunlukSinirSecenekleriGunUzunlugunaGore) {
+    const QList<std::pair<int, QStringList>> durumlar = {
+        {8, {"Sınır yok", "2 ders", "3 ders", "4 ders", "5 ders", "6 ders", "7 ders"}},
+        {5, {"Sınır yok", "2 ders", "3 ders", "4 ders"}},
+    };
+    for (const auto& [saat, beklenen] : durumlar) {
+        okul.saatSayisi = saat;
+        ac();
+        EXPECT_EQ(secenekler(), beklenen) << saat;
+    }
+}
+
+TEST_F(OgretmenPenceresiTesti, UlasilamayanSinirSinirYokGorunurDokunulmadikcaKalir) {
+    Ogretmen o = ogretmen("o1", "Ali Kaya");
+    o.gunlukEnFazla = 8;
+    okul.ogretmenler << o;
+    ac(QStringLiteral("o1"));
+    EXPECT_EQ(enFazla()->currentText(), QStringLiteral("Sınır yok"));
+    kaydet();
+    EXPECT_EQ(okul.ogretmenler[0].gunlukEnFazla, 8);
+}
+
+TEST_F(OgretmenPenceresiTesti, TercihlerVeKapaliSaatlerKaydedilir) {
+    okul.ogretmenler << ogretmen("o1", "Ali Kaya", "Fizik");
+    ac(QStringLiteral("o1"));
+    QTest::mouseClick(pencere->findChild<AnahtarSatiri*>(QStringLiteral("bosGunIster"))->dugme(),
+                      Qt::LeftButton);
+    enFazla()->setCurrentIndex(3);
+    emit enFazla()->activated(3);
+    tikla(QStringLiteral("kapaliHucre-1-0"));
+    kaydet();
+    const Ogretmen& k = okul.ogretmenler[0];
+    EXPECT_TRUE(k.bosGunIster);
+    EXPECT_EQ(k.gunlukEnFazla, 4);
+    EXPECT_EQ(k.kapali, std::set<int>{hucreKodu(1, 0)});
+    EXPECT_EQ(k.ad, QStringLiteral("Ali Kaya"));
+}
+
+TEST_F(OgretmenPenceresiTesti, GirdigiDerslerSatiri) {
+    okul.siniflar << sinif("a", "9-A") << sinif("b", "9-B") << sinif("c", "9-C");
+    okul.ogretmenler << ogretmen("o1", "Ali Kaya");
+    okul.dersler << dersi("d1", {"a"}, 6, {"o1"}) << dersi("d2", {"b", "c"}, 6, {"o1"})
+                 << dersi("d3", {"a", "yok"}, 2, {"o2"});
+    ac(QStringLiteral("o1"));
+    auto* satir = pencere->findChild<QLabel*>(QStringLiteral("girdigiDersler"));
+    ASSERT_NE(satir, nullptr);
+    EXPECT_TRUE(
+        satir->text().contains(QStringLiteral("Girdiği dersler: MAT 9-A, MAT 9-B+9-C — toplam 12 saat")))
+        << satir->text().toStdString();
+}
+
+TEST_F(OgretmenPenceresiTesti, SilmekDerslerdenNobettenMuafiyettenVeIstektenCikarir) {
+    okul.siniflar << sinif("a", "9-A");
+    okul.ogretmenler << ogretmen("o1", "Ali Kaya") << ogretmen("o2", "Veli Can");
+    okul.dersler << dersi("d1", {"a"}, 2, {"o1"}) << dersi("d2", {"a"}, 2, {"o1", "o2"})
+                 << dersi("d3", {"a"}, 2, {"o1"});
+    okul.nobet.ekle(QStringLiteral("0-y1"), {QStringLiteral("o2"), QStringLiteral("o1")});
+    okul.nobetMuaf.ekle(QStringLiteral("o1"), QStringLiteral("idareci"));
+    okul.nobetIstekli.ekle(QStringLiteral("o1"), NobetIstegi{.gun = 2, .yer = std::nullopt});
+    const Okul once = okul;
+    onaylari(false);
+    ac(QStringLiteral("o1"));
+    tikla(QStringLiteral("ogretmeniSil"));
+    ASSERT_EQ(sorulanlar.size(), 1);
+    EXPECT_EQ(sorulanlar[0].baslik, QStringLiteral("Öğretmen silinsin mi?"));
+    EXPECT_EQ(sorulanlar[0].metin,
+              QStringLiteral("\"Ali Kaya\" silinecek. Girdiği 3 ders öğretmensiz kalacak."));
+    EXPECT_TRUE(acikMi(pencere));
+    EXPECT_EQ(okul, once);
+
+    onaylari(true);
+    tikla(QStringLiteral("ogretmeniSil"));
+    EXPECT_FALSE(acikMi(pencere));
+    ASSERT_EQ(okul.ogretmenler.size(), 1);
+    EXPECT_EQ(okul.dersler.size(), 3);
+    EXPECT_TRUE(okul.dersler[0].ogretmenler.isEmpty());
+    EXPECT_EQ(okul.dersler[1].ogretmenler, QStringList{"o2"});
+    EXPECT_EQ(*okul.nobet.bul(QStringLiteral("0-y1")), QStringList{"o2"});
+    EXPECT_FALSE(okul.nobetMuaf.icerir(QStringLiteral("o1")));
+    EXPECT_FALSE(okul.nobetIstekli.icerir(QStringLiteral("o1")));
+    ASSERT_TRUE(durum->geriAl());
+    EXPECT_EQ(okul.ogretmenler, once.ogretmenler);
+    EXPECT_EQ(okul.dersler, once.dersler);
+}
+
+TEST_F(OgretmenPenceresiTesti, DerssizOgretmenSilmeSorusuTekCumle) {
+    okul.ogretmenler << ogretmen("o1", "Ali Kaya");
+    onaylari(false);
+    ac(QStringLiteral("o1"));
+    tikla(QStringLiteral("ogretmeniSil"));
+    ASSERT_EQ(sorulanlar.size(), 1);
+    EXPECT_EQ(sorulanlar[0].metin, QStringLiteral("\"Ali Kaya\" silinecek."));
+}
+
+TEST_F(OgretmenPenceresiTesti, KapatmakOkuluOlduguGibiBirakir) {
+    okul.ogretmenler << ogretmen("o1", "Ali Kaya", "Fizik");
+    const Okul once = okul;
+    ac(QStringLiteral("o1"));
+    alan("ogretmenAdi")->setText(QStringLiteral("Başka"));
+    tuslaYaz(alan("ogretmenBransi"), QStringLiteral("x"));
+    QTest::mouseClick(pencere->findChild<AnahtarSatiri*>(QStringLiteral("bosGunIster"))->dugme(),
+                      Qt::LeftButton);
+    enFazla()->setCurrentIndex(2);
+    emit enFazla()->activated(2);
+    tikla(QStringLiteral("kapaliHucre-0-0"));
+    QTest::mouseClick(pencere->vazgecDugmesi(), Qt::LeftButton);
+    bekle();
+    EXPECT_FALSE(acikMi(pencere));
+    EXPECT_EQ(okul, once);
+    EXPECT_FALSE(durum->geriAlinabilir());
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "bilesenler/gezgin.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "ekranlar/ogretmenler/ogretmen_penceresi.h"
+#include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
+#include "genel_sayfasi_yardimci.h"
+#include "sinif_yardimci.h"
+#include "tema.h"
+
+namespace {
+
+using Ciftler = QList<std::pair<QString, QString>>;
+
+struct CozumDurumu {
+    const char* ad;
+    QString metin;
+    QString varsayilan;
+    Ciftler beklenen;
+};
+
+TEST(OgretmenListesiCoz, YapistirilanMetinler) {
+    const QList<CozumDurumu> durumlar = {
+        {"virgül ve varsayılan",
+         "Ali Kaya, Fizik\nAyşe Yılmaz",
+         " Kimya ",
+         {{"Ali Kaya", "Fizik"}, {"Ayşe Yılmaz", "Kimya"}}},
+        {"sekme, varsayılanı ezmez", "Ali Kaya\tFizik", "Kimya", {{"Ali Kaya", "Fizik"}}},
+        {"varsayılan boş", "Ali Kaya", "", {{"Ali Kaya", ""}}},
+        {"CRLF ve boş satırlar", "Ali\r\n\r\n   \r\nVeli;Tarih\r\n", "", {{"Ali", ""}, {"Veli", "Tarih"}}},
+        {"yalnız CR satır bitirmez", "Ali\rVeli", "", {{"Ali\rVeli", ""}}},
+        {"üçüncü sütun yok sayılır", "Ali\tFizik\t12", "", {{"Ali", "Fizik"}}},
+        {"iki noktalı virgül", "Ali;;Fizik", "", {{"Ali", "Fizik"}}},
+        {"sondaki ayraçlar", "Ali,\nVeli;\t", "Tarih", {{"Ali", "Tarih"}, {"Veli", "Tarih"}}},
+        {"yalnız ayraçlar", ",;\t,\nAli", "", {{"Ali", ""}}},
+        {"ad sütunu boş: branş ad olur", "\tFizik", "Kimya", {{"Fizik", "Kimya"}}},
+        {"addaki virgül keser", "Kaya, Ali, Fizik", "", {{"Kaya", "Ali"}}},
+        {"başlık satırı da öğretmendir",
+         "Ad Soyad\tBranş\nAli\tFizik",
+         "",
+         {{"Ad Soyad", "Branş"}, {"Ali", "Fizik"}}},
+        {"boş metin", "", "Fizik", {}},
+    };
+    for (const CozumDurumu& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(ogretmenListesiCoz(d.metin, d.varsayilan), d.beklenen);
+    }
+}
+
+TEST(BasHarfler, IlkIkiKelimeninIlkHarfleriTurkceBuyuk) {
+    const QList<std::pair<QString, QString>> durumlar = {
+        {"Ayşe Yılmaz", "AY"},          {"ismail", "İ"}, {"  ılgaz  öz ", "IÖ"},
+        {"Ali Rıza Kaya", "AR"},        {"", "?"},       {"   ", "?"},
+        {"e\u0301mre can", "E\u0301C"},
+    };
+    for (const auto& [ad, beklenen] : durumlar) EXPECT_EQ(basHarfler(ad), beklenen) << ad.toStdString();
+}
+
+class OgretmenlerSayfasiTesti : public OkulluPencereTesti {
+public:
+    OgretmenlerSayfasi* ac() {
+        durumuKur();
+        sayfa = new OgretmenlerSayfasi(*durum, [this](Bolum b) { gidilen.append(b); });
+        gezgin.sayfaAc(sayfa);
+        bekle();
+        return sayfa;
+    }
+
+    static Ogretmen ogretmen(const QString& id, const QString& ad, const QString& brans = {}) {
+        Ogretmen o;
+        o.id = id;
+        o.ad = ad;
+        o.brans = brans;
+        return o;
+    }
+
+    template <class T>
+    QList<T*> gorunenler(const std::function<bool(T*)>& uyan) const {
+        QList<T*> liste;
+        for (T* w : sayfa->findChildren<T*>())
+            if (w->isVisible() && uyan(w)) liste << w;
+        std::sort(liste.begin(), liste.end(), [this](T* a, T* b) {
+            return a->mapTo(sayfa, QPoint()).y() < b->mapTo(sayfa, QPoint()).y();
+        });
+        return liste;
+    }
+    QStringList basliklar() const {
+        QStringList s;
+        for (QLabel* l : gorunenler<QLabel>([](QLabel* l) { return l->objectName() == "grupBasligi"; }))
+            s << l->text();
+        return s;
+    }
+    QStringList satirlar() const {
+        QStringList s;
+        for (QWidget* w : gorunenler<QWidget>(
+                 [](QWidget* w) { return w->objectName().startsWith(QStringLiteral("ogretmenSatiri-")); }))
+            s << w->findChild<QLabel*>(QStringLiteral("ogretmenAdi"))->text();
+        return s;
+    }
+    QWidget* satir(const QString& id) const {
+        return sayfa->findChild<QWidget*>(QStringLiteral("ogretmenSatiri-") + id);
+    }
+    QStringList etiketler(const QString& id) const {
+        QStringList s;
+        for (Etiket* e : satir(id)->findChildren<Etiket*>()) s << e->metin();
+        return s;
+    }
+    QLineEdit* arama() const { return sayfa->findChild<QLineEdit*>(QStringLiteral("ogretmenArama")); }
+    QString adimYazisi() const {
+        return sayfa->findChild<QLabel*>(QStringLiteral("sonrakiAdimMetni"))->text();
+    }
+    void dokuzOgretmen() {
+        const QStringList adlar = {"İsmail Er", "ilker Su",  "Irmak Ay", "Matlı Can", "Ece Kır",
+                                   "Ali Veli",  "Deniz Göl", "Oya Tan",  "Ufuk Dağ"};
+        for (int i = 0; i < adlar.size(); ++i)
+            okul.ogretmenler << ogretmen(QStringLiteral("o%1").arg(i), adlar[i],
+                                         i < 2 ? QStringLiteral("Matematik") : QStringLiteral("Tarih"));
+    }
+
+    OgretmenlerSayfasi* sayfa = nullptr;
+    QList<Bolum> gidilen;
+};
+
+TEST_F(OgretmenlerSayfasiTesti, BransaGoreGruplarBransiOlmayanlarIlkte) {
+    okul.ogretmenler << ogretmen("a", "Zeki Ak", "Matematik") << ogretmen("b", "Ceren Su", "  ")
+                     << ogretmen("c", "Ömer Taş", "Fizik") << ogretmen("d", "Ahmet Er", "Matematik")
+                     << ogretmen("e", "Burak Öz") << ogretmen("f", "İpek Can", "Matematik");
+    ac();
+    EXPECT_EQ(basliklar(), (QStringList{"Branşı yazılmamış (2)", "Fizik (1)", "Matematik (3)"}));
+    EXPECT_EQ(satirlar(),
+              (QStringList{"Burak Öz", "Ceren Su", "Ömer Taş", "Ahmet Er", "İpek Can", "Zeki Ak"}));
+    EXPECT_EQ(adimYazisi(), QStringLiteral("6 öğretmen"));
+    EXPECT_FALSE(arama()->isVisible());
+    EXPECT_EQ(sayfa->findChild<BosDurum*>(), nullptr);
+}
+
+TEST_F(OgretmenlerSayfasiTesti, AramaAlaniDokuzuncuOgretmenleGorunur) {
+    dokuzOgretmen();
+    okul.ogretmenler.removeLast();
+    ac();
+    EXPECT_FALSE(arama()->isVisible());
+    durum->degistir([](Okul& o) { o.ogretmenler << ogretmen("yeni", "Yeni Kişi"); });
+    bekle();
+    EXPECT_TRUE(arama()->isVisible());
+    EXPECT_EQ(arama()->placeholderText(), QStringLiteral("Ad ya da branş ara"));
+}
+
+TEST_F(OgretmenlerSayfasiTesti, AramaTurkceVeBuyukKucukHarfeDuyarsiz) {
+    dokuzOgretmen();
+    ac();
+    const QList<std::pair<QString, QStringList>> durumlar = {
+        {"is", {"İsmail Er"}},
+        {"ı", {"Ece Kır", "Irmak Ay", "Matlı Can"}},
+        {"  MAT ", {"ilker Su", "İsmail Er", "Matlı Can"}},
+    };
+    for (const auto& [metin, beklenen] : durumlar) {
+        SCOPED_TRACE(metin.toStdString());
+        arama()->clear();
+        tuslaYaz(arama(), metin);
+        bekle();
+        EXPECT_EQ(satirlar(), beklenen);
+    }
+    EXPECT_EQ(basliklar(), (QStringList{"Matematik (2)", "Tarih (1)"})) << "counts only the shown teachers";
+
+    arama()->clear();
+    tuslaYaz(arama(), QStringLiteral("xyz"));
+    bekle();
+    EXPECT_TRUE(satirlar().isEmpty());
+    auto* yok = sayfa->findChild<QLabel*>(QStringLiteral("aramaSonucsuz"));
+    ASSERT_NE(yok, nullptr);
+    EXPECT_TRUE(yok->isVisible());
+    EXPECT_EQ(yok->text(), QStringLiteral("Aramaya uyan öğretmen yok."));
+    EXPECT_EQ(adimYazisi(), QStringLiteral("9 öğretmen"));
+}
+
+TEST_F(OgretmenlerSayfasiTesti, AramaMetniVeOdagiYenilemedeKalir) {
+    dokuzOgretmen();
+    ac();
+    arama()->setFocus();
+    tuslaYaz(arama(), QStringLiteral("tar"));
+    arama()->setCursorPosition(1);
+    bekle();
+    durum->degistir([](Okul& o) { o.ogretmenler[2].ad = QStringLiteral("Irmak Aydın"); });
+    bekle();
+    EXPECT_EQ(arama()->text(), QStringLiteral("tar"));
+    EXPECT_TRUE(arama()->hasFocus());
+    EXPECT_EQ(arama()->cursorPosition(), 1);
+    EXPECT_TRUE(satirlar().contains(QStringLiteral("Irmak Aydın")));
+}
+
+TEST_F(OgretmenlerSayfasiTesti, SatirEtiketleriKosullarinaGore) {
+    okul.saatSayisi = 8;
+    Ogretmen tam = ogretmen("tam", "Tam Gün", "Fizik");
+    tam.bosGunIster = true;
+    tam.kapali = {1, 2, 3};
+    tam.gunlukEnFazla = 8;
+    Ogretmen sinirli = ogretmen("sinirli", "Sınırlı Hoca", "Fizik");
+    sinirli.gunlukEnFazla = 6;
+    okul.ogretmenler << tam << sinirli;
+    okul.siniflar << sinif("s1", "9-A");
+    Ders d = ders("fiz", {"s1"}, 4);
+    d.ogretmenler = {"tam"};
+    okul.dersler << d;
+    ac();
+    EXPECT_EQ(etiketler("tam"), (QStringList{"boş gün istiyor", "3 kapalı saat", "4 saat ders"}));
+    EXPECT_EQ(etiketler("sinirli"), (QStringList{"günde en çok 6", "0 saat ders"}));
+    const QList<Etiket*> tamEtiketler = satir("tam")->findChildren<Etiket*>();
+    EXPECT_EQ(tamEtiketler[0]->renk(), QColor::fromRgba(tohumRengi));
+    EXPECT_NE(tamEtiketler[2]->renk(), palet().dikkat);
+    EXPECT_EQ(satir("sinirli")->findChildren<Etiket*>().last()->renk(), palet().dikkat);
+    EXPECT_EQ(satir("sinirli")->findChild<QLabel*>(QStringLiteral("avatar"))->text(), QStringLiteral("SH"));
+}
+
+TEST_F(OgretmenlerSayfasiTesti, BosOkuldaIkiDugmeliBosDurum) {
+    ac();
+    auto* bos = sayfa->findChild<BosDurum*>();
+    ASSERT_NE(bos, nullptr);
+    EXPECT_TRUE(bos->isVisible());
+    EXPECT_EQ(adimYazisi(), QStringLiteral("0 öğretmen"));
+    tikla(QStringLiteral("tekTekEkle"));
+    auto* pencere = gezgin.findChild<OgretmenPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    EXPECT_TRUE(pencere->duzenlenen().ad.isEmpty());
+    QTest::mouseClick(pencere->vazgecDugmesi(), Qt::LeftButton);
+    bekle();
+    tikla(QStringLiteral("bosListeYapistir"));
+    EXPECT_NE(gezgin.findChild<TopluOgretmenPenceresi*>(), nullptr);
+}
+
+TEST_F(OgretmenlerSayfasiTesti, SatiraTiklamakOgretmeniAcarSonrakiAdimDersliklere) {
+    okul.ogretmenler << ogretmen("a", "Ali Kaya", "Fizik");
+    ac();
+    QTest::mouseClick(satir("a"), Qt::LeftButton);
+    bekle();
+    auto* pencere = gezgin.findChild<OgretmenPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    EXPECT_EQ(pencere->duzenlenen().id, QStringLiteral("a"));
+    QTest::mouseClick(pencere->vazgecDugmesi(), Qt::LeftButton);
+    bekle();
+    QTest::mouseClick(sayfa->findChild<SonrakiAdim*>()->findChild<QPushButton*>(), Qt::LeftButton);
+    EXPECT_EQ(gidilen, QList<Bolum>{Bolum::derslikler});
+}
+
+}  // namespace
