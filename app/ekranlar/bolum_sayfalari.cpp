@@ -8,6 +8,7 @@
 #include "bilesenler/stil.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/genel/genel_sayfasi.h"
+#include "ekranlar/nobet/nobet_sayfasi.h"
 #include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
 #include "ekranlar/program/program_sayfasi.h"
 #include "ekranlar/siniflar/siniflar_sayfasi.h"
@@ -62,6 +63,8 @@ QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git) {
             return new DerslerSayfasi(durum, std::move(git));
         case Bolum::program:
             return new ProgramSayfasi(durum, std::move(git));
+        case Bolum::nobet:
+            return new NobetSayfasi(durum, std::move(git));
         default:
             return basitSayfa(bolum, std::move(git));
     }

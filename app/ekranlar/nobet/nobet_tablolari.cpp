@@ -1,0 +1,279 @@
+#include "ekranlar/nobet/nobet_tablolari.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
+#include "bilesenler/surukle_birak.h"
+#include "tema.h"
+#include "veri/okul.h"
+
+namespace {
+
+constexpr int gunSutunu = 110;
+
+QColor tohum() { return QColor::fromRgba(tohumRengi); }
+
+// A cell of the table on a colour of the palette, with the marks a hovering drag leaves on it.
+class TabloKutusu : public QWidget {
+public:
+    enum class Isaret { yok, zemin, cerceve, solCubuk };
+
+    TabloKutusu(RenkKaynagi zemin, Isaret isaret) : zemin_(std::move(zemin)), isaret_(isaret) {}
+
+    void setUzerinde(bool uzerinde) {
+        uzerinde_ = uzerinde;
+        update();
+    }
+    bool uzerinde() const { return uzerinde_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        if (zemin_) ressam.fillRect(rect(), zemin_());
+        if (!uzerinde_) return;
+        switch (isaret_) {
+            case Isaret::zemin:
+                ressam.fillRect(rect(), saydam(tohum(), 0.08));
+                break;
+            case Isaret::cerceve:
+                ressam.setPen(QPen(tohum(), 2));
+                ressam.setBrush(Qt::NoBrush);
+                ressam.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+                break;
+            case Isaret::solCubuk:
+                ressam.fillRect(QRect(0, 0, 3, height()), tohum());
+                break;
+            case Isaret::yok:
+                break;
+        }
+    }
+
+private:
+    RenkKaynagi zemin_;
+    Isaret isaret_;
+    bool uzerinde_ = false;
+};
+
+// The card that follows the pointer: a symbol and a text on a raised chip.
+QWidget* tasimaKarti(Simge simgesi, const QString& yazi) {
+    auto* kart = new QFrame;
+    kart->setObjectName(QStringLiteral("nobetTasimaKarti"));
+    kart->setStyleSheet(QStringLiteral("QFrame#nobetTasimaKarti { background: %1; border-radius: 10px; }")
+                            .arg(palet().yuzey.name()));
+    auto* duzen = new QHBoxLayout(kart);
+    duzen->setContentsMargins(10, 6, 12, 6);
+    duzen->setSpacing(6);
+    duzen->addWidget(new SimgeGorunumu(
+        simgesi, [] { return tohum(); }, 18, kart));
+    duzen->addWidget(yaziEtiketi(yazi, YaziTuru::kalin, kart));
+    auto* golge = new QGraphicsDropShadowEffect(kart);
+    golge->setBlurRadius(16);
+    golge->setOffset(0, 4);
+    golge->setColor(QColor(0, 0, 0, 90));
+    kart->setGraphicsEffect(golge);
+    kart->adjustSize();
+    return kart;
+}
+
+// Draws the widget faded while its content is being dragged away.
+std::function<void(const SuruklemeYuku&)> soldur(QWidget* w, double opaklik) {
+    return [w, opaklik](const SuruklemeYuku&) {
+        auto* etki = new QGraphicsOpacityEffect(w);
+        etki->setOpacity(opaklik);
+        w->setGraphicsEffect(etki);
+    };
+}
+
+std::function<void(bool)> canlandir(QWidget* w) {
+    return [w = QPointer(w)](bool) {
+        if (w) w->setGraphicsEffect(nullptr);
+    };
+}
+
+NobetciTasima tasima(const SuruklemeYuku& yuk) { return yuk.deger.value<NobetciTasima>(); }
+
+QString yerEtiketi(const NobetYeri& yer) {
+    return yer.kisi <= 1 ? yer.ad : QStringLiteral("%1 (%2)").arg(yer.ad).arg(yer.kisi);
+}
+
+QWidget* baslik(const QString& yazi) {
+    auto* kutu = new TabloKutusu([] { return palet().baslikZemini; }, TabloKutusu::Isaret::yok);
+    auto* duzen = new QHBoxLayout(kutu);
+    duzen->setContentsMargins(10, 8, 10, 8);
+    QLabel* etiket = yaziEtiketi(yazi, YaziTuru::kalin, kutu);
+    etiket->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(palet().ikincilYazi.name()));
+    duzen->addWidget(etiket);
+    return kutu;
+}
+
+QWidget* yerBasligi(const NobetYeri& yer, const TevrineEylemleri& eylemler) {
+    auto* kutu = new TabloKutusu([] { return palet().baslikZemini; }, TabloKutusu::Isaret::solCubuk);
+    kutu->setObjectName(QStringLiteral("yerBasligi-") + yer.id);
+    kutu->setCursor(Qt::OpenHandCursor);
+    auto* duzen = new QHBoxLayout(kutu);
+    duzen->setContentsMargins(10, 8, 10, 8);
+    const QString yazi = yerEtiketi(yer);
+    QLabel* etiket = yaziEtiketi(yazi, YaziTuru::kalin, kutu);
+    etiket->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(palet().ikincilYazi.name()));
+    duzen->addWidget(etiket);
+    surukleKaynagiYap(kutu,
+                      SuruklemeKaynagi{
+                          .yuk = [id = yer.id](QPoint) -> std::optional<SuruklemeYuku> {
+                              return SuruklemeYuku{nobetYeriTuru, id};
+                          },
+                          .kart = [yazi](const SuruklemeYuku&) { return tasimaKarti(Simge::surukle, yazi); },
+                          .kartKaymasi = QPoint(14, 18),
+                          .basladi = soldur(kutu, 0.4),
+                          .bitti = canlandir(kutu),
+                      });
+    birakmaHedefiYap(kutu, BirakmaHedefi{
+                               .kabulEder =
+                                   [id = yer.id](const SuruklemeYuku& yuk) {
+                                       return yuk.tur == nobetYeriTuru && yuk.deger.toString() != id;
+                                   },
+                               .birakilabilir = {},
+                               .uzerinde = [kutu](bool uzerinde) { kutu->setUzerinde(uzerinde); },
+                               .birak = [id = yer.id, tasi = eylemler.yerTasi](
+                                            const SuruklemeYuku& yuk) { tasi(yuk.deger.toString(), id); },
+                           });
+    return kutu;
+}
+
+QWidget* ogretmenAdi(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId,
+                     const QString& ogretmenId, const TevrineEylemleri& eylemler) {
+    auto* kutu = new TabloKutusu({}, TabloKutusu::Isaret::cerceve);
+    kutu->setObjectName(QStringLiteral("nobetci-%1-%2-%3").arg(gun).arg(yerId, ogretmenId));
+    kutu->setCursor(Qt::OpenHandCursor);
+    auto* duzen = new QHBoxLayout(kutu);
+    duzen->setContentsMargins(4, 2, 4, 2);
+    duzen->setSpacing(4);
+    const Ogretmen* ogretmen = okul.ogretmen(ogretmenId);
+    const QString ad = ogretmen ? ogretmen->ad : QStringLiteral("?");
+    QLabel* etiket = yaziEtiketi(ad, YaziTuru::normal, kutu);
+    etiket->setObjectName(QStringLiteral("nobetciAdi"));
+    const bool uygun = nobetGunuUygun(okul, saatler, ogretmenId, gun);
+    etiket->setStyleSheet(QStringLiteral("color: %1;").arg((uygun ? palet().yazi : palet().hata).name()));
+    duzen->addWidget(etiket);
+    if (okul.nobetIstekli.bul(ogretmenId)) {
+        auto* el = new SimgeGorunumu(
+            Simge::elKaldir, [] { return palet().basari; }, 16, kutu);
+        el->setToolTip(QStringLiteral("Nöbet istiyor"));
+        duzen->addWidget(el);
+    }
+    duzen->addStretch(1);
+
+    const NobetciTasima yuk{gun, yerId, ogretmenId};
+    surukleKaynagiYap(kutu, SuruklemeKaynagi{
+                                .yuk = [yuk](QPoint) -> std::optional<SuruklemeYuku> {
+                                    return SuruklemeYuku{nobetciTuru, QVariant::fromValue(yuk)};
+                                },
+                                .kart = [ad](const SuruklemeYuku&) { return tasimaKarti(Simge::kisi, ad); },
+                                .kartKaymasi = QPoint(14, 18),
+                                .basladi = soldur(kutu, 0.35),
+                                .bitti = canlandir(kutu),
+                            });
+    birakmaHedefiYap(
+        kutu, BirakmaHedefi{
+                  .kabulEder =
+                      [gun, yerId, ogretmenId](const SuruklemeYuku& y) {
+                          if (y.tur != nobetciTuru) return false;
+                          const NobetciTasima t = tasima(y);
+                          return t.ogretmenId != ogretmenId && !(t.kaynakGun == gun && t.kaynakYer == yerId);
+                      },
+                  .birakilabilir = {},
+                  .uzerinde = [kutu](bool uzerinde) { kutu->setUzerinde(uzerinde); },
+                  .birak = [gun, yerId, ogretmenId, tasi = eylemler.nobetciTasi](
+                               const SuruklemeYuku& y) { tasi(tasima(y), gun, yerId, ogretmenId); },
+              });
+    return kutu;
+}
+
+QWidget* hucre(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId,
+               const TevrineEylemleri& eylemler) {
+    auto* kutu = new TabloKutusu([] { return palet().yuzey; }, TabloKutusu::Isaret::zemin);
+    kutu->setObjectName(QStringLiteral("nobetHucresi-%1-%2").arg(gun).arg(yerId));
+    auto* satir = new QHBoxLayout(kutu);
+    satir->setContentsMargins(6, 6, 8, 6);
+    satir->setSpacing(4);
+    auto* adlar = new QVBoxLayout;
+    adlar->setSpacing(2);
+    const QStringList& nobetciler = okul.nobetciler(gun, yerId);
+    for (const QString& id : nobetciler)
+        adlar->addWidget(ogretmenAdi(okul, saatler, gun, yerId, id, eylemler));
+    if (nobetciler.isEmpty()) {
+        QLabel* bos = yaziEtiketi(QStringLiteral("—"), YaziTuru::normal, kutu);
+        bos->setObjectName(QStringLiteral("bosHucre"));
+        bos->setStyleSheet(QStringLiteral("color: %1;").arg(palet().silikYazi.name()));
+        adlar->addWidget(bos);
+    }
+    satir->addLayout(adlar, 1);
+    satir->addWidget(new SimgeGorunumu(
+                         Simge::duzenle, [] { return palet().silikYazi; }, 14, kutu),
+                     0, Qt::AlignVCenter);
+    birakmaHedefiYap(kutu,
+                     BirakmaHedefi{
+                         .kabulEder =
+                             [gun, yerId](const SuruklemeYuku& y) {
+                                 if (y.tur != nobetciTuru) return false;
+                                 const NobetciTasima t = tasima(y);
+                                 return !(t.kaynakGun == gun && t.kaynakYer == yerId);
+                             },
+                         .birakilabilir = {},
+                         .uzerinde = [kutu](bool uzerinde) { kutu->setUzerinde(uzerinde); },
+                         .birak = [gun, yerId, tasi = eylemler.nobetciTasi](
+                                      const SuruklemeYuku& y) { tasi(tasima(y), gun, yerId, std::nullopt); },
+                     });
+    return kutu;
+}
+
+// The lines between the cells are the table's own colour showing through the gaps.
+class Izgara : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        ressam.fillRect(rect(), palet().cizgi);
+    }
+};
+
+}  // namespace
+
+QWidget* nobetTablosu(const Okul& okul, const GunlukSaatler& saatler, const QList<NobetYeri>& yerler,
+                      const TevrineEylemleri& eylemler) {
+    auto* tablo = new Izgara;
+    tablo->setObjectName(QStringLiteral("nobetTablosu"));
+    auto* izgara = new QGridLayout(tablo);
+    izgara->setContentsMargins(0, 0, 0, 0);
+    izgara->setSpacing(1);
+    QWidget* gunBasligi = baslik(QStringLiteral("Gün"));
+    gunBasligi->setFixedWidth(gunSutunu);
+    izgara->addWidget(gunBasligi, 0, 0);
+    for (int i = 0; i < yerler.size(); ++i) {
+        izgara->addWidget(yerBasligi(yerler[i], eylemler), 0, i + 1);
+        izgara->setColumnStretch(i + 1, 1);
+    }
+    for (int gun = 0; gun < okul.gunSayisi; ++gun) {
+        auto* gunKutusu = new TabloKutusu([] { return palet().yuzey; }, TabloKutusu::Isaret::yok);
+        auto* duzen = new QHBoxLayout(gunKutusu);
+        duzen->setContentsMargins(10, 6, 10, 6);
+        QLabel* ad = yaziEtiketi(gunAdi(gun), YaziTuru::normal, gunKutusu);
+        QFont yazi = ad->font();
+        yazi.setWeight(QFont::DemiBold);
+        ad->setFont(yazi);
+        duzen->addWidget(ad, 0, Qt::AlignVCenter);
+        gunKutusu->setFixedWidth(gunSutunu);
+        izgara->addWidget(gunKutusu, gun + 1, 0);
+        for (int i = 0; i < yerler.size(); ++i)
+            izgara->addWidget(hucre(okul, saatler, gun, yerler[i].id, eylemler), gun + 1, i + 1);
+    }
+    return tablo;
+}

@@ -1,0 +1,404 @@
+#include "ekranlar/nobet/nobet_sayfasi.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/bildirim.h"
+#include "bilesenler/cip.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "ekranlar/cikti_penceresi.h"
+#include "ekranlar/okul_ekrani.h"
+#include "tests/veri/nobet_test_okulu.h"
+#include "veri/anahtarlar.h"
+#include "veri/nobet_dagitimi.h"
+#include "veri/okul_durumu.h"
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+// Six teachers with lessons on every day but one, and three posts: enough for a full roster.
+Okul nobetliOkul(int yerSayisi = 3) {
+    Okul okul = nobetOkulu();
+    const QStringList adlar = {q("Ali"), q("Banu"), q("Cem"), q("Deniz"), q("Ece"), q("Fırat")};
+    for (int i = 0; i < adlar.size(); ++i) {
+        QList<int> saatler{2, 2, 2, 2, 2};
+        saatler[i % 5] = 0;
+        saatler[(i + 1) % 5] = 1;
+        ogretmenEkle(okul, QStringLiteral("o%1").arg(i), adlar[i], saatler);
+    }
+    for (int i = 0; i < yerSayisi; ++i)
+        yerEkle(okul, QStringLiteral("y%1").arg(i), QStringLiteral("Yer %1").arg(i));
+    return okul;
+}
+
+// The roster by cell, whatever the order of its entries (a saved and restored roster may list them
+// otherwise).
+QMap<QString, QStringList> hucreler(const NobetHaritasi& nobet) {
+    QMap<QString, QStringList> sonuc;
+    for (const auto& [anahtar, liste] : nobet) sonuc.insert(anahtar, liste);
+    return sonuc;
+}
+
+class NobetSayfasiTesti : public DepoluPencereTesti {
+protected:
+    NobetSayfasi* ac(Okul okul) {
+        gezgin.resize(1000, 1600);  // every table in sight, for the drags
+        ekran_ = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
+        gezgin.sayfaAc(ekran_);
+        bekle();
+        ekran_->_git(Bolum::nobet);
+        bekle();
+        return gezgin.findChild<NobetSayfasi*>();
+    }
+
+    OkulDurumu& durum() const { return ekran_->durum(); }
+    const Okul& okul() const { return *ekran_->okul(); }
+    QPushButton* dagitDugmesi() const { return bul<QPushButton>(q("nobetiDagit")); }
+
+    void tikla(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        bekle();
+    }
+
+    QString bildirim() const {
+        auto* b = gezgin.findChild<Bildirim*>();
+        return b && b->isVisible() ? b->mesaj() : QString();
+    }
+
+    QStringList uyarilar() const {
+        QStringList metinler;
+        for (const QLabel* l : gezgin.findChildren<QLabel*>(q("uyari")))
+            if (l->isVisible()) metinler << l->text();
+        return metinler;
+    }
+
+    QString uyariBasligi() const {
+        auto* l = bul<QLabel>(q("uyariBasligi"));
+        return l && l->isVisible() ? l->text() : QString();
+    }
+
+    bool gorunur(const char* ad) const {
+        auto* w = bul<QWidget>(q(ad));
+        return w && w->isVisible();
+    }
+
+    QWidget* hucre(int gun, const char* yer) const {
+        return bul<QWidget>(QStringLiteral("nobetHucresi-%1-%2").arg(gun).arg(q(yer)));
+    }
+    QWidget* ad(int gun, const char* yer, const char* ogretmen) const {
+        return bul<QWidget>(QStringLiteral("nobetci-%1-%2-%3").arg(gun).arg(q(yer), q(ogretmen)));
+    }
+
+    // A whole drag with the mouse: press on `kaynak`, move over `hedef` at `nokta`, release there.
+    void surukle(QWidget* kaynak, QWidget* hedef, std::optional<QPoint> nokta = std::nullopt) {
+        ASSERT_NE(kaynak, nullptr);
+        ASSERT_NE(hedef, nullptr);
+        const QPoint basis = kaynak->mapTo(&gezgin, QPoint(8, kaynak->height() / 2));
+        const QPoint son = hedef->mapTo(&gezgin, nokta.value_or(hedef->rect().center()));
+        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, basis);
+        QTest::mouseMove(gezgin.windowHandle(), basis + QPoint(12, 12));
+        QTest::mouseMove(gezgin.windowHandle(), son);
+        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, son);
+        bekle();
+    }
+
+    QPointer<OkulEkrani> ekran_;
+};
+
+// Two posts, the second taking two teachers, with a small roster on Monday and Tuesday.
+Okul elleOkul() {
+    Okul ornek = nobetliOkul(0);
+    yerEkle(ornek, q("bahce"), q("Bahçe"));
+    yerEkle(ornek, q("kat"), q("Kat"), 2);
+    nobetVer(ornek, 0, q("bahce"), {q("o0")});
+    nobetVer(ornek, 1, q("bahce"), {q("o1")});
+    nobetVer(ornek, 0, q("kat"), {q("o2"), q("o3")});
+    return ornek;
+}
+
+TEST_F(NobetSayfasiTesti, DurumlaraGoreBaslikVeGovde) {
+    const struct {
+        const char* ad;
+        bool programli;
+        int yerSayisi;
+        bool nobetli;
+        const char* dugmeYazisi;
+        bool etkin;
+        bool bosDurum;
+    } ornekler[] = {
+        {"program yok, nöbet yok", false, 3, false, "Nöbeti dağıt", false, true},
+        {"program yok, boş listeli nöbet", false, 3, true, "Yeniden dağıt", false, true},
+        {"program var, yer yok", true, 0, false, "Nöbeti dağıt", false, false},
+        {"program var, yer var", true, 3, false, "Nöbeti dağıt", true, false},
+        {"program var, boş listeli nöbet", true, 3, true, "Yeniden dağıt", true, false},
+    };
+    for (const auto& o : ornekler) {
+        SCOPED_TRACE(o.ad);
+        Okul ornek = nobetliOkul(o.yerSayisi);
+        if (!o.programli) ornek.program.reset();
+        // A roster whose only entry lists nobody still counts as present.
+        if (o.nobetli) nobetVer(ornek, 0, q("y0"), {});
+        ASSERT_NE(ac(std::move(ornek)), nullptr);
+
+        ASSERT_NE(dagitDugmesi(), nullptr);
+        EXPECT_EQ(dagitDugmesi()->text(), q(o.dugmeYazisi));
+        EXPECT_EQ(dagitDugmesi()->isEnabled(), o.etkin);
+        EXPECT_EQ(gorunur("ciktiAl"), o.nobetli);
+        EXPECT_EQ(gorunur("bosDurumBasligi"), o.bosDurum);
+        EXPECT_EQ(gorunur("kuralKarti"), !o.bosDurum);
+        if (o.bosDurum) {
+            tikla(bul<QPushButton>(q("programaGit")));
+            EXPECT_EQ(ekran_->sayfa(), Bolum::program);
+        }
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+TEST_F(NobetSayfasiTesti, DagitmakHerYeriDoldururVeTekAdimdaGeriAlinir) {
+    // Two posts over five days: ten slots for six teachers, each with a day of fewest lessons.
+    Okul ornek = nobetliOkul(2);
+    nobetVer(ornek, 0, q("y0"), {q("o5")});  // made by hand
+    const NobetHaritasi elle = ornek.nobet;
+    ac(std::move(ornek));
+    ASSERT_TRUE(dagitDugmesi()->isEnabled());
+
+    tikla(dagitDugmesi());
+    for (int gun = 0; gun < 5; ++gun)
+        for (int yer = 0; yer < 2; ++yer)
+            EXPECT_EQ(okul().nobetciler(gun, QStringLiteral("y%1").arg(yer)).size(), 1) << gun << " " << yer;
+    const QStringList denetim = nobetDenetle(okul());
+    EXPECT_EQ(bildirim(), denetim.isEmpty() ? q("Nöbet dağıtıldı.")
+                                            : q("Nöbet dağıtıldı; %1 uyarı var.").arg(denetim.size()));
+    EXPECT_EQ(dagitDugmesi()->text(), q("Yeniden dağıt"));
+    EXPECT_TRUE(gorunur("ciktiAl"));
+    EXPECT_EQ(uyariBasligi(), denetim.isEmpty() ? QString() : QString::number(denetim.size()) + q(" uyarı"));
+
+    ASSERT_TRUE(durum().geriAl());
+    bekle();
+    EXPECT_EQ(hucreler(okul().nobet), hucreler(elle)) << "one undo brings the hand-made roster back whole";
+}
+
+TEST_F(NobetSayfasiTesti, EksikKalanYerlerUyariOlarakGorunur) {
+    // Two teachers, three posts: a day needs three, so every day lacks one.
+    Okul ornek = nobetOkulu();
+    ogretmenEkle(ornek, q("o1"), q("Ali"), {1, 1, 1, 1, 1});
+    ogretmenEkle(ornek, q("o2"), q("Banu"), {1, 1, 1, 1, 1});
+    for (int i = 0; i < 3; ++i) yerEkle(ornek, QStringLiteral("y%1").arg(i), QStringLiteral("Yer %1").arg(i));
+    ac(std::move(ornek));
+
+    tikla(dagitDugmesi());
+    const QStringList denetim = nobetDenetle(okul());
+    ASSERT_FALSE(denetim.isEmpty());
+    EXPECT_TRUE(bildirim().startsWith(q("Nöbet dağıtıldı; "))) << bildirim().toStdString();
+    EXPECT_TRUE(bildirim().endsWith(q(" uyarı var."))) << bildirim().toStdString();
+    EXPECT_EQ(uyariBasligi(), QString::number(denetim.size()) + q(" uyarı"));
+    QStringList beklenen;
+    for (qsizetype i = 0; i < std::min<qsizetype>(denetim.size(), NobetSayfasi::gosterilenUyarilar); ++i)
+        beklenen << q("• ") + denetim[i];
+    EXPECT_EQ(uyarilar(), beklenen);
+}
+
+TEST_F(NobetSayfasiTesti, OnbesUyaridanIlkOnIkisiListelenir) {
+    Okul ornek = nobetliOkul();
+    nobetVer(ornek, 0, q("y0"), {});  // present, and every one of the 15 slots lacks its teacher
+    ac(std::move(ornek));
+
+    ASSERT_EQ(nobetDenetle(okul()).size(), 15);
+    EXPECT_EQ(uyariBasligi(), q("15 uyarı"));
+    const QStringList liste = uyarilar();
+    ASSERT_EQ(liste.size(), 12);
+    EXPECT_EQ(liste.first(), q("• ") + nobetDenetle(okul()).first());
+}
+
+TEST_F(NobetSayfasiTesti, KuralDegisinceAciklamaVeUyarilarYenilenir) {
+    Okul ornek = nobetOkulu();
+    ogretmenEkle(ornek, q("o1"), q("Ali"), {2, 0, 2, 2, 2});
+    yerEkle(ornek, q("y1"), q("Bahçe"));
+    nobetVer(ornek, 0, q("y1"), {q("o1")});  // Monday, a day with lessons
+    ac(std::move(ornek));
+
+    auto aciklama = [this] { return bul<QLabel>(q("kuralAciklamasi"))->text(); };
+    const QString ek = q(" Kuralı değiştirince \"Yeniden dağıt\"a basın.");
+    EXPECT_EQ(aciklama(), nobetKuraliAciklamasi(NobetKurali::enAz) + ek);
+    EXPECT_TRUE(bul<Cip>(q("kural-enAz"))->isChecked());
+    EXPECT_FALSE(uyarilar().contains(q("• Ali: Pazartesi dersi var ama nöbetçi.")));
+
+    tikla(bul<Cip>(q("kural-bos")));
+    EXPECT_EQ(okul().nobetKurali, NobetKurali::bos);
+    EXPECT_EQ(okul().nobet.boyut(), 1) << "the roster stays until it is distributed again";
+    EXPECT_EQ(aciklama(), nobetKuraliAciklamasi(NobetKurali::bos) + ek);
+    EXPECT_TRUE(bul<Cip>(q("kural-bos"))->isChecked());
+    EXPECT_FALSE(bul<Cip>(q("kural-enAz"))->isChecked());
+    EXPECT_TRUE(uyarilar().contains(q("• Ali: Pazartesi dersi var ama nöbetçi.")))
+        << uyarilar().join(q("\n")).toStdString();
+
+    // The selected chip stays selected when tapped again, and nothing changes.
+    ASSERT_TRUE(durum().geriAl());
+    bekle();
+    ASSERT_FALSE(durum().geriAlinabilir());
+    tikla(bul<Cip>(q("kural-enAz")));
+    EXPECT_TRUE(bul<Cip>(q("kural-enAz"))->isChecked());
+    EXPECT_EQ(okul().nobetKurali, NobetKurali::enAz);
+    EXPECT_FALSE(durum().geriAlinabilir()) << "no undo step for the chip already chosen";
+}
+
+TEST_F(NobetSayfasiTesti, CiktiAlNobetCizelgesininOnizlemesiniAcar) {
+    Okul ornek = nobetliOkul();
+    nobetVer(ornek, 1, q("y1"), {q("o2")});
+    ac(std::move(ornek));
+
+    tikla(bul<QPushButton>(q("ciktiAl")));
+    auto* onizleme = gezgin.findChild<CiktiOnizleme*>();
+    ASSERT_NE(onizleme, nullptr);
+    EXPECT_EQ(onizleme->istek().tur, CiktiTuru::nobetTevrinesi);
+    gezgin.ustRota()->kapat();
+    bekle();
+}
+
+TEST_F(NobetSayfasiTesti, OgretmenSuruklenerekTasinirYaDaYerDegistirir) {
+    const struct {
+        const char* ad;
+        int kaynakGun;
+        const char* kaynakYer;
+        const char* ogretmen;
+        int hedefGun;
+        const char* hedefYer;
+        const char* uzerine;  // a name in the target cell, or none: its free area
+        QStringList kaynakta;
+        QStringList hedefte;
+        const char* bildirim;
+    } ornekler[] = {
+        {"boş hücreye taşır", 0, "bahce", "o0", 2, "bahce", nullptr, {}, {q("o0")}, ""},
+        {"tek kişilik dolu hücrede yer değiştirir",
+         0,
+         "bahce",
+         "o0",
+         1,
+         "bahce",
+         nullptr,
+         {q("o1")},
+         {q("o0")},
+         ""},
+        {"adın üzerinde yer değiştirir", 0, "bahce", "o0", 0, "kat", "o3", {q("o3")}, {q("o2"), q("o0")}, ""},
+        {"iki kişilik dolu hücre reddeder",
+         1,
+         "bahce",
+         "o1",
+         0,
+         "kat",
+         nullptr,
+         {q("o1")},
+         {q("o2"), q("o3")},
+         "Bu yer dolu."},
+    };
+    for (const auto& o : ornekler) {
+        SCOPED_TRACE(o.ad);
+        ac(elleOkul());
+        const auto once = hucreler(okul().nobet);
+        QWidget* hedef = o.uzerine ? ad(o.hedefGun, o.hedefYer, o.uzerine) : hucre(o.hedefGun, o.hedefYer);
+        // The free area of a cell: below its names, left of the pencil.
+        std::optional<QPoint> nokta;
+        if (!o.uzerine) nokta = QPoint(hedef->width() / 2, hedef->height() - 3);
+        surukle(ad(o.kaynakGun, o.kaynakYer, o.ogretmen), hedef, nokta);
+        EXPECT_EQ(okul().nobetciler(o.kaynakGun, q(o.kaynakYer)), o.kaynakta);
+        EXPECT_EQ(okul().nobetciler(o.hedefGun, q(o.hedefYer)), o.hedefte);
+        if (*o.bildirim)
+            EXPECT_TRUE(bildirim().startsWith(q(o.bildirim))) << bildirim().toStdString();
+        else
+            EXPECT_EQ(bildirim(), QString());
+        if (hucreler(okul().nobet) != once) {
+            ASSERT_TRUE(durum().geriAl());
+            bekle();
+            EXPECT_EQ(hucreler(okul().nobet), once) << "one undo step";
+        }
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+TEST_F(NobetSayfasiTesti, ZatenOradaOlanlaVeKendiHucresindeBirakmaDegistirmez) {
+    Okul ornek = elleOkul();
+    nobetVer(ornek, 1, q("kat"), {q("o0"), q("o4")});
+    nobetVer(ornek, 2, q("kat"), {q("o5"), q("o4")});
+    ac(std::move(ornek));
+    const NobetHaritasi once = okul().nobet;
+
+    surukle(ad(0, "kat", "o2"), ad(0, "kat", "o3"));
+    EXPECT_EQ(okul().nobet, once) << "a name in its own cell takes nothing";
+    EXPECT_EQ(bildirim(), QString());
+
+    surukle(ad(1, "kat", "o0"), hucre(0, "bahce"), QPoint(hucre(0, "bahce")->width() / 2, 3));
+    EXPECT_EQ(okul().nobet, once);
+    EXPECT_EQ(bildirim(), q("Bu öğretmen o gün zaten orada nöbetçi."));
+
+    // A swap with o4 would bring o4 into the cell it already serves in.
+    surukle(ad(2, "kat", "o5"), ad(1, "kat", "o4"));
+    EXPECT_EQ(okul().nobet, once);
+    EXPECT_EQ(bildirim(), q("Bu öğretmen o gün zaten orada nöbetçi."));
+}
+
+TEST_F(NobetSayfasiTesti, SonOgretmenTasininincaHucreBosGorunur) {
+    ac(elleOkul());
+    surukle(ad(0, "bahce", "o0"), hucre(3, "bahce"));
+    ASSERT_NE(okul().nobet.bul(nobetAnahtari(0, q("bahce"))), nullptr) << "the emptied entry stays";
+    EXPECT_TRUE(okul().nobetciler(0, q("bahce")).isEmpty());
+    EXPECT_NE(hucre(0, "bahce")->findChild<QLabel*>(q("bosHucre")), nullptr);
+    EXPECT_EQ(okul().nobetciler(3, q("bahce")), QStringList{q("o0")});
+}
+
+TEST_F(NobetSayfasiTesti, YerBasligiSuruklenerekSutunlarSiralanir) {
+    Okul ornek = elleOkul();
+    yerEkle(ornek, q("kapi"), q("Kapı"));
+    ac(std::move(ornek));
+    auto etiket = [this](const char* id) {
+        return bul<QWidget>(q("yerBasligi-") + q(id))->findChild<QLabel*>()->text();
+    };
+    EXPECT_EQ(etiket("bahce"), q("Bahçe"));
+    EXPECT_EQ(etiket("kat"), q("Kat (2)"));
+
+    surukle(bul<QWidget>(q("yerBasligi-kapi")), bul<QWidget>(q("yerBasligi-bahce")));
+    QStringList sira;
+    for (const NobetYeri& y : okul().nobetYerleri) sira << y.id;
+    EXPECT_EQ(sira, (QStringList{q("kapi"), q("bahce"), q("kat")}));
+    EXPECT_EQ(okul().nobetciler(0, q("bahce")), QStringList{q("o0")}) << "the roster stays with its post";
+    auto* kapi = bul<QWidget>(q("yerBasligi-kapi"));
+    auto* bahce = bul<QWidget>(q("yerBasligi-bahce"));
+    EXPECT_LT(kapi->mapTo(&gezgin, QPoint()).x(), bahce->mapTo(&gezgin, QPoint()).x());
+
+    surukle(bul<QWidget>(q("yerBasligi-kat")), bul<QWidget>(q("yerBasligi-kat")));
+    sira.clear();
+    for (const NobetYeri& y : okul().nobetYerleri) sira << y.id;
+    EXPECT_EQ(sira, (QStringList{q("kapi"), q("bahce"), q("kat")})) << "its own header takes nothing";
+    ASSERT_TRUE(durum().geriAl());
+    EXPECT_EQ(okul().nobetYerleri.first().id, q("bahce")) << "one undo step";
+}
+
+TEST_F(NobetSayfasiTesti, BlokDisiYereBaslikBloguDegistirir) {
+    Okul ornek = elleOkul();
+    ornek.nobetBloklari = {NobetBlogu{.id = q("a"), .ad = q("A Blok")}};
+    ornek.nobetYerleri[1].blok = q("a");
+    ac(std::move(ornek));
+    QStringList basliklar;
+    for (const QLabel* l : gezgin.findChildren<QLabel*>(q("blokBasligi"))) basliklar << l->text();
+    EXPECT_EQ(basliklar, (QStringList{q("A Blok"), q("Blok seçilmemiş")}));
+
+    surukle(bul<QWidget>(q("yerBasligi-bahce")), bul<QWidget>(q("yerBasligi-kat")));
+    ASSERT_EQ(okul().nobetYerleri.size(), 2);
+    EXPECT_EQ(okul().nobetYerleri[0].id, q("bahce"));
+    EXPECT_EQ(okul().nobetYerleri[0].blok, std::optional<QString>(q("a")));
+    EXPECT_EQ(gezgin.findChildren<QLabel*>(q("blokBasligi")).size(), 1);
+}
+
+TEST_F(NobetSayfasiTesti, BilinmeyenOgretmenSoruIsaretiyleGorunur) {
+    Okul ornek = elleOkul();
+    nobetVer(ornek, 4, q("bahce"), {q("yok")});
+    ac(std::move(ornek));
+    EXPECT_EQ(ad(4, "bahce", "yok")->findChild<QLabel*>(q("nobetciAdi"))->text(), q("?"));
+}
+
+}  // namespace
