@@ -9,7 +9,8 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-#include "bilesenler/anahtar_dugmesi.h"
+#include "bilesenler/anahtar_satiri.h"
+#include "bilesenler/salter.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/kapali_izgara.h"
 #include "bilesenler/onay.h"

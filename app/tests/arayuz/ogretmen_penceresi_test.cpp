@@ -5,7 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "bilesenler/anahtar_dugmesi.h"
+#include "bilesenler/anahtar_satiri.h"
+#include "bilesenler/salter.h"
 #include "bilesenler/kapali_izgara.h"
 #include "genel_sayfasi_yardimci.h"
 #include "sinif_yardimci.h"
