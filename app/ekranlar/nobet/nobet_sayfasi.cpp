@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,11 +14,13 @@
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
+#include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
 #include "ekranlar/cikti_penceresi.h"
+#include "ekranlar/nobet/nobetci_penceresi.h"
 #include "tema.h"
 #include "veri/anahtarlar.h"
 #include "veri/nobet_dagitimi.h"
@@ -223,6 +226,7 @@ QWidget* NobetSayfasi::_tevrineKarti() {
                            const std::optional<QString>& yerine) { _nobetciTasi(yuk, gun, yerId, yerine); },
         .yerTasi = [this](const QString& yerId,
                           const QString& onune) { _yerTasi(yerId, std::nullopt, onune); },
+        .hucreDuzenle = [this](int gun, const QString& yerId) { _hucreDuzenle(gun, yerId); },
     };
 
     auto* kutu = new QWidget;
@@ -331,4 +335,15 @@ void NobetSayfasi::_yerTasi(const QString& yerId, const std::optional<QString>& 
             if (yerler[i].blok == yer.blok) sonra = i + 1;
         yerler.insert(sonra, yer);
     });
+}
+
+void NobetSayfasi::_hucreDuzenle(int gun, const QString& yerId) {
+    const NobetYeri* yer = okul().nobetYeri(yerId);
+    if (!yer) return;
+    pencereAc<QStringList>(
+        this, new _NobetciPenceresi(okul(), gun, *yer),
+        [sayfa = QPointer(this), anahtar = nobetAnahtari(gun, yerId)](std::optional<QStringList> secili) {
+            if (!sayfa || !secili) return;
+            sayfa->durum().degistir([&](Okul& okul) { okul.nobet.ekle(anahtar, *secili); });
+        });
 }

@@ -26,6 +26,7 @@ private:
     QWidget* _tevrineKarti();
     QWidget* uyariKarti(const QStringList& uyarilar) const;
     void _dagit();
+    void _hucreDuzenle(int gun, const QString& yerId);
     // Moves the dragged teacher to the cell, or swaps it with `yerine` there.
     void _nobetciTasi(const NobetciTasima& yuk, int gun, const QString& yerId,
                       const std::optional<QString>& yerine);

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -34,8 +35,27 @@ public:
         update();
     }
     bool uzerinde() const { return uzerinde_; }
+    // A tap: a press and a release inside, without a drag in between.
+    void setTiklandi(std::function<void()> tiklandi) {
+        tiklandi_ = std::move(tiklandi);
+        setCursor(Qt::PointingHandCursor);
+    }
 
 protected:
+    void mousePressEvent(QMouseEvent* olay) override {
+        if (tiklandi_ && olay->button() == Qt::LeftButton)
+            olay->accept();
+        else
+            QWidget::mousePressEvent(olay);
+    }
+    void mouseReleaseEvent(QMouseEvent* olay) override {
+        if (tiklandi_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) {
+            tiklandi_();
+            return;
+        }
+        QWidget::mouseReleaseEvent(olay);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
@@ -62,6 +82,7 @@ private:
     RenkKaynagi zemin_;
     Isaret isaret_;
     bool uzerinde_ = false;
+    std::function<void()> tiklandi_;
 };
 
 // The card that follows the pointer: a symbol and a text on a raised chip.
@@ -153,6 +174,7 @@ QWidget* ogretmenAdi(const Okul& okul, const GunlukSaatler& saatler, int gun, co
                      const QString& ogretmenId, const TevrineEylemleri& eylemler) {
     auto* kutu = new TabloKutusu({}, TabloKutusu::Isaret::cerceve);
     kutu->setObjectName(QStringLiteral("nobetci-%1-%2-%3").arg(gun).arg(yerId, ogretmenId));
+    kutu->setTiklandi([gun, yerId, duzenle = eylemler.hucreDuzenle] { duzenle(gun, yerId); });
     kutu->setCursor(Qt::OpenHandCursor);
     auto* duzen = new QHBoxLayout(kutu);
     duzen->setContentsMargins(4, 2, 4, 2);
@@ -202,6 +224,7 @@ QWidget* hucre(const Okul& okul, const GunlukSaatler& saatler, int gun, const QS
                const TevrineEylemleri& eylemler) {
     auto* kutu = new TabloKutusu([] { return palet().yuzey; }, TabloKutusu::Isaret::zemin);
     kutu->setObjectName(QStringLiteral("nobetHucresi-%1-%2").arg(gun).arg(yerId));
+    kutu->setTiklandi([gun, yerId, duzenle = eylemler.hucreDuzenle] { duzenle(gun, yerId); });
     auto* satir = new QHBoxLayout(kutu);
     satir->setContentsMargins(6, 6, 8, 6);
     satir->setSpacing(4);

@@ -29,6 +29,7 @@ struct TevrineEylemleri {
                        const std::optional<QString>& yerine)>
         nobetciTasi;
     std::function<void(const QString& yerId, const QString& onune)> yerTasi;
+    std::function<void(int gun, const QString& yerId)> hucreDuzenle;
 };
 
 // One roster table: a row per day, a column per post of the group.

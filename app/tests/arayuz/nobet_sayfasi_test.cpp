@@ -1,6 +1,8 @@
 #include "ekranlar/nobet/nobet_sayfasi.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 
@@ -9,6 +11,7 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "ekranlar/cikti_penceresi.h"
+#include "ekranlar/nobet/nobetci_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "tests/veri/nobet_test_okulu.h"
 #include "veri/anahtarlar.h"
@@ -61,6 +64,12 @@ protected:
     void tikla(QWidget* w) {
         ASSERT_NE(w, nullptr);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        bekle();
+    }
+    // A tick box takes a click on its box or its label, not on the empty rest of its row.
+    void isaretle(QCheckBox* kutu) {
+        ASSERT_NE(kutu, nullptr);
+        QTest::mouseClick(kutu, Qt::LeftButton, {}, QPoint(8, kutu->height() / 2));
         bekle();
     }
 
@@ -399,6 +408,101 @@ TEST_F(NobetSayfasiTesti, BilinmeyenOgretmenSoruIsaretiyleGorunur) {
     nobetVer(ornek, 4, q("bahce"), {q("yok")});
     ac(std::move(ornek));
     EXPECT_EQ(ad(4, "bahce", "yok")->findChild<QLabel*>(q("nobetciAdi"))->text(), q("?"));
+}
+
+TEST_F(NobetSayfasiTesti, HucreyeDokununcaNobetcilerSecilirVeSiraKorunur) {
+    Okul ornek = elleOkul();
+    ornek.nobetMuaf.ekle(q("o5"), q("Rapor"));
+    ac(std::move(ornek));
+
+    tikla(hucre(0, "kat"));
+    auto* pencere = gezgin.findChild<_NobetciPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    EXPECT_FALSE(pencere->adaylar().contains(q("o5"))) << "exempt teachers are left out";
+    EXPECT_EQ(pencere->_secili(), (QStringList{q("o2"), q("o3")}));
+
+    // o2 unticked and ticked again goes to the end, after the newly ticked o4.
+    auto kutu = [&](const char* id) { return pencere->findChild<QCheckBox*>(q("aday-") + q(id)); };
+    isaretle(kutu("o2"));
+    isaretle(kutu("o4"));
+    isaretle(kutu("o2"));
+    tikla(pencere->onayDugmesi());
+    EXPECT_EQ(okul().nobetciler(0, q("kat")), (QStringList{q("o3"), q("o4"), q("o2")}));
+    ASSERT_TRUE(durum().geriAl());
+    EXPECT_EQ(okul().nobetciler(0, q("kat")), (QStringList{q("o2"), q("o3")})) << "one undo step";
+
+    // A tap on a name opens the same editor; saving with nothing ticked leaves an empty entry.
+    bekle();
+    tikla(ad(0, "bahce", "o0"));
+    pencere = gezgin.findChild<_NobetciPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    isaretle(pencere->findChild<QCheckBox*>(q("aday-o0")));
+    tikla(pencere->onayDugmesi());
+    ASSERT_NE(okul().nobet.bul(nobetAnahtari(0, q("bahce"))), nullptr);
+    EXPECT_TRUE(okul().nobetciler(0, q("bahce")).isEmpty());
+    EXPECT_NE(hucre(0, "bahce")->findChild<QLabel*>(q("bosHucre")), nullptr);
+}
+
+TEST_F(NobetSayfasiTesti, AdaylarKuralIstekNobetVeAdSirasiyla) {
+    Okul ornek = nobetOkulu();
+    ogretmenEkle(ornek, q("ders"), q("Zeki"), {2, 2, 2, 2, 2});   // lessons on Monday
+    ogretmenEkle(ornek, q("bos"), q("Yavuz"), {0, 2, 2, 2, 2});   // none on Monday
+    ogretmenEkle(ornek, q("istek"), q("Tuna"), {0, 2, 2, 2, 2});  // none, but asks for Monday
+    ogretmenEkle(ornek, q("az"), q("Ahmet"), {2, 2, 2, 2, 2});    // lessons, no duty yet
+    ogretmenEkle(ornek, q("cok"), q("Berk"), {2, 2, 2, 2, 2});    // lessons, two duties
+    ornek.nobetIstekli.ekle(q("istek"), NobetIstegi{.gun = 0, .yer = std::nullopt});
+    yerEkle(ornek, q("y"), q("Bahçe"));
+    nobetVer(ornek, 1, q("y"), {q("cok")});
+    nobetVer(ornek, 2, q("y"), {q("cok"), q("ders")});
+    const struct {
+        NobetKurali kural;
+        QStringList sira;
+    } ornekler[] = {
+        {NobetKurali::enAz, {q("istek"), q("az"), q("ders"), q("cok"), q("bos")}},
+        {NobetKurali::enCok, {q("istek"), q("az"), q("ders"), q("cok"), q("bos")}},
+        {NobetKurali::bos, {q("istek"), q("bos"), q("az"), q("ders"), q("cok")}},
+    };
+    for (const auto& o : ornekler) {
+        SCOPED_TRACE(adi(o.kural).toStdString());
+        ornek.nobetKurali = o.kural;
+        _NobetciPenceresi pencere(ornek, 0, ornek.nobetYerleri.first());
+        EXPECT_EQ(pencere.adaylar(), o.sira);
+    }
+    _NobetciPenceresi pencere(ornek, 0, ornek.nobetYerleri.first());
+    auto* altYazi =
+        pencere.findChild<QCheckBox*>(q("aday-cok"))->parentWidget()->findChild<QLabel*>(q("adayAltYazisi"));
+    EXPECT_EQ(altYazi->text(), q("Bu gün 2 ders · haftada 2 nöbet"));
+    altYazi = pencere.findChild<QCheckBox*>(q("aday-istek"))
+                  ->parentWidget()
+                  ->findChild<QLabel*>(q("adayAltYazisi"));
+    EXPECT_EQ(altYazi->text(), q("Bu gün dersi yok · haftada 0 nöbet · nöbet istiyor"));
+}
+
+TEST_F(NobetSayfasiTesti, AltmisAdayListelenirAramaTurkceVeSecimlerKalir) {
+    Okul ornek = nobetOkulu();
+    for (int i = 0; i < 70; ++i)
+        ogretmenEkle(ornek, QStringLiteral("o%1").arg(i, 2, 10, QLatin1Char('0')),
+                     QStringLiteral("Öğretmen %1").arg(i, 2, 10, QLatin1Char('0')), {1, 1, 1, 1, 1});
+    ogretmenEkle(ornek, q("isik"), q("Işık Ilgaz"), {1, 1, 1, 1, 1});
+    ogretmenEkle(ornek, q("irem"), q("İrem İnce"), {1, 1, 1, 1, 1});
+    yerEkle(ornek, q("y"), q("Bahçe"));
+    _NobetciPenceresi pencere(ornek, 0, ornek.nobetYerleri.first());
+    auto kutular = [&] { return pencere.findChildren<QCheckBox*>().size(); };
+    EXPECT_EQ(kutular(), 60);
+
+    pencere.findChild<QCheckBox*>(q("aday-o03"))->setChecked(true);
+    auto* arama = pencere.findChild<QLineEdit*>(q("ogretmenAra"));
+    arama->setText(q("  ışı "));
+    bekle();
+    EXPECT_EQ(pencere.adaylar(), QStringList{q("isik")}) << "the dotless i matches its own capital only";
+    arama->setText(q("İ"));
+    bekle();
+    EXPECT_EQ(pencere.adaylar(), QStringList{q("irem")});
+    pencere.findChild<QCheckBox*>(q("aday-irem"))->setChecked(true);
+    arama->setText(q("men 69"));
+    bekle();
+    ASSERT_EQ(pencere.adaylar(), QStringList{q("o69")}) << "a search brings up those beyond the sixtieth";
+    EXPECT_EQ(pencere._secili(), (QStringList{q("o03"), q("irem")})) << "ticks outside the list stay";
 }
 
 }  // namespace
