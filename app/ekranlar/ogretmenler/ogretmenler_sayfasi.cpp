@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -33,10 +34,10 @@ QFont yazi(int piksel, QFont::Weight kalinlik = QFont::Normal) {
     return f;
 }
 
-QString renkYazisi(const QColor& renk) { return renk.name(QColor::HexArgb); }
+}  // namespace
 
 // What one row shows, gathered once per refresh.
-struct SatirBilgisi {
+struct OgretmenSatiriBilgisi {
     QString id;
     QString ad;
     QString brans;
@@ -52,9 +53,11 @@ struct SatirBilgisi {
     }
 };
 
+namespace {
+
 struct Grup {
     QString ad;
-    QList<SatirBilgisi> satirlar;
+    QList<OgretmenSatiriBilgisi> satirlar;
 };
 
 QList<Grup> gruplar(const Okul& okul, const QString& arama) {
@@ -73,7 +76,7 @@ QList<Grup> gruplar(const Okul& okul, const QString& arama) {
         if (grup == sonuc.end()) grup = sonuc.insert(sonuc.end(), Grup{anahtar, {}});
         std::optional<int> enFazla;
         if (o->gunlukEnFazla && *o->gunlukEnFazla < okul.saatSayisi) enFazla = o->gunlukEnFazla;
-        grup->satirlar.append(SatirBilgisi{
+        grup->satirlar.append(OgretmenSatiriBilgisi{
             .id = o->id,
             .ad = o->ad,
             .brans = o->brans,
@@ -86,22 +89,36 @@ QList<Grup> gruplar(const Okul& okul, const QString& arama) {
     return sonuc;
 }
 
-class Avatar : public QLabel {
+// A round badge in the branch's lesson colour with the name's initials.
+class Avatar : public QWidget {
 public:
-    Avatar(const SatirBilgisi& bilgi, QWidget* ebeveyn) : QLabel(basHarfler(bilgi.ad), ebeveyn) {
+    Avatar(const OgretmenSatiriBilgisi& bilgi, QWidget* ebeveyn)
+        : QWidget(ebeveyn), harfler_(basHarfler(bilgi.ad)), zemin_(palet().ders(bilgi.brans)) {
         setObjectName(QStringLiteral("avatar"));
         setFixedSize(36, 36);
-        setAlignment(Qt::AlignCenter);
-        setTextFormat(Qt::PlainText);
         setFont(yazi(13, QFont::Bold));
-        setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 18px;")
-                          .arg(renkYazisi(palet().ders(bilgi.brans)), renkYazisi(palet().yazi)));
+        setProperty("harfler", harfler_);
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(zemin_);
+        ressam.drawEllipse(QRectF(rect()));
+        ressam.setPen(palet().yazi);
+        ressam.drawText(rect(), Qt::AlignCenter, harfler_);
+    }
+
+private:
+    QString harfler_;
+    QColor zemin_;
 };
 
 class OgretmenSatiri : public QWidget {
 public:
-    OgretmenSatiri(const SatirBilgisi& bilgi, std::function<void()> onTap, QWidget* ebeveyn)
+    OgretmenSatiri(const OgretmenSatiriBilgisi& bilgi, std::function<void()> onTap, QWidget* ebeveyn)
         : QWidget(ebeveyn), onTap_(std::move(onTap)) {
         setObjectName(QStringLiteral("ogretmenSatiri-") + bilgi.id);
         setCursor(Qt::PointingHandCursor);
@@ -251,12 +268,10 @@ void OgretmenlerSayfasi::yenile() {
 
     if (listeBolgesi_) {
         const QList<Grup> gosterilen = gruplar(o, _arama);
-        QString anahtar = QString::number(o.saatSayisi);
-        for (const Grup& g : gosterilen) {
-            anahtar += u'\n' + g.ad + u'\n';
-            for (const SatirBilgisi& s : g.satirlar) anahtar += s.anahtar() + u'\n';
-        }
-        listeBolgesi_->yenile(anahtar, [this, &gosterilen]() -> QWidget* {
+        QString yapi = gosterilen.isEmpty() ? QStringLiteral("yok") : QStringLiteral("gruplar");
+        for (const Grup& g : gosterilen) yapi += u'\n' + g.ad;
+        listeBolgesi_->yenile(yapi, [this, &gosterilen]() -> QWidget* {
+            grupBolgeleri_.clear();
             if (gosterilen.isEmpty()) {
                 QLabel* yok = yaziEtiketi(QStringLiteral("Aramaya uyan öğretmen yok."), YaziTuru::soluk);
                 yok->setObjectName(QStringLiteral("aramaSonucsuz"));
@@ -267,39 +282,58 @@ void OgretmenlerSayfasi::yenile() {
             duzen->setContentsMargins(0, 0, 0, 0);
             duzen->setSpacing(0);
             for (const Grup& g : gosterilen) {
-                const QString ad = g.ad.isEmpty() ? QStringLiteral("Branşı yazılmamış") : g.ad;
-                auto* baslik = new QLabel(QStringLiteral("%1 (%2)").arg(ad).arg(g.satirlar.size()), kutu);
-                baslik->setObjectName(QStringLiteral("grupBasligi"));
-                baslik->setTextFormat(Qt::PlainText);
-                baslik->setFont(yazi(14, QFont::Bold));
-                baslik->setStyleSheet(QStringLiteral("color: %1;").arg(renkYazisi(palet().solukYazi)));
-                duzen->addWidget(baslik);
-                duzen->addSpacing(8);
-                QFrame* grupKarti = kart(kutu);
-                auto* satirlar = new QVBoxLayout(grupKarti);
-                satirlar->setContentsMargins(0, 0, 0, 0);
-                satirlar->setSpacing(0);
-                for (qsizetype i = 0; i < g.satirlar.size(); ++i) {
-                    if (i > 0) {
-                        auto* cizgi = new QHBoxLayout;
-                        cizgi->setContentsMargins(16, 0, 16, 0);
-                        cizgi->addWidget(ayirici(Qt::Horizontal, grupKarti));
-                        satirlar->addLayout(cizgi);
-                    }
-                    satirlar->addWidget(new OgretmenSatiri(
-                        g.satirlar[i], [this, id = g.satirlar[i].id] { _duzenle(id); }, grupKarti));
-                }
-                duzen->addWidget(grupKarti);
+                auto* bolge = new YenilenenBolge(kutu);
+                duzen->addWidget(bolge);
                 duzen->addSpacing(14);
+                grupBolgeleri_.insert(g.ad, bolge);
             }
             return kutu;
         });
+        for (const Grup& g : gosterilen) {
+            YenilenenBolge* bolge = grupBolgeleri_.value(g.ad);
+            if (!bolge) continue;
+            QString anahtar;
+            for (const OgretmenSatiriBilgisi& s : g.satirlar) anahtar += s.anahtar() + u'\n';
+            bolge->yenile(anahtar, [this, &g] { return grupKutusu(g.ad, g.satirlar); });
+        }
     }
 
     sonrakiAdim_->yenile(QString::number(sayi), [this, sayi] {
         return new SonrakiAdim(QStringLiteral("Derslikler"), QStringLiteral("%1 öğretmen").arg(sayi),
                                [this] { git(Bolum::derslikler); });
     });
+}
+
+QWidget* OgretmenlerSayfasi::grupKutusu(const QString& grup,
+                                        const QList<OgretmenSatiriBilgisi>& satirBilgileri) {
+    auto* kutu = new QWidget;
+    auto* duzen = new QVBoxLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    const QString ad = grup.isEmpty() ? QStringLiteral("Branşı yazılmamış") : grup;
+    auto* baslik = new QLabel(QStringLiteral("%1 (%2)").arg(ad).arg(satirBilgileri.size()), kutu);
+    baslik->setObjectName(QStringLiteral("grupBasligi"));
+    baslik->setTextFormat(Qt::PlainText);
+    baslik->setFont(yazi(14, QFont::Bold));
+    baslik->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
+    duzen->addWidget(baslik);
+    duzen->addSpacing(8);
+    QFrame* grupKarti = kart(kutu);
+    auto* satirlar = new QVBoxLayout(grupKarti);
+    satirlar->setContentsMargins(0, 0, 0, 0);
+    satirlar->setSpacing(0);
+    for (qsizetype i = 0; i < satirBilgileri.size(); ++i) {
+        if (i > 0) {
+            auto* cizgi = new QHBoxLayout;
+            cizgi->setContentsMargins(16, 0, 16, 0);
+            cizgi->addWidget(ayirici(Qt::Horizontal, grupKarti));
+            satirlar->addLayout(cizgi);
+        }
+        satirlar->addWidget(new OgretmenSatiri(
+            satirBilgileri[i], [this, id = satirBilgileri[i].id] { _duzenle(id); }, grupKarti));
+    }
+    duzen->addWidget(grupKarti);
+    return kutu;
 }
 
 void OgretmenlerSayfasi::_duzenle(const QString& ogretmenId) {

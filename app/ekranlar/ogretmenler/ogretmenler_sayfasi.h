@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "bilesenler/bolum_sayfasi.h"
 
 class QLineEdit;
+struct OgretmenSatiriBilgisi;
 class QScrollArea;
 
 // One pasted line a teacher, the branch after a comma, a semicolon or a tab (spreadsheet columns
@@ -36,10 +38,12 @@ protected:
 
 private:
     QWidget* liste();
+    QWidget* grupKutusu(const QString& grup, const QList<OgretmenSatiriBilgisi>& satirBilgileri);
 
     QString _arama;
     QLineEdit* aramaAlani_;
     YenilenenBolge* govdeBolgesi_;
     YenilenenBolge* sonrakiAdim_;
     QPointer<YenilenenBolge> listeBolgesi_;
+    QMap<QString, QPointer<YenilenenBolge>> grupBolgeleri_;
 };

@@ -212,7 +212,8 @@ TEST_F(OgretmenlerSayfasiTesti, SatirEtiketleriKosullarinaGore) {
     EXPECT_EQ(tamEtiketler[0]->renk(), QColor::fromRgba(tohumRengi));
     EXPECT_NE(tamEtiketler[2]->renk(), palet().dikkat);
     EXPECT_EQ(satir("sinirli")->findChildren<Etiket*>().last()->renk(), palet().dikkat);
-    EXPECT_EQ(satir("sinirli")->findChild<QLabel*>(QStringLiteral("avatar"))->text(), QStringLiteral("SH"));
+    EXPECT_EQ(satir("sinirli")->findChild<QWidget*>(QStringLiteral("avatar"))->property("harfler").toString(),
+              QStringLiteral("SH"));
 }
 
 TEST_F(OgretmenlerSayfasiTesti, BosOkuldaIkiDugmeliBosDurum) {
