@@ -11,10 +11,7 @@ namespace {
 // a distributed roster.
 const Okul& buyukOkul() {
     static const Okul okul = [] {
-        Okul o = ornekOkul(ornekProfil("anadolu-buyuk"));
-        QFuture<DagitimSonucu> is = programiDagit(o, 0, 1);
-        is.waitForFinished();
-        o.program = is.result().dagitilanProgram;
+        Okul o = dagitilmisOrnekOkul("anadolu-buyuk", 0);
         o.nobetBloklari = {NobetBlogu{.id = QStringLiteral("a"), .ad = QStringLiteral("A Blok")},
                            NobetBlogu{.id = QStringLiteral("b"), .ad = QStringLiteral("B Blok")}};
         for (int i = 0; i < 12; ++i)

@@ -10,10 +10,7 @@ namespace {
 // The largest sample school with a timetable of the first placement.
 const Okul& buyukOkul() {
     static const Okul okul = [] {
-        Okul o = ornekOkul(ornekProfil("anadolu-buyuk"));
-        QFuture<DagitimSonucu> is = programiDagit(o, 0, 1);
-        is.waitForFinished();
-        o.program = is.result().dagitilanProgram;
+        Okul o = dagitilmisOrnekOkul("anadolu-buyuk", 0);
         return o;
     }();
     return okul;

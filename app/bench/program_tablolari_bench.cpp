@@ -2,22 +2,16 @@
 // largest sample school with a timetable.
 #include <QScrollBar>
 
-#include "bench/ornek_profil.h"
-#include "bench/qt_bench.h"
+#include "bench/ekran_bench.h"
 #include "bilesenler/program_tablolari.h"
 #include "veri/anahtarlar.h"
-#include "veri/dagitim.h"
 #include "veri/metin.h"
 #include "veri/sirali_ogretmenler.h"
 
 namespace {
 
 const Okul& dagitilmisOkul() {
-    static const Okul okul = [] {
-        Okul o = ornekOkul(ornekProfil("anadolu-buyuk"));
-        o.program = programiDagit(o, 2, 1).result().dagitilanProgram;
-        return o;
-    }();
+    static const Okul okul = dagitilmisOrnekOkul("anadolu-buyuk", 2);
     return okul;
 }
 
