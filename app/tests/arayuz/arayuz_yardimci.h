@@ -6,13 +6,15 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/onay.h"
 #include "platform/platform.h"
 #include "tema.h"
+#include "tevrine_motor/model.h"
 #include "veri/dosya_deposu.h"
 
 // A shown and active main window holding one navigator, in the light theme. Process-wide hooks are
@@ -62,3 +64,9 @@ protected:
     QTemporaryDir klasor;
     std::unique_ptr<DosyaDeposu> depo;
 };
+
+// One placed block, for the timetables that tests build by hand.
+inline tevrine_motor::Yerlesim yerlesimYap(const char* ders, int blok, int gun, int saat, int uzunluk,
+                                           std::optional<std::string> oda = std::nullopt) {
+    return {.ders = ders, .blok = blok, .gun = gun, .saat = saat, .uzunluk = uzunluk, .oda = std::move(oda)};
+}

@@ -19,10 +19,6 @@ namespace {
 
 using tevrine_motor::Yerlesim;
 
-Yerlesim yer(const char* ders, int blok, int gun, int saat, int uzunluk) {
-    return Yerlesim{.ders = ders, .blok = blok, .gun = gun, .saat = saat, .uzunluk = uzunluk};
-}
-
 // 9-A: Fizik as a 2-hour block on Monday 1-2 (placement 0), Kimya as a 2-hour block on Tuesday 1-2
 // (1); 9-B: Tarih on Wednesday 1 (2). Each lesson has its own teacher.
 Okul okulu() {
@@ -51,8 +47,8 @@ Okul okulu() {
                             .siniflar = {u"s2"_s},
                             .ogretmenler = {u"o3"_s},
                             .bloklar = {1}}}};
-    o.program =
-        KayitliProgram{.yerlesim = {yer("d1", 0, 0, 0, 2), yer("d2", 0, 1, 0, 2), yer("d3", 0, 2, 0, 1)}};
+    o.program = KayitliProgram{.yerlesim = {yerlesimYap("d1", 0, 0, 0, 2), yerlesimYap("d2", 0, 1, 0, 2),
+                                            yerlesimYap("d3", 0, 2, 0, 1)}};
     o.program->imza = programImzasi(o);
     return o;
 }
@@ -115,7 +111,7 @@ TEST_F(ProgramGorunumleriTesti, IkinciSaattenTutulupIlkSaateBirakilanReddedilir)
     EXPECT_TRUE(tablo()->engel(hucreKodu(3, 0)).has_value()) << "a start at hour -1";
     QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, orta(3, 0));
     bekle();
-    EXPECT_EQ(okul.program->yerlesim[0], yer("d1", 0, 0, 0, 2));
+    EXPECT_EQ(okul.program->yerlesim[0], yerlesimYap("d1", 0, 0, 0, 2));
     EXPECT_FALSE(durum->geriAlinabilir());
 }
 
@@ -134,7 +130,7 @@ TEST_F(ProgramGorunumleriTesti, IzinliBirakmaTasirSabitlerBirGeriAlmaAdimidir) {
 
     QTest::mouseClick(bul<QPushButton>(u"duzenlemeGeriAl"_s), Qt::LeftButton);
     bekle();
-    EXPECT_EQ(okul.program->yerlesim[0], yer("d1", 0, 0, 0, 2));
+    EXPECT_EQ(okul.program->yerlesim[0], yerlesimYap("d1", 0, 0, 0, 2));
     EXPECT_TRUE(okul.sabitler.bosMu());
     EXPECT_FALSE(durum->geriAlinabilir()) << "the move was one step";
 }

@@ -14,11 +14,6 @@ namespace {
 
 using tevrine_motor::Yerlesim;
 
-Yerlesim yer(const char* ders, int blok, int gun, int saat, int uzunluk,
-             std::optional<std::string> oda = std::nullopt) {
-    return Yerlesim{.ders = ders, .blok = blok, .gun = gun, .saat = saat, .uzunluk = uzunluk, .oda = oda};
-}
-
 // 10-A has Atölye as one 3-hour block on Monday 1-3 (placement 0), Müzik on Tuesday 1 (1) and, in
 // conflict, Beden and Resim on Thursday 2 (2, 3). 9-A has no lessons.
 struct Kurulum {
@@ -52,8 +47,9 @@ struct Kurulum {
                                .siniflar = {u"s3"_s},
                                .ogretmenler = {u"o1"_s},
                                .bloklar = {1}}}};
-    KayitliProgram program{.yerlesim = {yer("d1", 0, 0, 0, 3, "Atölye 1"), yer("d2", 0, 1, 0, 1),
-                                        yer("d3", 0, 3, 1, 1), yer("d4", 0, 3, 1, 1)}};
+    KayitliProgram program{.yerlesim = {yerlesimYap("d1", 0, 0, 0, 3, "Atölye 1"),
+                                        yerlesimYap("d2", 0, 1, 0, 1), yerlesimYap("d3", 0, 3, 1, 1),
+                                        yerlesimYap("d4", 0, 3, 1, 1)}};
 };
 
 class HaftalikTabloTesti : public PencereTesti {
