@@ -215,6 +215,13 @@ QPushButton* dugme(DugmeTuru tur, const QString& yazi, std::optional<Simge> simg
     return d;
 }
 
+QPushButton* adimDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn) {
+    QPushButton* d = dugme(DugmeTuru::cizgili, QString(), simgesi, ebeveyn);
+    d->setToolTip(ipucu);
+    d->setFixedSize(40, 36);
+    return d;
+}
+
 QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn) {
     auto* d = new QToolButton(ebeveyn);
     d->setProperty("tur", "simge");

@@ -20,6 +20,9 @@ enum class DugmeTuru { dolu, tonlu, cizgili, metin, tehlikeli, tehlikeliMetin };
 QPushButton* dugme(DugmeTuru tur, const QString& yazi, std::optional<Simge> simgesi = std::nullopt,
                    QWidget* ebeveyn = nullptr);
 
+// An outlined button that shows only a symbol, for stepping a count down or up; `ipucu` is its tooltip.
+QPushButton* adimDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn = nullptr);
+
 // A round, borderless button that shows only a symbol; `ipucu` is its tooltip.
 QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn = nullptr);
 

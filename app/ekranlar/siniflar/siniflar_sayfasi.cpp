@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,6 +10,7 @@
 #include <map>
 
 #include "bilesenler/akis_duzeni.h"
+#include "bilesenler/doluluk_cubugu.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
@@ -51,39 +51,13 @@ QFont yazi(int piksel, QFont::Weight kalinlik = QFont::Normal) {
 
 // The share of open hours already filled: the seed colour while hours are free, green when they
 // match, red when the lessons do not fit.
-class DolulukCubugu : public QWidget {
-public:
-    DolulukCubugu(int dersSaati, int acikSaat, QWidget* ebeveyn)
-        : QWidget(ebeveyn), a_(dersSaati), b_(acikSaat) {
-        setObjectName(QStringLiteral("dolulukCubugu"));
-        setFixedHeight(6);
-        setProperty("oran", oran());
-        setProperty("renk", renk());
-    }
-
-    double oran() const { return b_ > 0 ? std::clamp(double(a_) / b_, 0.0, 1.0) : 0.0; }
-    QColor renk() const {
-        if (a_ > b_) return palet().hata;
-        if (a_ == b_) return palet().basari;
-        return QColor::fromRgba(tohumRengi);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(Qt::NoPen);
-        ressam.setBrush(palet().cubukZemini);
-        ressam.drawRoundedRect(QRectF(rect()), 4, 4);
-        if (oran() <= 0) return;
-        ressam.setBrush(renk());
-        ressam.drawRoundedRect(QRectF(0, 0, width() * oran(), height()), 4, 4);
-    }
-
-private:
-    int a_;
-    int b_;
-};
+DolulukCubugu* dolulukCubugu(int dersSaati, int acikSaat, QWidget* ebeveyn) {
+    const double oran = acikSaat > 0 ? double(dersSaati) / acikSaat : 0.0;
+    const QColor renk = dersSaati > acikSaat    ? palet().hata
+                        : dersSaati == acikSaat ? palet().basari
+                                                : QColor::fromRgba(tohumRengi);
+    return new DolulukCubugu(oran, renk, ebeveyn);
+}
 
 class SinifKarti : public QFrame {
 public:
@@ -124,7 +98,7 @@ public:
         alt->setText(QFontMetrics(alt->font()).elidedText(bilgi.altYazi, Qt::ElideRight, kartGenisligi - 28));
         duzen->addWidget(alt);
         duzen->addSpacing(10);
-        duzen->addWidget(new DolulukCubugu(bilgi.dersSaati, bilgi.acikSaat, this));
+        duzen->addWidget(dolulukCubugu(bilgi.dersSaati, bilgi.acikSaat, this));
         duzen->addSpacing(5);
 
         auto* saat = new QLabel(this);

@@ -32,13 +32,6 @@ QFont yazi(int piksel, QFont::Weight kalinlik = QFont::Normal) {
     return f;
 }
 
-QPushButton* adimDugmesi(Simge simgesi, const QString& ipucu) {
-    QPushButton* d = dugme(DugmeTuru::cizgili, QString(), simgesi);
-    d->setToolTip(ipucu);
-    d->setFixedSize(40, 36);
-    return d;
-}
-
 }  // namespace
 
 TopluSinifPenceresi::TopluSinifPenceresi(OkulDurumu& durum, QWidget* ebeveyn)
