@@ -38,6 +38,7 @@
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
+#include "ekranlar/derslikler/derslik_penceresi.h"
 #include "ekranlar/genel/alan_pencereleri.h"
 #include "ekranlar/ogretmenler/ogretmen_penceresi.h"
 #include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
@@ -459,6 +460,18 @@ std::shared_ptr<Okul> bosOkul() {
     return okul;
 }
 
+// The vocational sample school's rooms, the first of them used beyond what it holds.
+void dersliklerEkrani(Gezgin& g) {
+    auto okul = meslekLisesi();
+    okul->derslikler[0].adet = 1;
+    bolumEkrani(g, okul, Bolum::derslikler);
+}
+
+void derslikPenceresiAc(Gezgin& g) {
+    OkulEkrani* ekran = bolumEkrani(g, meslekLisesi(), Bolum::derslikler);
+    g.pencereAc(new DerslikPenceresi(ekran->durum(), ekran->durum().okul().derslikler[1]));
+}
+
 void sinifPenceresiAc(Gezgin& g) {
     auto okul = meslekLisesi();
     Sinif& sinif = okul->siniflar.last();
@@ -733,6 +746,12 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("ogretmenler-dar"), {700, 900}, [](Gezgin& g) { ogretmenlerEkrani(g); }},
         {QStringLiteral("ogretmen-penceresi"), {1100, 900}, ogretmenPenceresiAc},
         {QStringLiteral("toplu-ogretmen"), {1100, 860}, topluOgretmenAc},
+        {QStringLiteral("derslikler"), {1100, 900}, dersliklerEkrani},
+        {QStringLiteral("derslikler-dar"), {700, 900}, dersliklerEkrani},
+        {QStringLiteral("derslikler-bos"),
+         {1100, 760},
+         [](Gezgin& g) { bolumEkrani(g, bosOkul(), Bolum::derslikler); }},
+        {QStringLiteral("derslik-penceresi"), {1100, 760}, derslikPenceresiAc},
         {QStringLiteral("ana-ekran-guncellendi"),
          {1100, 760},
          [](Gezgin& g) { g.sayfaAc(new AnaEkran(guncellenmisDepo())); }},

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "bilesenler/bolum_sayfasi.h"
+
+class QScrollArea;
+
+// The preset room kinds offered as quick-add chips, in their order.
+extern const QStringList hazirDerslikAdlari;
+
+// The rooms section: the kinds of room that only a few classes can use at once, each with its use
+// of the week against what its rooms can hold, and the presets not yet added.
+class DersliklerSayfasi : public BolumSayfasi {
+    Q_OBJECT
+public:
+    DersliklerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+
+    // Opens the room dialog: for the room `derslikId`, or for a new room named `ad` (empty: unnamed).
+    void _duzenle(const QString& ad = {}, const QString& derslikId = {});
+
+protected:
+    void yenile() override;
+
+private:
+    QWidget* kartlar();
+    QWidget* hizliEkle(const QStringList& bosHazirlar);
+
+    QScrollArea* kaydirma_;
+    YenilenenBolge* kartBolgesi_;
+    YenilenenBolge* hizliEkleBolgesi_;
+};
