@@ -53,27 +53,33 @@ struct OgretmenSatiriBilgisi {
     }
 };
 
-namespace {
-
-struct Grup {
+// A branch group with all its teachers, and which of them the search shows.
+struct OgretmenGrubu {
     QString ad;
     QList<OgretmenSatiriBilgisi> satirlar;
+    QList<bool> uyanlar;  // per row: whether it matches the search
+    int ilkUyan = -1;     // sorted place of its first matching teacher; -1 when none matches
 };
 
-QList<Grup> gruplar(const Okul& okul, const QString& arama) {
+namespace {
+
+// Every teacher, grouped as the page shows them without a search, with what the search matches.
+QList<OgretmenGrubu> gruplar(const Okul& okul, const QString& arama) {
     const QString q = trKucuk(arama.trimmed());
-    QList<const Ogretmen*> gosterilen;
-    for (const Ogretmen& o : okul.ogretmenler)
-        if (q.isEmpty() || trKucuk(o.ad).contains(q) || trKucuk(o.brans).contains(q)) gosterilen << &o;
-    std::stable_sort(gosterilen.begin(), gosterilen.end(), [](const Ogretmen* a, const Ogretmen* b) {
+    QList<const Ogretmen*> sirali;
+    sirali.reserve(okul.ogretmenler.size());
+    for (const Ogretmen& o : okul.ogretmenler) sirali << &o;
+    std::stable_sort(sirali.begin(), sirali.end(), [](const Ogretmen* a, const Ogretmen* b) {
         const int c = trKarsilastir(a->brans, b->brans);
         return c != 0 ? c < 0 : trKarsilastir(a->ad, b->ad) < 0;
     });
-    QList<Grup> sonuc;
-    for (const Ogretmen* o : gosterilen) {
+    QList<OgretmenGrubu> sonuc;
+    for (int sira = 0; sira < sirali.size(); ++sira) {
+        const Ogretmen* o = sirali[sira];
         const QString anahtar = o->brans.trimmed();
-        auto grup = std::find_if(sonuc.begin(), sonuc.end(), [&](const Grup& g) { return g.ad == anahtar; });
-        if (grup == sonuc.end()) grup = sonuc.insert(sonuc.end(), Grup{anahtar, {}});
+        auto grup =
+            std::find_if(sonuc.begin(), sonuc.end(), [&](const OgretmenGrubu& g) { return g.ad == anahtar; });
+        if (grup == sonuc.end()) grup = sonuc.insert(sonuc.end(), OgretmenGrubu{anahtar, {}, {}});
         std::optional<int> enFazla;
         if (o->gunlukEnFazla && *o->gunlukEnFazla < okul.saatSayisi) enFazla = o->gunlukEnFazla;
         grup->satirlar.append(OgretmenSatiriBilgisi{
@@ -85,6 +91,9 @@ QList<Grup> gruplar(const Okul& okul, const QString& arama) {
             .bosGun = o->bosGunIster,
             .enFazla = enFazla,
         });
+        const bool uyar = q.isEmpty() || trKucuk(o->ad).contains(q) || trKucuk(o->brans).contains(q);
+        grup->uyanlar.append(uyar);
+        if (uyar && grup->ilkUyan < 0) grup->ilkUyan = sira;
     }
     return sonuc;
 }
@@ -167,6 +176,69 @@ private:
     std::function<void()> onTap_;
 };
 
+// A branch's heading and card with a row for each of its teachers. The search only hides and shows
+// rows, so typing builds nothing.
+class GrupKutusu : public QWidget {
+public:
+    GrupKutusu(const OgretmenGrubu& grup, const std::function<void(const QString&)>& ac) {
+        auto* duzen = new QVBoxLayout(this);
+        duzen->setContentsMargins(0, 0, 0, 14);
+        duzen->setSpacing(0);
+        ad_ = grup.ad.isEmpty() ? QStringLiteral("Branşı yazılmamış") : grup.ad;
+        baslik_ = new QLabel(this);
+        baslik_->setObjectName(QStringLiteral("grupBasligi"));
+        baslik_->setTextFormat(Qt::PlainText);
+        baslik_->setFont(yazi(14, QFont::Bold));
+        baslik_->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
+        duzen->addWidget(baslik_);
+        duzen->addSpacing(8);
+        QFrame* grupKarti = kart(this);
+        auto* satirlar = new QVBoxLayout(grupKarti);
+        satirlar->setContentsMargins(0, 0, 0, 0);
+        satirlar->setSpacing(0);
+        for (qsizetype i = 0; i < grup.satirlar.size(); ++i) {
+            if (i > 0) {
+                auto* cizgi = new QWidget(grupKarti);
+                auto* cizgiDuzeni = new QHBoxLayout(cizgi);
+                cizgiDuzeni->setContentsMargins(16, 0, 16, 0);
+                cizgiDuzeni->addWidget(ayirici(Qt::Horizontal, cizgi));
+                satirlar->addWidget(cizgi);
+                cizgiler_ << cizgi;
+            }
+            const OgretmenSatiriBilgisi& bilgi = grup.satirlar[i];
+            auto* satir = new OgretmenSatiri(
+                bilgi, [ac, id = bilgi.id] { ac(id); }, grupKarti);
+            satirlar->addWidget(satir);
+            satirlar_ << satir;
+        }
+        duzen->addWidget(grupKarti);
+        uyanlar_.fill(true, grup.satirlar.size());
+        baslik_->setText(QStringLiteral("%1 (%2)").arg(ad_).arg(grup.satirlar.size()));
+    }
+
+    // Shows the rows that `uyanlar` marks, dividers only between shown rows, and their count.
+    void suz(const QList<bool>& uyanlar) {
+        if (uyanlar == uyanlar_) return;
+        uyanlar_ = uyanlar;
+        int gorunen = 0;
+        for (qsizetype i = 0; i < satirlar_.size(); ++i) {
+            const bool uyar = uyanlar.value(i);
+            if (i > 0) cizgiler_[i - 1]->setVisible(uyar && gorunen > 0);
+            satirlar_[i]->setVisible(uyar);
+            gorunen += uyar ? 1 : 0;
+        }
+        baslik_->setText(QStringLiteral("%1 (%2)").arg(ad_).arg(gorunen));
+    }
+    bool suzulmus(const QList<bool>& uyanlar) const { return uyanlar == uyanlar_; }
+
+private:
+    QString ad_;
+    QLabel* baslik_;
+    QList<QWidget*> satirlar_;
+    QList<QWidget*> cizgiler_;
+    QList<bool> uyanlar_;  // the rows shown now
+};
+
 }  // namespace
 
 QList<std::pair<QString, QString>> ogretmenListesiCoz(const QString& metin, const QString& varsayilanBrans) {
@@ -243,6 +315,28 @@ QWidget* OgretmenlerSayfasi::liste() {
     return kaydirma;
 }
 
+QWidget* OgretmenlerSayfasi::grupKutulari(const QList<OgretmenGrubu>& tum) {
+    grupBolgeleri_.clear();
+    duzendekiSira_.clear();
+    auto* kutu = new QWidget;
+    auto* duzen = new QVBoxLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    QLabel* yok = yaziEtiketi(QStringLiteral("Aramaya uyan öğretmen yok."), YaziTuru::soluk, kutu);
+    yok->setObjectName(QStringLiteral("aramaSonucsuz"));
+    yok->hide();
+    duzen->addWidget(yok);
+    sonucsuz_ = yok;
+    for (const OgretmenGrubu& g : tum) {
+        auto* bolge = new YenilenenBolge(kutu);
+        duzen->addWidget(bolge);
+        grupBolgeleri_.insert(g.ad, bolge);
+        duzendekiSira_ << g.ad;
+    }
+    grupKutusu_ = kutu;
+    return kutu;
+}
+
 void OgretmenlerSayfasi::yenile() {
     const Okul& o = okul();
     const int sayi = static_cast<int>(o.ogretmenler.size());
@@ -267,35 +361,21 @@ void OgretmenlerSayfasi::yenile() {
     });
 
     if (listeBolgesi_) {
-        const QList<Grup> gosterilen = gruplar(o, _arama);
-        QString yapi = gosterilen.isEmpty() ? QStringLiteral("yok") : QStringLiteral("gruplar");
-        for (const Grup& g : gosterilen) yapi += u'\n' + g.ad;
-        listeBolgesi_->yenile(yapi, [this, &gosterilen]() -> QWidget* {
-            grupBolgeleri_.clear();
-            if (gosterilen.isEmpty()) {
-                QLabel* yok = yaziEtiketi(QStringLiteral("Aramaya uyan öğretmen yok."), YaziTuru::soluk);
-                yok->setObjectName(QStringLiteral("aramaSonucsuz"));
-                return yok;
-            }
-            auto* kutu = new QWidget;
-            auto* duzen = new QVBoxLayout(kutu);
-            duzen->setContentsMargins(0, 0, 0, 0);
-            duzen->setSpacing(0);
-            for (const Grup& g : gosterilen) {
-                auto* bolge = new YenilenenBolge(kutu);
-                duzen->addWidget(bolge);
-                duzen->addSpacing(14);
-                grupBolgeleri_.insert(g.ad, bolge);
-            }
-            return kutu;
-        });
-        for (const Grup& g : gosterilen) {
+        // Groups are built over all teachers, so that a search only hides, shows and reorders them.
+        const QList<OgretmenGrubu> tum = gruplar(o, _arama);
+        QString yapi = QStringLiteral("gruplar");
+        for (const OgretmenGrubu& g : tum) yapi += u'\n' + g.ad;
+        listeBolgesi_->yenile(yapi, [this, &tum] { return grupKutulari(tum); });
+        for (const OgretmenGrubu& g : tum) {
             YenilenenBolge* bolge = grupBolgeleri_.value(g.ad);
             if (!bolge) continue;
             QString anahtar;
             for (const OgretmenSatiriBilgisi& s : g.satirlar) anahtar += s.anahtar() + u'\n';
-            bolge->yenile(anahtar, [this, &g] { return grupKutusu(g.ad, g.satirlar); });
+            bolge->yenile(anahtar, [this, &g] {
+                return new GrupKutusu(g, [this](const QString& id) { _duzenle(id); });
+            });
         }
+        aramayiUygula(tum);
     }
 
     sonrakiAdim_->yenile(QString::number(sayi), [this, sayi] {
@@ -304,36 +384,55 @@ void OgretmenlerSayfasi::yenile() {
     });
 }
 
-QWidget* OgretmenlerSayfasi::grupKutusu(const QString& grup,
-                                        const QList<OgretmenSatiriBilgisi>& satirBilgileri) {
-    auto* kutu = new QWidget;
-    auto* duzen = new QVBoxLayout(kutu);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
-    const QString ad = grup.isEmpty() ? QStringLiteral("Branşı yazılmamış") : grup;
-    auto* baslik = new QLabel(QStringLiteral("%1 (%2)").arg(ad).arg(satirBilgileri.size()), kutu);
-    baslik->setObjectName(QStringLiteral("grupBasligi"));
-    baslik->setTextFormat(Qt::PlainText);
-    baslik->setFont(yazi(14, QFont::Bold));
-    baslik->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
-    duzen->addWidget(baslik);
-    duzen->addSpacing(8);
-    QFrame* grupKarti = kart(kutu);
-    auto* satirlar = new QVBoxLayout(grupKarti);
-    satirlar->setContentsMargins(0, 0, 0, 0);
-    satirlar->setSpacing(0);
-    for (qsizetype i = 0; i < satirBilgileri.size(); ++i) {
-        if (i > 0) {
-            auto* cizgi = new QHBoxLayout;
-            cizgi->setContentsMargins(16, 0, 16, 0);
-            cizgi->addWidget(ayirici(Qt::Horizontal, grupKarti));
-            satirlar->addLayout(cizgi);
-        }
-        satirlar->addWidget(new OgretmenSatiri(
-            satirBilgileri[i], [this, id = satirBilgileri[i].id] { _duzenle(id); }, grupKarti));
+void OgretmenlerSayfasi::aramayiUygula(const QList<OgretmenGrubu>& tum) {
+    // Under a search a group stands where its first shown teacher falls in the sorted list.
+    QList<const OgretmenGrubu*> gorunen;
+    for (const OgretmenGrubu& g : tum)
+        if (g.ilkUyan >= 0) gorunen << &g;
+    std::stable_sort(gorunen.begin(), gorunen.end(),
+                     [](const OgretmenGrubu* a, const OgretmenGrubu* b) { return a->ilkUyan < b->ilkUyan; });
+    QStringList sira;
+    for (const OgretmenGrubu* g : gorunen) sira << g->ad;
+    QStringList yerlesik;  // the shown groups in the order the layout holds them
+    for (const QString& ad : std::as_const(duzendekiSira_))
+        if (sira.contains(ad)) yerlesik << ad;
+
+    const auto kutusu = [this](const OgretmenGrubu& g) -> GrupKutusu* {
+        YenilenenBolge* bolge = grupBolgeleri_.value(g.ad);
+        return bolge ? static_cast<GrupKutusu*>(bolge->icerik()) : nullptr;
+    };
+    bool degisir = yerlesik != sira || (sonucsuz_ && sonucsuz_->isVisibleTo(grupKutusu_) != sira.isEmpty());
+    for (const OgretmenGrubu& g : tum) {
+        YenilenenBolge* bolge = grupBolgeleri_.value(g.ad);
+        GrupKutusu* kutu = kutusu(g);
+        if (bolge && kutu &&
+            (!kutu->suzulmus(g.uyanlar) || bolge->isVisibleTo(grupKutusu_) != (g.ilkUyan >= 0)))
+            degisir = true;
     }
-    duzen->addWidget(grupKarti);
-    return kutu;
+    if (!degisir || !grupKutusu_) return;
+
+    // Rows shown one by one inside a shown list would each lay the whole list out again; hidden,
+    // the list is laid out once when it shows.
+    const bool gosteriliyor = grupKutusu_->isVisible();
+    if (gosteriliyor) grupKutusu_->hide();
+    for (const OgretmenGrubu& g : tum) {
+        YenilenenBolge* bolge = grupBolgeleri_.value(g.ad);
+        if (!bolge) continue;
+        if (GrupKutusu* kutu = kutusu(g)) kutu->suz(g.uyanlar);
+        bolge->setVisible(g.ilkUyan >= 0);
+    }
+    if (yerlesik != sira) {
+        auto* duzen = static_cast<QVBoxLayout*>(grupKutusu_->layout());
+        for (qsizetype i = 0; i < sira.size(); ++i) {
+            YenilenenBolge* bolge = grupBolgeleri_.value(sira[i]);
+            duzen->removeWidget(bolge);
+            duzen->insertWidget(1 + i, bolge);
+            duzendekiSira_.removeOne(sira[i]);
+        }
+        duzendekiSira_ = sira + duzendekiSira_;
+    }
+    if (sonucsuz_) sonucsuz_->setVisible(sira.isEmpty());
+    if (gosteriliyor) grupKutusu_->show();
 }
 
 void OgretmenlerSayfasi::_duzenle(const QString& ogretmenId) {

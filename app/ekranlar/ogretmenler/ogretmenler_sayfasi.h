@@ -4,13 +4,13 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 #include "bilesenler/bolum_sayfasi.h"
 
 class QLineEdit;
-struct OgretmenSatiriBilgisi;
-class QScrollArea;
+struct OgretmenGrubu;
 
 // One pasted line a teacher, the branch after a comma, a semicolon or a tab (spreadsheet columns
 // paste as they are); a line without a branch gets the trimmed default. Pairs of (name, branch).
@@ -38,7 +38,8 @@ protected:
 
 private:
     QWidget* liste();
-    QWidget* grupKutusu(const QString& grup, const QList<OgretmenSatiriBilgisi>& satirBilgileri);
+    QWidget* grupKutulari(const QList<OgretmenGrubu>& tum);
+    void aramayiUygula(const QList<OgretmenGrubu>& tum);
 
     QString _arama;
     QLineEdit* aramaAlani_;
@@ -46,4 +47,7 @@ private:
     YenilenenBolge* sonrakiAdim_;
     QPointer<YenilenenBolge> listeBolgesi_;
     QMap<QString, QPointer<YenilenenBolge>> grupBolgeleri_;
+    QPointer<QWidget> sonucsuz_;
+    QPointer<QWidget> grupKutusu_;  // holds the no-match line, then the groups
+    QStringList duzendekiSira_;     // the groups in the order the layout holds them
 };

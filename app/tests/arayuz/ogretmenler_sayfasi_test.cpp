@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <algorithm>
 
 #include "bilesenler/gezgin.h"
@@ -190,6 +191,48 @@ TEST_F(OgretmenlerSayfasiTesti, AramaMetniVeOdagiYenilemedeKalir) {
     EXPECT_TRUE(arama()->hasFocus());
     EXPECT_EQ(arama()->cursorPosition(), 1);
     EXPECT_TRUE(satirlar().contains(QStringLiteral("Irmak Aydın")));
+}
+
+TEST_F(OgretmenlerSayfasiTesti, AramaSilininceMetinOdakVeButunSatirlarGeriGelir) {
+    dokuzOgretmen();
+    ac();
+    const QStringList hepsi = satirlar();
+    const QStringList hepsininBasliklari = basliklar();
+    QPointer<QWidget> ilkSatir = satir(QStringLiteral("o0"));
+    arama()->setFocus();
+    tuslaYaz(arama(), QStringLiteral("an"));
+    bekle();
+    EXPECT_EQ(satirlar(), (QStringList{"Matlı Can", "Oya Tan"}));
+    EXPECT_EQ(basliklar(), (QStringList{"Tarih (2)"}));
+    QTest::keyClick(arama(), Qt::Key_Backspace);
+    bekle();
+    EXPECT_EQ(arama()->text(), QStringLiteral("a"));
+    QTest::keyClick(arama(), Qt::Key_Backspace);
+    bekle();
+    EXPECT_TRUE(arama()->text().isEmpty());
+    EXPECT_TRUE(arama()->hasFocus());
+    EXPECT_EQ(satirlar(), hepsi);
+    EXPECT_EQ(basliklar(), hepsininBasliklari);
+    EXPECT_EQ(basliklar(), (QStringList{"Matematik (2)", "Tarih (7)"}));
+    EXPECT_EQ(ilkSatir, satir(QStringLiteral("o0"))) << "a search shows and hides rows, it builds none";
+    EXPECT_FALSE(sayfa->findChild<QLabel*>(QStringLiteral("aramaSonucsuz"))->isVisible());
+}
+
+TEST_F(OgretmenlerSayfasiTesti, AramadaGrupIlkGorunenOgretmenininYerinde) {
+    // The leading spaces sort Zeynep before every branch, but her group is "Kimya".
+    okul.ogretmenler << ogretmen("a", "Zeynep Er", "  Kimya") << ogretmen("b", "Ali Cem", "Fizik")
+                     << ogretmen("c", "Can Ak", "Kimya");
+    for (int i = 0; i < 6; ++i) okul.ogretmenler << ogretmen(QStringLiteral("t%1").arg(i), "Tan Öz", "Tarih");
+    ac();
+    EXPECT_EQ(basliklar(), (QStringList{"Kimya (2)", "Fizik (1)", "Tarih (6)"}));
+    tuslaYaz(arama(), QStringLiteral("c"));
+    bekle();
+    EXPECT_EQ(basliklar(), (QStringList{"Fizik (1)", "Kimya (1)"}));
+    EXPECT_EQ(satirlar(), (QStringList{"Ali Cem", "Can Ak"}));
+    arama()->clear();
+    bekle();
+    EXPECT_EQ(basliklar(), (QStringList{"Kimya (2)", "Fizik (1)", "Tarih (6)"}));
+    EXPECT_EQ(satirlar().mid(0, 3), (QStringList{"Zeynep Er", "Can Ak", "Ali Cem"}));
 }
 
 TEST_F(OgretmenlerSayfasiTesti, SatirEtiketleriKosullarinaGore) {
