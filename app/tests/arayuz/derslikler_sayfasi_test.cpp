@@ -215,6 +215,10 @@ TEST_F(DersliklerSayfasiTesti, AdetBirleYirmiArasindaKalir) {
     kaydet();
     EXPECT_EQ(durum->okul().derslikler[0].adet, 2);
     EXPECT_EQ(kullanim("m1"), QStringLiteral("2 adet · 0 ders · haftada 0 saat kullanılıyor (en fazla 80)"));
+    ASSERT_TRUE(durum->geriAl());
+    bekle();
+    EXPECT_FALSE(durum->geriAlinabilir()) << "a change to a room is one undo step";
+    EXPECT_EQ(kullanim("m1"), QStringLiteral("19 adet · 0 ders · haftada 0 saat kullanılıyor (en fazla 760)"));
 }
 
 TEST_F(DersliklerSayfasiTesti, AdKirpilarakKaydedilirBosAdKaydedilmez) {

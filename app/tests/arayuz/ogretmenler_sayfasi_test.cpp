@@ -196,7 +196,7 @@ TEST_F(OgretmenlerSayfasiTesti, AramaMetniVeOdagiYenilemedeKalir) {
 TEST_F(OgretmenlerSayfasiTesti, AramaSilininceMetinOdakVeButunSatirlarGeriGelir) {
     dokuzOgretmen();
     ac();
-    const QStringList hepsi = satirlar();
+    QStringList hepsi = satirlar();
     const QStringList hepsininBasliklari = basliklar();
     QPointer<QWidget> ilkSatir = satir(QStringLiteral("o0"));
     arama()->setFocus();
@@ -204,6 +204,12 @@ TEST_F(OgretmenlerSayfasiTesti, AramaSilininceMetinOdakVeButunSatirlarGeriGelir)
     bekle();
     EXPECT_EQ(satirlar(), (QStringList{"Matlı Can", "Oya Tan"}));
     EXPECT_EQ(basliklar(), (QStringList{"Tarih (2)"}));
+    // A change to the group while the search stands builds it anew, still filtered.
+    durum->degistir([](Okul& o) { o.ogretmenler[4].ad = QStringLiteral("Ece Kırlı"); });
+    bekle();
+    EXPECT_EQ(satirlar(), (QStringList{"Matlı Can", "Oya Tan"}));
+    EXPECT_EQ(basliklar(), (QStringList{"Tarih (2)"}));
+    hepsi.replace(hepsi.indexOf(QStringLiteral("Ece Kır")), QStringLiteral("Ece Kırlı"));
     QTest::keyClick(arama(), Qt::Key_Backspace);
     bekle();
     EXPECT_EQ(arama()->text(), QStringLiteral("a"));
