@@ -742,7 +742,8 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("sinif-penceresi"), {1100, 900}, sinifPenceresiAc},
         {QStringLiteral("toplu-sinif"), {1100, 800}, topluSinifAc},
         {QStringLiteral("ogretmenler"), {1280, 900}, [](Gezgin& g) { ogretmenlerEkrani(g); }},
-        {QStringLiteral("ogretmenler-arama"), {1280, 900}, ogretmenAramasi, 300},  // the clear button fades in
+        // The clear button fades in.
+        {QStringLiteral("ogretmenler-arama"), {1280, 900}, ogretmenAramasi, 300},
         {QStringLiteral("ogretmenler-dar"), {700, 900}, [](Gezgin& g) { ogretmenlerEkrani(g); }},
         {QStringLiteral("ogretmen-penceresi"), {1100, 900}, ogretmenPenceresiAc},
         {QStringLiteral("toplu-ogretmen"), {1100, 860}, topluOgretmenAc},

@@ -218,7 +218,8 @@ TEST_F(DersliklerSayfasiTesti, AdetBirleYirmiArasindaKalir) {
     ASSERT_TRUE(durum->geriAl());
     bekle();
     EXPECT_FALSE(durum->geriAlinabilir()) << "a change to a room is one undo step";
-    EXPECT_EQ(kullanim("m1"), QStringLiteral("19 adet · 0 ders · haftada 0 saat kullanılıyor (en fazla 760)"));
+    EXPECT_EQ(kullanim("m1"),
+              QStringLiteral("19 adet · 0 ders · haftada 0 saat kullanılıyor (en fazla 760)"));
 }
 
 TEST_F(DersliklerSayfasiTesti, AdKirpilarakKaydedilirBosAdKaydedilmez) {
