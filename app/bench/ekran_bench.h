@@ -29,6 +29,8 @@ inline void ekranDegisikligi(benchmark::State& durum, Okul okul, std::optional<B
     auto* ekran = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), pencere.depo);
     pencere.gezgin.sayfaAc(ekran);
     if (bolum) ekran->_git(*bolum);
+    // The page left behind goes now, as the event loop would delete it; alive, it would refresh too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     int n = 0;
     for (auto _ : durum) {
