@@ -101,6 +101,20 @@ protected:
     }
 };
 
+QFrame* bosKart(QWidget* ebeveyn) {
+    QFrame* bos = kart(ebeveyn);
+    bos->setObjectName(QStringLiteral("derslikYok"));
+    auto* duzen = new QVBoxLayout(bos);
+    duzen->setContentsMargins(20, 18, 20, 18);
+    QLabel* metin = yaziEtiketi(QStringLiteral("Henüz derslik eklenmedi. Spor salonunuz tek ise ya da "
+                                               "laboratuvarınız birden fazla sınıfa yetmiyorsa ekleyin; "
+                                               "program aynı saatte oraya fazla sınıf koymaz."),
+                                YaziTuru::soluk, bos);
+    metin->setWordWrap(true);
+    duzen->addWidget(metin);
+    return bos;
+}
+
 BasilirKart* derslikKarti(const KartBilgisi& k, std::function<void()> basildi, QWidget* ebeveyn) {
     auto* kart = new BasilirKart(std::move(basildi), ebeveyn);
     kart->setObjectName(QStringLiteral("derslikKarti-") + k.id);
@@ -151,7 +165,11 @@ DersliklerSayfasi::DersliklerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget
     auto* duzen = new QVBoxLayout(icerik);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(formAraligi);
-    kartBolgesi_ = bolgeEkle(duzen);
+    bosKart_ = bosKart(icerik);
+    duzen->addWidget(bosKart_);
+    kartDuzeni_ = new QVBoxLayout;
+    kartDuzeni_->setSpacing(10);
+    duzen->addLayout(kartDuzeni_);
     hizliEkleBolgesi_ = bolgeEkle(duzen);
     duzen->addStretch(1);
     kaydirma_ = kaydirmaAlani(icerik);
@@ -170,32 +188,21 @@ void DersliklerSayfasi::yenile() {
     const int konum = cubuk->value();
 
     const QList<KartBilgisi> bilgiler = kartBilgileri(o);
-    QString anahtar = QStringLiteral("kartlar");
-    for (const KartBilgisi& k : bilgiler) anahtar += u'\n' + k.anahtar();
-    bool yeni = kartBolgesi_->yenile(anahtar, [this, &bilgiler]() -> QWidget* {
-        auto* kutu = new QWidget;
-        auto* duzen = new QVBoxLayout(kutu);
-        duzen->setContentsMargins(0, 0, 0, 0);
-        duzen->setSpacing(10);
-        if (bilgiler.isEmpty()) {
-            QFrame* bos = kart(kutu);
-            bos->setObjectName(QStringLiteral("derslikYok"));
-            auto* bosDuzen = new QVBoxLayout(bos);
-            bosDuzen->setContentsMargins(20, 18, 20, 18);
-            QLabel* metin =
-                yaziEtiketi(QStringLiteral("Henüz derslik eklenmedi. Spor salonunuz tek ise ya da "
-                                           "laboratuvarınız birden fazla sınıfa yetmiyorsa ekleyin; "
-                                           "program aynı saatte oraya fazla sınıf koymaz."),
-                            YaziTuru::soluk, bos);
-            metin->setWordWrap(true);
-            bosDuzen->addWidget(metin);
-            duzen->addWidget(bos);
-        }
-        for (const KartBilgisi& k : bilgiler)
-            duzen->addWidget(derslikKarti(
-                k, [this, id = k.id] { _duzenle({}, id); }, kutu));
-        return kutu;
-    });
+    bosKart_->setVisible(bilgiler.isEmpty());
+    // One region per place in the list, so that a change rebuilds only the cards that differ.
+    bool yeni = false;
+    while (kartBolgeleri_.size() > bilgiler.size()) {
+        eskiyiBirak(kartBolgeleri_.takeLast());
+        yeni = true;
+    }
+    while (kartBolgeleri_.size() < bilgiler.size()) kartBolgeleri_.append(bolgeEkle(kartDuzeni_));
+    for (qsizetype i = 0; i < bilgiler.size(); ++i) {
+        const KartBilgisi& k = bilgiler[i];
+        yeni |= kartBolgeleri_[i]->yenile(k.anahtar(), [this, &k] {
+            return derslikKarti(
+                k, [this, id = k.id] { _duzenle({}, id); }, nullptr);
+        });
+    }
 
     const QStringList bosHazirlar = bosHazirAdlar(o);
     yeni |= hizliEkleBolgesi_->yenile(bosHazirlar.join(ayrac),
@@ -209,9 +216,13 @@ void DersliklerSayfasi::yenile() {
 }
 
 QWidget* DersliklerSayfasi::hizliEkle(const QStringList& bosHazirlar) {
-    if (bosHazirlar.isEmpty()) return nullptr;
     auto* kutu = new QWidget;
     kutu->setObjectName(QStringLiteral("hizliEkle"));
+    // With every preset taken the region keeps an empty box, so its key still spares rebuilding.
+    if (bosHazirlar.isEmpty()) {
+        kutu->hide();
+        return kutu;
+    }
     auto* duzen = new QVBoxLayout(kutu);
     duzen->setContentsMargins(0, 8, 0, 0);
     duzen->setSpacing(10);

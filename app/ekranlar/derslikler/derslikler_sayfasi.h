@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QPointer>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "bilesenler/bolum_sayfasi.h"
 
 class QScrollArea;
+class QVBoxLayout;
 
 // The preset room kinds offered as quick-add chips, in their order.
 extern const QStringList hazirDerslikAdlari;
@@ -25,10 +26,11 @@ protected:
     void yenile() override;
 
 private:
-    QWidget* kartlar();
     QWidget* hizliEkle(const QStringList& bosHazirlar);
 
     QScrollArea* kaydirma_;
-    YenilenenBolge* kartBolgesi_;
+    QWidget* bosKart_;
+    QVBoxLayout* kartDuzeni_;
+    QList<YenilenenBolge*> kartBolgeleri_;  // one per room kind, in the school's order
     YenilenenBolge* hizliEkleBolgesi_;
 };

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "bilesenler/cip.h"
@@ -113,7 +115,7 @@ TEST_F(DersliklerSayfasiTesti, CiptenEklemekTekAdimVeCipKaybolur) {
     EXPECT_TRUE(d.id.startsWith(u'm'));
     EXPECT_EQ(kartlar(), QStringList{QStringLiteral("Spor salonu")});
     EXPECT_EQ(kullanim(d.id), QStringLiteral("1 adet · 0 ders · haftada 0 saat kullanılıyor (en fazla 40)"));
-    EXPECT_EQ(sayfa->findChild<QWidget*>(QStringLiteral("derslikYok")), nullptr);
+    EXPECT_FALSE(sayfa->findChild<QWidget*>(QStringLiteral("derslikYok"))->isVisible());
     EXPECT_FALSE(cipler().contains(QStringLiteral("Spor salonu")));
     EXPECT_EQ(cipler().size(), 9);
 
@@ -122,6 +124,8 @@ TEST_F(DersliklerSayfasiTesti, CiptenEklemekTekAdimVeCipKaybolur) {
     EXPECT_TRUE(durum->okul().derslikler.isEmpty());
     EXPECT_FALSE(durum->geriAlinabilir()) << "saving is one undo step";
     EXPECT_EQ(cipler().first(), QStringLiteral("Spor salonu"));
+    EXPECT_TRUE(sayfa->findChild<QWidget*>(QStringLiteral("derslikYok"))->isVisible());
+    EXPECT_TRUE(kartlar().isEmpty());
 }
 
 TEST_F(DersliklerSayfasiTesti, HazirAdBuyukKucukVeBoslukDahilTamEslesir) {
@@ -134,6 +138,19 @@ TEST_F(DersliklerSayfasiTesti, HazirAdBuyukKucukVeBoslukDahilTamEslesir) {
     EXPECT_FALSE(c.contains(QStringLiteral("Kimya laboratuvarı")));
     EXPECT_EQ(kartlar(), (QStringList{"spor salonu", "Fizik laboratuvarı ", "Kimya laboratuvarı"}))
         << "cards keep the school's order";
+}
+
+TEST_F(DersliklerSayfasiTesti, HazirlarinHepsiEkleninceHizliEkleYok) {
+    for (int i = 0; i < hazirDerslikAdlari.size(); ++i)
+        okul.derslikler << derslik(QStringLiteral("m%1").arg(i), hazirDerslikAdlari[i]);
+    ac();
+    EXPECT_TRUE(cipler().isEmpty());
+    EXPECT_FALSE(sayfa->findChild<QWidget*>(QStringLiteral("hizliEkle"))->isVisible());
+    durum->degistir([](Okul& o) { o.derslikSil(QStringLiteral("m3")); });
+    bekle();
+    EXPECT_EQ(cipler(), QStringList{QStringLiteral("Biyoloji laboratuvarı")})
+        << "a deleted preset comes back";
+    EXPECT_TRUE(sayfa->findChild<QWidget*>(QStringLiteral("hizliEkle"))->isVisible());
 }
 
 TEST_F(DersliklerSayfasiTesti, KullanimKapasiteyeGoreVeCubukRengi) {
@@ -177,6 +194,24 @@ TEST_F(DersliklerSayfasiTesti, KullanimKapasiteyeGoreVeCubukRengi) {
         EXPECT_NEAR(cubuk(id)->property("oran").toDouble(), d.oran, 1e-9);
         EXPECT_EQ(cubuk(id)->property("renk").value<QColor>(), d.renk);
     }
+}
+
+TEST_F(DersliklerSayfasiTesti, DegisiklikteListeKaydigiYerdeKalir) {
+    for (int i = 0; i < 20; ++i)
+        okul.derslikler << derslik(QStringLiteral("m%1").arg(i), QStringLiteral("Oda %1").arg(i));
+    ac();
+    QScrollBar* cubuk = sayfa->findChild<QScrollArea*>(QStringLiteral("derslikListesi"))->verticalScrollBar();
+    ASSERT_GT(cubuk->maximum(), 600);
+    cubuk->setValue(500);
+    durum->degistir([](Okul& o) { o.derslikler[19].adet = 2; });
+    bekle();
+    EXPECT_EQ(cubuk->value(), 500) << "one card changed";
+    EXPECT_EQ(kullanim("m19"), QStringLiteral("2 adet · 0 ders · haftada 0 saat kullanılıyor (en fazla 80)"));
+    durum->degistir([](Okul& o) { o.derslikSil(QStringLiteral("m0")); });
+    bekle();
+    EXPECT_EQ(cubuk->value(), 500) << "a room deleted";
+    EXPECT_EQ(kartlar().first(), QStringLiteral("Oda 1"));
+    EXPECT_EQ(kartlar().size(), 19);
 }
 
 TEST_F(DersliklerSayfasiTesti, AltiGunlukOkuldaKapasiteVeDegisiklikKartiYeniler) {
