@@ -214,6 +214,16 @@ TEST_F(DersliklerSayfasiTesti, DegisiklikteListeKaydigiYerdeKalir) {
     EXPECT_EQ(kartlar().size(), 19);
 }
 
+TEST_F(DersliklerSayfasiTesti, KoyuTemadaCubukYeniRenkleCizilir) {
+    okul.derslikler << derslik("m1", "Lab");
+    bagliDers("d1", 41, "m1");
+    ac();
+    temaUygula(true);
+    Q_EMIT temaModu().paletDegisti(true);
+    bekle();
+    EXPECT_EQ(cubuk("m1")->property("renk").value<QColor>(), Renkler::koyuPalet().hata);
+}
+
 TEST_F(DersliklerSayfasiTesti, AltiGunlukOkuldaKapasiteVeDegisiklikKartiYeniler) {
     okul.gunSayisi = 6;
     okul.saatSayisi = 7;
