@@ -31,8 +31,10 @@ struct BenchPenceresi {
     Gezgin gezgin;
 };
 
-// Runs what one change sent (notifications, layouts) as the event loop would.
+// Runs what one change sent (notifications, layouts) as the event loop would, deleting what it
+// retired too: left alive, replaced widgets pile up from one iteration to the next.
 inline void olaylariIsle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
