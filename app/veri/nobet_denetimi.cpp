@@ -154,8 +154,13 @@ GunlukSaatler gunlukDersSaatleri(const Okul& okul) {
     const QList<int> bosHafta(std::max(0, okul.gunSayisi), 0);
     for (const Ogretmen& ogretmen : okul.ogretmenler) saatler.insert(ogretmen.id, bosHafta);
     if (!okul.program) return saatler;
+    // Looked up once per placement: by id, the first lesson with it, as Okul::ders finds it.
+    QHash<QString, const Ders*> dersler;
+    dersler.reserve(okul.dersler.size());
+    for (const Ders& ders : okul.dersler)
+        if (!dersler.contains(ders.id)) dersler.insert(ders.id, &ders);
     for (const tevrine_motor::Yerlesim& yerlesim : okul.program->yerlesim) {
-        const Ders* ders = okul.ders(QString::fromStdString(yerlesim.ders));
+        const Ders* ders = dersler.value(QString::fromStdString(yerlesim.ders));
         if (!ders || !haftaIcinde(okul, yerlesim.gun) || yerlesim.uzunluk <= 0) continue;
         for (const QString& id : ders->ogretmenler) {
             const auto kayit = saatler.find(id);
