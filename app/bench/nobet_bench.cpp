@@ -1,9 +1,10 @@
 // The duty page on the largest sample school with twelve posts: distributing the roster, and one
-// hand move in the roster up to a duty page that shows it (within a frame, 16 ms).
+// hand move or one exemption up to a duty page that shows it (within a frame, 16 ms).
 #include "bench/ekran_bench.h"
 #include "veri/anahtarlar.h"
 #include "veri/dagitim.h"
 #include "veri/nobet_dagitimi.h"
+#include "veri/nobet_istekleri.h"
 
 namespace {
 
@@ -45,6 +46,22 @@ void nobetSayfasiYenilemesi(benchmark::State& durum) {
     });
 }
 BENCHMARK(nobetSayfasiYenilemesi)->Unit(benchmark::kMillisecond);
+
+// A teacher on duty is exempted, which takes the teacher off the roster, and then given the duty back.
+void nobetMuafiyetiYenilemesi(benchmark::State& durum) {
+    const QString ogretmen = buyukOkul().nobetciler(0, QStringLiteral("y0")).value(0);
+    ekranDegisikligi(durum, buyukOkul(), Bolum::nobet, [&](OkulDurumu& d, int n) {
+        d.degistir([&](Okul& o) {
+            if (n % 2 == 1) {
+                nobettenMuafTut(o, ogretmen, QStringLiteral("Diğer"));
+                return;
+            }
+            o.nobetMuaf.sil(ogretmen);
+            o.nobet = buyukOkul().nobet;
+        });
+    });
+}
+BENCHMARK(nobetMuafiyetiYenilemesi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

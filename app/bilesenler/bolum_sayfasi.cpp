@@ -1,6 +1,7 @@
 #include "bilesenler/bolum_sayfasi.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,4 +76,8 @@ void BolumSayfasi::paletDegisti() {
 
 void metinEsitle(QLineEdit* alan, const QString& metin) {
     if (alan->text() != metin) alan->setText(metin);
+}
+
+void metinEsitle(QLabel* etiket, const QString& metin) {
+    if (etiket->text() != metin) etiket->setText(metin);
 }

@@ -10,6 +10,7 @@
 #include "veri/bolum.h"
 
 class OkulDurumu;
+class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -83,3 +84,5 @@ private:
 
 // Sets the field's text only when it reads otherwise, so that typing in it is not disturbed.
 void metinEsitle(QLineEdit* alan, const QString& metin);
+// Likewise for a label, which then keeps its laid-out text.
+void metinEsitle(QLabel* etiket, const QString& metin);

@@ -20,6 +20,7 @@
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
 #include "ekranlar/cikti_penceresi.h"
+#include "ekranlar/nobet/nobet_istekleri.h"
 #include "ekranlar/nobet/nobetci_penceresi.h"
 #include "tema.h"
 #include "veri/anahtarlar.h"
@@ -56,20 +57,14 @@ bool nobetVar(const Okul& okul) { return !okul.nobet.bosMu(); }
 
 bool dagitilabilir(const Okul& okul) { return okul.program.has_value() && !okul.nobetYerleri.isEmpty(); }
 
-// Everything the roster tables show: posts, blocks, roster, names, requests, rule and timetable.
-QString tevrineAnahtari(const Okul& o) {
-    QStringList parcalar{QString::number(o.gunSayisi), adi(o.nobetKurali)};
-    if (o.program) parcalar << QString::number(o.program->tarih.mikrosaniye()) << o.program->imza;
+// The roster tables' make-up: days, blocks and posts. What the cells show is keyed cell by cell.
+QString tevrineYapisi(const Okul& o) {
+    QStringList parcalar{QString::number(o.gunSayisi)};
     for (const NobetYeri& y : o.nobetYerleri)
         parcalar << QStringLiteral("y") + y.id + QLatin1Char('|') + y.ad + QLatin1Char('|') +
                         QString::number(y.kisi) + QLatin1Char('|') + y.blok.value_or(QStringLiteral("\\0"));
     for (const NobetBlogu& b : o.nobetBloklari)
         parcalar << QStringLiteral("b") + b.id + QLatin1Char('|') + b.ad;
-    for (const auto& [anahtar, liste] : o.nobet)
-        parcalar << QStringLiteral("n") + anahtar + QLatin1Char('|') + liste.join(QLatin1Char(','));
-    for (const Ogretmen& og : o.ogretmenler)
-        parcalar << QStringLiteral("o") + og.id + QLatin1Char('|') + og.ad;
-    for (const auto& [id, istek] : o.nobetIstekli) parcalar << QStringLiteral("i") + id;
     return parcalar.join(QLatin1Char('\n'));
 }
 
@@ -89,6 +84,10 @@ NobetSayfasi::NobetSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
     kuralBolgesi_ = bolgeEkle(kartlar);
     tevrineBolgesi_ = bolgeEkle(kartlar);
     uyariBolgesi_ = bolgeEkle(kartlar);
+    auto* istekler = new YanYanaKartlar;
+    istekBolgesi_ = bolgeEkle(istekler->sol());
+    muafBolgesi_ = bolgeEkle(istekler->sag());
+    kartlar->addWidget(istekler);
     govde()->addWidget(kartlar_);
     govde()->addStretch(1);
     ilkYenileme();
@@ -110,14 +109,19 @@ void NobetSayfasi::yenile() {
                           [this] { return new TanitimHedefi(QStringLiteral("nobetKurali"), _kuralKarti()); });
 
     const bool yerli = !o.nobetYerleri.isEmpty();
-    tevrineBolgesi_->yenile(yerli ? tevrineAnahtari(o) : QString(),
-                            [this, yerli] { return yerli ? _tevrineKarti() : nullptr; });
+    tevrineBolgesi_->yenile(yerli ? tevrineYapisi(o) : QString(), [this, yerli] {
+        hucreler_.clear();
+        return yerli ? _tevrineKarti() : nullptr;
+    });
     tevrineBolgesi_->setVisible(yerli);
+    hucreleriYenile();
 
     const QStringList uyarilar = nobetVar(o) ? nobetDenetle(o) : QStringList();
-    uyariBolgesi_->yenile(uyarilar.join(QLatin1Char('\n')),
-                          [this, &uyarilar] { return uyarilar.isEmpty() ? nullptr : uyariKarti(uyarilar); });
+    // Built once (and again for a new palette); the warnings change their lines' texts in place.
+    uyariBolgesi_->yenile(QStringLiteral("uyarilar"), [this] { return uyariKarti(); });
+    uyarilariGoster(uyarilar);
     uyariBolgesi_->setVisible(!uyarilar.isEmpty());
+    istekleriYenile();
 }
 
 QWidget* NobetSayfasi::baslik() {
@@ -187,24 +191,36 @@ QWidget* NobetSayfasi::_kuralKarti() {
     return k;
 }
 
-QWidget* NobetSayfasi::uyariKarti(const QStringList& uyarilar) const {
+QWidget* NobetSayfasi::uyariKarti() {
     auto* k = new QFrame;
     k->setObjectName(QStringLiteral("uyariKarti"));
     k->setStyleSheet(QStringLiteral("QFrame#uyariKarti { background: %1; border-radius: 14px; }")
                          .arg(palet().dikkatZemini.name(QColor::HexArgb)));
     QVBoxLayout* duzen = kartDuzeni(k);
-    QLabel* baslik =
-        yaziEtiketi(QString::number(uyarilar.size()) + QStringLiteral(" uyarı"), YaziTuru::kalin, k);
-    baslik->setObjectName(QStringLiteral("uyariBasligi"));
-    baslik->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(palet().dikkat.name()));
-    duzen->addWidget(baslik);
-    for (qsizetype i = 0; i < std::min<qsizetype>(uyarilar.size(), gosterilenUyarilar); ++i) {
-        QLabel* satir = yaziEtiketi(QStringLiteral("• ") + uyarilar[i], YaziTuru::normal, k);
+    uyariBasligi_ = yaziEtiketi(QString(), YaziTuru::kalin, k);
+    uyariBasligi_->setObjectName(QStringLiteral("uyariBasligi"));
+    uyariBasligi_->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(palet().dikkat.name()));
+    duzen->addWidget(uyariBasligi_);
+    uyariSatirlari_.clear();
+    for (int i = 0; i < gosterilenUyarilar; ++i) {
+        QLabel* satir = yaziEtiketi(QString(), YaziTuru::normal, k);
         satir->setObjectName(QStringLiteral("uyari"));
         satir->setWordWrap(true);
+        satir->hide();
         duzen->addWidget(satir);
+        uyariSatirlari_.append(satir);
     }
     return k;
+}
+
+void NobetSayfasi::uyarilariGoster(const QStringList& uyarilar) {
+    metinEsitle(uyariBasligi_, QString::number(uyarilar.size()) + QStringLiteral(" uyarı"));
+    for (qsizetype i = 0; i < uyariSatirlari_.size(); ++i) {
+        QLabel* satir = uyariSatirlari_[i];
+        const bool var = i < uyarilar.size();
+        if (var) metinEsitle(satir, QStringLiteral("• ") + uyarilar[i]);
+        satir->setVisible(var);
+    }
 }
 
 void NobetSayfasi::_dagit() {
@@ -217,10 +233,8 @@ void NobetSayfasi::_dagit() {
                                  : QStringLiteral("Nöbet dağıtıldı."));
 }
 
-QWidget* NobetSayfasi::_tevrineKarti() {
-    const Okul& o = okul();
-    const GunlukSaatler saatler = gunlukDersSaatleri(o);
-    const TevrineEylemleri eylemler{
+TevrineEylemleri NobetSayfasi::tevrineEylemleri() {
+    return {
         .nobetciTasi = [this](
                            const NobetciTasima& yuk, int gun, const QString& yerId,
                            const std::optional<QString>& yerine) { _nobetciTasi(yuk, gun, yerId, yerine); },
@@ -228,6 +242,22 @@ QWidget* NobetSayfasi::_tevrineKarti() {
                           const QString& onune) { _yerTasi(yerId, std::nullopt, onune); },
         .hucreDuzenle = [this](int gun, const QString& yerId) { _hucreDuzenle(gun, yerId); },
     };
+}
+
+// Only the cells whose teachers, names, rule marks or request marks changed are built again.
+void NobetSayfasi::hucreleriYenile() {
+    if (hucreler_.isEmpty()) return;
+    const Okul& o = okul();
+    const GunlukSaatler saatler = gunlukDersSaatleri(o);
+    const TevrineEylemleri eylemler = tevrineEylemleri();
+    for (const NobetHucresiYeri& h : hucreler_)
+        h.bolge->yenile(nobetHucresiAnahtari(o, saatler, h.gun, h.yerId),
+                        [&] { return nobetHucresi(o, saatler, h.gun, h.yerId, eylemler); });
+}
+
+QWidget* NobetSayfasi::_tevrineKarti() {
+    const Okul& o = okul();
+    const TevrineEylemleri eylemler = tevrineEylemleri();
 
     auto* kutu = new QWidget;
     kutu->setObjectName(QStringLiteral("tevrineKarti"));
@@ -258,7 +288,7 @@ QWidget* NobetSayfasi::_tevrineKarti() {
             bas->addWidget(ad, 1);
             kd->addLayout(bas);
         }
-        kd->addWidget(nobetTablosu(o, saatler, grup.yerler, eylemler));
+        kd->addWidget(nobetTablosu(o, grup.yerler, eylemler, hucreler_));
         duzen->addWidget(k);
     }
     return kutu;

@@ -6,8 +6,10 @@
 #include "bilesenler/bolum_sayfasi.h"
 #include "ekranlar/nobet/nobet_tablolari.h"
 
+class QLabel;
+
 // The duty section: the duty rule, the weekly roster distributed from the stored timetable, the
-// checker's warnings about it and its print preview.
+// checker's warnings about it, its print preview, and who asks for duty and who is exempt.
 class NobetSayfasi : public BolumSayfasi {
     Q_OBJECT
 public:
@@ -24,12 +26,23 @@ private:
     QWidget* bosDurum();
     QWidget* _kuralKarti();
     QWidget* _tevrineKarti();
-    QWidget* uyariKarti(const QStringList& uyarilar) const;
+    TevrineEylemleri tevrineEylemleri();
+    void hucreleriYenile();
+    QWidget* uyariKarti();
+    void uyarilariGoster(const QStringList& uyarilar);
     void _dagit();
     void _hucreDuzenle(int gun, const QString& yerId);
     // Moves the dragged teacher to the cell, or swaps it with `yerine` there.
     void _nobetciTasi(const NobetciTasima& yuk, int gun, const QString& yerId,
                       const std::optional<QString>& yerine);
+
+    // Requests and exemptions.
+    void istekleriYenile();
+    QWidget* _istekKarti();
+    QWidget* _muafKarti(int nobetciSayisi);
+    // Records a new request, or edits the teacher's (and may move it to another teacher).
+    void _istekDuzenle(const std::optional<QString>& ogretmenId);
+    void _muafEkle();
 
 public:
     // Moves the post in front of `onune`, or without it to the end of the block `blok`.
@@ -42,5 +55,11 @@ private:
     QWidget* kartlar_;
     YenilenenBolge* kuralBolgesi_;
     YenilenenBolge* tevrineBolgesi_;
+    QList<NobetHucresiYeri> hucreler_;
     YenilenenBolge* uyariBolgesi_;
+    QLabel* uyariBasligi_ = nullptr;
+    QList<QLabel*> uyariSatirlari_;
+    YenilenenBolge* istekBolgesi_;
+    YenilenenBolge* muafBolgesi_;
+    QLabel* muafOzeti_ = nullptr;
 };

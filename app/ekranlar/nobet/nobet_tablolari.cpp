@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/surukle_birak.h"
@@ -220,8 +221,19 @@ QWidget* ogretmenAdi(const Okul& okul, const GunlukSaatler& saatler, int gun, co
     return kutu;
 }
 
-QWidget* hucre(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId,
-               const TevrineEylemleri& eylemler) {
+// The lines between the cells are the table's own colour showing through the gaps.
+class Izgara : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        ressam.fillRect(rect(), palet().cizgi);
+    }
+};
+
+}  // namespace
+
+QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId,
+                      const TevrineEylemleri& eylemler) {
     auto* kutu = new TabloKutusu([] { return palet().yuzey; }, TabloKutusu::Isaret::zemin);
     kutu->setObjectName(QStringLiteral("nobetHucresi-%1-%2").arg(gun).arg(yerId));
     kutu->setTiklandi([gun, yerId, duzenle = eylemler.hucreDuzenle] { duzenle(gun, yerId); });
@@ -259,19 +271,19 @@ QWidget* hucre(const Okul& okul, const GunlukSaatler& saatler, int gun, const QS
     return kutu;
 }
 
-// The lines between the cells are the table's own colour showing through the gaps.
-class Izgara : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter ressam(this);
-        ressam.fillRect(rect(), palet().cizgi);
+QString nobetHucresiAnahtari(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId) {
+    QString anahtar;
+    for (const QString& id : okul.nobetciler(gun, yerId)) {
+        const Ogretmen* ogretmen = okul.ogretmen(id);
+        anahtar += id + u'|' + (ogretmen ? ogretmen->ad : QStringLiteral("\\0")) + u'|' +
+                   (nobetGunuUygun(okul, saatler, id, gun) ? u'u' : u'-') +
+                   (okul.nobetIstekli.icerir(id) ? u'i' : u'-') + u'\n';
     }
-};
+    return anahtar;
+}
 
-}  // namespace
-
-QWidget* nobetTablosu(const Okul& okul, const GunlukSaatler& saatler, const QList<NobetYeri>& yerler,
-                      const TevrineEylemleri& eylemler) {
+QWidget* nobetTablosu(const Okul& okul, const QList<NobetYeri>& yerler, const TevrineEylemleri& eylemler,
+                      QList<NobetHucresiYeri>& hucreler) {
     auto* tablo = new Izgara;
     tablo->setObjectName(QStringLiteral("nobetTablosu"));
     auto* izgara = new QGridLayout(tablo);
@@ -295,8 +307,11 @@ QWidget* nobetTablosu(const Okul& okul, const GunlukSaatler& saatler, const QLis
         duzen->addWidget(ad, 0, Qt::AlignVCenter);
         gunKutusu->setFixedWidth(gunSutunu);
         izgara->addWidget(gunKutusu, gun + 1, 0);
-        for (int i = 0; i < yerler.size(); ++i)
-            izgara->addWidget(hucre(okul, saatler, gun, yerler[i].id, eylemler), gun + 1, i + 1);
+        for (int i = 0; i < yerler.size(); ++i) {
+            auto* bolge = new YenilenenBolge(tablo);
+            hucreler.append({gun, yerler[i].id, bolge});
+            izgara->addWidget(bolge, gun + 1, i + 1);
+        }
     }
     return tablo;
 }

@@ -9,6 +9,7 @@
 #include "veri/nobet_denetimi.h"
 
 class QWidget;
+class YenilenenBolge;
 struct Okul;
 
 // A teacher taken from a roster cell.
@@ -32,6 +33,22 @@ struct TevrineEylemleri {
     std::function<void(int gun, const QString& yerId)> hucreDuzenle;
 };
 
-// One roster table: a row per day, a column per post of the group.
-QWidget* nobetTablosu(const Okul& okul, const GunlukSaatler& saatler, const QList<NobetYeri>& yerler,
+// Where a table keeps one of its cells: a region that the page fills, and refills when the cell's key
+// changes, so that a move rebuilds only the cells it touched.
+struct NobetHucresiYeri {
+    int gun;
+    QString yerId;
+    YenilenenBolge* bolge;
+};
+
+// One roster table: a row per day, a column per post of the group. The cells are left empty and added
+// to `hucreler`, to be filled with `nobetHucresi`.
+QWidget* nobetTablosu(const Okul& okul, const QList<NobetYeri>& yerler, const TevrineEylemleri& eylemler,
+                      QList<NobetHucresiYeri>& hucreler);
+
+// The cell of a day and a post: its teachers, each draggable, and a drop target for teachers.
+QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId,
                       const TevrineEylemleri& eylemler);
+// Everything the cell shows: its teachers' ids and names, whether the day suits each and who asked
+// for duty.
+QString nobetHucresiAnahtari(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId);

@@ -10,9 +10,12 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/sayfa_parcalari.h"
+#include "cikti/pdf_ciktilari.h"
+#include "cikti/yazi_tipleri.h"
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/nobet/nobetci_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
+#include "tests/cikti/pdf_okuyucu.h"
 #include "tests/veri/nobet_test_okulu.h"
 #include "veri/anahtarlar.h"
 #include "veri/nobet_dagitimi.h"
@@ -378,6 +381,13 @@ TEST_F(NobetSayfasiTesti, YerBasligiSuruklenerekSutunlarSiralanir) {
     auto* kapi = bul<QWidget>(q("yerBasligi-kapi"));
     auto* bahce = bul<QWidget>(q("yerBasligi-bahce"));
     EXPECT_LT(kapi->mapTo(&gezgin, QPoint()).x(), bahce->mapTo(&gezgin, QPoint()).x());
+    PdfOkuyucu cikti(
+        ciktiOlustur(okul(), CiktiIstegi{.tur = CiktiTuru::nobetTevrinesi}, YaziTipleri::yukle()));
+    ASSERT_TRUE(cikti.okundu());
+    const QRectF basilanKapi = cikti.yeri(0, q("Kapı")), basilanBahce = cikti.yeri(0, q("Bahçe"));
+    ASSERT_FALSE(basilanKapi.isEmpty());
+    ASSERT_FALSE(basilanBahce.isEmpty());
+    EXPECT_LT(basilanKapi.x(), basilanBahce.x()) << "the printed roster takes the new order too";
 
     surukle(bul<QWidget>(q("yerBasligi-kat")), bul<QWidget>(q("yerBasligi-kat")));
     sira.clear();
