@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "araclar/nobet_sahneleri.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/bolum_sayfasi.h"
@@ -617,6 +618,12 @@ void eskiProgramSayfasi(Gezgin& g) {
     programEkrani(g, std::move(okul));
 }
 
+// A duty page scene over the distributed sample school with its duty data.
+template <class Kurucu>
+void nobetSahnesi(Gezgin& g, Kurucu kur) {
+    kur(g, nobet_sahneleri::nobetliOkul(programliOkul()), bosDepo());
+}
+
 const QList<Sahne>& sahneler() {
     static const QList<Sahne> liste = {
         {QStringLiteral("bilesenler"), {1100, 1060}, [](Gezgin& g) { g.sayfaAc(bilesenSayfasi()); }},
@@ -823,6 +830,29 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("program-ogretmen"), {1280, 1000}, [](Gezgin& g) { programGorunumu(g, 1); }},
         {QStringLiteral("program-carsaf-sinif"), {1280, 900}, [](Gezgin& g) { programGorunumu(g, 2); }},
         {QStringLiteral("program-carsaf-ogretmen"), {1280, 900}, [](Gezgin& g) { programGorunumu(g, 3); }},
+        {QStringLiteral("nobet"),
+         {1280, 1700},
+         [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::nobetEkrani); }},
+        {QStringLiteral("nobet-bos"),
+         {1280, 900},
+         [](Gezgin& g) {
+             nobet_sahneleri::nobetEkrani(g, nobet_sahneleri::nobetliOkul(programliOkul(), false), bosDepo());
+         }},
+        {QStringLiteral("nobet-dar"),
+         {700, 1900},
+         [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::nobetEkrani); }},
+        {QStringLiteral("nobet-surukle"),
+         {1280, 1000},
+         [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::surukle); }},
+        {QStringLiteral("nobet-hucre"),
+         {1280, 1000},
+         [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::hucreDuzenle); }},
+        {QStringLiteral("nobet-istek"),
+         {1280, 1000},
+         [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::istekDuzenle); }},
+        {QStringLiteral("nobet-muaf"),
+         {1280, 1000},
+         [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::muafEkle); }},
     };
     return liste;
 }

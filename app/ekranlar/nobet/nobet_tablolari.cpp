@@ -90,13 +90,16 @@ private:
 QWidget* tasimaKarti(Simge simgesi, const QString& yazi) {
     auto* kart = new QFrame;
     kart->setObjectName(QStringLiteral("nobetTasimaKarti"));
-    kart->setStyleSheet(QStringLiteral("QFrame#nobetTasimaKarti { background: %1; border-radius: 10px; }")
-                            .arg(palet().yuzey.name()));
+    // The border keeps it apart from the cells under it where the shadow does not show (dark theme).
+    kart->setStyleSheet(
+        QStringLiteral(
+            "QFrame#nobetTasimaKarti { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(palet().yuzey.name(), palet().koyuCizgi.name()));
     auto* duzen = new QHBoxLayout(kart);
     duzen->setContentsMargins(10, 6, 12, 6);
     duzen->setSpacing(6);
     duzen->addWidget(new SimgeGorunumu(
-        simgesi, [] { return tohum(); }, 18, kart));
+        simgesi, [] { return sema().birincil; }, 18, kart));
     duzen->addWidget(yaziEtiketi(yazi, YaziTuru::kalin, kart));
     auto* golge = new QGraphicsDropShadowEffect(kart);
     golge->setBlurRadius(16);

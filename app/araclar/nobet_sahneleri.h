@@ -1,0 +1,117 @@
+#pragma once
+
+// The duty page's scenes for ekran_goruntuleri: a sample school with posts in two blocks, requests,
+// an exemption and a generated roster, shown as it is, in the middle of a drag, and with its dialogs.
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <memory>
+
+#include "bilesenler/gezgin.h"
+#include "ekranlar/nobet/nobet_sayfasi.h"
+#include "ekranlar/okul_ekrani.h"
+#include "veri/anahtarlar.h"
+#include "veri/dosya_deposu.h"
+#include "veri/nobet_dagitimi.h"
+#include "veri/okul.h"
+
+namespace nobet_sahneleri {
+
+// `programli` with its duty data; without `yerli` it has no posts (and so no roster).
+inline Okul nobetliOkul(Okul programli, bool yerli = true) {
+    Okul o = std::move(programli);
+    o.id = QStringLiteral("okul_nobet");
+    const QList<Ogretmen>& og = o.ogretmenler;
+    o.nobetIstekli.ekle(og[1].id, NobetIstegi{.gun = 1, .yer = QStringLiteral("n_bahce")});
+    o.nobetIstekli.ekle(og[4].id, NobetIstegi{});
+    o.nobetMuaf.ekle(og[2].id, QStringLiteral("Hamilelik ya da doğum sonrası (1 yıl)"));
+    if (!yerli) return o;
+    o.nobetBloklari = {NobetBlogu{.id = QStringLiteral("b_a"), .ad = QStringLiteral("A Blok")},
+                       NobetBlogu{.id = QStringLiteral("b_b"), .ad = QStringLiteral("B Blok")}};
+    const struct {
+        const char* id;
+        const char* ad;
+        int kisi;
+        const char* blok;
+    } yerler[] = {{"n_giris", "Giriş", 1, "b_a"},
+                  {"n_zemin", "Zemin kat", 1, "b_a"},
+                  {"n_kat1", "1. kat", 2, "b_a"},
+                  {"n_bahce", "Bahçe", 2, "b_b"},
+                  {"n_kantin", "Kantin", 1, "b_b"}};
+    for (const auto& y : yerler)
+        o.nobetYerleri.append(NobetYeri{.id = QString::fromUtf8(y.id),
+                                        .ad = QString::fromUtf8(y.ad),
+                                        .kisi = y.kisi,
+                                        .blok = QString::fromUtf8(y.blok)});
+    o.nobet = nobetDagit(o, 7).atamalar;
+    // A hand move that breaks the rule, so the warnings have something to say.
+    const QString pazartesi = nobetAnahtari(0, QStringLiteral("n_giris"));
+    const QString sali = nobetAnahtari(1, QStringLiteral("n_kantin"));
+    if (const QStringList* a = o.nobet.bul(pazartesi); a && !a->isEmpty()) o.nobet.ekle(sali, *a);
+    return o;
+}
+
+inline OkulEkrani* nobetEkrani(Gezgin& g, Okul okul, DosyaDeposu& depo) {
+    auto* ekran = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), depo);
+    g.sayfaAc(ekran);
+    ekran->_git(Bolum::nobet);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return ekran;
+}
+
+inline void fareOlayi(QWidget* w, QEvent::Type tur, QPoint yerel, Qt::MouseButtons basili) {
+    QMouseEvent olay(tur, yerel, w->mapToGlobal(yerel), Qt::LeftButton, basili, Qt::NoModifier);
+    QApplication::sendEvent(w, &olay);
+}
+
+inline void tikla(QWidget* w) {
+    if (!w) return;
+    const QPoint orta = w->rect().center();
+    fareOlayi(w, QEvent::MouseButtonPress, orta, Qt::LeftButton);
+    fareOlayi(w, QEvent::MouseButtonRelease, orta, Qt::NoButton);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// The first teacher of Monday's entrance taken over Wednesday's ground floor, not yet dropped.
+inline void surukle(Gezgin& g, Okul okul, DosyaDeposu& depo) {
+    OkulEkrani* ekran = nobetEkrani(g, std::move(okul), depo);
+    const QStringList& nobetciler = ekran->okul()->nobetciler(0, QStringLiteral("n_giris"));
+    QWidget* hedef = g.findChild<QWidget*>(QStringLiteral("nobetHucresi-2-n_zemin"));
+    if (nobetciler.isEmpty() || !hedef) return;
+    QWidget* ad = g.findChild<QWidget*>(QStringLiteral("nobetci-0-n_giris-") + nobetciler.first());
+    if (!ad) return;
+    const QPoint basis(8, ad->height() / 2);
+    fareOlayi(ad, QEvent::MouseButtonPress, basis, Qt::LeftButton);
+    fareOlayi(ad, QEvent::MouseMove, basis + QPoint(12, 12), Qt::LeftButton);
+    const QPoint uzerinde =
+        ad->mapFromGlobal(hedef->mapToGlobal(QPoint(hedef->width() * 2 / 3, hedef->height() / 2)));
+    fareOlayi(ad, QEvent::MouseMove, uzerinde, Qt::LeftButton);
+}
+
+inline void hucreDuzenle(Gezgin& g, Okul okul, DosyaDeposu& depo) {
+    nobetEkrani(g, std::move(okul), depo);
+    tikla(g.findChild<QWidget*>(QStringLiteral("nobetHucresi-1-n_bahce")));
+}
+
+// The request of the teacher who asked for Tuesday's garden, opened for editing.
+inline void istekDuzenle(Gezgin& g, Okul okul, DosyaDeposu& depo) {
+    const QString id = okul.ogretmenler[1].id;
+    nobetEkrani(g, std::move(okul), depo);
+    tikla(g.findChild<QWidget*>(QStringLiteral("istek-") + id));
+}
+
+// A teacher chosen in the exemption dialog.
+inline void muafEkle(Gezgin& g, Okul okul, DosyaDeposu& depo) {
+    nobetEkrani(g, std::move(okul), depo);
+    if (auto* ekle = g.findChild<QPushButton*>(QStringLiteral("muafEkle"))) ekle->click();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    auto* secici = g.ustRota()->findChild<QComboBox*>(QStringLiteral("ogretmenSecimi"));
+    if (!secici) return;
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent asagi(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(secici, &asagi);
+    }
+}
+
+}  // namespace nobet_sahneleri
