@@ -60,17 +60,6 @@ QVBoxLayout* kartDuzeni(QFrame* k) {
     return duzen;
 }
 
-// The card's title with its add button at the right.
-QHBoxLayout* kartBasligi(const QString& baslik, QPushButton* ekle, QWidget* k) {
-    auto* satir = new QHBoxLayout;
-    satir->setSpacing(12);
-    QLabel* yazi = yaziEtiketi(baslik, YaziTuru::altBaslik, k);
-    yazi->setWordWrap(true);
-    satir->addWidget(yazi, 1);
-    satir->addWidget(ekle, 0, Qt::AlignTop);
-    return satir;
-}
-
 QLabel* solukYazi(const QString& metin, QWidget* k, const QString& ad = {}) {
     QLabel* yazi = yaziEtiketi(metin, YaziTuru::soluk, k);
     yazi->setWordWrap(true);
@@ -78,8 +67,26 @@ QLabel* solukYazi(const QString& metin, QWidget* k, const QString& ad = {}) {
     return yazi;
 }
 
-// A dense row: the teacher's name over a line about it, and a button that takes the entry away.
-void satirDoldur(QWidget* satir, const QString& ad, const QString& altYazi, QToolButton* kaldir) {
+// A card of its own name: the title with the add button at the right, the explanation under them.
+QVBoxLayout* kartKur(QFrame* k, const QString& ad, const QString& baslik, QPushButton* ekle,
+                     const QString& aciklama) {
+    k->setObjectName(ad);
+    QVBoxLayout* duzen = kartDuzeni(k);
+    auto* satir = new QHBoxLayout;
+    satir->setSpacing(12);
+    QLabel* yazi = yaziEtiketi(baslik, YaziTuru::altBaslik, k);
+    yazi->setWordWrap(true);
+    satir->addWidget(yazi, 1);
+    satir->addWidget(ekle, 0, Qt::AlignTop);
+    duzen->addLayout(satir);
+    duzen->addWidget(solukYazi(aciklama, k));
+    return duzen;
+}
+
+// A dense row: the teacher's name over a line about it, and a close button (`kaldirAdi`, with its
+// tooltip) that takes the entry away.
+void satirDoldur(QWidget* satir, const QString& ad, const QString& altYazi, const QString& kaldirAdi,
+                 const QString& ipucu, const std::function<void()>& kaldir) {
     auto* duzen = new QHBoxLayout(satir);
     duzen->setContentsMargins(4, 6, 0, 6);
     duzen->setSpacing(8);
@@ -93,8 +100,10 @@ void satirDoldur(QWidget* satir, const QString& ad, const QString& altYazi, QToo
     alt->setWordWrap(true);
     yazilar->addWidget(alt);
     duzen->addLayout(yazilar, 1);
-    kaldir->setParent(satir);
-    duzen->addWidget(kaldir, 0, Qt::AlignVCenter);
+    QToolButton* dugmesi = simgeDugmesi(Simge::kapat, ipucu, satir);
+    dugmesi->setObjectName(kaldirAdi);
+    QObject::connect(dugmesi, &QToolButton::clicked, satir, kaldir);
+    duzen->addWidget(dugmesi, 0, Qt::AlignVCenter);
 }
 
 }  // namespace
@@ -143,26 +152,22 @@ void NobetSayfasi::istekleriYenile() {
 QWidget* NobetSayfasi::_istekKarti() {
     const Okul& o = okul();
     QFrame* k = kart();
-    k->setObjectName(QStringLiteral("istekKarti"));
-    QVBoxLayout* duzen = kartDuzeni(k);
-    QPushButton* ekle = dugme(DugmeTuru::cizgili, QStringLiteral("İsteyen ekle"), Simge::elKaldir, k);
+    QPushButton* ekle = dugme(DugmeTuru::cizgili, QStringLiteral("İsteyen ekle"), Simge::elKaldir);
     ekle->setObjectName(QStringLiteral("istekEkle"));
     connect(ekle, &QPushButton::clicked, this, [this] { _istekDuzenle(std::nullopt); });
-    duzen->addLayout(kartBasligi(QStringLiteral("Nöbet tutmak isteyenler"), ekle, k));
-    duzen->addWidget(solukYazi(QStringLiteral("Bu öğretmenlere önce nöbet verilir. İstediği gün ya da yeri "
-                                              "seçerseniz dağıtımda oraya konur; \"fark etmez\" "
-                                              "bırakırsanız kurala göre yerleşir."),
-                               k));
+    QVBoxLayout* duzen =
+        kartKur(k, QStringLiteral("istekKarti"), QStringLiteral("Nöbet tutmak isteyenler"), ekle,
+                QStringLiteral("Bu öğretmenlere önce nöbet verilir. İstediği gün ya da yeri "
+                               "seçerseniz dağıtımda oraya konur; \"fark etmez\" "
+                               "bırakırsanız kurala göre yerleşir."));
     const auto istekler = varOlanlar(o, o.nobetIstekli);
     for (const auto& [ogretmen, istek] : istekler) {
         const QString id = ogretmen->id;
         auto* satir = new BasilirKart([this, id] { _istekDuzenle(id); }, k);
         satir->setObjectName(QStringLiteral("istek-") + id);
-        QToolButton* kaldir = simgeDugmesi(Simge::kapat, QStringLiteral("İsteği kaldır"));
-        kaldir->setObjectName(QStringLiteral("istegiKaldir"));
-        connect(kaldir, &QToolButton::clicked, this,
-                [this, id] { durum().degistir([id](Okul& okul) { okul.nobetIstekli.sil(id); }); });
-        satirDoldur(satir, ogretmen->ad, nobetIstegiYazisi(o, istek), kaldir);
+        satirDoldur(satir, ogretmen->ad, nobetIstegiYazisi(o, istek), QStringLiteral("istegiKaldir"),
+                    QStringLiteral("İsteği kaldır"),
+                    [this, id] { durum().degistir([id](Okul& okul) { okul.nobetIstekli.sil(id); }); });
         duzen->addWidget(satir);
     }
     if (istekler.isEmpty())
@@ -174,27 +179,22 @@ QWidget* NobetSayfasi::_istekKarti() {
 QWidget* NobetSayfasi::_muafKarti(int nobetciSayisi) {
     const Okul& o = okul();
     QFrame* k = kart();
-    k->setObjectName(QStringLiteral("muafKarti"));
-    QVBoxLayout* duzen = kartDuzeni(k);
-    QPushButton* ekle = dugme(DugmeTuru::cizgili, QStringLiteral("Muaf ekle"), Simge::kisiYok, k);
+    QPushButton* ekle = dugme(DugmeTuru::cizgili, QStringLiteral("Muaf ekle"), Simge::kisiYok);
     ekle->setObjectName(QStringLiteral("muafEkle"));
     connect(ekle, &QPushButton::clicked, this, &NobetSayfasi::_muafEkle);
-    duzen->addLayout(kartBasligi(QStringLiteral("Nöbetten muaf öğretmenler"), ekle, k));
-    duzen->addWidget(solukYazi(QStringLiteral("Hamile (24. haftadan doğumdan sonra 1 yıla kadar), engelli ya "
-                                              "da engelli yakınına bakan, hizmet yılı dolan (istekle) ve "
-                                              "başka okulda nöbet tutan öğretmenler. Muaflık nedeni "
-                                              "çıktılarda yazmaz."),
-                               k));
+    QVBoxLayout* duzen =
+        kartKur(k, QStringLiteral("muafKarti"), QStringLiteral("Nöbetten muaf öğretmenler"), ekle,
+                QStringLiteral("Hamile (24. haftadan doğumdan sonra 1 yıla kadar), engelli ya da engelli "
+                               "yakınına bakan, hizmet yılı dolan (istekle) ve başka okulda nöbet tutan "
+                               "öğretmenler. Muaflık nedeni çıktılarda yazmaz."));
     const auto muaflar = varOlanlar(o, o.nobetMuaf);
     for (const auto& [ogretmen, neden] : muaflar) {
         const QString id = ogretmen->id;
         auto* satir = new QWidget(k);
         satir->setObjectName(QStringLiteral("muaf-") + id);
-        QToolButton* kaldir = simgeDugmesi(Simge::kapat, QStringLiteral("Muafiyeti kaldır"));
-        kaldir->setObjectName(QStringLiteral("muafiyetiKaldir"));
-        connect(kaldir, &QToolButton::clicked, this,
-                [this, id] { durum().degistir([id](Okul& okul) { okul.nobetMuaf.sil(id); }); });
-        satirDoldur(satir, ogretmen->ad, neden, kaldir);
+        satirDoldur(satir, ogretmen->ad, neden, QStringLiteral("muafiyetiKaldir"),
+                    QStringLiteral("Muafiyeti kaldır"),
+                    [this, id] { durum().degistir([id](Okul& okul) { okul.nobetMuaf.sil(id); }); });
         duzen->addWidget(satir);
     }
     if (muaflar.isEmpty())
