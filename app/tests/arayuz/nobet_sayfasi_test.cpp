@@ -363,6 +363,33 @@ TEST_F(NobetSayfasiTesti, SonOgretmenTasininincaHucreBosGorunur) {
     EXPECT_EQ(okul().nobetciler(3, q("bahce")), QStringList{q("o0")});
 }
 
+TEST_F(NobetSayfasiTesti, YalnizcaGosterdigiDegisenHucreYenidenKurulur) {
+    ac(elleOkul());
+    QPointer<QWidget> kat = hucre(0, "kat");
+    QPointer<QWidget> bos = hucre(4, "bahce");
+    surukle(ad(0, "bahce", "o0"), hucre(3, "bahce"));
+    EXPECT_EQ(hucre(4, "bahce"), bos.data()) << "cells the move did not touch stay as they were";
+    EXPECT_EQ(hucre(0, "kat"), kat.data());
+    EXPECT_NE(hucre(3, "bahce")->findChild<QWidget*>(QStringLiteral("nobetci-3-bahce-o0")), nullptr);
+
+    // What else a cell shows: a request's mark, a teacher's name, the rule's colour.
+    auto adYazisi = [this] { return ad(0, "kat", "o3")->findChild<QLabel*>(q("nobetciAdi")); };
+    const QString uygunRenk = adYazisi()->styleSheet();
+    durum().degistir([](Okul& o) { o.nobetIstekli.ekle(q("o3"), NobetIstegi{}); });
+    bekle();
+    ASSERT_NE(ad(0, "kat", "o3"), nullptr);
+    QStringList ipuclari;
+    for (const QWidget* w : ad(0, "kat", "o3")->findChildren<QWidget*>()) ipuclari << w->toolTip();
+    EXPECT_TRUE(ipuclari.contains(q("Nöbet istiyor")));
+    durum().degistir([](Okul& o) { o.ogretmen(q("o3"))->ad = q("Derya"); });
+    bekle();
+    EXPECT_EQ(adYazisi()->text(), q("Derya"));
+    durum().degistir([](Okul& o) { o.nobetKurali = NobetKurali::bos; });
+    bekle();
+    EXPECT_NE(adYazisi()->styleSheet(), uygunRenk) << "Monday has lessons for o3: against the rule now";
+    EXPECT_TRUE(adYazisi()->styleSheet().contains(palet().hata.name()));
+}
+
 TEST_F(NobetSayfasiTesti, YerBasligiSuruklenerekSutunlarSiralanir) {
     Okul ornek = elleOkul();
     yerEkle(ornek, q("kapi"), q("Kapı"));
