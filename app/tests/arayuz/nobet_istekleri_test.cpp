@@ -162,6 +162,23 @@ TEST_F(NobetIstekleriTesti, GunVeYerIsteyenEklenir) {
     EXPECT_FALSE(okul().nobetIstekli.icerir(q("o2"))) << "one undo step";
 }
 
+TEST_F(NobetIstekleriTesti, YerYokkenYalnizcaFarkEtmezSunulur) {
+    Okul ornek = istekOkulu();
+    ornek.nobetYerleri.clear();
+    ornek.gunSayisi = 6;
+    ac(std::move(ornek));
+    tikla(bul<QPushButton>(q("istekEkle")));
+    auto* p = pencere<_IstekPenceresi>();
+    ASSERT_NE(p, nullptr);
+    QStringList yardimlar;
+    for (const QLabel* l : p->findChildren<QLabel*>(q("formYardimi"))) yardimlar << l->text();
+    EXPECT_EQ(yardimlar, QStringList{q("Önce nöbet yerlerini ekleyin.")});
+    QStringList cipler;
+    for (const Cip* c : p->findChildren<Cip*>()) cipler << c->text();
+    EXPECT_EQ(cipler, (QStringList{q("Fark etmez"), q("Pazartesi"), q("Salı"), q("Çarşamba"), q("Perşembe"),
+                                   q("Cuma"), q("Cumartesi"), q("Fark etmez")}));
+}
+
 TEST_F(NobetIstekleriTesti, MuafOgretmeneIstekUyarirVeMuafiyetiKaldirir) {
     Okul ornek = istekOkulu();
     ornek.nobetMuaf.ekle(q("o4"), q("Diğer"));
