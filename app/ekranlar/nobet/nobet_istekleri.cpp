@@ -60,6 +60,13 @@ QVBoxLayout* kartDuzeni(QFrame* k) {
     return duzen;
 }
 
+QVBoxLayout* satirDuzeni(QWidget* kutu) {
+    auto* duzen = new QVBoxLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(8);
+    return duzen;
+}
+
 QLabel* solukYazi(const QString& metin, QWidget* k, const QString& ad = {}) {
     QLabel* yazi = yaziEtiketi(metin, YaziTuru::soluk, k);
     yazi->setWordWrap(true);
@@ -133,24 +140,25 @@ void YanYanaKartlar::resizeEvent(QResizeEvent* olay) {
     QWidget::resizeEvent(olay);
 }
 
+// The cards are built once (and again for a new palette); their rows by key, the summary in place.
 void NobetSayfasi::istekleriYenile() {
     const Okul& o = okul();
+    istekBolgesi_->yenile(QStringLiteral("istekler"), [this] { return _istekKarti(); });
     QString istekler;
     for (const auto& [ogretmen, istek] : varOlanlar(o, o.nobetIstekli))
         istekler += ogretmen->id + u'|' + ogretmen->ad + u'|' + nobetIstegiYazisi(o, istek) + u'\n';
-    istekBolgesi_->yenile(istekler, [this] { return _istekKarti(); });
+    istekSatirlari_->yenile(istekler, [this] { return istekSatirlari(); });
 
     const int nobetci = nobetTutanSayisi(o);
+    muafBolgesi_->yenile(QStringLiteral("muaflar"), [this, nobetci] { return _muafKarti(nobetci); });
     QString muaflar;
     for (const auto& [ogretmen, neden] : varOlanlar(o, o.nobetMuaf))
         muaflar += ogretmen->id + u'|' + ogretmen->ad + u'|' + neden + u'\n';
-    // The summary follows every roster change; it changes its text in place.
-    if (!muafBolgesi_->yenile(muaflar, [this, nobetci] { return _muafKarti(nobetci); }))
-        metinEsitle(muafOzeti_, muafOzeti(o, nobetci));
+    muafSatirlari_->yenile(muaflar, [this] { return muafSatirlari(); });
+    metinEsitle(muafOzeti_, muafOzeti(o, nobetci));
 }
 
 QWidget* NobetSayfasi::_istekKarti() {
-    const Okul& o = okul();
     QFrame* k = kart();
     QPushButton* ekle = dugme(DugmeTuru::cizgili, QStringLiteral("İsteyen ekle"), Simge::elKaldir);
     ekle->setObjectName(QStringLiteral("istekEkle"));
@@ -160,10 +168,19 @@ QWidget* NobetSayfasi::_istekKarti() {
                 QStringLiteral("Bu öğretmenlere önce nöbet verilir. İstediği gün ya da yeri "
                                "seçerseniz dağıtımda oraya konur; \"fark etmez\" "
                                "bırakırsanız kurala göre yerleşir."));
+    istekSatirlari_ = new YenilenenBolge(k);
+    duzen->addWidget(istekSatirlari_);
+    return k;
+}
+
+QWidget* NobetSayfasi::istekSatirlari() {
+    const Okul& o = okul();
+    auto* kutu = new QWidget;
+    QVBoxLayout* duzen = satirDuzeni(kutu);
     const auto istekler = varOlanlar(o, o.nobetIstekli);
     for (const auto& [ogretmen, istek] : istekler) {
         const QString id = ogretmen->id;
-        auto* satir = new BasilirKart([this, id] { _istekDuzenle(id); }, k);
+        auto* satir = new BasilirKart([this, id] { _istekDuzenle(id); }, kutu);
         satir->setObjectName(QStringLiteral("istek-") + id);
         satirDoldur(satir, ogretmen->ad, nobetIstegiYazisi(o, istek), QStringLiteral("istegiKaldir"),
                     QStringLiteral("İsteği kaldır"),
@@ -172,12 +189,11 @@ QWidget* NobetSayfasi::_istekKarti() {
     }
     if (istekler.isEmpty())
         duzen->addWidget(
-            solukYazi(QStringLiteral("Nöbet isteyen öğretmen girilmedi."), k, QStringLiteral("istekYok")));
-    return k;
+            solukYazi(QStringLiteral("Nöbet isteyen öğretmen girilmedi."), kutu, QStringLiteral("istekYok")));
+    return kutu;
 }
 
 QWidget* NobetSayfasi::_muafKarti(int nobetciSayisi) {
-    const Okul& o = okul();
     QFrame* k = kart();
     QPushButton* ekle = dugme(DugmeTuru::cizgili, QStringLiteral("Muaf ekle"), Simge::kisiYok);
     ekle->setObjectName(QStringLiteral("muafEkle"));
@@ -187,10 +203,21 @@ QWidget* NobetSayfasi::_muafKarti(int nobetciSayisi) {
                 QStringLiteral("Hamile (24. haftadan doğumdan sonra 1 yıla kadar), engelli ya da engelli "
                                "yakınına bakan, hizmet yılı dolan (istekle) ve başka okulda nöbet tutan "
                                "öğretmenler. Muaflık nedeni çıktılarda yazmaz."));
+    muafSatirlari_ = new YenilenenBolge(k);
+    duzen->addWidget(muafSatirlari_);
+    muafOzeti_ = solukYazi(muafOzeti(okul(), nobetciSayisi), k, QStringLiteral("muafOzeti"));
+    duzen->addWidget(muafOzeti_);
+    return k;
+}
+
+QWidget* NobetSayfasi::muafSatirlari() {
+    const Okul& o = okul();
+    auto* kutu = new QWidget;
+    QVBoxLayout* duzen = satirDuzeni(kutu);
     const auto muaflar = varOlanlar(o, o.nobetMuaf);
     for (const auto& [ogretmen, neden] : muaflar) {
         const QString id = ogretmen->id;
-        auto* satir = new QWidget(k);
+        auto* satir = new QWidget(kutu);
         satir->setObjectName(QStringLiteral("muaf-") + id);
         satirDoldur(satir, ogretmen->ad, neden, QStringLiteral("muafiyetiKaldir"),
                     QStringLiteral("Muafiyeti kaldır"),
@@ -198,10 +225,8 @@ QWidget* NobetSayfasi::_muafKarti(int nobetciSayisi) {
         duzen->addWidget(satir);
     }
     if (muaflar.isEmpty())
-        duzen->addWidget(solukYazi(QStringLiteral("Muaf öğretmen yok."), k, QStringLiteral("muafYok")));
-    muafOzeti_ = solukYazi(muafOzeti(o, nobetciSayisi), k, QStringLiteral("muafOzeti"));
-    duzen->addWidget(muafOzeti_);
-    return k;
+        duzen->addWidget(solukYazi(QStringLiteral("Muaf öğretmen yok."), kutu, QStringLiteral("muafYok")));
+    return kutu;
 }
 
 void NobetSayfasi::_istekDuzenle(const std::optional<QString>& ogretmenId) {

@@ -39,7 +39,9 @@ private:
     // Requests and exemptions.
     void istekleriYenile();
     QWidget* _istekKarti();
+    QWidget* istekSatirlari();
     QWidget* _muafKarti(int nobetciSayisi);
+    QWidget* muafSatirlari();
     // Records a new request, or edits the teacher's (and may move it to another teacher).
     void _istekDuzenle(const std::optional<QString>& ogretmenId);
     void _muafEkle();
@@ -60,6 +62,8 @@ private:
     QLabel* uyariBasligi_ = nullptr;
     QList<QLabel*> uyariSatirlari_;
     YenilenenBolge* istekBolgesi_;
+    YenilenenBolge* istekSatirlari_ = nullptr;
     YenilenenBolge* muafBolgesi_;
+    YenilenenBolge* muafSatirlari_ = nullptr;
     QLabel* muafOzeti_ = nullptr;
 };

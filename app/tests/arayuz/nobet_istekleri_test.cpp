@@ -11,6 +11,7 @@
 #include "ekranlar/nobet/nobet_sayfasi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "tests/veri/nobet_test_okulu.h"
+#include "veri/anahtarlar.h"
 #include "veri/nobet_denetimi.h"
 #include "veri/okul_durumu.h"
 
@@ -316,6 +317,28 @@ TEST_F(NobetIstekleriTesti, OzetNobetciyiBirKezVeVarOlanMuaflariSayar) {
     ac(std::move(ornek));
     EXPECT_EQ(yazi("muafOzeti"), q("Nöbet tutan: 3 öğretmen · muaf: 1 · toplam: 6"));
     EXPECT_EQ(satirlar("muafKarti"), QStringList{q("Fırat / Diğer")});
+}
+
+TEST_F(NobetIstekleriTesti, YeniPaletteKartlarVeHucrelerYenidenKurulupCalisir) {
+    Okul ornek = istekOkulu();
+    ornek.nobetMuaf.ekle(q("o1"), q("Diğer"));
+    nobetVer(ornek, 0, q("kantin"), {q("o0")});
+    ac(std::move(ornek));
+    QPointer<QWidget> eskiKart = bul<QWidget>(q("muafKarti"));
+    temaUygula(true);
+    Q_EMIT temaModu().paletDegisti(true);
+    bekle();
+    EXPECT_TRUE(eskiKart.isNull()) << "colours baked in: built again";
+    EXPECT_EQ(satirlar("muafKarti"), QStringList{q("Banu / Diğer")});
+
+    // What the page keeps of the new build still answers the next change.
+    tikla(bul<QWidget>(q("muaf-o1"))->findChild<QToolButton*>(q("muafiyetiKaldir")));
+    EXPECT_EQ(yazi("muafYok"), q("Muaf öğretmen yok."));
+    EXPECT_EQ(yazi("muafOzeti"), q("Nöbet tutan: 1 öğretmen · muaf: 0 · toplam: 6"));
+    durum().degistir([](Okul& o) { o.nobet.ekle(nobetAnahtari(1, q("kantin")), {q("o2")}); });
+    bekle();
+    EXPECT_EQ(yazi("muafOzeti"), q("Nöbet tutan: 2 öğretmen · muaf: 0 · toplam: 6"));
+    EXPECT_NE(bul<QWidget>(q("nobetci-1-kantin-o2")), nullptr);
 }
 
 TEST_F(NobetIstekleriTesti, DokuzYuzGenislikteYanYanaAltindaAltAlta) {
