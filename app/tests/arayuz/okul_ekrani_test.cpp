@@ -9,6 +9,7 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/tanitim.h"
 #include "bilesenler/tanitim_katmani.h"
+#include "bilesenler/zaman_olcegi.h"
 #include "tema.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dosya_deposu.h"
@@ -125,6 +126,8 @@ TEST_F(OkulEkraniTesti, SeciliBolumGostergeyleBelirir) {
 // The tour points at a section's symbol: its hole stays inside the rail, and the balloon stays up
 // through the pause after the tap and is there at once for the next section.
 TEST_F(OkulEkraniTesti, TurBolumSimgesiniGosterirBalonBeklemez) {
+    // The real pause: opening the next page on a loaded machine can outlast a scaled one.
+    zamanOlcegi() = 1.0;
     ac(Okul{});
     auto* katman = new TanitimKatmani(&gezgin);
     const QMarginsF bolumPayi(30, 8, 30, 30);
