@@ -21,7 +21,12 @@ public:
             if (kayit.first == anahtar) return &kayit.second;
         return nullptr;
     }
-    Deger* bul(const Anahtar& anahtar) { return const_cast<Deger*>(std::as_const(*this).bul(anahtar)); }
+    // Writable access makes the list its own first, so a copy of the map never sees the change.
+    Deger* bul(const Anahtar& anahtar) {
+        for (Kayit& kayit : kayitlar_)
+            if (kayit.first == anahtar) return &kayit.second;
+        return nullptr;
+    }
     bool icerir(const Anahtar& anahtar) const { return bul(anahtar) != nullptr; }
 
     void ekle(const Anahtar& anahtar, Deger deger) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 
 namespace {
 
@@ -29,6 +30,22 @@ TEST(SiraliHarita, VarOlanAnahtarYerindeDegisir) {
     EXPECT_EQ(sira(harita), (QStringList{QStringLiteral("z"), QStringLiteral("a")}));
     EXPECT_EQ(*harita.bul(QStringLiteral("z")), 9);
     EXPECT_EQ(*harita.bul(QStringLiteral("a")), 3);
+}
+
+TEST(SiraliHarita, KopyasiSonrakiDegisiklikleriGormez) {
+    const Harita ilk{{QStringLiteral("z"), 1}, {QStringLiteral("a"), 2}};
+    const std::function<void(Harita&)> degisiklikler[] = {
+        [](Harita& h) { h.ekle(QStringLiteral("z"), 9); },
+        [](Harita& h) { *h.bul(QStringLiteral("a")) = 9; },
+        [](Harita& h) { h[QStringLiteral("z")] += 1; },
+    };
+    for (const auto& degistir : degisiklikler) {
+        Harita harita = ilk;
+        const Harita kopya = harita;
+        degistir(harita);
+        EXPECT_NE(harita, ilk);
+        EXPECT_EQ(kopya, ilk);
+    }
 }
 
 TEST(SiraliHarita, SilmeVeArama) {
