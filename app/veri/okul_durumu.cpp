@@ -70,12 +70,6 @@ OkulDurumu::OkulDurumu(Okul& okul, Depo& depo, Saat saat, std::unique_ptr<KayitZ
 
 OkulDurumu::~OkulDurumu() { dispose(); }
 
-std::string OkulDurumu::anlikGoruntu() const { return okul_.toJson().dump(); }
-
-void OkulDurumu::anlikGoruntuYukle(const std::string& metin) {
-    okul_.yukle(Okul::fromJson(Json::parse(metin)));
-}
-
 void OkulDurumu::bildir() {
     if (!kapatildi_) emit degisti();
 }
@@ -92,14 +86,13 @@ void OkulDurumu::degistir(const Degisiklik& degisiklik, const std::optional<QStr
     const Zaman simdi = saat_();
     const bool seriSuruyor =
         seri && seri == sonSeri_ && simdi.mikrosaniye() - sonDegisiklik_.mikrosaniye() < seriAraligiMikro;
-    // A keystroke that continues a series shares the step recorded at its start: no snapshot to take.
-    std::string once = seriSuruyor ? std::string() : anlikGoruntu();
-    // Qt's containers share their data, so this copy is cheap; it restores a change that fails halfway.
-    Okul yedek = okul_;
+    // Qt's containers share their data, so this copy is cheap: it restores a change that fails halfway,
+    // and it is the undo step. A keystroke that continues a series shares the step of its start.
+    Okul once = okul_;
     try {
         degisiklik(okul_);
     } catch (...) {
-        okul_ = std::move(yedek);
+        okul_ = std::move(once);
         throw;
     }
     if (!seriSuruyor) {
@@ -114,9 +107,8 @@ void OkulDurumu::degistir(const Degisiklik& degisiklik, const std::optional<QStr
 
 bool OkulDurumu::geriAl() {
     if (geriAlYigini_.isEmpty()) return false;
-    std::string simdiki = anlikGoruntu();
-    anlikGoruntuYukle(geriAlYigini_.last());
-    geriAlYigini_.removeLast();
+    Okul simdiki = okul_;
+    okul_.yukle(geriAlYigini_.takeLast());
     yineleYigini_.append(std::move(simdiki));
     sonSeri_.reset();
     uygula();
@@ -125,9 +117,8 @@ bool OkulDurumu::geriAl() {
 
 bool OkulDurumu::yinele() {
     if (yineleYigini_.isEmpty()) return false;
-    std::string simdiki = anlikGoruntu();
-    anlikGoruntuYukle(yineleYigini_.last());
-    yineleYigini_.removeLast();
+    Okul simdiki = okul_;
+    okul_.yukle(yineleYigini_.takeLast());
     geriAlYigini_.append(std::move(simdiki));
     sonSeri_.reset();
     uygula();

@@ -10,13 +10,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
+#include "veri/okul.h"
 #include "veri/zaman.h"
 
 struct DagitimSonucu;
 class Depo;
-struct Okul;
 
 Q_DECLARE_LOGGING_CATEGORY(durumGunlugu)
 
@@ -96,8 +95,6 @@ signals:
     void degisti();
 
 private:
-    std::string anlikGoruntu() const;
-    void anlikGoruntuYukle(const std::string& metin);
     void uygula();
     void bildir();
     void sonKayit();
@@ -115,8 +112,9 @@ private:
     mutable int imzaSayaci_ = -1;
     mutable QString sonImza_;
     std::optional<QString> kayitHatasi_;
-    QList<std::string> geriAlYigini_;  // oldest first
-    QList<std::string> yineleYigini_;  // newest last
+    // Whole schools before each step; copies share their unchanged data with the school and each other.
+    QList<Okul> geriAlYigini_;  // oldest first
+    QList<Okul> yineleYigini_;  // newest last
     std::optional<QString> sonSeri_;
     Zaman sonDegisiklik_;
     bool kapatildi_ = false;
