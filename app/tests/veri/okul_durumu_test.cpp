@@ -228,6 +228,35 @@ TEST_F(OkulDurumuTesti, HataVerenDegisiklikOkuluVeAdimlariBozmaz) {
     EXPECT_EQ(okul.ad, q("Küçük"));
 }
 
+// Changes that write into an entry the school's ordered maps already hold.
+TEST_F(OkulDurumuTesti, YerindeYazilanHaritaGirdisiHatadaVeGeriAlmadaEskisineDoner) {
+    const QString hucre = nobetAnahtari(0, q("n1"));
+    okul.sabitler.ekle(q("d1#0"), 3);
+    okul.nobet.ekle(hucre, {q("o1")});
+    // Literal values: a copy of the school taken here would share the maps' data with it.
+    const auto eskisiMi = [&] {
+        return okul.sabitler == SiraliHarita<QString, int>{{q("d1#0"), 3}} &&
+               okul.nobetciler(0, q("n1")) == QStringList{q("o1")};
+    };
+    const std::function<void(Okul&)> degisiklikler[] = {
+        [](Okul& o) { o.sabitler.ekle(q("d1#0"), 7); },
+        [](Okul& o) { *o.sabitler.bul(q("d1#0")) = 7; },
+        [&hucre](Okul& o) { o.nobet[hucre].append(q("o2")); },
+    };
+    for (const auto& degistir : degisiklikler) {
+        EXPECT_THROW(durum->degistir([&degistir](Okul& o) {
+            degistir(o);
+            throw VeriHatasi(q("olmadı"));
+        }),
+                     VeriHatasi);
+        EXPECT_TRUE(eskisiMi()) << "a failed change leaves nothing behind";
+        durum->degistir(degistir);
+        ASSERT_FALSE(eskisiMi()) << "the change took";
+        ASSERT_TRUE(durum->geriAl());
+        EXPECT_TRUE(eskisiMi()) << "undo brings the entry back";
+    }
+}
+
 TEST_F(OkulDurumuTesti, KayitSonDegisikliktenAltiYuzMsSonra) {
     adDegistir(q("Bir"));
     EXPECT_EQ(zamanlayici->sure, 600);
