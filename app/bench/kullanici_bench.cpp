@@ -118,7 +118,7 @@ const QString& ilkSinifinIlkDersi() {
     return id;
 }
 
-const std::array<SayfaDuzenlemesi, 6> duzenlemeler = {{
+const std::array<SayfaDuzenlemesi, bolumSayisi> duzenlemeler = {{
     // A letter of the school's name typed.
     {Bolum::genel,
      [](OkulDurumu& d, int n) {
@@ -130,6 +130,9 @@ const std::array<SayfaDuzenlemesi, 6> duzenlemeler = {{
     // A teacher's free-day wish on and off.
     {Bolum::ogretmenler,
      [](OkulDurumu& d, int n) { d.degistir([n](Okul& o) { o.ogretmenler[0].bosGunIster = n % 2 == 1; }); }},
+    // One more or one less room of the first kind.
+    {Bolum::derslikler,
+     [](OkulDurumu& d, int n) { d.degistir([n](Okul& o) { o.derslikler[0].adet = 1 + n % 2; }); }},
     // The shown class's first lesson renamed.
     {Bolum::dersler,
      [](OkulDurumu& d, int n) {
