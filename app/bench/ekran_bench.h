@@ -9,6 +9,7 @@
 #include "ornek_profil.h"
 #include "qt_bench.h"
 #include "veri/dagitim.h"
+#include "veri/nobet_dagitimi.h"
 #include "veri/okul_durumu.h"
 
 // A sample school with the timetable that a distribution of `saniye` seconds under seed 1 makes
@@ -18,6 +19,24 @@ inline Okul dagitilmisOrnekOkul(const std::string& kimlik, int saniye) {
     QFuture<DagitimSonucu> is = programiDagit(okul, saniye, 1);
     is.waitForFinished();
     okul.program = is.result().dagitilanProgram;
+    return okul;
+}
+
+// The largest sample school with a timetable of the first placement, twelve posts in two blocks and
+// a distributed roster, built once.
+inline const Okul& nobetliBuyukOkul() {
+    static const Okul okul = [] {
+        Okul o = dagitilmisOrnekOkul("anadolu-buyuk", 0);
+        o.nobetBloklari = {NobetBlogu{.id = QStringLiteral("a"), .ad = QStringLiteral("A Blok")},
+                           NobetBlogu{.id = QStringLiteral("b"), .ad = QStringLiteral("B Blok")}};
+        for (int i = 0; i < 12; ++i)
+            o.nobetYerleri.append(NobetYeri{.id = QStringLiteral("y%1").arg(i),
+                                            .ad = QStringLiteral("Yer %1").arg(i),
+                                            .kisi = 1 + i % 2,
+                                            .blok = i < 6 ? QStringLiteral("a") : QStringLiteral("b")});
+        o.nobet = nobetDagit(o, 1).atamalar;
+        return o;
+    }();
     return okul;
 }
 

@@ -13,34 +13,16 @@
 #include "uygulama.h"
 #include "veri/anahtarlar.h"
 #include "veri/guncelleme_aktarimi.h"
-#include "veri/nobet_dagitimi.h"
 #include "veri/sirali_siniflar.h"
 #include "veri/surum.h"
 
 namespace {
 
-// The school with the timetable of the first placement, twelve posts in two blocks and their roster.
-const Okul& buyukOkul() {
-    static const Okul okul = [] {
-        Okul o = dagitilmisOrnekOkul("anadolu-buyuk", 0);
-        o.nobetBloklari = {NobetBlogu{.id = QStringLiteral("a"), .ad = QStringLiteral("A Blok")},
-                           NobetBlogu{.id = QStringLiteral("b"), .ad = QStringLiteral("B Blok")}};
-        for (int i = 0; i < 12; ++i)
-            o.nobetYerleri.append(NobetYeri{.id = QStringLiteral("y%1").arg(i),
-                                            .ad = QStringLiteral("Yer %1").arg(i),
-                                            .kisi = 1 + i % 2,
-                                            .blok = i < 6 ? QStringLiteral("a") : QStringLiteral("b")});
-        o.nobet = nobetDagit(o, 1).atamalar;
-        return o;
-    }();
-    return okul;
-}
-
 // A store holding only that school, past the first start (no tour question).
 struct KayitliDepo {
     KayitliDepo() {
         DosyaDeposu depo(klasor.path());
-        depo.kaydet(buyukOkul());
+        depo.kaydet(nobetliBuyukOkul());
         depo.ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
         depo.ayarYaz(QStringLiteral("sonSurum"), calisanSurum);
     }
@@ -91,7 +73,7 @@ constexpr std::array<const char*, bolumSayisi> bolumAdlari = {
 // From another section to `bolum`, drawn; the way back is not timed.
 void bolumeGecis(benchmark::State& durum, Bolum bolum) {
     BenchPenceresi pencere;
-    auto* ekran = new OkulEkrani(std::make_shared<Okul>(buyukOkul()), pencere.depo);
+    auto* ekran = new OkulEkrani(std::make_shared<Okul>(nobetliBuyukOkul()), pencere.depo);
     pencere.gezgin.sayfaAc(ekran);
     const Bolum onceki = bolum == Bolum::genel ? Bolum::siniflar : Bolum::genel;
     ekran->_git(onceki);
@@ -114,7 +96,8 @@ struct SayfaDuzenlemesi {
 };
 
 const QString& ilkSinifinIlkDersi() {
-    static const QString id = buyukOkul().sinifDersleri(siraliSiniflar(buyukOkul()).first().id).first().id;
+    static const QString id =
+        nobetliBuyukOkul().sinifDersleri(siraliSiniflar(nobetliBuyukOkul()).first().id).first().id;
     return id;
 }
 
@@ -163,15 +146,16 @@ const std::array<SayfaDuzenlemesi, bolumSayisi> duzenlemeler = {{
 }};
 
 void yenileme(benchmark::State& durum, const SayfaDuzenlemesi& duzenleme) {
-    ekranDegisikligi(durum, buyukOkul(), duzenleme.bolum, duzenleme.degistir);
+    ekranDegisikligi(durum, nobetliBuyukOkul(), duzenleme.bolum, duzenleme.degistir);
 }
 
 // The PDF of every class timetable, as the output dialog's default asks for it.
 void sinifProgramlariPdf(benchmark::State& durum) {
     const YaziTipleri& yazi = YaziTipleri::yukle();
     qint64 bayt = 0;
-    for (auto _ : durum) bayt = ciktiOlustur(buyukOkul(), {.tur = CiktiTuru::sinifProgrami}, yazi).size();
-    durum.counters["sayfa"] = double(buyukOkul().siniflar.size());
+    for (auto _ : durum)
+        bayt = ciktiOlustur(nobetliBuyukOkul(), {.tur = CiktiTuru::sinifProgrami}, yazi).size();
+    durum.counters["sayfa"] = double(nobetliBuyukOkul().siniflar.size());
     durum.counters["kB"] = double(bayt) / 1024;
 }
 BENCHMARK(sinifProgramlariPdf)->Unit(benchmark::kMillisecond);
