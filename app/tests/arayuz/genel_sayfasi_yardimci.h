@@ -27,6 +27,17 @@ inline void tuslaYaz(QWidget* alan, const QString& metin) {
     }
 }
 
+// Chooses the entry with the text from a drop-down list, through its popup.
+inline void listedenSec(QComboBox* liste, const QString& yazi) {
+    const int sira = liste->findText(yazi);
+    ASSERT_GE(sira, 0) << yazi.toStdString();
+    liste->showPopup();
+    QAbstractItemView* gorunum = liste->view();
+    const QModelIndex oge = gorunum->model()->index(sira, 0);
+    gorunum->scrollTo(oge);
+    QTest::mouseClick(gorunum->viewport(), Qt::LeftButton, {}, gorunum->visualRect(oge).center());
+}
+
 // The school screen on its general page over a school in a temporary store, with the undo keys bound
 // as in the running program.
 class GenelSayfaTesti : public DepoluPencereTesti {
@@ -81,13 +92,7 @@ protected:
     void sec(const QString& listeAdi, const QString& yazi) {
         auto* liste = ogesi<QComboBox>(listeAdi);
         ASSERT_NE(liste, nullptr) << listeAdi.toStdString();
-        const int sira = liste->findText(yazi);
-        ASSERT_GE(sira, 0) << yazi.toStdString();
-        liste->showPopup();
-        QAbstractItemView* gorunum = liste->view();
-        const QModelIndex oge = gorunum->model()->index(sira, 0);
-        gorunum->scrollTo(oge);
-        QTest::mouseClick(gorunum->viewport(), Qt::LeftButton, {}, gorunum->visualRect(oge).center());
+        listedenSec(liste, yazi);
         bekle();
     }
 

@@ -58,14 +58,15 @@ struct ElleDers {
     QString ad;
     int saat;
     QString ogretmen;
-    QList<int> bloklar;  // as the dialog splits the hours by default
+    QList<int> bloklar;    // as the dialog splits the hours by default
+    QString derslik = {};  // none: in the class's own room
 };
 
 const QList<ElleDers> elleDersler = {
     {u"9-A"_s, u"Matematik"_s, 4, u"Elif Yılmaz"_s, {2, 2}},
     {u"9-A"_s, u"Fizik"_s, 2, u"Mehmet Öztürk"_s, {2}},
     {u"9-B"_s, u"Matematik"_s, 4, u"Elif Yılmaz"_s, {2, 2}},
-    {u"9-B"_s, u"Beden Eğitimi"_s, 2, u"Can Demir"_s, {2}},
+    {u"9-B"_s, u"Beden Eğitimi"_s, 2, u"Can Demir"_s, {2}, u"Spor salonu"_s},
 };
 
 class YeniKullaniciTesti : public CalisanProgramTesti {
@@ -94,6 +95,13 @@ protected:
         for (const Ogretmen& o : okul().ogretmenler)
             if (o.ad == ad) return o.id;
         ADD_FAILURE() << "no teacher " << ad.toStdString();
+        return {};
+    }
+
+    QString derslikKimligi(const QString& ad) const {
+        for (const Derslik& d : okul().derslikler)
+            if (d.ad == ad) return d.id;
+        ADD_FAILURE() << "no room kind " << ad.toStdString();
         return {};
     }
 
@@ -226,6 +234,21 @@ protected:
         for (const Ogretmen& o : okul().ogretmenler) EXPECT_NE(ogesi(u"ogretmenSatiri-"_s + o.id), nullptr);
     }
 
+    // One gym, from the page's quick choices.
+    void derslikEkle() {
+        ASSERT_NO_FATAL_FAILURE(bolumeGit(Bolum::derslikler));
+        tikla(u"hazirDerslik-0"_s);
+        auto* pencere = ogesi<DuzenlemePenceresi>(u"derslikPenceresi"_s);
+        ASSERT_NE(pencere, nullptr);
+        EXPECT_EQ(ogesi<QLineEdit>(u"derslikAdi"_s)->text(), u"Spor salonu"_s);
+        EXPECT_EQ(ogesi<QLabel>(u"adet"_s)->text(), u"1"_s);
+        tikla(pencere->onayDugmesi());
+        ASSERT_EQ(okul().derslikler.size(), 1);
+        EXPECT_EQ(okul().derslikler[0].ad, u"Spor salonu"_s);
+        EXPECT_EQ(okul().derslikler[0].adet, 1);
+        EXPECT_NE(ogesi(u"derslikKarti-"_s + okul().derslikler[0].id), nullptr);
+    }
+
     // The class picked in the list, then the lesson dialog: the name typed, the hours picked, the
     // teacher taken from the suggestions that match the branch.
     void dersEkle(const ElleDers& d) {
@@ -241,6 +264,13 @@ protected:
         bekle();
         tikla(ogesi<Cip>(u"saat-%1"_s.arg(d.saat)));
         tikla(ogesi<Cip>(u"oneri-"_s + ogretmenKimligi(d.ogretmen)));
+        if (!d.derslik.isEmpty()) {
+            auto* yer = ogesi<QComboBox>(u"derslikSecimi"_s);
+            ASSERT_NE(yer, nullptr);
+            ASSERT_NO_FATAL_FAILURE(listedenSec(yer, d.derslik));
+            bekle();
+            EXPECT_EQ(yer->currentText(), d.derslik);
+        }
         tikla(pencere->onayDugmesi());
         ASSERT_FALSE(okul().dersler.isEmpty());
         const Ders& ders = okul().dersler.last();
@@ -248,6 +278,8 @@ protected:
         EXPECT_EQ(ders.siniflar, QStringList{sinifId});
         EXPECT_EQ(ders.ogretmenler, QStringList{ogretmenKimligi(d.ogretmen)});
         EXPECT_EQ(ders.bloklar, d.bloklar);
+        EXPECT_EQ(ders.derslik,
+                  d.derslik.isEmpty() ? std::nullopt : std::optional(derslikKimligi(d.derslik)));
         EXPECT_NE(ogesi(u"ders-"_s + ders.id), nullptr) << "the lesson's row on the page";
     }
 
@@ -432,6 +464,7 @@ TEST_F(YeniKullaniciTesti, BosDepodanNobetCizelgesineKadarVeYenidenAcinca) {
     ASSERT_NO_FATAL_FAILURE(alanEkle());
     ASSERT_NO_FATAL_FAILURE(siniflariTopluEkle());
     ASSERT_NO_FATAL_FAILURE(ogretmenleriYapistir());
+    ASSERT_NO_FATAL_FAILURE(derslikEkle());
     ASSERT_NO_FATAL_FAILURE(dersleriGir());
     ASSERT_NO_FATAL_FAILURE(programiDagit());
     ASSERT_NO_FATAL_FAILURE(gorunumlereBak());
