@@ -7,12 +7,16 @@
 #include <QTemporaryDir>
 
 #include "bilesenler/gezgin.h"
+#include "tema.h"
 #include "veri/dosya_deposu.h"
 
 // The main of a benchmark over widgets: an offscreen application, then the benchmarks asked for.
 inline int qtBenchmarklariniCalistir(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
+    // The style and style sheet the program runs with: polishing widgets under it costs a good part
+    // of every rebuild.
+    temaUygula(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
