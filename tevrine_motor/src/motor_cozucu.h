@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -95,6 +96,25 @@ struct _GunDegisimi {
     int kaynak = -1;  // the block the move started from; -1: not a day move
     int gun1 = 0;
     int gun2 = 0;
+};
+
+// The rows of the working state as plain pointers, taken once per operation: the compiler keeps
+// them in registers, where it would read a member vector's storage again after every counter store.
+struct _Satirlar {
+    std::int16_t* sinif;
+    std::int16_t* ogretmen;
+    std::int16_t* oda;
+    std::int16_t* asim;
+    std::int16_t* dersGun;
+    std::uint64_t* sinifMaskesi;
+    std::uint64_t* ogretmenMaskesi;
+    const int* hucreGunu;
+    const int* hucreSaati;
+    const int* sinifListesi;
+    const int* ogretmenListesi;
+    const int* kapasite;
+    std::ptrdiff_t hucreSayisi;
+    int gunSayisi;
 };
 
 enum class AdimSonucu { hamleYok, ayniGunArtti, kabul, red };
@@ -202,6 +222,8 @@ public:
     std::vector<std::int16_t> ogretmenDolu;
     std::vector<std::int16_t> odaDolu;        // room group x slot, with three spare counters
     std::vector<std::int16_t> dersGunSayisi;  // lesson x day
+    // Per slot, the hard violations of the class, teacher and room rows there; three spare counters.
+    std::vector<std::int16_t> asimlar;
     // Per class or teacher and day, bit h set while hour h is occupied: the scores read these.
     std::vector<std::uint64_t> sinifMaskesi;
     std::vector<std::uint64_t> ogretmenMaskesi;
@@ -262,12 +284,8 @@ private:
     bool pencereIcindekileriTasi(int b, int hedef);
     bool pencereIcindekileriTasiTekSinif(int b, int hedef);
     bool gunHamlesiTekSinif(int b, int d, int gun);
-    void siniflaraEkle(const _Blok& k, int hucre);
-    void ogretmenVeOdayaEkle(const _Blok& k, int hucre);
-    void dersGununeEkle(const _Blok& k, int hucre);
-    void siniflardanCikar(const _Blok& k, int hucre);
-    void ogretmenVeOdadanCikar(const _Blok& k, int hucre);
-    void dersGunundenCikar(const _Blok& k, int hucre);
+    _Satirlar satirlar();
+    void asimlariDegistir(const std::int16_t* satir, const _GunDegisimi& gun);
     void gunleriDegistir(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
                          const _GunDegisimi& gun);
     bool tasinabilir(int C, int yeni) const;

@@ -73,6 +73,7 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     ogretmenDolu.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi + 3, 0);
     odaDolu.assign(static_cast<std::size_t>(grupSayisi) * hucreSayisi + 3, 0);
     dersGunSayisi.assign(static_cast<std::size_t>(dersSayisi) * gunSayisi, 0);
+    asimlar.assign(static_cast<std::size_t>(hucreSayisi) + 3, 0);
     sinifMaskesi.assign(static_cast<std::size_t>(sinifSayisi) * gunSayisi, 0);
     ogretmenMaskesi.assign(static_cast<std::size_t>(ogretmenSayisi) * gunSayisi, 0);
 

@@ -21,121 +21,8 @@ inline std::uint64_t _dortSayac(const std::int16_t* dolu) {
 inline void _dortSayacYaz(std::int16_t* dolu, std::uint64_t w) { std::memcpy(dolu, &w, sizeof w); }
 
 // 1 in each lane whose counter is not 0.
-inline std::uint64_t _doluSeritler(std::uint64_t w) { return ((w + 0x7FFF7FFF7FFF7FFFu) >> 15) & _sayacBirleri; }
-
-// The number of lanes that hold 1, for lanes of 0 or 1.
-inline int _seritSay(std::uint64_t seritler) { return static_cast<int>((seritler * _sayacBirleri) >> 48); }
-
-// Adds one block-hour to each of a row's L counters; returns the hours that were occupied already.
-// Blocks of up to four hours, nearly all of them, take no loop and no branch.
-inline int _arttir(std::int16_t* dolu, const _Blok& k) {
-    if (k.seritler != 0) {
-        const std::uint64_t w = _dortSayac(dolu);
-        _dortSayacYaz(dolu, w + k.seritler);
-        return _seritSay(_doluSeritler(w) & k.seritler);
-    }
-    int artis = 0;
-    for (int i = 0; i < k.uzunluk; ++i) artis += dolu[i]++ > 0;
-    return artis;
-}
-
-inline void Cozucu::siniflaraEkle(const _Blok& k, int hucre) {
-    const std::uint64_t dizi = k.saatDizisi << hucreSaati[hucre];
-    const int gun = hucreGunu[hucre];
-    for (int c : siniflari(k)) {
-        kesin += _arttir(&sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre], k);
-        sinifMaskesi[c * gunSayisi + gun] |= dizi;
-    }
-}
-
-inline void Cozucu::ogretmenVeOdayaEkle(const _Blok& k, int hucre) {
-    const std::uint64_t dizi = k.saatDizisi << hucreSaati[hucre];
-    const int gun = hucreGunu[hucre];
-    for (int t : ogretmenleri(k)) {
-        kesin += _arttir(&ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre], k);
-        ogretmenMaskesi[t * gunSayisi + gun] |= dizi;
-    }
-    if (k.grup >= 0) {
-        std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre];
-        const int n = kapasite[k.grup];
-        for (int i = 0; i < k.uzunluk; ++i) kesin += dolu[i]++ >= n;
-    }
-}
-
-inline void Cozucu::dersGununeEkle(const _Blok& k, int hucre) {
-    std::int16_t& gunSay = dersGunSayisi[k.ders * gunSayisi + hucreGunu[hucre]];
-    if (gunSay > 0) {
-        ++kesin;
-        ++ayniGun;
-    }
-    ++gunSay;
-}
-
-inline void Cozucu::ekle(int b, int hucre) {
-    const _Blok& k = bloklar[b];
-    siniflaraEkle(k, hucre);
-    ogretmenVeOdayaEkle(k, hucre);
-    dersGununeEkle(k, hucre);
-    baslangic[b] = hucre;
-}
-
-// Subtracts one block-hour from each of a row's L counters; returns the hours that became empty.
-inline std::uint64_t _azalt(std::int16_t* dolu, const _Blok& k, int& kesin) {
-    if (k.seritler != 0) {
-        const std::uint64_t w = _dortSayac(dolu) - k.seritler;
-        _dortSayacYaz(dolu, w);
-        const std::uint64_t dolan = _doluSeritler(w) & k.seritler;
-        kesin -= _seritSay(dolan);
-        const std::uint64_t bos = k.seritler & ~dolan;
-        return (bos | bos >> 15 | bos >> 30 | bos >> 45) & 0xF;
-    }
-    std::uint64_t bosalan = 0;
-    for (int i = 0; i < k.uzunluk; ++i) {
-        kesin -= --dolu[i] > 0;
-        bosalan |= std::uint64_t{dolu[i] == 0} << i;
-    }
-    return bosalan;
-}
-
-inline void Cozucu::siniflardanCikar(const _Blok& k, int hucre) {
-    const int saat = hucreSaati[hucre];
-    const int gun = hucreGunu[hucre];
-    for (int c : siniflari(k)) {
-        std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
-        sinifMaskesi[c * gunSayisi + gun] &= ~(_azalt(dolu, k, kesin) << saat);
-    }
-}
-
-inline void Cozucu::ogretmenVeOdadanCikar(const _Blok& k, int hucre) {
-    const int saat = hucreSaati[hucre];
-    const int gun = hucreGunu[hucre];
-    for (int t : ogretmenleri(k)) {
-        std::int16_t* dolu = &ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre];
-        ogretmenMaskesi[t * gunSayisi + gun] &= ~(_azalt(dolu, k, kesin) << saat);
-    }
-    if (k.grup >= 0) {
-        std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre];
-        const int n = kapasite[k.grup];
-        for (int i = 0; i < k.uzunluk; ++i) kesin -= --dolu[i] >= n;
-    }
-}
-
-inline void Cozucu::dersGunundenCikar(const _Blok& k, int hucre) {
-    std::int16_t& gunSay = dersGunSayisi[k.ders * gunSayisi + hucreGunu[hucre]];
-    --gunSay;
-    if (gunSay > 0) {
-        --kesin;
-        --ayniGun;
-    }
-}
-
-inline void Cozucu::cikar(int b) {
-    const _Blok& k = bloklar[b];
-    const int hucre = baslangic[b];
-    siniflardanCikar(k, hucre);
-    ogretmenVeOdadanCikar(k, hucre);
-    dersGunundenCikar(k, hucre);
-    baslangic[b] = -1;
+inline std::uint64_t _doluSeritler(std::uint64_t w) {
+    return ((w + 0x7FFF7FFF7FFF7FFFu) >> 15) & _sayacBirleri;
 }
 
 // 1 in each lane whose counter is above n, for 0 <= n < 2^15.
@@ -143,23 +30,249 @@ inline std::uint64_t _asanSeritler(std::uint64_t w, int n) {
     return ((w + static_cast<std::uint64_t>(0x7FFF - n) * _sayacBirleri) >> 15) & _sayacBirleri;
 }
 
-// Without early exits for blocks of up to four hours: the first phase asks this of up to nine
-// random blocks per iteration, and branches on their counters would be guesses.
+// The number of lanes that hold 1, for lanes of 0 or 1.
+inline int _seritSay(std::uint64_t seritler) { return static_cast<int>((seritler * _sayacBirleri) >> 48); }
+
+// The hours, as bits from 0, of the lanes that hold 1.
+inline std::uint64_t _seritSaatleri(std::uint64_t seritler) {
+    return (seritler | seritler >> 15 | seritler >> 30 | seritler >> 45) & 0xF;
+}
+
+// The excess of each lane: its counter less one, or 0 for an empty one.
+inline std::uint64_t _seritAsimi(std::uint64_t w) { return w - _doluSeritler(w); }
+
+inline _Satirlar Cozucu::satirlar() {
+    return {sinifDolu.data(),
+            ogretmenDolu.data(),
+            odaDolu.data(),
+            asimlar.data(),
+            dersGunSayisi.data(),
+            sinifMaskesi.data(),
+            ogretmenMaskesi.data(),
+            hucreGunu.data(),
+            hucreSaati.data(),
+            sinifListesi.data(),
+            ogretmenListesi.data(),
+            kapasite.data(),
+            hucreSayisi,
+            gunSayisi};
+}
+
+// The block's fields the updates read, copied out once: the compiler would read them again after
+// every counter store, which may alias anything.
+struct _BlokAlanlari {
+    std::uint64_t seritler;
+    std::uint64_t saatDizisi;
+    const int* siniflar;
+    int sinifSayisi;
+    const int* ogretmenler;
+    int ogretmenSayisi;
+    int uzunluk;
+    int grup;
+    int ders;
+
+    _BlokAlanlari(const _Satirlar& s, const _Blok& k)
+        : seritler(k.seritler),
+          saatDizisi(k.saatDizisi),
+          siniflar(s.sinifListesi + k.siniflar.bas),
+          sinifSayisi(k.siniflar.say),
+          ogretmenler(s.ogretmenListesi + k.ogretmenler.bas),
+          ogretmenSayisi(k.ogretmenler.say),
+          uzunluk(k.uzunluk),
+          grup(k.grup),
+          ders(k.ders) {}
+};
+
+// Adds one block-hour to each of a row's L counters and the excess of each hour that was occupied
+// already to the slots' excess counters; returns the number of such hours. Blocks of up to four
+// hours, nearly all of them, take no loop and no branch.
+[[gnu::always_inline]] inline int _arttir(std::int16_t* dolu, std::int16_t* asim, const _BlokAlanlari& k) {
+    if (k.seritler != 0) {
+        const std::uint64_t w = _dortSayac(dolu);
+        _dortSayacYaz(dolu, w + k.seritler);
+        const std::uint64_t dolan = _doluSeritler(w) & k.seritler;
+        _dortSayacYaz(asim, _dortSayac(asim) + dolan);
+        return _seritSay(dolan);
+    }
+    int artis = 0;
+    for (int i = 0; i < k.uzunluk; ++i) {
+        const bool doluydu = dolu[i]++ > 0;
+        artis += doluydu;
+        asim[i] += doluydu;
+    }
+    return artis;
+}
+
+// Subtracts one block-hour from each of a row's L counters, and from the slots' excess counters
+// where the hour stays occupied; returns the hours that became empty and adds the change to fark.
+[[gnu::always_inline]] inline std::uint64_t _azalt(std::int16_t* dolu, std::int16_t* asim,
+                                                   const _BlokAlanlari& k, int& fark) {
+    if (k.seritler != 0) {
+        const std::uint64_t w = _dortSayac(dolu) - k.seritler;
+        _dortSayacYaz(dolu, w);
+        const std::uint64_t dolan = _doluSeritler(w) & k.seritler;
+        _dortSayacYaz(asim, _dortSayac(asim) - dolan);
+        fark -= _seritSay(dolan);
+        return _seritSaatleri(k.seritler & ~dolan);
+    }
+    std::uint64_t bosalan = 0;
+    for (int i = 0; i < k.uzunluk; ++i) {
+        const bool dolan = --dolu[i] > 0;
+        fark -= dolan;
+        asim[i] -= dolan;
+        bosalan |= std::uint64_t{!dolan} << i;
+    }
+    return bosalan;
+}
+
+// A room group's counters: over capacity n where more than n blocks share an hour.
+[[gnu::always_inline]] inline int _odayaEkle(std::int16_t* dolu, std::int16_t* asim, const _BlokAlanlari& k,
+                                             int n) {
+    if (k.seritler != 0 && n >= 1 && n < 0x7FFF) {
+        const std::uint64_t w = _dortSayac(dolu);
+        _dortSayacYaz(dolu, w + k.seritler);
+        const std::uint64_t dolan = _asanSeritler(w, n - 1) & k.seritler;
+        _dortSayacYaz(asim, _dortSayac(asim) + dolan);
+        return _seritSay(dolan);
+    }
+    int artis = 0;
+    for (int i = 0; i < k.uzunluk; ++i) {
+        const bool doluydu = dolu[i]++ >= n;
+        artis += doluydu;
+        asim[i] += doluydu;
+    }
+    return artis;
+}
+
+[[gnu::always_inline]] inline int _odadanCikar(std::int16_t* dolu, std::int16_t* asim, const _BlokAlanlari& k,
+                                               int n) {
+    if (k.seritler != 0 && n >= 1 && n < 0x7FFF) {
+        const std::uint64_t w = _dortSayac(dolu) - k.seritler;
+        _dortSayacYaz(dolu, w);
+        const std::uint64_t dolan = _asanSeritler(w, n - 1) & k.seritler;
+        _dortSayacYaz(asim, _dortSayac(asim) - dolan);
+        return -_seritSay(dolan);
+    }
+    int fark = 0;
+    for (int i = 0; i < k.uzunluk; ++i) {
+        const bool dolan = --dolu[i] >= n;
+        fark -= dolan;
+        asim[i] -= dolan;
+    }
+    return fark;
+}
+
+// The updates of one block's rows at its start; each returns the change of the hard count. Inlined
+// always: a move updates a few rows each, and the calls would cost more than the updates.
+[[gnu::always_inline]] inline int _siniflaraEkle(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    const std::uint64_t dizi = k.saatDizisi << s.hucreSaati[hucre];
+    const int gun = s.hucreGunu[hucre];
+    int fark = 0;
+    for (int i = 0; i < k.sinifSayisi; ++i) {
+        const int c = k.siniflar[i];
+        fark += _arttir(s.sinif + c * s.hucreSayisi + hucre, s.asim + hucre, k);
+        s.sinifMaskesi[c * s.gunSayisi + gun] |= dizi;
+    }
+    return fark;
+}
+
+[[gnu::always_inline]] inline int _ogretmenVeOdayaEkle(const _Satirlar& s, const _BlokAlanlari& k,
+                                                       int hucre) {
+    const std::uint64_t dizi = k.saatDizisi << s.hucreSaati[hucre];
+    const int gun = s.hucreGunu[hucre];
+    int fark = 0;
+    for (int i = 0; i < k.ogretmenSayisi; ++i) {
+        const int t = k.ogretmenler[i];
+        fark += _arttir(s.ogretmen + t * s.hucreSayisi + hucre, s.asim + hucre, k);
+        s.ogretmenMaskesi[t * s.gunSayisi + gun] |= dizi;
+    }
+    if (k.grup >= 0)
+        fark += _odayaEkle(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
+    return fark;
+}
+
+[[gnu::always_inline]] inline int _siniflardanCikar(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    const int saat = s.hucreSaati[hucre];
+    const int gun = s.hucreGunu[hucre];
+    int fark = 0;
+    for (int i = 0; i < k.sinifSayisi; ++i) {
+        const int c = k.siniflar[i];
+        const std::uint64_t bosalan = _azalt(s.sinif + c * s.hucreSayisi + hucre, s.asim + hucre, k, fark);
+        s.sinifMaskesi[c * s.gunSayisi + gun] &= ~(bosalan << saat);
+    }
+    return fark;
+}
+
+[[gnu::always_inline]] inline int _ogretmenVeOdadanCikar(const _Satirlar& s, const _BlokAlanlari& k,
+                                                         int hucre) {
+    const int saat = s.hucreSaati[hucre];
+    const int gun = s.hucreGunu[hucre];
+    int fark = 0;
+    for (int i = 0; i < k.ogretmenSayisi; ++i) {
+        const int t = k.ogretmenler[i];
+        const std::uint64_t bosalan = _azalt(s.ogretmen + t * s.hucreSayisi + hucre, s.asim + hucre, k, fark);
+        s.ogretmenMaskesi[t * s.gunSayisi + gun] &= ~(bosalan << saat);
+    }
+    if (k.grup >= 0)
+        fark += _odadanCikar(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
+    return fark;
+}
+
+// A lesson's count on the start's day; 1 where the block repeats the lesson there, else 0.
+[[gnu::always_inline]] inline int _dersGununeEkle(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    return s.dersGun[k.ders * s.gunSayisi + s.hucreGunu[hucre]]++ > 0;
+}
+
+[[gnu::always_inline]] inline int _dersGunundenCikar(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    return --s.dersGun[k.ders * s.gunSayisi + s.hucreGunu[hucre]] > 0;
+}
+
+inline void Cozucu::ekle(int b, int hucre) {
+    const _Satirlar s = satirlar();
+    const _BlokAlanlari k(s, bloklar[b]);
+    const int tekrar = _dersGununeEkle(s, k, hucre);
+    kesin += _siniflaraEkle(s, k, hucre) + _ogretmenVeOdayaEkle(s, k, hucre) + tekrar;
+    ayniGun += tekrar;
+    baslangic[b] = hucre;
+}
+
+inline void Cozucu::cikar(int b) {
+    const _Satirlar s = satirlar();
+    const _BlokAlanlari k(s, bloklar[b]);
+    const int hucre = baslangic[b];
+    const int tekrar = _dersGunundenCikar(s, k, hucre);
+    kesin += _siniflardanCikar(s, k, hucre) + _ogretmenVeOdadanCikar(s, k, hucre) - tekrar;
+    ayniGun -= tekrar;
+    baslangic[b] = -1;
+}
+
+// The first phase asks this of up to nine random blocks per iteration, nearly all of them clear of
+// the few violations: where no row exceeds at any of the block's hours, its rows need no look.
+// Otherwise without early exits for blocks of up to four hours, as branches on the counters would
+// be guesses.
 inline bool Cozucu::cakisiyorMu(int b) const {
     const _Blok& k = bloklar[b];
     const int hucre = baslangic[b];
     const int L = k.uzunluk;
     const bool ayniGunde = dersGunSayisi[k.ders * gunSayisi + hucreGunu[hucre]] > 1;
+    const std::int16_t* asim = &asimlar[hucre];
+    if (k.seritler != 0) {
+        if ((_dortSayac(asim) & (k.seritler * 0x7FFF)) == 0) return ayniGunde;
+    } else if (std::all_of(asim, asim + L, [](std::int16_t a) { return a == 0; })) {
+        return ayniGunde;
+    }
     const int n = k.grup >= 0 ? kapasite[k.grup] : 0;
     if (k.seritler != 0 && n >= 0 && n < 0x7FFF) {
         std::uint64_t asan = 0;
         for (int c : siniflari(k))
-            asan |= _asanSeritler(_dortSayac(&sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre]), 1);
-        for (int t : ogretmenleri(k))
             asan |=
-                _asanSeritler(_dortSayac(&ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre]), 1);
+                _asanSeritler(_dortSayac(&sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre]), 1);
+        for (int t : ogretmenleri(k))
+            asan |= _asanSeritler(
+                _dortSayac(&ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre]), 1);
         if (k.grup >= 0)
-            asan |= _asanSeritler(_dortSayac(&odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre]), n);
+            asan |= _asanSeritler(
+                _dortSayac(&odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre]), n);
         return ayniGunde | ((asan & k.seritler) != 0);
     }
     if (ayniGunde) return true;
@@ -187,9 +300,28 @@ inline void Cozucu::uygula(const std::vector<int>& hamle, const std::vector<int>
         gunleriDegistir(hamle, baslangiclar, gun);
         return;
     }
+    const _Satirlar s = satirlar();
     const std::size_t n = hamle.size();
-    for (std::size_t i = 0; i < n; ++i) cikar(hamle[i]);
-    for (std::size_t i = 0; i < n; ++i) ekle(hamle[i], baslangiclar[i]);
+    const int* blok = hamle.data();
+    const int* yeni = baslangiclar.data();
+    const _Blok* k = bloklar.data();
+    int* bas = baslangic.data();
+    int fark = 0;
+    int tekrar = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const _BlokAlanlari a(s, k[blok[i]]);
+        const int hucre = bas[blok[i]];
+        tekrar -= _dersGunundenCikar(s, a, hucre);
+        fark += _siniflardanCikar(s, a, hucre) + _ogretmenVeOdadanCikar(s, a, hucre);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const _BlokAlanlari a(s, k[blok[i]]);
+        tekrar += _dersGununeEkle(s, a, yeni[i]);
+        fark += _siniflaraEkle(s, a, yeni[i]) + _ogretmenVeOdayaEkle(s, a, yeni[i]);
+        bas[blok[i]] = yeni[i];
+    }
+    kesin += fark + tekrar;
+    ayniGun += tekrar;
 }
 
 // Performs the move in hand, its lessons' day counters first: a move that puts a further block of
@@ -201,48 +333,83 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
         gunleriDegistir(hamleBloklari, hamleHedefleri, hamleGunDegisimi);
         return true;
     }
+    const _Satirlar s = satirlar();
     const std::size_t n = hamleBloklari.size();
-    const int onceki = ayniGun;
-    for (std::size_t i = 0; i < n; ++i) dersGunundenCikar(bloklar[hamleBloklari[i]], hamleEskileri[i]);
-    for (std::size_t i = 0; i < n; ++i) dersGununeEkle(bloklar[hamleBloklari[i]], hamleHedefleri[i]);
-    if (ayniGun > onceki) {
-        for (std::size_t i = 0; i < n; ++i) dersGunundenCikar(bloklar[hamleBloklari[i]], hamleHedefleri[i]);
-        for (std::size_t i = 0; i < n; ++i) dersGununeEkle(bloklar[hamleBloklari[i]], hamleEskileri[i]);
+    const int* blok = hamleBloklari.data();
+    const int* yeni = hamleHedefleri.data();
+    const int* eski = hamleEskileri.data();
+    const _Blok* k = bloklar.data();
+    int tekrar = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        tekrar -= _dersGunundenCikar(s, _BlokAlanlari(s, k[blok[i]]), eski[i]);
+    for (std::size_t i = 0; i < n; ++i) tekrar += _dersGununeEkle(s, _BlokAlanlari(s, k[blok[i]]), yeni[i]);
+    if (tekrar > 0) {
+        for (std::size_t i = 0; i < n; ++i) _dersGunundenCikar(s, _BlokAlanlari(s, k[blok[i]]), yeni[i]);
+        for (std::size_t i = 0; i < n; ++i) _dersGununeEkle(s, _BlokAlanlari(s, k[blok[i]]), eski[i]);
         return false;
     }
+    int* bas = baslangic.data();
+    int fark = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const _Blok& k = bloklar[hamleBloklari[i]];
-        siniflardanCikar(k, hamleEskileri[i]);
-        ogretmenVeOdadanCikar(k, hamleEskileri[i]);
+        const _BlokAlanlari a(s, k[blok[i]]);
+        fark += _siniflardanCikar(s, a, eski[i]) + _ogretmenVeOdadanCikar(s, a, eski[i]);
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const _Blok& k = bloklar[hamleBloklari[i]];
-        siniflaraEkle(k, hamleHedefleri[i]);
-        ogretmenVeOdayaEkle(k, hamleHedefleri[i]);
-        baslangic[hamleBloklari[i]] = hamleHedefleri[i];
+        const _BlokAlanlari a(s, k[blok[i]]);
+        fark += _siniflaraEkle(s, a, yeni[i]) + _ogretmenVeOdayaEkle(s, a, yeni[i]);
+        bas[blok[i]] = yeni[i];
     }
+    kesin += fark + tekrar;
+    ayniGun += tekrar;
     return true;
 }
 
+// A class row's two days are about to swap: their excess moves with them in the slots' counters.
+// Four hours at a time; lanes past the day's last hour stay as they are.
+inline void Cozucu::asimlariDegistir(const std::int16_t* satir, const _GunDegisimi& gun) {
+    std::int16_t* asim1 = &asimlar[gun.gun1 * saatSayisi];
+    std::int16_t* asim2 = &asimlar[gun.gun2 * saatSayisi];
+    const std::int16_t* satir1 = satir + gun.gun1 * saatSayisi;
+    const std::int16_t* satir2 = satir + gun.gun2 * saatSayisi;
+    for (int h = 0; h < saatSayisi; h += 4) {
+        const int kalan = saatSayisi - h;
+        const std::uint64_t seritler = kalan >= 4 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} << (16 * kalan));
+        const std::uint64_t a1 = _seritAsimi(_dortSayac(satir1 + h)) & seritler;
+        const std::uint64_t a2 = _seritAsimi(_dortSayac(satir2 + h)) & seritler;
+        if ((a1 | a2) == 0) continue;
+        // Each slot's counter holds at least this row's own excess there, so no lane borrows.
+        _dortSayacYaz(asim1 + h, _dortSayac(asim1 + h) + a2 - a1);
+        _dortSayacYaz(asim2 + h, _dortSayac(asim2 + h) + a1 - a2);
+    }
+}
+
 // Ends in the state that cikar and ekle of every block would leave, with the same counts: the
-// class and lesson-day sums do not change when two days' counters swap.
+// class and lesson-day sums do not change when two days' counters swap. Each block leaves and
+// enters its teachers' and room's rows in one go; the order of the updates does not change the
+// counters they end with.
 inline void Cozucu::gunleriDegistir(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
                                     const _GunDegisimi& gun) {
+    const _Satirlar s = satirlar();
     const std::size_t n = hamle.size();
-    for (std::size_t i = 0; i < n; ++i) ogretmenVeOdadanCikar(bloklar[hamle[i]], baslangic[hamle[i]]);
+    const int* blok = hamle.data();
+    const int* yeni = baslangiclar.data();
+    const _Blok* k = bloklar.data();
+    int* bas = baslangic.data();
+    int fark = 0;
     dersDamgalari.yeni();
     for (std::size_t i = 0; i < n; ++i) {
-        const _Blok& k = bloklar[hamle[i]];
-        ogretmenVeOdayaEkle(k, baslangiclar[i]);
-        baslangic[hamle[i]] = baslangiclar[i];
-        if (dersDamgalari.ilkMi(k.ders))
-            std::swap(dersGunSayisi[k.ders * gunSayisi + gun.gun1],
-                      dersGunSayisi[k.ders * gunSayisi + gun.gun2]);
+        const _BlokAlanlari a(s, k[blok[i]]);
+        fark += _ogretmenVeOdadanCikar(s, a, bas[blok[i]]) + _ogretmenVeOdayaEkle(s, a, yeni[i]);
+        bas[blok[i]] = yeni[i];
+        if (dersDamgalari.ilkMi(a.ders))
+            std::swap(s.dersGun[a.ders * gunSayisi + gun.gun1], s.dersGun[a.ders * gunSayisi + gun.gun2]);
     }
+    kesin += fark;
     sinifDamgalari.yeni();
     for (int c : siniflari(bloklar[gun.kaynak])) {
         if (!sinifDamgalari.ilkMi(c)) continue;
         std::int16_t* satir = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi];
+        asimlariDegistir(satir, gun);
         std::swap_ranges(satir + gun.gun1 * saatSayisi, satir + (gun.gun1 + 1) * saatSayisi,
                          satir + gun.gun2 * saatSayisi);
         std::swap(sinifMaskesi[c * gunSayisi + gun.gun1], sinifMaskesi[c * gunSayisi + gun.gun2]);

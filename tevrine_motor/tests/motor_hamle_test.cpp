@@ -228,6 +228,7 @@ void rastgeleHamleYuru(const OkulVerisi& v, int adimSayisi) {
         ASSERT_EQ(z.sinifDolu, once.sinifDolu);
         ASSERT_EQ(z.ogretmenDolu, once.ogretmenDolu);
         ASSERT_EQ(z.odaDolu, once.odaDolu);
+        ASSERT_EQ(z.asimlar, once.asimlar);
         ASSERT_EQ(z.dersGunSayisi, once.dersGunSayisi);
         ASSERT_EQ(z.sinifMaskesi, once.sinifMaskesi);
         ASSERT_EQ(z.ogretmenMaskesi, once.ogretmenMaskesi);

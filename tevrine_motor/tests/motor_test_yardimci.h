@@ -94,6 +94,7 @@ inline CozumAyari ayar(int butceMs, int tohum = 1) {
 // Counters and violation counts rebuilt from the block starts alone.
 struct Sayim {
     std::vector<int> sinif, ogretmen, oda, dersGun;
+    std::vector<int> asim;  // per slot, the violations of all rows there
     int kesin = 0;
     int ayniGun = 0;
 };
@@ -116,10 +117,12 @@ inline Sayim yenidenSay(const Cozucu& z) {
         }
         ++s.dersGun[k.ders * D + bas / z.saatSayisi];
     }
-    for (int x : s.sinif) s.kesin += x > 1 ? x - 1 : 0;
-    for (int x : s.ogretmen) s.kesin += x > 1 ? x - 1 : 0;
+    s.asim.assign(S, 0);
+    for (std::size_t i = 0; i < s.sinif.size(); ++i) s.asim[i % S] += std::max(0, s.sinif[i] - 1);
+    for (std::size_t i = 0; i < s.ogretmen.size(); ++i) s.asim[i % S] += std::max(0, s.ogretmen[i] - 1);
     for (int g = 0; g < z.grupSayisi; ++g)
-        for (int t = 0; t < S; ++t) s.kesin += std::max(0, s.oda[g * S + t] - z.kapasite[g]);
+        for (int t = 0; t < S; ++t) s.asim[t] += std::max(0, s.oda[g * S + t] - z.kapasite[g]);
+    for (int x : s.asim) s.kesin += x;
     for (int x : s.dersGun) s.ayniGun += x > 1 ? x - 1 : 0;
     s.kesin += s.ayniGun;
     return s;
@@ -162,6 +165,11 @@ inline void tutarliOlmali(const Cozucu& z) {
         return d;
     }());
     ASSERT_EQ(std::vector<int>(z.dersGunSayisi.begin(), z.dersGunSayisi.end()), s.dersGun);
+    ASSERT_EQ(std::vector<int>(z.asimlar.begin(), z.asimlar.end()), [&] {
+        std::vector<int> d = s.asim;
+        d.resize(d.size() + 3);
+        return d;
+    }());
     const int S = z.hucreSayisi, D = z.gunSayisi, H = z.saatSayisi;
     for (int c = 0; c < z.sinifSayisi; ++c)
         for (int g = 0; g < D; ++g)
