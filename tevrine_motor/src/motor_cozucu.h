@@ -60,6 +60,7 @@ struct _Blok {
     _Aralik siniflar;
     _Aralik ogretmenler;
     _Aralik adaylar;
+    int girdiBasi = 0;             // its classes' entries for it in the class lists, siniflar.say of them
     std::uint64_t saatDizisi = 0;  // uzunluk low bits set, shifted to the start hour in day masks
     // For a block of at most four hours, 1 in each of its 16-bit lanes of four counters; else 0.
     std::uint64_t seritler = 0;
@@ -113,6 +114,9 @@ struct _Satirlar {
     const int* sinifListesi;
     const int* ogretmenListesi;
     const int* kapasite;
+    int* baslangic;
+    int* girdiBaslangici;
+    const int* blokGirdileri;
     std::ptrdiff_t hucreSayisi;
     int gunSayisi;
 };
@@ -215,6 +219,12 @@ public:
     std::vector<std::uint8_t> izinli;  // block x slot
     std::vector<int> sinifBlokBasi;    // class -> first entry in sinifBlokListesi; one extra entry
     std::vector<int> sinifBlokListesi;
+    // Per entry of sinifBlokListesi, its block's start and length, so that the scans of a class's
+    // blocks read two short runs rather than the blocks; per block and class, from the block's
+    // girdiBasi, its entry in that class's list.
+    std::vector<int> girdiBaslangici;
+    std::vector<int> girdiUzunlugu;
+    std::vector<int> blokGirdileri;
 
     // Class x slot and teacher x slot, with three spare counters at the end so that four
     // counters can always be read as one word.

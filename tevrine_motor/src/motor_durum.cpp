@@ -183,6 +183,18 @@ void Cozucu::sinifBloklariniKur() {
         sinifBlokListesi.insert(sinifBlokListesi.end(), liste[c].begin(), liste[c].end());
     }
     sinifBlokBasi[sinifSayisi] = static_cast<int>(sinifBlokListesi.size());
+    for (int b = 0; b < blokSayisi(); ++b) {
+        bloklar[b].girdiBasi = static_cast<int>(blokGirdileri.size());
+        for (int c : siniflari(bloklar[b])) {
+            const auto ilk = sinifBlokListesi.begin() + sinifBlokBasi[c];
+            const auto son = sinifBlokListesi.begin() + sinifBlokBasi[c + 1];
+            blokGirdileri.push_back(static_cast<int>(std::find(ilk, son, b) - sinifBlokListesi.begin()));
+        }
+    }
+    girdiBaslangici.assign(sinifBlokListesi.size(), -1);
+    girdiUzunlugu.resize(sinifBlokListesi.size());
+    for (std::size_t e = 0; e < sinifBlokListesi.size(); ++e)
+        girdiUzunlugu[e] = bloklar[sinifBlokListesi[e]].uzunluk;
 }
 
 std::span<const int> Cozucu::sinifinBloklari(int sinif) const {

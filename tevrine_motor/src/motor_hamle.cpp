@@ -79,25 +79,31 @@ bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
 
 // The same scan for a block of one class: its class lists each block once, and b itself lies
 // outside the target window, so no block needs a stamp. The blocks that overlap the window are
-// gathered first, in list order, then tested in that order.
+// gathered first, in list order, from the list's own copy of the starts, then tested in that
+// order. Where the class is free throughout the window, no block can overlap it.
 bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
     const _Blok& k = bloklar[b];
+    const int c = sinifListesi[k.siniflar.bas];
+    const std::uint64_t pencere = k.saatDizisi << hucreSaati[hedef];
+    if ((sinifMaskesi[c * gunSayisi + hucreGunu[hedef]] & pencere) == 0) return true;
     const int kayma = baslangic[b] - hedef;
     const int hedefSonu = hedef + k.uzunluk;
-    const std::span<const int> liste = sinifinBloklari(sinifListesi[k.siniflar.bas]);
+    const int ilk = sinifBlokBasi[c];
+    const int son = sinifBlokBasi[c + 1];
+    const int* bas = girdiBaslangici.data();
+    const int* uzunluk = girdiUzunlugu.data();
     int* aday = sinifAdaylari.data();
     int m = 0;
-    for (int C : liste) {
-        const int bas = baslangic[C];
-        aday[m] = C;
-        m += (bas < hedefSonu) & (bas + bloklar[C].uzunluk > hedef);
+    for (int e = ilk; e < son; ++e) {
+        aday[m] = e;
+        m += (bas[e] < hedefSonu) & (bas[e] + uzunluk[e] > hedef);
     }
     for (int j = 0; j < m; ++j) {
-        const int C = aday[j];
-        const int bas = baslangic[C];
-        if (bas < hedef || bas + bloklar[C].uzunluk > hedefSonu) return false;
-        if (!tasinabilir(C, bas + kayma)) return false;
-        hamleEkle(C, bas + kayma);
+        const int e = aday[j];
+        if (bas[e] < hedef || bas[e] + uzunluk[e] > hedefSonu) return false;
+        const int C = sinifBlokListesi[e];
+        if (!tasinabilir(C, bas[e] + kayma)) return false;
+        hamleEkle(C, bas[e] + kayma);
     }
     return true;
 }
@@ -106,18 +112,22 @@ bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
 // order and then tested and added in that order.
 bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     const int kayma = (gun - d) * saatSayisi;
-    const std::span<const int> liste = sinifinBloklari(sinifListesi[bloklar[b].siniflar.bas]);
+    const int c = sinifListesi[bloklar[b].siniflar.bas];
+    const int ilk = sinifBlokBasi[c];
+    const int son = sinifBlokBasi[c + 1];
+    const int* bas = girdiBaslangici.data();
+    const int* gunu = hucreGunu.data();
     int* aday = sinifAdaylari.data();
     int m = 0;
-    for (int C : liste) {
-        const int cGunu = hucreGunu[baslangic[C]];
-        aday[m] = C;
+    for (int e = ilk; e < son; ++e) {
+        const int cGunu = gunu[bas[e]];
+        aday[m] = e;
         m += (cGunu == d) | (cGunu == gun);
     }
     for (int j = 0; j < m; ++j) {
-        const int C = aday[j];
-        const int bas = baslangic[C];
-        const int yeni = hucreGunu[bas] == d ? bas + kayma : bas - kayma;
+        const int e = aday[j];
+        const int yeni = gunu[bas[e]] == d ? bas[e] + kayma : bas[e] - kayma;
+        const int C = sinifBlokListesi[e];
         if (!tasinabilir(C, yeni)) return false;
         hamleEkle(C, yeni);
     }

@@ -54,6 +54,9 @@ inline _Satirlar Cozucu::satirlar() {
             sinifListesi.data(),
             ogretmenListesi.data(),
             kapasite.data(),
+            baslangic.data(),
+            girdiBaslangici.data(),
+            blokGirdileri.data(),
             hucreSayisi,
             gunSayisi};
 }
@@ -64,6 +67,7 @@ struct _BlokAlanlari {
     std::uint64_t seritler;
     std::uint64_t saatDizisi;
     const int* siniflar;
+    const int* girdiler;
     int sinifSayisi;
     const int* ogretmenler;
     int ogretmenSayisi;
@@ -75,6 +79,7 @@ struct _BlokAlanlari {
         : seritler(k.seritler),
           saatDizisi(k.saatDizisi),
           siniflar(s.sinifListesi + k.siniflar.bas),
+          girdiler(s.blokGirdileri + k.girdiBasi),
           sinifSayisi(k.siniflar.say),
           ogretmenler(s.ogretmenListesi + k.ogretmenler.bas),
           ogretmenSayisi(k.ogretmenler.say),
@@ -227,13 +232,20 @@ struct _BlokAlanlari {
     return --s.dersGun[k.ders * s.gunSayisi + s.hucreGunu[hucre]] > 0;
 }
 
+// The block's start, also in its classes' lists.
+[[gnu::always_inline]] inline void _baslangiciYaz(const _Satirlar& s, const _BlokAlanlari& k, int b,
+                                                  int hucre) {
+    s.baslangic[b] = hucre;
+    for (int i = 0; i < k.sinifSayisi; ++i) s.girdiBaslangici[k.girdiler[i]] = hucre;
+}
+
 inline void Cozucu::ekle(int b, int hucre) {
     const _Satirlar s = satirlar();
     const _BlokAlanlari k(s, bloklar[b]);
     const int tekrar = _dersGununeEkle(s, k, hucre);
     kesin += _siniflaraEkle(s, k, hucre) + _ogretmenVeOdayaEkle(s, k, hucre) + tekrar;
     ayniGun += tekrar;
-    baslangic[b] = hucre;
+    _baslangiciYaz(s, k, b, hucre);
 }
 
 inline void Cozucu::cikar(int b) {
@@ -243,7 +255,7 @@ inline void Cozucu::cikar(int b) {
     const int tekrar = _dersGunundenCikar(s, k, hucre);
     kesin += _siniflardanCikar(s, k, hucre) + _ogretmenVeOdadanCikar(s, k, hucre) - tekrar;
     ayniGun -= tekrar;
-    baslangic[b] = -1;
+    _baslangiciYaz(s, k, b, -1);
 }
 
 // The first phase asks this of up to nine random blocks per iteration, nearly all of them clear of
@@ -305,12 +317,11 @@ inline void Cozucu::uygula(const std::vector<int>& hamle, const std::vector<int>
     const int* blok = hamle.data();
     const int* yeni = baslangiclar.data();
     const _Blok* k = bloklar.data();
-    int* bas = baslangic.data();
     int fark = 0;
     int tekrar = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const _BlokAlanlari a(s, k[blok[i]]);
-        const int hucre = bas[blok[i]];
+        const int hucre = s.baslangic[blok[i]];
         tekrar -= _dersGunundenCikar(s, a, hucre);
         fark += _siniflardanCikar(s, a, hucre) + _ogretmenVeOdadanCikar(s, a, hucre);
     }
@@ -318,7 +329,7 @@ inline void Cozucu::uygula(const std::vector<int>& hamle, const std::vector<int>
         const _BlokAlanlari a(s, k[blok[i]]);
         tekrar += _dersGununeEkle(s, a, yeni[i]);
         fark += _siniflaraEkle(s, a, yeni[i]) + _ogretmenVeOdayaEkle(s, a, yeni[i]);
-        bas[blok[i]] = yeni[i];
+        _baslangiciYaz(s, a, blok[i], yeni[i]);
     }
     kesin += fark + tekrar;
     ayniGun += tekrar;
@@ -348,7 +359,6 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
         for (std::size_t i = 0; i < n; ++i) _dersGununeEkle(s, _BlokAlanlari(s, k[blok[i]]), eski[i]);
         return false;
     }
-    int* bas = baslangic.data();
     int fark = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const _BlokAlanlari a(s, k[blok[i]]);
@@ -357,7 +367,7 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
     for (std::size_t i = 0; i < n; ++i) {
         const _BlokAlanlari a(s, k[blok[i]]);
         fark += _siniflaraEkle(s, a, yeni[i]) + _ogretmenVeOdayaEkle(s, a, yeni[i]);
-        bas[blok[i]] = yeni[i];
+        _baslangiciYaz(s, a, blok[i], yeni[i]);
     }
     kesin += fark + tekrar;
     ayniGun += tekrar;
@@ -394,13 +404,12 @@ inline void Cozucu::gunleriDegistir(const std::vector<int>& hamle, const std::ve
     const int* blok = hamle.data();
     const int* yeni = baslangiclar.data();
     const _Blok* k = bloklar.data();
-    int* bas = baslangic.data();
     int fark = 0;
     dersDamgalari.yeni();
     for (std::size_t i = 0; i < n; ++i) {
         const _BlokAlanlari a(s, k[blok[i]]);
-        fark += _ogretmenVeOdadanCikar(s, a, bas[blok[i]]) + _ogretmenVeOdayaEkle(s, a, yeni[i]);
-        bas[blok[i]] = yeni[i];
+        fark += _ogretmenVeOdadanCikar(s, a, s.baslangic[blok[i]]) + _ogretmenVeOdayaEkle(s, a, yeni[i]);
+        _baslangiciYaz(s, a, blok[i], yeni[i]);
         if (dersDamgalari.ilkMi(a.ders))
             std::swap(s.dersGun[a.ders * gunSayisi + gun.gun1], s.dersGun[a.ders * gunSayisi + gun.gun2]);
     }

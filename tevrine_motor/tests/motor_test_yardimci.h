@@ -180,6 +180,9 @@ inline void tutarliOlmali(const Cozucu& z) {
             for (int h = 0; h < H; ++h)
                 ASSERT_EQ((z.ogretmenMaskesi[t * D + g] >> h) & 1,
                           s.ogretmen[t * S + g * H + h] > 0 ? 1u : 0u);
+    // The class lists' copies of the starts.
+    for (std::size_t e = 0; e < z.sinifBlokListesi.size(); ++e)
+        ASSERT_EQ(z.girdiBaslangici[e], z.baslangic[z.sinifBlokListesi[e]]) << e;
     for (int b = 0; b < z.blokSayisi(); ++b) {
         if (z.baslangic[b] >= 0) {
             ASSERT_EQ(z.cakisiyorMu(b), cakisiyor(z, s, b)) << b;
