@@ -117,8 +117,8 @@ private:
     void yaz(SaatHaritasi& saatler, const std::string& ad, int t, const std::string& metin, const char* tur) {
         auto [yerlesen, yeni] = saatler.emplace(t, metin);
         if (!yeni) {
-            hata(std::string(tur) + " " + ad + ": " + yer(t) + " çakışma (" + yerlesen->second + " / " + metin +
-                 ")");
+            hata(std::string(tur) + " " + ad + ": " + yer(t) + " çakışma (" + yerlesen->second + " / " +
+                 metin + ")");
         }
     }
 

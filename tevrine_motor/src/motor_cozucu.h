@@ -170,7 +170,9 @@ public:
 
     // --- annealing (motor_tavlama.cpp) ---
     AdimSonucu tavlamaAdimi(double sicaklik);
-    double enKucukFark(int oncekiKesin) const;
+    void katilimcilariTopla();
+    double enKucukFark(int kesinFarki) const;
+    bool kesinFarkiniBul(int& kesinFarki);
     void tavlamaTuru(int butceMs);
     void enIyiyiKaydet();
     void enIyiyeDon();
@@ -262,6 +264,10 @@ public:
     // The teachers and classes of the move in hand, each once, in move order.
     std::vector<int> hamleOgretmenleri;
     std::vector<int> hamleSiniflari;
+    // Whether a teacher or room group, or a class, is met twice in the move in hand.
+    bool ogretmenVeyaGrupTekrari = false;
+    bool sinifTekrari = false;
+    _Damgalar grupDamgalari;
     _Damgalar ogretmenDamgalari;
     _Damgalar sinifDamgalari;
     _Damgalar dersDamgalari;
@@ -302,7 +308,6 @@ private:
     void kumeKur(int b);
     void kumeBosalt(int b);
     bool disariTasiyorMu(int b) const;
-    void katilimcilariTopla();
     void istatistigiBaslat();
     void temizlikZamaniniNotEt();
 

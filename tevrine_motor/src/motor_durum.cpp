@@ -98,6 +98,7 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     hamleOgretmenleri.reserve(ogretmenSayisi);
     hamleSiniflari.reserve(sinifSayisi);
     ogretmenDamgalari.boyutla(ogretmenSayisi);
+    grupDamgalari.boyutla(grupSayisi);
     sinifDamgalari.boyutla(sinifSayisi);
     enIyiBaslangic.assign(B, -1);
 }

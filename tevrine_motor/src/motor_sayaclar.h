@@ -4,6 +4,7 @@
 // application of a move. Every update is incremental and touches only the block's own rows.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -371,6 +372,178 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
     }
     kesin += fark + tekrar;
     ayniGun += tekrar;
+    return true;
+}
+
+// How many of a row's L counters from dolu hold at least n blocks: what a block placed there adds to
+// the hard count, with n 1 in a class's or teacher's row and the capacity in a room group's.
+[[gnu::always_inline]] inline int _eklemeFarki(const std::int16_t* dolu, std::uint64_t seritler, int L,
+                                               int n) {
+    if (seritler != 0 && n >= 1 && n < 0x7FFF)
+        return _seritSay(_asanSeritler(_dortSayac(dolu), n - 1) & seritler);
+    int fark = 0;
+    for (int i = 0; i < L; ++i) fark += dolu[i] >= n;
+    return fark;
+}
+
+// How many hold more than n: what the hard count loses when a block there leaves.
+[[gnu::always_inline]] inline int _cikarmaFarki(const std::int16_t* dolu, std::uint64_t seritler, int L,
+                                                int n) {
+    if (seritler != 0 && n >= 0 && n < 0x7FFF)
+        return _seritSay(_asanSeritler(_dortSayac(dolu), n) & seritler);
+    int fark = 0;
+    for (int i = 0; i < L; ++i) fark += dolu[i] > n;
+    return fark;
+}
+
+// The change of the hard count when a block's rows leave eski for yeni, read off the counters:
+// exact where no other part of the move meets these rows at these hours and the two starts'
+// hours do not overlap.
+[[gnu::always_inline]] inline int _ogretmenVeOdaFarki(const _Satirlar& s, const _BlokAlanlari& k, int eski,
+                                                      int yeni) {
+    int fark = 0;
+    for (int i = 0; i < k.ogretmenSayisi; ++i) {
+        const std::int16_t* satir = s.ogretmen + k.ogretmenler[i] * s.hucreSayisi;
+        fark += _eklemeFarki(satir + yeni, k.seritler, k.uzunluk, 1) -
+                _cikarmaFarki(satir + eski, k.seritler, k.uzunluk, 1);
+    }
+    if (k.grup >= 0) {
+        const std::int16_t* satir = s.oda + k.grup * s.hucreSayisi;
+        const int n = s.kapasite[k.grup];
+        fark += _eklemeFarki(satir + yeni, k.seritler, k.uzunluk, n) -
+                _cikarmaFarki(satir + eski, k.seritler, k.uzunluk, n);
+    }
+    return fark;
+}
+
+[[gnu::always_inline]] inline int _sinifFarki(const _Satirlar& s, const _BlokAlanlari& k, int eski,
+                                              int yeni) {
+    int fark = 0;
+    for (int i = 0; i < k.sinifSayisi; ++i) {
+        const std::int16_t* satir = s.sinif + k.siniflar[i] * s.hucreSayisi;
+        fark += _eklemeFarki(satir + yeni, k.seritler, k.uzunluk, 1) -
+                _cikarmaFarki(satir + eski, k.seritler, k.uzunluk, 1);
+    }
+    return fark;
+}
+
+// One block-hour more or less in each of a row's L counters, counts only: the hard count rises by
+// the hours that held at least n blocks before, or falls by those that still hold n.
+[[gnu::always_inline]] inline int _sayacEkle(std::int16_t* dolu, std::uint64_t seritler, int L, int n) {
+    if (seritler != 0 && n >= 1 && n < 0x7FFF) {
+        const std::uint64_t w = _dortSayac(dolu);
+        _dortSayacYaz(dolu, w + seritler);
+        return _seritSay(_asanSeritler(w, n - 1) & seritler);
+    }
+    int fark = 0;
+    for (int i = 0; i < L; ++i) fark += dolu[i]++ >= n;
+    return fark;
+}
+
+[[gnu::always_inline]] inline int _sayacCikar(std::int16_t* dolu, std::uint64_t seritler, int L, int n) {
+    if (seritler != 0 && n >= 1 && n < 0x7FFF) {
+        const std::uint64_t w = _dortSayac(dolu) - seritler;
+        _dortSayacYaz(dolu, w);
+        return -_seritSay(_asanSeritler(w, n - 1) & seritler);
+    }
+    int fark = 0;
+    for (int i = 0; i < L; ++i) fark -= --dolu[i] >= n;
+    return fark;
+}
+
+// Undoes either, with no count.
+[[gnu::always_inline]] inline void _sayacGeriAl(std::int16_t* dolu, std::uint64_t seritler, int L, int adim) {
+    if (seritler != 0) {
+        _dortSayacYaz(dolu, _dortSayac(dolu) + (adim > 0 ? seritler : 0 - seritler));
+        return;
+    }
+    for (int i = 0; i < L; ++i) dolu[i] = static_cast<std::int16_t>(dolu[i] + adim);
+}
+
+// The block's class, teacher and room rows at a start, counts only; `adim` +1 places, -1 removes.
+[[gnu::always_inline]] inline int _satirlariDene(const _Satirlar& s, const _BlokAlanlari& k, int hucre,
+                                                 int adim, bool siniflarDa) {
+    int fark = 0;
+    const auto satir = [&](std::int16_t* dolu, int n) {
+        fark += adim > 0 ? _sayacEkle(dolu, k.seritler, k.uzunluk, n)
+                         : _sayacCikar(dolu, k.seritler, k.uzunluk, n);
+    };
+    if (siniflarDa)
+        for (int i = 0; i < k.sinifSayisi; ++i) satir(s.sinif + k.siniflar[i] * s.hucreSayisi + hucre, 1);
+    for (int i = 0; i < k.ogretmenSayisi; ++i)
+        satir(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi + hucre, 1);
+    if (k.grup >= 0) satir(s.oda + k.grup * s.hucreSayisi + hucre, s.kapasite[k.grup]);
+    return fark;
+}
+
+[[gnu::always_inline]] inline void _satirlariGeriAl(const _Satirlar& s, const _BlokAlanlari& k, int hucre,
+                                                    int adim, bool siniflarDa) {
+    if (siniflarDa)
+        for (int i = 0; i < k.sinifSayisi; ++i)
+            _sayacGeriAl(s.sinif + k.siniflar[i] * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
+    for (int i = 0; i < k.ogretmenSayisi; ++i)
+        _sayacGeriAl(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
+    if (k.grup >= 0) _sayacGeriAl(s.oda + k.grup * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
+}
+
+// The move in hand's change of the hard count, told without performing it: false where it would put
+// a further block of a lesson on a day, as ayniGunArtmadanUygula would find. A day move leaves its
+// classes' and lessons' counts as they were, and where no teacher or room group serves two of its
+// blocks, and for a move of one block to hours apart from its own, no two updates meet: the
+// counters are only read. Otherwise the move is tried on the counts alone and taken back. Needs the
+// move's repeats from katilimcilariTopla.
+inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
+    const _Satirlar s = satirlar();
+    const std::size_t n = hamleBloklari.size();
+    const int* blok = hamleBloklari.data();
+    const int* yeni = hamleHedefleri.data();
+    const int* eski = hamleEskileri.data();
+    const _Blok* bl = bloklar.data();
+    const bool gunDegisimi = hamleGunDegisimi.kaynak >= 0;
+    if (gunDegisimi && !ogretmenVeyaGrupTekrari) {
+        int fark = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            fark += _ogretmenVeOdaFarki(s, _BlokAlanlari(s, bl[blok[i]]), eski[i], yeni[i]);
+        kesinFarki = fark;
+        return true;
+    }
+    if (n == 1 && !ogretmenVeyaGrupTekrari && !sinifTekrari) {
+        const _BlokAlanlari k(s, bl[blok[0]]);
+        const int eskiGun = hucreGunu[eski[0]];
+        const int yeniGun = hucreGunu[yeni[0]];
+        if (eskiGun != yeniGun || std::abs(eski[0] - yeni[0]) >= k.uzunluk) {
+            int tekrar = 0;
+            if (eskiGun != yeniGun) {
+                const std::int16_t* gunSay = s.dersGun + k.ders * gunSayisi;
+                tekrar = (gunSay[yeniGun] >= 1) - (gunSay[eskiGun] >= 2);
+                if (tekrar > 0) return false;
+            }
+            kesinFarki =
+                tekrar + _sinifFarki(s, k, eski[0], yeni[0]) + _ogretmenVeOdaFarki(s, k, eski[0], yeni[0]);
+            return true;
+        }
+    }
+    int tekrar = 0;
+    if (!gunDegisimi) {
+        for (std::size_t i = 0; i < n; ++i)
+            tekrar -= _dersGunundenCikar(s, _BlokAlanlari(s, bl[blok[i]]), eski[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            tekrar += _dersGununeEkle(s, _BlokAlanlari(s, bl[blok[i]]), yeni[i]);
+        for (std::size_t i = 0; i < n; ++i) _dersGunundenCikar(s, _BlokAlanlari(s, bl[blok[i]]), yeni[i]);
+        for (std::size_t i = 0; i < n; ++i) _dersGununeEkle(s, _BlokAlanlari(s, bl[blok[i]]), eski[i]);
+        if (tekrar > 0) return false;
+    }
+    int fark = tekrar;
+    for (std::size_t i = 0; i < n; ++i)
+        fark += _satirlariDene(s, _BlokAlanlari(s, bl[blok[i]]), eski[i], -1, !gunDegisimi);
+    for (std::size_t i = 0; i < n; ++i)
+        fark += _satirlariDene(s, _BlokAlanlari(s, bl[blok[i]]), yeni[i], +1, !gunDegisimi);
+    for (std::size_t i = 0; i < n; ++i) {
+        const _BlokAlanlari k(s, bl[blok[i]]);
+        _satirlariGeriAl(s, k, eski[i], -1, !gunDegisimi);
+        _satirlariGeriAl(s, k, yeni[i], +1, !gunDegisimi);
+    }
+    kesinFarki = fark;
     return true;
 }
 

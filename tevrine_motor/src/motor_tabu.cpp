@@ -46,11 +46,12 @@ void Cozucu::tabuOnarim(int sinir, std::int64_t sonZaman) {
     if (onarimEnIyiKesin < kesin) baslangiclaraYerlestir(onarimEnIyi);
 }
 
+// The move's change is told without performing it.
 void Cozucu::dene(int iterasyon) {
-    const int h0 = kesin;
-    if (!ayniGunArtmadanUygula()) return;
-    const int h1 = kesin;
-    hamleUygula(hamleEskileri);
+    katilimcilariTopla();
+    int fark = 0;
+    if (!kesinFarkiniBul(fark)) return;
+    const int h1 = kesin + fark;
     for (std::size_t k = 0; k < hamleBloklari.size(); ++k) {
         const std::size_t yer = static_cast<std::size_t>(hamleBloklari[k]) * hucreSayisi + hamleHedefleri[k];
         if (tabuTablosu[yer] > iterasyon) {
@@ -58,7 +59,6 @@ void Cozucu::dene(int iterasyon) {
             return;
         }
     }
-    const int fark = h1 - h0;
     if (fark > adayDegisimi) return;
     if (fark == adayDegisimi) {
         ++adayBerabere;

@@ -22,16 +22,32 @@ void Cozucu::katilimcilariTopla() {
     hamleSiniflari.clear();
     ogretmenDamgalari.yeni();
     sinifDamgalari.yeni();
+    grupDamgalari.yeni();
+    bool ogretmenVeyaGrup = false;
+    bool sinif = false;
     for (int b : hamleBloklari) {
         const _Blok& k = bloklar[b];
-        for (int t : ogretmenleri(k))
-            if (ogretmenDamgalari.ilkMi(t)) hamleOgretmenleri.push_back(t);
-        for (int c : siniflari(k))
-            if (sinifDamgalari.ilkMi(c)) hamleSiniflari.push_back(c);
+        for (int t : ogretmenleri(k)) {
+            if (ogretmenDamgalari.ilkMi(t))
+                hamleOgretmenleri.push_back(t);
+            else
+                ogretmenVeyaGrup = true;
+        }
+        for (int c : siniflari(k)) {
+            if (sinifDamgalari.ilkMi(c))
+                hamleSiniflari.push_back(c);
+            else
+                sinif = true;
+        }
+        if (k.grup >= 0 && !grupDamgalari.ilkMi(k.grup)) ogretmenVeyaGrup = true;
     }
+    ogretmenVeyaGrupTekrari = ogretmenVeyaGrup;
+    sinifTekrari = sinif;
 }
 
-// One iteration without the clock: pick a block, build and try a move, keep or undo it.
+// One iteration without the clock: pick a block, build and try a move, keep or undo it. The move's
+// change of the hard count is found before it is performed, so a move rejected on that alone is
+// never performed; the draws and the outcome are those of performing it.
 AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
     const int B = blokSayisi();
     int b = rastgele.tamsayi(B);
@@ -47,20 +63,18 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
     if (!var) return AdimSonucu::hamleYok;
 
     const double oncekiMaliyet = maliyet();
-    const int oncekiKesin = kesin;
-    if (!ayniGunArtmadanUygula()) return AdimSonucu::ayniGunArtti;
     katilimcilariTopla();
+    int kesinFarki = 0;
+    if (!kesinFarkiniBul(kesinFarki)) return AdimSonucu::ayniGunArtti;
     // When even the smallest possible change is positive the acceptance draw is due anyway, and
-    // when it rejects that smallest change the preference scores need not be recomputed.
+    // when it rejects that smallest change the move is not even performed.
     std::optional<double> u;
-    const double altSinir = enKucukFark(oncekiKesin);
+    const double altSinir = enKucukFark(kesinFarki);
     if (altSinir > _sabit::farkPayi) {
         u = rastgele.sonraki();
-        if (reddedilir(*u, (altSinir - _sabit::farkPayi) / sicaklik)) {
-            hamleUygula(hamleEskileri);
-            return AdimSonucu::red;
-        }
+        if (reddedilir(*u, (altSinir - _sabit::farkPayi) / sicaklik)) return AdimSonucu::red;
     }
+    ayniGunArtmadanUygula();
     tercihYenile(hamleOgretmenleri, hamleSiniflari);
     const double fark = maliyet() - oncekiMaliyet;
     if (fark > 0 && reddedilir(u ? *u : rastgele.sonraki(), fark / sicaklik)) {
@@ -73,12 +87,12 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
 
 // A lower bound of the cost change of the applied move: scores are never negative, so the
 // preference total falls at most by the present scores of the touched teachers and classes.
-double Cozucu::enKucukFark(int oncekiKesin) const {
-    if (kesin <= oncekiKesin) return 0;
+double Cozucu::enKucukFark(int kesinFarki) const {
+    if (kesinFarki <= 0) return 0;
     std::int64_t dusus = 0;
     for (int t : hamleOgretmenleri) dusus += ogretmenPuanlari[t];
     for (int c : hamleSiniflari) dusus += sinifPuanlari[c];
-    return double(_sabit::kesin) * (kesin - oncekiKesin) - carpan * double(dusus);
+    return double(_sabit::kesin) * kesinFarki - carpan * double(dusus);
 }
 
 void Cozucu::tavlamaTuru(int butceMs) {

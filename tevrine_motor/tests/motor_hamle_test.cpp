@@ -216,7 +216,19 @@ void rastgeleHamleYuru(const OkulVerisi& v, int adimSayisi) {
             ASSERT_EQ(z.hamleEskileri[i], z.baslangic[z.hamleBloklari[i]]);
         }
         const Cozucu once = z;
+        z.katilimcilariTopla();
+        int kesinFarki = 0;
+        const bool ayniGunArtmaz = z.kesinFarkiniBul(kesinFarki);
+        // Telling the change leaves the state as it was, and it is what performing the move does.
+        ASSERT_EQ(z.sinifDolu, once.sinifDolu);
+        ASSERT_EQ(z.ogretmenDolu, once.ogretmenDolu);
+        ASSERT_EQ(z.odaDolu, once.odaDolu);
+        ASSERT_EQ(z.dersGunSayisi, once.dersGunSayisi);
         z.hamleUygula(z.hamleHedefleri);
+        ASSERT_EQ(ayniGunArtmaz, z.ayniGun <= once.ayniGun);
+        if (ayniGunArtmaz) {
+            ASSERT_EQ(z.kesin - once.kesin, kesinFarki);
+        }
         for (std::size_t i = 0; i < z.hamleBloklari.size(); ++i)
             ASSERT_EQ(z.baslangic[z.hamleBloklari[i]], z.hamleHedefleri[i]);
         if (n % 7 == 0) {
