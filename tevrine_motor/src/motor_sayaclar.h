@@ -170,55 +170,54 @@ struct _BlokAlanlari {
 
 // The updates of one block's rows at its start; each returns the change of the hard count. Inlined
 // always: a move updates a few rows each, and the calls would cost more than the updates.
-[[gnu::always_inline]] inline int _siniflaraEkle(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+// `satirlar` names the block's rows of one kind, its classes or its teachers, with their day masks.
+[[gnu::always_inline]] inline int _satirlaraEkle(const _Satirlar& s, std::int16_t* dolu, std::uint64_t* maske,
+                                                 const int* satirlar, int say, const _BlokAlanlari& k,
+                                                 int hucre) {
     const std::uint64_t dizi = k.saatDizisi << s.hucreSaati[hucre];
     const int gun = s.hucreGunu[hucre];
     int fark = 0;
-    for (int i = 0; i < k.sinifSayisi; ++i) {
-        const int c = k.siniflar[i];
-        fark += _arttir(s.sinif + c * s.hucreSayisi + hucre, s.asim + hucre, k);
-        s.sinifMaskesi[c * s.gunSayisi + gun] |= dizi;
+    for (int i = 0; i < say; ++i) {
+        const int r = satirlar[i];
+        fark += _arttir(dolu + r * s.hucreSayisi + hucre, s.asim + hucre, k);
+        maske[r * s.gunSayisi + gun] |= dizi;
     }
     return fark;
 }
 
-[[gnu::always_inline]] inline int _ogretmenVeOdayaEkle(const _Satirlar& s, const _BlokAlanlari& k,
-                                                       int hucre) {
-    const std::uint64_t dizi = k.saatDizisi << s.hucreSaati[hucre];
+[[gnu::always_inline]] inline int _satirlardanCikar(const _Satirlar& s, std::int16_t* dolu,
+                                                    std::uint64_t* maske, const int* satirlar, int say,
+                                                    const _BlokAlanlari& k, int hucre) {
+    const int saat = s.hucreSaati[hucre];
     const int gun = s.hucreGunu[hucre];
     int fark = 0;
-    for (int i = 0; i < k.ogretmenSayisi; ++i) {
-        const int t = k.ogretmenler[i];
-        fark += _arttir(s.ogretmen + t * s.hucreSayisi + hucre, s.asim + hucre, k);
-        s.ogretmenMaskesi[t * s.gunSayisi + gun] |= dizi;
+    for (int i = 0; i < say; ++i) {
+        const int r = satirlar[i];
+        const std::uint64_t bosalan = _azalt(dolu + r * s.hucreSayisi + hucre, s.asim + hucre, k, fark);
+        maske[r * s.gunSayisi + gun] &= ~(bosalan << saat);
     }
+    return fark;
+}
+
+[[gnu::always_inline]] inline int _siniflaraEkle(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    return _satirlaraEkle(s, s.sinif, s.sinifMaskesi, k.siniflar, k.sinifSayisi, k, hucre);
+}
+
+[[gnu::always_inline]] inline int _ogretmenVeOdayaEkle(const _Satirlar& s, const _BlokAlanlari& k,
+                                                       int hucre) {
+    int fark = _satirlaraEkle(s, s.ogretmen, s.ogretmenMaskesi, k.ogretmenler, k.ogretmenSayisi, k, hucre);
     if (k.grup >= 0)
         fark += _odayaEkle(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
     return fark;
 }
 
 [[gnu::always_inline]] inline int _siniflardanCikar(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
-    const int saat = s.hucreSaati[hucre];
-    const int gun = s.hucreGunu[hucre];
-    int fark = 0;
-    for (int i = 0; i < k.sinifSayisi; ++i) {
-        const int c = k.siniflar[i];
-        const std::uint64_t bosalan = _azalt(s.sinif + c * s.hucreSayisi + hucre, s.asim + hucre, k, fark);
-        s.sinifMaskesi[c * s.gunSayisi + gun] &= ~(bosalan << saat);
-    }
-    return fark;
+    return _satirlardanCikar(s, s.sinif, s.sinifMaskesi, k.siniflar, k.sinifSayisi, k, hucre);
 }
 
 [[gnu::always_inline]] inline int _ogretmenVeOdadanCikar(const _Satirlar& s, const _BlokAlanlari& k,
                                                          int hucre) {
-    const int saat = s.hucreSaati[hucre];
-    const int gun = s.hucreGunu[hucre];
-    int fark = 0;
-    for (int i = 0; i < k.ogretmenSayisi; ++i) {
-        const int t = k.ogretmenler[i];
-        const std::uint64_t bosalan = _azalt(s.ogretmen + t * s.hucreSayisi + hucre, s.asim + hucre, k, fark);
-        s.ogretmenMaskesi[t * s.gunSayisi + gun] &= ~(bosalan << saat);
-    }
+    int fark = _satirlardanCikar(s, s.ogretmen, s.ogretmenMaskesi, k.ogretmenler, k.ogretmenSayisi, k, hucre);
     if (k.grup >= 0)
         fark += _odadanCikar(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
     return fark;
@@ -336,6 +335,19 @@ inline void Cozucu::uygula(const std::vector<int>& hamle, const std::vector<int>
     ayniGun += tekrar;
 }
 
+// Moves the blocks' lessons from the days of their starts in `kaynak` to those in `hedef`; returns
+// how many more blocks now repeat a lesson on a day.
+[[gnu::always_inline]] inline int _dersGunleriniTasi(const _Satirlar& s, const _Blok* bloklar,
+                                                     const int* blok, std::size_t n, const int* kaynak,
+                                                     const int* hedef) {
+    int tekrar = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        tekrar -= _dersGunundenCikar(s, _BlokAlanlari(s, bloklar[blok[i]]), kaynak[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        tekrar += _dersGununeEkle(s, _BlokAlanlari(s, bloklar[blok[i]]), hedef[i]);
+    return tekrar;
+}
+
 // Performs the move in hand, its lessons' day counters first: a move that puts a further block of
 // a lesson on one of its days is undone there, before any class or teacher row is touched, and
 // false is returned. Either way the counters end as hamleUygula would leave them.
@@ -351,13 +363,9 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
     const int* yeni = hamleHedefleri.data();
     const int* eski = hamleEskileri.data();
     const _Blok* k = bloklar.data();
-    int tekrar = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        tekrar -= _dersGunundenCikar(s, _BlokAlanlari(s, k[blok[i]]), eski[i]);
-    for (std::size_t i = 0; i < n; ++i) tekrar += _dersGununeEkle(s, _BlokAlanlari(s, k[blok[i]]), yeni[i]);
+    const int tekrar = _dersGunleriniTasi(s, k, blok, n, eski, yeni);
     if (tekrar > 0) {
-        for (std::size_t i = 0; i < n; ++i) _dersGunundenCikar(s, _BlokAlanlari(s, k[blok[i]]), yeni[i]);
-        for (std::size_t i = 0; i < n; ++i) _dersGununeEkle(s, _BlokAlanlari(s, k[blok[i]]), eski[i]);
+        _dersGunleriniTasi(s, k, blok, n, yeni, eski);
         return false;
     }
     int fark = 0;
@@ -396,34 +404,29 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
     return fark;
 }
 
-// The change of the hard count when a block's rows leave eski for yeni, read off the counters:
-// exact where no other part of the move meets these rows at these hours and the two starts'
-// hours do not overlap.
+// The change of the hard count when a block leaves eski for yeni in a row, read off the counters:
+// exact where no other part of the move meets the row at these hours and the two starts' hours do
+// not overlap.
+[[gnu::always_inline]] inline int _satirFarki(const std::int16_t* satir, const _BlokAlanlari& k, int eski,
+                                              int yeni, int n) {
+    return _eklemeFarki(satir + yeni, k.seritler, k.uzunluk, n) -
+           _cikarmaFarki(satir + eski, k.seritler, k.uzunluk, n);
+}
+
 [[gnu::always_inline]] inline int _ogretmenVeOdaFarki(const _Satirlar& s, const _BlokAlanlari& k, int eski,
                                                       int yeni) {
     int fark = 0;
-    for (int i = 0; i < k.ogretmenSayisi; ++i) {
-        const std::int16_t* satir = s.ogretmen + k.ogretmenler[i] * s.hucreSayisi;
-        fark += _eklemeFarki(satir + yeni, k.seritler, k.uzunluk, 1) -
-                _cikarmaFarki(satir + eski, k.seritler, k.uzunluk, 1);
-    }
-    if (k.grup >= 0) {
-        const std::int16_t* satir = s.oda + k.grup * s.hucreSayisi;
-        const int n = s.kapasite[k.grup];
-        fark += _eklemeFarki(satir + yeni, k.seritler, k.uzunluk, n) -
-                _cikarmaFarki(satir + eski, k.seritler, k.uzunluk, n);
-    }
+    for (int i = 0; i < k.ogretmenSayisi; ++i)
+        fark += _satirFarki(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi, k, eski, yeni, 1);
+    if (k.grup >= 0) fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski, yeni, s.kapasite[k.grup]);
     return fark;
 }
 
 [[gnu::always_inline]] inline int _sinifFarki(const _Satirlar& s, const _BlokAlanlari& k, int eski,
                                               int yeni) {
     int fark = 0;
-    for (int i = 0; i < k.sinifSayisi; ++i) {
-        const std::int16_t* satir = s.sinif + k.siniflar[i] * s.hucreSayisi;
-        fark += _eklemeFarki(satir + yeni, k.seritler, k.uzunluk, 1) -
-                _cikarmaFarki(satir + eski, k.seritler, k.uzunluk, 1);
-    }
+    for (int i = 0; i < k.sinifSayisi; ++i)
+        fark += _satirFarki(s.sinif + k.siniflar[i] * s.hucreSayisi, k, eski, yeni, 1);
     return fark;
 }
 
@@ -525,12 +528,8 @@ inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
     }
     int tekrar = 0;
     if (!gunDegisimi) {
-        for (std::size_t i = 0; i < n; ++i)
-            tekrar -= _dersGunundenCikar(s, _BlokAlanlari(s, bl[blok[i]]), eski[i]);
-        for (std::size_t i = 0; i < n; ++i)
-            tekrar += _dersGununeEkle(s, _BlokAlanlari(s, bl[blok[i]]), yeni[i]);
-        for (std::size_t i = 0; i < n; ++i) _dersGunundenCikar(s, _BlokAlanlari(s, bl[blok[i]]), yeni[i]);
-        for (std::size_t i = 0; i < n; ++i) _dersGununeEkle(s, _BlokAlanlari(s, bl[blok[i]]), eski[i]);
+        tekrar = _dersGunleriniTasi(s, bl, blok, n, eski, yeni);
+        _dersGunleriniTasi(s, bl, blok, n, yeni, eski);
         if (tekrar > 0) return false;
     }
     int fark = tekrar;
