@@ -173,6 +173,7 @@ public:
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
     bool kesinFarkiniBul(int& kesinFarki);
+    bool pencereSinifFarki(int& fark) const;
     void tavlamaTuru(int butceMs);
     void enIyiyiKaydet();
     void enIyiyeDon();

@@ -430,6 +430,35 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
     return fark;
 }
 
+// The hard violations of a row's counters in the lanes that hold them: their sum less the lanes in use.
+inline int _seritAsimToplami(std::uint64_t w, std::uint64_t seritler) {
+    return static_cast<int>((w * _sayacBirleri) >> 48) - _seritSay(_doluSeritler(w) & seritler);
+}
+
+// A window move of a block of one class and up to four hours, first in the move: every block of
+// that class in the window moves into the hours the block leaves, so the class's row holds there
+// what it held, less the block, plus all the window held, and in the window the block alone. Where
+// each block of the move has that class alone, its change is told from the two words; false
+// otherwise.
+inline bool Cozucu::pencereSinifFarki(int& fark) const {
+    const std::size_t n = hamleBloklari.size();
+    const _Blok& k = bloklar[hamleBloklari[0]];
+    if (n < 2 || k.seritler == 0 || k.siniflar.say != 1) return false;
+    const int c = sinifListesi[k.siniflar.bas];
+    for (std::size_t i = 1; i < n; ++i) {
+        const _Blok& o = bloklar[hamleBloklari[i]];
+        if (o.siniflar.say != 1 || sinifListesi[o.siniflar.bas] != c) return false;
+    }
+    const std::int16_t* satir = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi];
+    const std::uint64_t seritler = k.seritler * 0xFFFF;
+    const std::uint64_t eskiSaatler = _dortSayac(satir + hamleEskileri[0]) & seritler;
+    const std::uint64_t pencere = _dortSayac(satir + hamleHedefleri[0]) & seritler;
+    const std::uint64_t sonra = eskiSaatler - k.seritler + pencere;
+    fark = _seritAsimToplami(sonra, k.seritler) - _seritAsimToplami(eskiSaatler, k.seritler) -
+           _seritAsimToplami(pencere, k.seritler);
+    return true;
+}
+
 // One block-hour more or less in each of a row's L counters, counts only: the hard count rises by
 // the hours that held at least n blocks before, or falls by those that still hold n.
 [[gnu::always_inline]] inline int _sayacEkle(std::int16_t* dolu, std::uint64_t seritler, int L, int n) {
@@ -531,6 +560,14 @@ inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
         tekrar = _dersGunleriniTasi(s, bl, blok, n, eski, yeni);
         _dersGunleriniTasi(s, bl, blok, n, yeni, eski);
         if (tekrar > 0) return false;
+    }
+    int sinifFarki = 0;
+    if (!gunDegisimi && !ogretmenVeyaGrupTekrari && pencereSinifFarki(sinifFarki)) {
+        int fark = tekrar + sinifFarki;
+        for (std::size_t i = 0; i < n; ++i)
+            fark += _ogretmenVeOdaFarki(s, _BlokAlanlari(s, bl[blok[i]]), eski[i], yeni[i]);
+        kesinFarki = fark;
+        return true;
     }
     int fark = tekrar;
     for (std::size_t i = 0; i < n; ++i)
