@@ -227,6 +227,8 @@ public:
     // girdiBasi, its entry in that class's list.
     std::vector<int> girdiBaslangici;
     std::vector<int> girdiUzunlugu;
+    // Per entry, 1 where the block has no class but the list's: it may move along with that class.
+    std::vector<std::uint8_t> girdiTekSinifla;
     std::vector<int> blokGirdileri;
 
     // Class x slot and teacher x slot, with three spare counters at the end so that four

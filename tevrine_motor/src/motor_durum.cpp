@@ -194,6 +194,11 @@ void Cozucu::sinifBloklariniKur() {
     }
     girdiBaslangici.assign(sinifBlokListesi.size(), -1);
     girdiUzunlugu.resize(sinifBlokListesi.size());
+    girdiTekSinifla.assign(sinifBlokListesi.size(), 1);
+    for (int c = 0; c < sinifSayisi; ++c)
+        for (int e = sinifBlokBasi[c]; e < sinifBlokBasi[c + 1]; ++e)
+            for (int c2 : siniflari(bloklar[sinifBlokListesi[e]]))
+                if (c2 != c) girdiTekSinifla[e] = 0;
     for (std::size_t e = 0; e < sinifBlokListesi.size(); ++e)
         girdiUzunlugu[e] = bloklar[sinifBlokListesi[e]].uzunluk;
 }

@@ -47,9 +47,10 @@ bool Cozucu::pencereHamlesi(int b, int hedef) {
     if (hedef == -1) hedef = adaylari(k)[rastgele.tamsayi(k.adaylar.say)];
     if (hedef == s) return false;
     if (hucreGunu[hedef] == hucreGunu[s] && std::abs(s - hedef) < L) return false;
+    hamleEkle(b, hedef);
+    if (k.siniflar.say == 1) return pencereIcindekileriTasiTekSinif(b, hedef);
     blokDamgalari.yeni();
     blokDamgalari.koy(b);
-    hamleEkle(b, hedef);
     kumeKur(b);
     const bool oldu = pencereIcindekileriTasi(b, hedef);
     kumeBosalt(b);
@@ -59,7 +60,6 @@ bool Cozucu::pencereHamlesi(int b, int hedef) {
 // The blocks of b's classes inside the target window move into the window b leaves.
 bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
     const _Blok& k = bloklar[b];
-    if (k.siniflar.say == 1) return pencereIcindekileriTasiTekSinif(b, hedef);
     const int kayma = baslangic[b] - hedef;
     const int hedefSonu = hedef + k.uzunluk;
     for (int c : siniflari(k)) {
@@ -80,7 +80,8 @@ bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
 // The same scan for a block of one class: its class lists each block once, and b itself lies
 // outside the target window, so no block needs a stamp. The blocks that overlap the window are
 // gathered first, in list order, from the list's own copy of the starts, then tested in that
-// order. Where the class is free throughout the window, no block can overlap it.
+// order. Where the class is free throughout the window, no block can overlap it. A block moves
+// along only where it has no other class, so no class needs a mark either.
 bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
     const _Blok& k = bloklar[b];
     const int c = sinifListesi[k.siniflar.bas];
@@ -102,7 +103,7 @@ bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
         const int e = aday[j];
         if (bas[e] < hedef || bas[e] + uzunluk[e] > hedefSonu) return false;
         const int C = sinifBlokListesi[e];
-        if (!tasinabilir(C, bas[e] + kayma)) return false;
+        if (!girdiTekSinifla[e] || !izinliMi(C, bas[e] + kayma)) return false;
         hamleEkle(C, bas[e] + kayma);
     }
     return true;
@@ -128,7 +129,7 @@ bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
         const int e = aday[j];
         const int yeni = gunu[bas[e]] == d ? bas[e] + kayma : bas[e] - kayma;
         const int C = sinifBlokListesi[e];
-        if (!tasinabilir(C, yeni)) return false;
+        if (!girdiTekSinifla[e] || !izinliMi(C, yeni)) return false;
         hamleEkle(C, yeni);
     }
     return true;
@@ -143,10 +144,7 @@ bool Cozucu::gunHamlesi(int b, int gun) {
     // In a one-day week the drawn day lies outside the week.
     if (gun == d || gun < 0 || gun >= gunSayisi) return false;
     if (bloklar[b].siniflar.say == 1) {
-        kumeKur(b);
-        const bool tekOldu = gunHamlesiTekSinif(b, d, gun);
-        kumeBosalt(b);
-        if (!tekOldu || hamleBloklari.empty()) return false;
+        if (!gunHamlesiTekSinif(b, d, gun) || hamleBloklari.empty()) return false;
         hamleGunDegisimi = {b, d, gun};
         return true;
     }
