@@ -71,12 +71,15 @@ struct _Blok {
 class _Damgalar {
 public:
     void boyutla(std::size_t n) { damga.assign(n, 0); }
-    void yeni() {
+    // Starts a new use; returns its stamp, to be set and compared through veri().
+    std::uint32_t yeni() {
         if (++sayac == 0) {
             std::fill(damga.begin(), damga.end(), 0);
             sayac = 1;
         }
+        return sayac;
     }
+    std::uint32_t* veri() { return damga.data(); }
     bool varMi(int i) const { return damga[i] == sayac; }
     void koy(int i) { damga[i] = sayac; }
     // Marks i and tells whether it was unmarked.
@@ -164,7 +167,7 @@ public:
     int ogretmenPuani(int t) const;
     int sinifPuani(int c) const;
     void tercihleriHesapla();
-    void tercihYenile(const std::vector<int>& ogretmenKumesi, const std::vector<int>& sinifKumesi);
+    void tercihYenile(std::span<const int> ogretmenKumesi, std::span<const int> sinifKumesi);
     void tercihGeriAl();
     double maliyet() const { return double(_sabit::kesin) * kesin + carpan * double(tercihToplami); }
 
@@ -264,9 +267,12 @@ public:
     int evre = 1;
     std::vector<std::pair<int, int>> geriOgretmenler;
     std::vector<std::pair<int, int>> geriSiniflar;
-    // The teachers and classes of the move in hand, each once, in move order.
+    // The teachers and classes of the move in hand, each once, in move order: the first
+    // hamleOgretmenSayisi and hamleSinifSayisi entries, room for all.
     std::vector<int> hamleOgretmenleri;
     std::vector<int> hamleSiniflari;
+    int hamleOgretmenSayisi = 0;
+    int hamleSinifSayisi = 0;
     // Whether a teacher or room group, or a class, is met twice in the move in hand.
     bool ogretmenVeyaGrupTekrari = false;
     bool sinifTekrari = false;

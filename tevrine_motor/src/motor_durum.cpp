@@ -95,8 +95,8 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     sinifPuanlari.assign(sinifSayisi, 0);
     geriOgretmenler.reserve(ogretmenSayisi);
     geriSiniflar.reserve(sinifSayisi);
-    hamleOgretmenleri.reserve(ogretmenSayisi);
-    hamleSiniflari.reserve(sinifSayisi);
+    hamleOgretmenleri.assign(ogretmenSayisi, 0);
+    hamleSiniflari.assign(sinifSayisi, 0);
     ogretmenDamgalari.boyutla(ogretmenSayisi);
     grupDamgalari.boyutla(grupSayisi);
     sinifDamgalari.boyutla(sinifSayisi);

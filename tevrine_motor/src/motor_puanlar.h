@@ -3,6 +3,7 @@
 // Preference scores read from the day masks: one step per day instead of one per hour.
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "motor_cozucu.h"
@@ -49,8 +50,7 @@ inline int Cozucu::sinifPuani(int c) const {
     return puan;
 }
 
-inline void Cozucu::tercihYenile(const std::vector<int>& ogretmenKumesi,
-                                 const std::vector<int>& sinifKumesi) {
+inline void Cozucu::tercihYenile(std::span<const int> ogretmenKumesi, std::span<const int> sinifKumesi) {
     geriOgretmenler.clear();
     geriSiniflar.clear();
     for (int t : ogretmenKumesi) {

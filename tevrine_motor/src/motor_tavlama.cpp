@@ -17,30 +17,43 @@ bool reddedilir(double u, double x) {
 
 }  // namespace
 
+// Through raw stamps and lists: the compiler would read the members again after every store.
 void Cozucu::katilimcilariTopla() {
-    hamleOgretmenleri.clear();
-    hamleSiniflari.clear();
-    ogretmenDamgalari.yeni();
-    sinifDamgalari.yeni();
-    grupDamgalari.yeni();
+    const std::uint32_t ogretmenDamgasi = ogretmenDamgalari.yeni();
+    const std::uint32_t sinifDamgasi = sinifDamgalari.yeni();
+    const std::uint32_t grupDamgasi = grupDamgalari.yeni();
+    std::uint32_t* ogretmenDamga = ogretmenDamgalari.veri();
+    std::uint32_t* sinifDamga = sinifDamgalari.veri();
+    std::uint32_t* grupDamga = grupDamgalari.veri();
+    int* ogretmenler = hamleOgretmenleri.data();
+    int* siniflar = hamleSiniflari.data();
+    const int* ogretmenListe = ogretmenListesi.data();
+    const int* sinifListe = sinifListesi.data();
+    int ogretmenSay = 0;
+    int sinifSay = 0;
     bool ogretmenVeyaGrup = false;
     bool sinif = false;
     for (int b : hamleBloklari) {
         const _Blok& k = bloklar[b];
-        for (int t : ogretmenleri(k)) {
-            if (ogretmenDamgalari.ilkMi(t))
-                hamleOgretmenleri.push_back(t);
-            else
-                ogretmenVeyaGrup = true;
+        for (int i = 0; i < k.ogretmenler.say; ++i) {
+            const int t = ogretmenListe[k.ogretmenler.bas + i];
+            ogretmenVeyaGrup |= ogretmenDamga[t] == ogretmenDamgasi;
+            if (ogretmenDamga[t] != ogretmenDamgasi) ogretmenler[ogretmenSay++] = t;
+            ogretmenDamga[t] = ogretmenDamgasi;
         }
-        for (int c : siniflari(k)) {
-            if (sinifDamgalari.ilkMi(c))
-                hamleSiniflari.push_back(c);
-            else
-                sinif = true;
+        for (int i = 0; i < k.siniflar.say; ++i) {
+            const int c = sinifListe[k.siniflar.bas + i];
+            sinif |= sinifDamga[c] == sinifDamgasi;
+            if (sinifDamga[c] != sinifDamgasi) siniflar[sinifSay++] = c;
+            sinifDamga[c] = sinifDamgasi;
         }
-        if (k.grup >= 0 && !grupDamgalari.ilkMi(k.grup)) ogretmenVeyaGrup = true;
+        if (k.grup >= 0) {
+            ogretmenVeyaGrup |= grupDamga[k.grup] == grupDamgasi;
+            grupDamga[k.grup] = grupDamgasi;
+        }
     }
+    hamleOgretmenSayisi = ogretmenSay;
+    hamleSinifSayisi = sinifSay;
     ogretmenVeyaGrupTekrari = ogretmenVeyaGrup;
     sinifTekrari = sinif;
 }
@@ -75,7 +88,8 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
         if (reddedilir(*u, (altSinir - _sabit::farkPayi) / sicaklik)) return AdimSonucu::red;
     }
     ayniGunArtmadanUygula();
-    tercihYenile(hamleOgretmenleri, hamleSiniflari);
+    tercihYenile({hamleOgretmenleri.data(), static_cast<std::size_t>(hamleOgretmenSayisi)},
+                 {hamleSiniflari.data(), static_cast<std::size_t>(hamleSinifSayisi)});
     const double fark = maliyet() - oncekiMaliyet;
     if (fark > 0 && reddedilir(u ? *u : rastgele.sonraki(), fark / sicaklik)) {
         hamleUygula(hamleEskileri);
@@ -90,8 +104,8 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
 double Cozucu::enKucukFark(int kesinFarki) const {
     if (kesinFarki <= 0) return 0;
     std::int64_t dusus = 0;
-    for (int t : hamleOgretmenleri) dusus += ogretmenPuanlari[t];
-    for (int c : hamleSiniflari) dusus += sinifPuanlari[c];
+    for (int i = 0; i < hamleOgretmenSayisi; ++i) dusus += ogretmenPuanlari[hamleOgretmenleri[i]];
+    for (int i = 0; i < hamleSinifSayisi; ++i) dusus += sinifPuanlari[hamleSiniflari[i]];
     return double(_sabit::kesin) * kesinFarki - carpan * double(dusus);
 }
 
