@@ -153,7 +153,7 @@ public:
 
     // --- moves (motor_hamle.cpp) ---
     void hamleKur();
-    void hamleEkle(int b, int hedef);
+    void hamleEkle(int b, int hedef);  // inline in motor_hamle.cpp, where all moves are built
     bool tasimaHamlesi(int b);
     bool pencereHamlesi(int b, int hedef = -1);
     bool gunHamlesi(int b, int gun = -1);

@@ -12,7 +12,8 @@ void Cozucu::hamleKur() {
     hamleGunDegisimi = {};
 }
 
-void Cozucu::hamleEkle(int b, int hedef) {
+// Inlined always: the scans add a block in their inner loops.
+[[gnu::always_inline]] inline void Cozucu::hamleEkle(int b, int hedef) {
     hamleBloklari.push_back(b);
     hamleHedefleri.push_back(hedef);
     hamleEskileri.push_back(baslangic[b]);
