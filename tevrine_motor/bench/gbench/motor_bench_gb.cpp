@@ -2,6 +2,14 @@
 // a pass: on anadolu-buyuk in the clean second phase where a run spends most of its time, on
 // mtal-buyuk in the first phase, which it hardly leaves. The run before the loop is driven by a
 // counting clock, so every build measures from the same state.
+//
+// CPU ns per iteration, the engine before its speed work (abd5627) and after, both built with this
+// file and run interleaved in one session on a shared 8-core machine, best of five:
+//   anadolu_buyuk/300  177 -> 118 (1.50x)    mtal_buyuk/800  351 -> 197 (1.78x)
+//   anadolu_buyuk/30   178 -> 121 (1.47x)    mtal_buyuk/100  326 -> 139 (2.34x)
+//   anadolu_buyuk/5    179 -> 113 (1.58x)    mtal_buyuk/5    343 -> 183 (1.87x)
+// Whole 5 s runs of motor_bench, seed 1, iterations per second: anadolu-buyuk 4.77 M -> 7.65 M
+// (1.61x), mtal-buyuk 4.64 M -> 7.86 M (1.69x).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
