@@ -246,6 +246,9 @@ TEST_F(MebPenceresiTesti, YalnizEksikOlanSinifaEklerVeBirKezSayar) {
     EXPECT_EQ(dersAdlari("a"), QStringList{q("Fizik")});
     EXPECT_EQ(dersAdlari("b"), QStringList{q("Fizik")});
     EXPECT_EQ(bildirim(), q("1 ders eklendi. Öğretmenleri seçmeyi unutmayın."));
+    tikla(bul<QPushButton>(q("bildirimEylemi")));
+    EXPECT_TRUE(dersAdlari("a").isEmpty());
+    EXPECT_EQ(okul.dersler.size(), 1);
 }
 
 TEST_F(MebPenceresiTesti, HepsiZatenVarsaSifirBildirilir) {
