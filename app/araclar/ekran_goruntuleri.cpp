@@ -805,7 +805,12 @@ const QList<Sahne>& sahneler() {
              sayfa->_kopyala(*sayfa->gosterilenSinif());
              if (auto* duzey = g.findChild<QPushButton*>(QStringLiteral("duzeyiSec"))) duzey->click();
          }},
-        {QStringLiteral("meb-dersleri"), {1280, 1100}, [](Gezgin& g) { mebPenceresiGoster(g, "anadolu-buyuk"); }},
+        {QStringLiteral("meb-dersleri"),
+         {1280, 1100},
+         [](Gezgin& g) { mebPenceresiGoster(g, "anadolu-buyuk"); }},
+        {QStringLiteral("meb-dersleri-dar"),
+         {700, 1100},
+         [](Gezgin& g) { mebPenceresiGoster(g, "anadolu-buyuk"); }},
         {QStringLiteral("meb-dersleri-meslek"),
          {1280, 1000},
          [](Gezgin& g) { mebPenceresiGoster(g, "mtal-buyuk"); }},
