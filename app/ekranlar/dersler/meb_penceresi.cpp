@@ -87,15 +87,16 @@ public:
         var_->setObjectName(QStringLiteral("siniftaVar"));
         duzen->addWidget(var_);
         duzen->addStretch(1);
-        auto* saat =
-            renkliYazi(QStringLiteral("%1 saat").arg(ders.saat), palet().yazi, 14, QFont::Bold, this);
+        auto* saat = new BoyaliYazi(
+            QStringLiteral("%1 saat").arg(ders.saat), [] { return palet().yazi; }, 14, QFont::Bold, this);
         saat->setObjectName(QStringLiteral("satirSaati"));
-        saat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        saat->setHizalama(Qt::AlignRight | Qt::AlignVCenter);
         saat->setMinimumWidth(54);
         duzen->addWidget(saat);
-        auto* bloklar = renkliYazi(dagilim, palet().solukYazi, 12, QFont::Normal, this);
+        auto* bloklar = new BoyaliYazi(
+            dagilim, [] { return palet().solukYazi; }, 12, QFont::Normal, this);
         bloklar->setObjectName(QStringLiteral("satirDagilimi"));
-        bloklar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bloklar->setHizalama(Qt::AlignRight | Qt::AlignVCenter);
         bloklar->setMinimumWidth(48);
         duzen->addWidget(bloklar);
     }
@@ -326,7 +327,8 @@ void MebPenceresi::guncelle() {
             .arg(secilen)
             .arg(simdiki)
             .arg(acik));
-    ozet_->setStyleSheet(renkStili(simdiki + secilen > acik ? palet().hata : palet().ikincilYazi));
+    const QString stil = renkStili(simdiki + secilen > acik ? palet().hata : palet().ikincilYazi);
+    if (ozet_->styleSheet() != stil) ozet_->setStyleSheet(stil);  // a new sheet polishes the label anew
 
     QStringList notlar;
     if (_tur == OkulTuru::meslek)

@@ -9,6 +9,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/tanitim.h"
 #include "dersler_yardimci.h"
+#include "ekranlar/dersler/ders_parcalari.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "veri/sozluk.h"
@@ -67,7 +68,10 @@ protected:
     }
     bool sinifta(int i) const { return satir(i)->findChild<Etiket*>(q("siniftaVar"))->isVisible(); }
     QComboBox* adSecimi(int i) const { return satir(i)->findChild<QComboBox*>(q("adSecimi")); }
-    QString satirYazisi(int i, const char* ad) const { return satir(i)->findChild<QLabel*>(q(ad))->text(); }
+    QString satirAdi(int i) const { return satir(i)->findChild<QLabel*>(q("satirAdi"))->text(); }
+    QString satirYazisi(int i, const char* ad) const {
+        return satir(i)->findChild<BoyaliYazi*>(q(ad))->metin();
+    }
     // A press on the row's empty middle, away from its tick box and its name.
     void satiraBas(int i) { tikla(satir(i), QPoint(satir(i)->width() * 2 / 3, satir(i)->height() / 2)); }
     void kutuyaBas(int i) { tikla(satir(i)->findChild<QCheckBox*>(q("secili"))); }
@@ -118,7 +122,7 @@ TEST_F(MebPenceresiTesti, FenLisesininOnuncuSinifiHepsiSeciliAcilir) {
     EXPECT_EQ(pencere->onayDugmesi()->text(), q("14 dersi ekle"));
     // 10-A is alone at its level: there is nothing to pick.
     EXPECT_FALSE(pencereDugmesi("duzeyiSec"));
-    EXPECT_EQ(satirYazisi(0, "satirAdi"), q("Türk Dili ve Edebiyatı"));
+    EXPECT_EQ(satirAdi(0), q("Türk Dili ve Edebiyatı"));
     EXPECT_EQ(satirYazisi(0, "satirSaati"), q("5 saat"));
     EXPECT_EQ(satirYazisi(0, "satirDagilimi"), q("2+2+1"));
     EXPECT_EQ(satirYazisi(matematik, "satirDagilimi"), q("2+2+2"));
