@@ -225,6 +225,8 @@ QLineEdit:hover, QPlainTextEdit:hover, QTextEdit:hover, QAbstractSpinBox:hover, 
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
     border: 2px solid @birincil; padding: 7px 10px; }
 QComboBox:focus { padding-right: 27px; }
+QComboBox[tur="sade"], QComboBox[tur="sade"]:focus { border: none; border-radius: 4px; padding: 3px 24px 3px 4px; }
+QComboBox[tur="sade"]:hover, QComboBox[tur="sade"]:focus { background: @yaziIz; }
 QLineEdit[hata="true"] { border-color: @hata; }
 QLineEdit[hata="true"]:focus { border: 2px solid @hata; padding: 7px 10px; }
 QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled {

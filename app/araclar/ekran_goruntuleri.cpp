@@ -540,6 +540,23 @@ DerslerSayfasi* derslerEkrani(Gezgin& g, const std::function<void(Okul&)>& hazir
     return sayfa;
 }
 
+// The Ministry dialog over the first 9th-grade class of a sample school, which keeps two of its
+// lessons so that their rows show as taken.
+void mebPenceresiGoster(Gezgin& g, const char* profil) {
+    auto okul = std::make_shared<Okul>(ornekOkul(*ornekProfili(profil)));
+    QString sinifId;
+    for (const Sinif& s : siraliSiniflar(*okul))
+        if (s.duzey == 9) {
+            sinifId = s.id;
+            break;
+        }
+    int kalan = 0;
+    okul->dersler.removeIf([&](const Ders& d) { return d.siniflar.contains(sinifId) && kalan++ >= 2; });
+    auto* sayfa = bolumEkrani(g, okul, Bolum::dersler)->findChild<DerslerSayfasi*>();
+    sayfa->sinifSec(sinifId);
+    sayfa->_meb(*okul->sinif(sinifId));
+}
+
 // The editor over a lesson of 5 hours with two teachers.
 void dersPenceresiAc(Gezgin& g) {
     QString sinifId;
@@ -788,6 +805,15 @@ const QList<Sahne>& sahneler() {
              sayfa->_kopyala(*sayfa->gosterilenSinif());
              if (auto* duzey = g.findChild<QPushButton*>(QStringLiteral("duzeyiSec"))) duzey->click();
          }},
+        {QStringLiteral("meb-dersleri"),
+         {1280, 1100},
+         [](Gezgin& g) { mebPenceresiGoster(g, "anadolu-buyuk"); }},
+        {QStringLiteral("meb-dersleri-dar"),
+         {700, 1100},
+         [](Gezgin& g) { mebPenceresiGoster(g, "anadolu-buyuk"); }},
+        {QStringLiteral("meb-dersleri-meslek"),
+         {1280, 1000},
+         [](Gezgin& g) { mebPenceresiGoster(g, "mtal-buyuk"); }},
         {QStringLiteral("tanitim-sorusu"),
          {1100, 760},
          [](Gezgin& g) { g.sayfaAc(new AnaEkran(ilkAcilisDeposu())); }},

@@ -1,11 +1,15 @@
 // The lessons page on the largest sample school: a refresh after one change to a lesson of the
-// shown class, and a switch to another class. Both must stay within a frame (16 ms); a change costs
-// the undo snapshot of the whole school as well, measured apart on another section.
+// shown class, a switch to another class, and the Ministry lessons dialog opened and switched. Both must stay
+// within a frame (16 ms); a change costs the undo snapshot of the whole school as well, measured apart on
+// another section.
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
 #include "ekran_bench.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
+#include "ekranlar/dersler/meb_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul_durumu.h"
@@ -62,6 +66,34 @@ void sinifDegistir(benchmark::State& durum) {
     }
 }
 BENCHMARK(sinifDegistir)->Unit(benchmark::kMillisecond);
+
+// Opening the Ministry lessons dialog over the shown class (and closing it), then switching the table
+// it shows: each within a frame.
+void mebPenceresiAcilisi(benchmark::State& durum) {
+    DerslerEkrani e;
+    const Sinif sinif = *e.sayfa->gosterilenSinif();
+    for (auto _ : durum) {
+        e.sayfa->_meb(sinif);
+        olaylariIsle();
+        e.gezgin.ustRota()->kapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        olaylariIsle();
+    }
+}
+BENCHMARK(mebPenceresiAcilisi)->Unit(benchmark::kMillisecond);
+
+void mebTuruDegistir(benchmark::State& durum) {
+    DerslerEkrani e;
+    e.sayfa->_meb(*e.sayfa->gosterilenSinif());
+    olaylariIsle();
+    auto* turler = e.gezgin.findChild<MebPenceresi*>()->findChild<BolumluDugme*>(QStringLiteral("okulTuru"));
+    int n = 0;
+    for (auto _ : durum) {
+        turler->bolum(++n % turler->bolumSayisi())->click();
+        olaylariIsle();
+    }
+}
+BENCHMARK(mebTuruDegistir)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

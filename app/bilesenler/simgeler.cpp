@@ -135,6 +135,8 @@ QSvgRenderer& cizici(Simge s, bool dolu) {
 
 // The symbol's shapes in `renk`: the file's own colour is replaced, keeping its coverage.
 QImage simgeResmi(Simge s, const QSize& boyut, qreal olcek, const QColor& renk, bool dolu) {
+    // A button squeezed to nothing for a moment, while its list is laid out anew, asks for no pixels.
+    if (boyut.isEmpty()) return {};
     QImage resim(boyut * olcek, QImage::Format_ARGB32_Premultiplied);
     resim.setDevicePixelRatio(olcek);
     resim.fill(Qt::transparent);

@@ -22,6 +22,7 @@
 #include "ekranlar/dersler/ders_parcalari.h"
 #include "ekranlar/dersler/ders_penceresi.h"
 #include "ekranlar/dersler/kopyala_penceresi.h"
+#include "ekranlar/dersler/meb_penceresi.h"
 #include "tema.h"
 #include "veri/ders_kopyalama.h"
 #include "veri/okul.h"
@@ -35,14 +36,19 @@ constexpr int enFazlaKopyaKaynagi = 3;
 
 const QString dersEkleYazisi = QStringLiteral("Ders ekle");
 
-// The way to the Ministry's weekly lesson-hour tables, which this version does not have yet.
-QPushButton* mebDugmesi(DugmeTuru tur, const QString& ad) {
+// The way to the Ministry's weekly lesson-hour tables.
+QPushButton* mebDugmesi(DugmeTuru tur, const QString& ad, QObject* sahip, std::function<void()> ac) {
     auto* d = dugme(tur, QStringLiteral("MEB tevrinesinden ekle"), Simge::kitap);
     d->setObjectName(ad);
-    d->setEnabled(false);
-    d->setToolTip(
-        QStringLiteral("MEB haftalık ders çizelgelerinden ekleme programın sonraki bir sürümünde gelecek."));
+    QObject::connect(d, &QPushButton::clicked, sahip, std::move(ac));
     return d;
+}
+
+// The action of a notice that undoes the school's latest change.
+BildirimEylemi geriAlEylemi(OkulDurumu& durum) {
+    return BildirimEylemi{QStringLiteral("Geri al"), [durum = QPointer<OkulDurumu>(&durum)] {
+                              if (durum) durum->geriAl();
+                          }};
 }
 
 // The short name on the lesson colour.
@@ -421,8 +427,9 @@ QWidget* DerslerSayfasi::panelBasligi(const Sinif& sinif, bool dersVar) {
         kopyala->setObjectName(QStringLiteral("kopyala"));
         connect(kopyala, &QPushButton::clicked, this, [this, sinif] { _kopyala(sinif); });
         akis->addWidget(kopyala);
-        akis->addWidget(new TanitimHedefi(QStringLiteral("mebEkle"),
-                                          mebDugmesi(DugmeTuru::cizgili, QStringLiteral("mebEkle")), baslik));
+        akis->addWidget(new TanitimHedefi(
+            QStringLiteral("mebEkle"),
+            mebDugmesi(DugmeTuru::cizgili, QStringLiteral("mebEkle"), this, mebAcici(sinif.id)), baslik));
     }
     auto* ekle = dugme(DugmeTuru::dolu, dersEkleYazisi, Simge::ekle, baslik);
     ekle->setObjectName(QStringLiteral("dersEkle"));
@@ -444,7 +451,7 @@ QWidget* DerslerSayfasi::dersListesi(const Sinif& sinif) {
             dugmeler << d;
         }
         auto* meb = mebDugmesi(kaynaklar.isEmpty() ? DugmeTuru::dolu : DugmeTuru::cizgili,
-                               QStringLiteral("mebEkleBos"));
+                               QStringLiteral("mebEkleBos"), this, mebAcici(sinif.id));
         auto* ekle = dugme(kaynaklar.isEmpty() ? DugmeTuru::cizgili : DugmeTuru::dolu, dersEkleYazisi);
         ekle->setObjectName(QStringLiteral("dersEkleBos"));
         connect(ekle, &QPushButton::clicked, this, [this, id = sinif.id] { _dersPenceresi(id); });
@@ -507,10 +514,25 @@ void DerslerSayfasi::_dersSil(const Ders& ders) {
                 return;
             }
     });
-    bildir(this, ad + QStringLiteral(" silindi."),
-           BildirimEylemi{QStringLiteral("Geri al"), [durum = QPointer<OkulDurumu>(&durum())] {
-                              if (durum) durum->geriAl();
-                          }});
+    bildir(this, ad + QStringLiteral(" silindi."), geriAlEylemi(durum()));
+}
+
+std::function<void()> DerslerSayfasi::mebAcici(const QString& sinifId) {
+    // The class is looked up when pressed: the button outlives changes to it that it does not show.
+    return [this, sinifId] {
+        if (const Sinif* s = okul().sinif(sinifId)) _meb(*s);
+    };
+}
+
+void DerslerSayfasi::_meb(const Sinif& sinif) {
+    mebPenceresiAc(this, durum(), sinif, [this](std::optional<int> sayi) {
+        if (!sayi || !Gezgin::gosteriliyor(this)) return;
+        if (*sayi == 0)
+            bildir(this, QStringLiteral("Eklenecek yeni ders yoktu; seçilen dersler zaten vardı."));
+        else
+            bildir(this, QStringLiteral("%1 ders eklendi. Öğretmenleri seçmeyi unutmayın.").arg(*sayi),
+                   geriAlEylemi(durum()));
+    });
 }
 
 void DerslerSayfasi::_kopyala(const Sinif& sinif) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "bilesenler/bolum_sayfasi.h"
@@ -13,7 +14,7 @@
 class QFrame;
 
 // "Dersler": the classes with their hour balance and the lessons of one class, with the ways to fill
-// a class: the lesson editor, copying from another class, and (later) the Ministry tables.
+// a class: the lesson editor, copying from another class, and the Ministry tables.
 class DerslerSayfasi : public BolumSayfasi {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
 
     void _dersPenceresi(const QString& sinifId, const std::optional<Ders>& ders = std::nullopt);
     void _dersSil(const Ders& ders);
+    void _meb(const Sinif& sinif);
     void _kopyala(const Sinif& sinif);
     void _buradanKopyala(const Sinif& kaynak, const Sinif& hedef);
 
@@ -43,6 +45,7 @@ private:
     QWidget* panelBasligi(const Sinif& sinif, bool dersVar);
     QWidget* dersListesi(const Sinif& sinif);
     QWidget* dersSatiriKur(const Ders& ders, const QString& sinifId);
+    std::function<void()> mebAcici(const QString& sinifId);
 
     std::optional<QString> seciliSinif_;
     std::optional<bool> sonDar_;

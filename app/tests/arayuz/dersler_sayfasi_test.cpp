@@ -170,8 +170,7 @@ TEST_F(DerslerSayfasiTesti, DersleriBitenSinifBaslikDugmeleriniVeTanitimHedefini
     ac();
     auto* meb = bul<QPushButton>(q("mebEkle"));
     ASSERT_TRUE(meb);
-    EXPECT_FALSE(meb->isEnabled());
-    EXPECT_FALSE(meb->toolTip().isEmpty());
+    EXPECT_TRUE(meb->isEnabled());
     EXPECT_TRUE(tanitimHedefiBul(q("mebEkle")));
     tikla(satir(q("ders-d1"))->findChild<QToolButton*>(QStringLiteral("dersiSil")));
     bekle();

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QStringList>
 
 namespace {
 
@@ -48,4 +51,22 @@ TEST(Simgeler, BolumSimgeleriSecilinceDoluCizilir) {
     }
     // A symbol without a filled form keeps its outline when asked for one.
     EXPECT_EQ(ciz(Simge::onay, Qt::black, true), ciz(Simge::onay, Qt::black));
+}
+
+namespace {
+
+QStringList uyarilar;
+void uyariTopla(QtMsgType, const QMessageLogContext&, const QString& mesaj) { uyarilar << mesaj; }
+
+}  // namespace
+
+// A button squeezed to no size for a moment still asks its icon for a picture.
+TEST(Simgeler, BosBoyutBosResimVerirUyarmaz) {
+    uyarilar.clear();
+    const QtMessageHandler onceki = qInstallMessageHandler(uyariTopla);
+    const QPixmap resim = simge(Simge::sil, Qt::black).pixmap(QSize(24, 0));
+    qInstallMessageHandler(onceki);
+    EXPECT_TRUE(resim.isNull());
+    EXPECT_TRUE(uyarilar.isEmpty()) << uyarilar.join(u'\n').toStdString();
+    EXPECT_FALSE(simge(Simge::sil, Qt::black).pixmap(QSize(24, 24)).isNull());
 }

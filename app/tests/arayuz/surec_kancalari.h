@@ -10,6 +10,7 @@
 #include "bilesenler/zaman_olcegi.h"
 #include "ekranlar/baglanti_acici.h"
 #include "ekranlar/cikti_penceresi.h"
+#include "ekranlar/dersler/meb_penceresi.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "platform/platform.h"
 #include "tema.h"
@@ -44,6 +45,7 @@ public:
         kayitYeriSec() = kayitYeri_;
         ciktiUretici() = cikti_;
         guncellemeDurumu().ayarla(std::nullopt);
+        sonMebTuru().reset();
         if (GeriAlHedefi* hedef = etkinHedef()) etkinHedefiBirak(hedef);
         if (temaModu().deger() != TemaSecimi::sistem) temaModu().ayarla(TemaSecimi::sistem);
         temaUygula(false);
