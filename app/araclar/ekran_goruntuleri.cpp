@@ -41,6 +41,7 @@
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/derslikler/derslik_penceresi.h"
 #include "ekranlar/genel/alan_pencereleri.h"
+#include "ekranlar/nobet/yerler_karti.h"
 #include "ekranlar/ogretmenler/ogretmen_penceresi.h"
 #include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
@@ -57,6 +58,7 @@
 #include "veri/guncelleme.h"
 #include "veri/guncelleme_aktarimi.h"
 #include "veri/hata.h"
+#include "veri/nobet_dagitimi.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
@@ -641,6 +643,32 @@ void nobetSahnesi(Gezgin& g, Kurucu kur) {
     kur(g, nobet_sahneleri::nobetliOkul(programliOkul()), bosDepo());
 }
 
+// The posts card over the duty scenes' school, with a third block still empty and a block whose
+// floor-named posts are out of order.
+NobetYerleriKarti* nobetYerleriSayfasi(Gezgin& g) {
+    Okul okul = nobet_sahneleri::nobetliOkul(programliOkul());
+    const QString b = QStringLiteral("b_b");
+    okul.nobetBloklari.append(
+        NobetBlogu{.id = QStringLiteral("b_spor"), .ad = QStringLiteral("Spor salonu binası")});
+    okul.nobetYerleri.append(
+        NobetYeri{.id = QStringLiteral("n_b2"), .ad = QStringLiteral("2. kat"), .blok = b});
+    okul.nobetYerleri.append(
+        NobetYeri{.id = QStringLiteral("n_bz"), .ad = QStringLiteral("Zemin kat"), .blok = b});
+    okul.nobet = nobetDagit(okul, 7).atamalar;
+    return nobet_sahneleri::nobetEkrani(g, std::move(okul), bosDepo())->findChild<NobetYerleriKarti*>();
+}
+
+void yerPenceresiAc(Gezgin& g) {
+    nobetYerleriSayfasi(g)->_yerDuzenle(QStringLiteral("b_b"), std::nullopt);
+    for (const char* ad : {"Giriş", "2. kat"})
+        if (auto* cip = g.findChild<Cip*>(QStringLiteral("hazirYer-") + QString::fromUtf8(ad))) cip->click();
+}
+
+void blokPenceresiAc(Gezgin& g) {
+    nobetYerleriSayfasi(g)->_blokDuzenle(
+        NobetBlogu{.id = QStringLiteral("b_b"), .ad = QStringLiteral("B Blok")});
+}
+
 const QList<Sahne>& sahneler() {
     static const QList<Sahne> liste = {
         {QStringLiteral("bilesenler"), {1100, 1060}, [](Gezgin& g) { g.sayfaAc(bilesenSayfasi()); }},
@@ -879,6 +907,10 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("nobet-muaf"),
          {1280, 1000},
          [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::muafEkle); }},
+        {QStringLiteral("nobet-yerleri"), {1100, 1000}, [](Gezgin& g) { nobetYerleriSayfasi(g); }},
+        {QStringLiteral("nobet-yerleri-dar"), {700, 1000}, [](Gezgin& g) { nobetYerleriSayfasi(g); }},
+        {QStringLiteral("nobet-yer-penceresi"), {1100, 900}, yerPenceresiAc},
+        {QStringLiteral("nobet-blok-penceresi"), {1100, 800}, blokPenceresiAc},
     };
     return liste;
 }

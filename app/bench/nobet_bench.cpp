@@ -1,5 +1,6 @@
 // The duty page on the largest sample school with twelve posts: distributing the roster, and one
-// hand move or one exemption up to a duty page that shows it (within a frame, 16 ms).
+// hand move, one exemption or one post changing blocks up to a duty page that shows it (within a
+// frame, 16 ms).
 #include "bench/ekran_bench.h"
 #include "veri/anahtarlar.h"
 #include "veri/dagitim.h"
@@ -44,6 +45,16 @@ void nobetMuafiyetiYenilemesi(benchmark::State& durum) {
     });
 }
 BENCHMARK(nobetMuafiyetiYenilemesi)->Unit(benchmark::kMillisecond);
+
+// The first post goes over to the other block and back: the posts card and the roster tables regroup.
+void nobetYeriTasimasi(benchmark::State& durum) {
+    ekranDegisikligi(durum, nobetliBuyukOkul(), Bolum::nobet, [](OkulDurumu& d, int i) {
+        d.degistir([i](Okul& o) {
+            o.nobetYerleri.first().blok = i % 2 ? QStringLiteral("a") : QStringLiteral("b");
+        });
+    });
+}
+BENCHMARK(nobetYeriTasimasi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

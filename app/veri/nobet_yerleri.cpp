@@ -1,12 +1,12 @@
 #include "veri/nobet_yerleri.h"
 
 #include <QRegularExpression>
-
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "veri/metin.h"
+#include "veri/okul.h"
 
 using namespace Qt::StringLiterals;
 
@@ -123,4 +123,41 @@ void nobetYeriEkle(QList<NobetYeri>& yerler, const NobetYeri& yeni) {
     const auto ilkKatli = std::find_if(konumlar.begin(), konumlar.end(),
                                        [&](qsizetype i) { return katli(sira[std::size_t(i)]); });
     yerler.insert(ilkKatli != konumlar.end() ? *ilkKatli : konumlar.front(), yeni);
+}
+
+void nobetYerleriniYaz(Okul& okul, const QList<NobetYeri>& yeniler) {
+    QList<NobetYeri>& yerler = okul.nobetYerleri;
+    for (const NobetYeri& yeni : yeniler) {
+        const auto eski =
+            std::find_if(yerler.begin(), yerler.end(), [&](const NobetYeri& y) { return y.id == yeni.id; });
+        if (eski != yerler.end() && eski->blok == yeni.blok) {
+            *eski = yeni;
+            continue;
+        }
+        if (eski != yerler.end()) yerler.erase(eski);
+        nobetYeriEkle(yerler, yeni);
+    }
+}
+
+void nobetBloguEkle(Okul& okul, const NobetBlogu& blok) {
+    if (okul.nobetBloklari.isEmpty())
+        for (NobetYeri& yer : okul.nobetYerleri) yer.blok = blok.id;
+    okul.nobetBloklari.append(blok);
+}
+
+void nobetBloguKaldir(Okul& okul, const QString& id) {
+    okul.nobetBloklari.removeIf([&](const NobetBlogu& b) { return b.id == id; });
+    const bool blokKalmadi = okul.nobetBloklari.isEmpty();
+    for (NobetYeri& yer : okul.nobetYerleri)
+        if (blokKalmadi || yer.blok == id) yer.blok.reset();
+}
+
+void nobetYeriSil(Okul& okul, const QString& id) {
+    okul.nobetYerleri.removeIf([&](const NobetYeri& y) { return y.id == id; });
+    // Every day's duty key of the post ends so, days beyond the week included.
+    const QString son = QLatin1Char('#') + id;
+    for (const QString& anahtar : okul.nobet.anahtarlar())
+        if (anahtar.endsWith(son)) okul.nobet.sil(anahtar);
+    for (auto& [ogretmen, istek] : okul.nobetIstekli)
+        if (istek.yer == id) istek.yer.reset();
 }

@@ -5,6 +5,8 @@
 
 #include "veri/nobet.h"
 
+struct Okul;
+
 // Posts of a block are kept in floor order: entrance, basement, ground floor, the numbered floors, roof.
 
 // Floor rank of a post name: 0 entrance, 1 basement, 2 ground floor, N + 10 for floor N, 500 roof or
@@ -26,3 +28,19 @@ void katlariSirala(QList<NobetYeri>& yerler);
 // Inserts a new post at its floor place within its block: after the last post that ranks no higher, and
 // after the block's last post when it is unranked. A post whose block has no posts yet goes at the end.
 void nobetYeriEkle(QList<NobetYeri>& yerler, const NobetYeri& yeni);
+
+// Edits of a school's posts and blocks, each the whole of one change.
+
+// Puts posts returned by the post dialog into the school, in order. A post whose id is in the list
+// replaces it: in its place when its block stayed the same, otherwise placed by `nobetYeriEkle`, as
+// a new post is. Roster cells, requests and exemptions are left alone.
+void nobetYerleriniYaz(Okul& okul, const QList<NobetYeri>& yeniler);
+
+// Appends a block. The school's first block takes every post, so that no post is left outside.
+void nobetBloguEkle(Okul& okul, const NobetBlogu& blok);
+
+// Removes a block; its posts stay, without a block. Once no block is left, no post names one.
+void nobetBloguKaldir(Okul& okul, const QString& id);
+
+// Removes a post with its roster cells on every day; a request for it keeps its day, at any post.
+void nobetYeriSil(Okul& okul, const QString& id);

@@ -22,6 +22,7 @@
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/nobet/nobet_istekleri.h"
 #include "ekranlar/nobet/nobetci_penceresi.h"
+#include "ekranlar/nobet/yerler_karti.h"
 #include "tema.h"
 #include "veri/anahtarlar.h"
 #include "veri/nobet_dagitimi.h"
@@ -81,6 +82,7 @@ NobetSayfasi::NobetSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
     auto* kartlar = new QVBoxLayout(kartlar_);
     kartlar->setContentsMargins(0, 0, 0, 0);
     kartlar->setSpacing(formAraligi);
+    yerlerBolgesi_ = bolgeEkle(kartlar);
     kuralBolgesi_ = bolgeEkle(kartlar);
     tevrineBolgesi_ = bolgeEkle(kartlar);
     uyariBolgesi_ = bolgeEkle(kartlar);
@@ -105,6 +107,7 @@ void NobetSayfasi::yenile() {
     kartlar_->setVisible(programli);
     if (!programli) return;
 
+    yerlerBolgesi_->yenile(yerlerKartiAnahtari(o), [this] { return _yerlerKarti(); });
     kuralBolgesi_->yenile(adi(o.nobetKurali),
                           [this] { return new TanitimHedefi(QStringLiteral("nobetKurali"), _kuralKarti()); });
 
@@ -155,6 +158,13 @@ QWidget* NobetSayfasi::bosDurum() {
                         QStringLiteral("Nöbet, öğretmenlerin ders olan günlerine göre verilir. Program hazır "
                                        "olunca buraya dönün."),
                         {programa});
+}
+
+QWidget* NobetSayfasi::_yerlerKarti() {
+    return new NobetYerleriKarti(
+        durum(), this,
+        [this](const QString& yerId, const std::optional<QString>& blok,
+               const std::optional<QString>& onune) { _yerTasi(yerId, blok, onune); });
 }
 
 QWidget* NobetSayfasi::_kuralKarti() {

@@ -24,6 +24,7 @@ protected:
 private:
     QWidget* baslik();
     QWidget* bosDurum();
+    QWidget* _yerlerKarti();
     QWidget* _kuralKarti();
     QWidget* _tevrineKarti();
     TevrineEylemleri tevrineEylemleri();
@@ -55,6 +56,7 @@ private:
     YenilenenBolge* baslikBolgesi_;
     YenilenenBolge* bosBolge_;
     QWidget* kartlar_;
+    YenilenenBolge* yerlerBolgesi_;
     YenilenenBolge* kuralBolgesi_;
     YenilenenBolge* tevrineBolgesi_;
     QList<NobetHucresiYeri> hucreler_;

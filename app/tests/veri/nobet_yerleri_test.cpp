@@ -5,6 +5,9 @@
 
 #include <limits>
 
+#include "veri/anahtarlar.h"
+#include "veri/okul.h"
+
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAreArray;
 
@@ -124,5 +127,80 @@ INSTANTIATE_TEST_SUITE_P(
                              {yer(u"Giriş", a), yer(u"Kantin", b)},
                              yer(u"99999999999999999999. kat", a),
                              {u"Giriş"_s, u"99999999999999999999. kat"_s, u"Kantin"_s}}));
+
+Okul yerliOkul(QList<NobetYeri> yerler, QList<NobetBlogu> bloklar = {}) {
+    Okul okul;
+    okul.nobetYerleri = std::move(yerler);
+    okul.nobetBloklari = std::move(bloklar);
+    return okul;
+}
+
+TEST(NobetYerleriniYaz, YeniYerlerKatSirasinaGirer) {
+    Okul okul = yerliOkul({yer(u"Kantin")});
+    nobetYerleriniYaz(okul, {yer(u"Zemin kat"), yer(u"1. kat"), yer(u"Giriş"), yer(u"Bahçe")});
+    EXPECT_THAT(adlar(okul.nobetYerleri),
+                ElementsAreArray({u"Giriş"_s, u"Zemin kat"_s, u"1. kat"_s, u"Kantin"_s, u"Bahçe"_s}));
+}
+
+TEST(NobetYerleriniYaz, AyniBloktaDuzenlenenYerindeKalirBlokDegisinceKatinaGider) {
+    Okul okul = yerliOkul({yer(u"Giriş", a), yer(u"Kantin", a), yer(u"Zemin", b), yer(u"2. kat", b)});
+    NobetYeri kantin = okul.nobetYerleri[1];
+    kantin.ad = u"1. kat"_s;  // a floor name, but the block stays: the place stays
+    kantin.kisi = 3;
+    nobetYerleriniYaz(okul, {kantin});
+    EXPECT_THAT(adlar(okul.nobetYerleri),
+                ElementsAreArray({u"Giriş"_s, u"1. kat"_s, u"Zemin"_s, u"2. kat"_s}));
+    EXPECT_EQ(okul.nobetYerleri[1], kantin);
+
+    kantin.blok = b;
+    nobetYerleriniYaz(okul, {kantin});
+    EXPECT_THAT(adlar(okul.nobetYerleri),
+                ElementsAreArray({u"Giriş"_s, u"Zemin"_s, u"1. kat"_s, u"2. kat"_s}));
+    EXPECT_EQ(okul.nobetYerleri[2].blok, std::optional(b));
+}
+
+TEST(NobetYerleriniYaz, ArtikOlmayanYerYeniYerGibiEklenir) {
+    Okul okul = yerliOkul({yer(u"Giriş"), yer(u"Bahçe")});
+    nobetYerleriniYaz(okul, {NobetYeri{.id = u"silinmis"_s, .ad = u"Zemin"_s}});
+    EXPECT_THAT(adlar(okul.nobetYerleri), ElementsAreArray({u"Giriş"_s, u"Zemin"_s, u"Bahçe"_s}));
+}
+
+TEST(NobetBloguEkle, IlkBlokButunYerleriAlirSonrakilerAlmaz) {
+    Okul okul = yerliOkul({yer(u"Giriş"), yer(u"Bahçe")});
+    nobetBloguEkle(okul, NobetBlogu{.id = a, .ad = u"A Blok"_s});
+    for (const NobetYeri& y : okul.nobetYerleri) EXPECT_EQ(y.blok, std::optional(a)) << y.ad.toStdString();
+    nobetBloguEkle(okul, NobetBlogu{.id = b, .ad = u"B Blok"_s});
+    for (const NobetYeri& y : okul.nobetYerleri) EXPECT_EQ(y.blok, std::optional(a)) << y.ad.toStdString();
+    ASSERT_EQ(okul.nobetBloklari.size(), 2);
+    EXPECT_EQ(okul.nobetBloklari.last().ad, u"B Blok"_s);
+}
+
+TEST(NobetBloguKaldir, YerlerKalirSonBloklaHicbirYerBlokAnmaz) {
+    Okul okul = yerliOkul({yer(u"Giriş", a), yer(u"Bahçe", b), yer(u"Kantin", u"yok"_s)},
+                          {NobetBlogu{.id = a, .ad = u"A"_s}, NobetBlogu{.id = b, .ad = u"B"_s}});
+    nobetBloguKaldir(okul, a);
+    ASSERT_EQ(okul.nobetYerleri.size(), 3);
+    EXPECT_EQ(okul.nobetYerleri[0].blok, std::nullopt);
+    EXPECT_EQ(okul.nobetYerleri[1].blok, std::optional(b));
+    EXPECT_EQ(okul.nobetYerleri[2].blok, std::optional(u"yok"_s)) << "another block is still there";
+
+    nobetBloguKaldir(okul, b);
+    EXPECT_TRUE(okul.nobetBloklari.isEmpty());
+    for (const NobetYeri& y : okul.nobetYerleri) EXPECT_EQ(y.blok, std::nullopt) << y.ad.toStdString();
+}
+
+TEST(NobetYeriSil, HucreleriHerGundenGiderIstekGunuyleKalir) {
+    Okul okul = yerliOkul({yer(u"a"), yer(u"ba")});
+    for (int gun : {0, 3, 6}) okul.nobet.ekle(nobetAnahtari(gun, a), {u"o1"_s});  // 6: beyond the week
+    okul.nobet.ekle(nobetAnahtari(0, u"ba"_s), {u"o2"_s});
+    okul.nobetIstekli.ekle(u"o1"_s, NobetIstegi{.gun = 2, .yer = a});
+    okul.nobetIstekli.ekle(u"o2"_s, NobetIstegi{.gun = std::nullopt, .yer = u"ba"_s});
+
+    nobetYeriSil(okul, a);
+    EXPECT_THAT(adlar(okul.nobetYerleri), ElementsAreArray({u"ba"_s}));
+    EXPECT_THAT(okul.nobet.anahtarlar(), ElementsAreArray({nobetAnahtari(0, u"ba"_s)}));
+    EXPECT_EQ(*okul.nobetIstekli.bul(u"o1"_s), (NobetIstegi{.gun = 2, .yer = std::nullopt}));
+    EXPECT_EQ(okul.nobetIstekli.bul(u"o2"_s)->yer, std::optional(u"ba"_s));
+}
 
 }  // namespace

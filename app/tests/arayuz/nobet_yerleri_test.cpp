@@ -1,0 +1,435 @@
+#include "veri/nobet_yerleri.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <algorithm>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/cip.h"
+#include "bilesenler/geri_al_tuslari.h"
+#include "ekranlar/nobet/blok_penceresi.h"
+#include "ekranlar/nobet/nobet_sayfasi.h"
+#include "ekranlar/nobet/yer_penceresi.h"
+#include "ekranlar/nobet/yerler_karti.h"
+#include "ekranlar/okul_ekrani.h"
+#include "tests/veri/nobet_test_okulu.h"
+#include "veri/okul_durumu.h"
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+const QString a = QStringLiteral("a");
+const QString b = QStringLiteral("b");
+
+// A school with a timetable (so the duty cards show) and the given posts and blocks.
+Okul yerliOkul(const QList<NobetYeri>& yerler, const QList<NobetBlogu>& bloklar = {}) {
+    Okul okul = nobetOkulu();
+    ogretmenEkle(okul, q("o1"), q("Ali"), {1, 1, 1, 1, 1});
+    ogretmenEkle(okul, q("o2"), q("Banu"), {1, 1, 1, 1, 1});
+    okul.nobetYerleri = yerler;
+    okul.nobetBloklari = bloklar;
+    return okul;
+}
+
+NobetYeri yer(const char* id, const char* ad, std::optional<QString> blok = std::nullopt, int kisi = 1) {
+    return NobetYeri{.id = q(id), .ad = q(ad), .kisi = kisi, .blok = std::move(blok)};
+}
+
+const QList<NobetBlogu> ikiBlok = {NobetBlogu{.id = a, .ad = q("A Blok")},
+                                   NobetBlogu{.id = b, .ad = q("B Blok")}};
+
+class NobetYerleriTesti : public DepoluPencereTesti {
+protected:
+    void ac(Okul okul) {
+        gezgin.resize(1000, 1600);  // every chip and table in sight, for the drags
+        ekran_ = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
+        gezgin.sayfaAc(ekran_);
+        bekle();
+        ekran_->_git(Bolum::nobet);
+        bekle();
+    }
+
+    OkulDurumu& durum() const { return ekran_->durum(); }
+    const Okul& okul() const { return *ekran_->okul(); }
+
+    void tikla(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        bekle();
+    }
+
+    // A whole drag with the mouse: press on `kaynak`, move over `hedef`, release there.
+    void surukle(QWidget* kaynak, QWidget* hedef) {
+        ASSERT_NE(kaynak, nullptr);
+        ASSERT_NE(hedef, nullptr);
+        const QPoint basis = kaynak->mapTo(&gezgin, QPoint(8, kaynak->height() / 2));
+        const QPoint son = hedef->mapTo(&gezgin, hedef->rect().center());
+        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, basis);
+        QTest::mouseMove(gezgin.windowHandle(), basis + QPoint(12, 12));
+        QTest::mouseMove(gezgin.windowHandle(), son);
+        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, son);
+        bekle();
+    }
+
+    Cip* cip(const char* id) const { return bul<Cip>(q("yerCipi-") + q(id)); }
+    _YerPenceresi* yerPenceresi() const { return gezgin.findChild<_YerPenceresi*>(); }
+    _BlokPenceresi* blokPenceresi() const { return gezgin.findChild<_BlokPenceresi*>(); }
+    Cip* hazir(const char* ad) const { return yerPenceresi()->findChild<Cip*>(q("hazirYer-") + q(ad)); }
+
+    void yaz(QLineEdit* alan, const QString& metin) {
+        ASSERT_NE(alan, nullptr);
+        // As typed: keyClicks takes Latin-1 only.
+        alan->selectAll();
+        alan->insert(metin);
+        bekle();
+    }
+
+    QStringList adlar() const {
+        QStringList sonuc;
+        for (const NobetYeri& y : okul().nobetYerleri) sonuc << y.ad;
+        return sonuc;
+    }
+
+    // The chips in the order they are shown, with the name of the group each is under.
+    QStringList gorunenCipler() const {
+        QList<const Cip*> cipler;
+        for (const Cip* c : gezgin.findChildren<Cip*>())
+            if (c->objectName().startsWith(q("yerCipi-")) && c->isVisible()) cipler << c;
+        std::sort(cipler.begin(), cipler.end(), [this](const Cip* x, const Cip* y) {
+            const QPoint px = x->mapTo(&gezgin, QPoint()), py = y->mapTo(&gezgin, QPoint());
+            return px.y() != py.y() ? px.y() < py.y() : px.x() < py.x();
+        });
+        QStringList sonuc;
+        for (const Cip* c : cipler) sonuc << c->text();
+        return sonuc;
+    }
+
+    QStringList grupAdlari() const {
+        QStringList sonuc;
+        for (const QLabel* l : gezgin.findChildren<QLabel*>(q("yerGrubuAdi")))
+            if (l->isVisible()) sonuc << l->text();
+        return sonuc;
+    }
+
+    // The block names over the roster table that holds the post's column header.
+    QString sutununBlogu(const char* yerId) const {
+        QWidget* w = bul<QWidget>(q("yerBasligi-") + q(yerId));
+        for (; w; w = w->parentWidget())
+            if (w->objectName() == q("nobetGrubu")) {
+                auto* baslik = w->findChild<QLabel*>(q("blokBasligi"));
+                return baslik ? baslik->text() : QString();
+            }
+        return q("(yok)");
+    }
+
+    QPointer<OkulEkrani> ekran_;
+    GeriAlKisayollari tuslar_{&gezgin};
+};
+
+TEST_F(NobetYerleriTesti, YerVeBlokYokkenYalnizcaAciklamaBlokBosKenBirakmaKutusu) {
+    ac(yerliOkul({}));
+    ASSERT_NE(bul<QLabel>(q("yerYokYazisi")), nullptr);
+    EXPECT_TRUE(bul<QLabel>(q("yerYokYazisi"))->isVisible());
+    EXPECT_TRUE(grupAdlari().isEmpty());
+    EXPECT_EQ(bul<QWidget>(q("birakmaAlani-bloksuz")), nullptr);
+    gezgin.ustRota()->kapat();
+    bekle();
+
+    ac(yerliOkul({}, ikiBlok));
+    EXPECT_EQ(bul<QLabel>(q("yerYokYazisi")), nullptr);
+    EXPECT_EQ(grupAdlari(), (QStringList{q("A Blok"), q("B Blok")}));
+    for (const QString& id : {a, b}) {
+        auto* alan = bul<QWidget>(q("birakmaAlani-") + id);
+        ASSERT_NE(alan, nullptr);
+        EXPECT_TRUE(alan->findChild<QLabel*>(q("burayaBirakin"))->isVisible());
+    }
+}
+
+TEST_F(NobetYerleriTesti, HazirYerlerdenEklenenlerKatSirasinaGirerTekAdimda) {
+    ac(yerliOkul({yer("kantin", "Kantin")}));
+    tikla(bul<QPushButton>(q("nobetYeriEkle")));
+    ASSERT_NE(yerPenceresi(), nullptr);
+    EXPECT_EQ(yerPenceresi()->findChildren<Cip*>().size(), _YerPenceresi::hazirYerler.size());
+    EXPECT_FALSE(yerPenceresi()->onayDugmesi()->isEnabled());
+    for (const char* ad : {"Zemin kat", "1. kat", "Giriş"}) tikla(hazir(ad));
+    EXPECT_EQ(yerPenceresi()->onayDugmesi()->text(), q("3 yeri ekle"));
+    tikla(yerPenceresi()->findChild<QPushButton*>(q("kisiArtir")));
+    tikla(yerPenceresi()->onayDugmesi());
+    EXPECT_EQ(yerPenceresi(), nullptr);
+
+    EXPECT_EQ(adlar(), (QStringList{q("Giriş"), q("Zemin kat"), q("1. kat"), q("Kantin")}));
+    for (const NobetYeri& y : okul().nobetYerleri) {
+        if (y.id == q("kantin")) continue;
+        EXPECT_EQ(y.kisi, 2);
+        EXPECT_TRUE(y.id.startsWith(q("n"))) << y.id.toStdString();
+    }
+    EXPECT_EQ(gorunenCipler(),
+              (QStringList{q("Giriş · 2 kişi"), q("Zemin kat · 2 kişi"), q("1. kat · 2 kişi"), q("Kantin")}));
+    EXPECT_EQ(bul<QPushButton>(q("katlariSirala")), nullptr) << "the floors are in order";
+    ASSERT_TRUE(durum().geriAl());
+    EXPECT_EQ(adlar(), QStringList{q("Kantin")}) << "one undo step";
+}
+
+TEST_F(NobetYerleriTesti, IsaretliVeYazilanlarSecilenBlogaKatSirasiylaGirer) {
+    ac(yerliOkul({yer("z", "Zemin kat", a), yer("k", "Kantin", a), yer("c", "Çatı", b)}, ikiBlok));
+    tikla(bul<QPushButton>(q("blogaYerEkle-a")));
+    ASSERT_NE(yerPenceresi(), nullptr);
+    EXPECT_EQ(yerPenceresi()->secilenBlok(), std::optional(a));
+    tikla(hazir("Giriş"));
+    tikla(hazir("2. kat"));
+    yaz(yerPenceresi()->findChild<QLineEdit*>(q("yerAdi")), q("Bahçe"));
+    EXPECT_EQ(yerPenceresi()->_eklenecek(), (QStringList{q("Giriş"), q("2. kat"), q("Bahçe")}));
+    EXPECT_EQ(yerPenceresi()->onayDugmesi()->text(), q("3 yeri ekle"));
+    tikla(yerPenceresi()->onayDugmesi());
+    EXPECT_EQ(adlar(),
+              (QStringList{q("Giriş"), q("Zemin kat"), q("2. kat"), q("Kantin"), q("Bahçe"), q("Çatı")}));
+    for (const NobetYeri& y : okul().nobetYerleri)
+        EXPECT_EQ(y.blok, std::optional(y.ad == q("Çatı") ? b : a)) << y.ad.toStdString();
+}
+
+TEST_F(NobetYerleriTesti, BloktaOlanAdlarSolukVeAtlanirBaskaBloktaSecilebilir) {
+    ac(yerliOkul({yer("g", "Giriş", a)}, ikiBlok));
+    tikla(bul<QPushButton>(q("nobetYeriEkle")));
+    ASSERT_NE(yerPenceresi(), nullptr);
+    EXPECT_EQ(yerPenceresi()->secilenBlok(), std::optional(a)) << "without a block, the first one";
+    EXPECT_TRUE(hazir("Giriş")->isChecked());
+    EXPECT_FALSE(hazir("Giriş")->isEnabled());
+
+    // Typed as a ticked preset reads, or as the block has it already: added once, or not at all.
+    auto* ad = yerPenceresi()->findChild<QLineEdit*>(q("yerAdi"));
+    yaz(ad, q("  GİRİŞ "));
+    EXPECT_FALSE(yerPenceresi()->onayDugmesi()->isEnabled());
+    EXPECT_FALSE(yerPenceresi()->findChild<QLabel*>(q("yerAdiHatasi"))->isVisible())
+        << "adding never clashes";
+    tikla(hazir("Bahçe"));
+    yaz(ad, q("bahçe"));
+    EXPECT_EQ(yerPenceresi()->_eklenecek(), QStringList{q("Bahçe")});
+    EXPECT_EQ(yerPenceresi()->onayDugmesi()->text(), q("Ekle"));
+
+    tikla(yerPenceresi()->findChild<Cip*>(q("blokSecimi-b")));
+    EXPECT_TRUE(hazir("Giriş")->isEnabled());
+    EXPECT_FALSE(hazir("Giriş")->isChecked());
+    EXPECT_TRUE(hazir("Bahçe")->isChecked()) << "ticks outlive a change of block";
+    tikla(hazir("Giriş"));
+    tikla(yerPenceresi()->onayDugmesi());
+    EXPECT_EQ(adlar(), (QStringList{q("Giriş"), q("Giriş"), q("Bahçe")}));
+    EXPECT_EQ(okul().nobetYerleri[1].blok, std::optional(b));
+}
+
+TEST_F(NobetYerleriTesti, DuzenlemeYeriniKorurAdCakisinaKisiSiniri) {
+    ac(yerliOkul({yer("g", "Giriş", a), yer("k", "Kantin", a), yer("z", "Zemin", a), yer("c", "Çatı", b)},
+                 ikiBlok));
+    tikla(cip("k"));
+    _YerPenceresi* p = yerPenceresi();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->findChild<QLabel*>(q("pencereBasligi"))->text(), q("A Blok · Kantin"));
+    EXPECT_EQ(p->onayDugmesi()->text(), q("Kaydet"));
+    EXPECT_EQ(p->findChildren<Cip*>(QRegularExpression(q("^hazirYer-"))).size(), 0)
+        << "no presets when editing";
+    auto* ad = p->findChild<QLineEdit*>(q("yerAdi"));
+    EXPECT_EQ(ad->text(), q("Kantin"));
+    EXPECT_TRUE(ad->hasFocus());
+
+    yaz(ad, q("zemin "));
+    EXPECT_TRUE(p->findChild<QLabel*>(q("yerAdiHatasi"))->isVisible());
+    EXPECT_FALSE(p->onayDugmesi()->isEnabled());
+    QTest::keyClick(ad, Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(yerPenceresi(), p) << "Enter does nothing while the name clashes";
+    yaz(ad, q("Kantin önü"));
+    EXPECT_FALSE(p->findChild<QLabel*>(q("yerAdiHatasi"))->isVisible());
+
+    auto* artir = p->findChild<QPushButton*>(q("kisiArtir"));
+    auto* azalt = p->findChild<QPushButton*>(q("kisiAzalt"));
+    EXPECT_FALSE(azalt->isEnabled());
+    for (int i = 0; i < 5; ++i) tikla(artir);
+    EXPECT_EQ(p->kisi(), _YerPenceresi::enFazlaKisi);
+    EXPECT_FALSE(artir->isEnabled());
+    EXPECT_EQ(p->findChild<QLabel*>(q("kisiSayisi"))->text(), q("6"));
+    QTest::keyClick(ad, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(yerPenceresi(), nullptr);
+    EXPECT_EQ(adlar(), (QStringList{q("Giriş"), q("Kantin önü"), q("Zemin"), q("Çatı")})) << "kept its place";
+    EXPECT_EQ(okul().nobetYerleri[1].kisi, 6);
+    EXPECT_EQ(cip("k")->text(), q("Kantin önü · 6 kişi"));
+
+    // Into another block, a floor name takes its floor place there.
+    tikla(cip("z"));
+    tikla(yerPenceresi()->findChild<Cip*>(q("blokSecimi-b")));
+    tikla(yerPenceresi()->onayDugmesi());
+    EXPECT_EQ(adlar(), (QStringList{q("Giriş"), q("Kantin önü"), q("Zemin"), q("Çatı")}));
+    EXPECT_EQ(okul().nobetYerleri[2].blok, std::optional(b));
+    EXPECT_EQ(gorunenCipler(), (QStringList{q("Giriş"), q("Kantin önü · 6 kişi"), q("Zemin"), q("Çatı")}));
+}
+
+TEST_F(NobetYerleriTesti, BloksuzYerDuzenlenenceIlkBlogaGirer) {
+    ac(yerliOkul({yer("g", "Giriş", a), yer("k", "Kantin")}, ikiBlok));
+    EXPECT_EQ(grupAdlari(), (QStringList{q("A Blok"), q("B Blok"), q("Blok seçilmemiş")}));
+    tikla(cip("k"));
+    ASSERT_NE(yerPenceresi(), nullptr);
+    EXPECT_EQ(yerPenceresi()->secilenBlok(), std::optional(a));
+    tikla(yerPenceresi()->onayDugmesi());
+    EXPECT_EQ(okul().nobetYerleri[1].blok, std::optional(a));
+    EXPECT_EQ(grupAdlari(), (QStringList{q("A Blok"), q("B Blok")}));
+}
+
+TEST_F(NobetYerleriTesti, BaskaBlogaSuruklenenYerOrayaGecerSutunuDaGider) {
+    Okul ornek = yerliOkul({yer("g", "Giriş", a), yer("bahce", "Bahçe", a), yer("z", "Zemin", b)}, ikiBlok);
+    nobetVer(ornek, 0, q("bahce"), {q("o1")});
+    ac(std::move(ornek));
+    EXPECT_EQ(sutununBlogu("bahce"), q("A Blok"));
+
+    surukle(cip("bahce"), bul<QWidget>(q("surukleCip-z")));
+    EXPECT_EQ(adlar(), (QStringList{q("Giriş"), q("Bahçe"), q("Zemin")}));
+    EXPECT_EQ(okul().nobetYerleri[1].blok, std::optional(b));
+    EXPECT_EQ(sutununBlogu("bahce"), q("B Blok")) << "its roster column follows";
+    EXPECT_EQ(okul().nobetciler(0, q("bahce")), QStringList{q("o1")});
+    EXPECT_EQ(gorunenCipler(), (QStringList{q("Giriş"), q("Bahçe"), q("Zemin")}));
+    ASSERT_TRUE(durum().geriAl());
+    EXPECT_EQ(okul().nobetYerleri[1].blok, std::optional(a)) << "one undo step";
+    bekle();
+
+    // Its own block's zone: to the end of the block. Itself: nothing.
+    surukle(cip("g"), bul<QWidget>(q("birakmaAlani-a")));
+    EXPECT_EQ(adlar(), (QStringList{q("Bahçe"), q("Giriş"), q("Zemin")}));
+    surukle(cip("g"), bul<QWidget>(q("surukleCip-g")));
+    EXPECT_EQ(adlar(), (QStringList{q("Bahçe"), q("Giriş"), q("Zemin")}));
+
+    // A column header dropped on an empty block's zone, and a chip on a column header.
+    surukle(bul<QWidget>(q("yerBasligi-z")), bul<QWidget>(q("birakmaAlani-a")));
+    EXPECT_EQ(adlar(), (QStringList{q("Bahçe"), q("Giriş"), q("Zemin")}));
+    EXPECT_EQ(okul().nobetYerleri[2].blok, std::optional(a));
+    EXPECT_TRUE(bul<QWidget>(q("birakmaAlani-b"))->findChild<QLabel*>(q("burayaBirakin"))->isVisible());
+    surukle(cip("z"), bul<QWidget>(q("yerBasligi-bahce")));
+    EXPECT_EQ(adlar(), (QStringList{q("Zemin"), q("Bahçe"), q("Giriş")}));
+}
+
+TEST_F(NobetYerleriTesti, IlkBlokButunYerleriAlirKaldirilanBlogunYerleriKalir) {
+    ac(yerliOkul({yer("g", "Giriş"), yer("k", "Kantin")}));
+    EXPECT_TRUE(grupAdlari().isEmpty());
+    tikla(bul<QPushButton>(q("blokEkle")));
+    _BlokPenceresi* p = blokPenceresi();
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p->findChild<QLabel*>(q("yerlerBlogaKonacak")), nullptr);
+    EXPECT_EQ(p->findChild<QPushButton*>(q("bloguKaldir")), nullptr);
+    EXPECT_FALSE(p->onayDugmesi()->isEnabled());
+    tikla(p->findChild<Cip*>(q("hazirBlok-Ana bina")));
+    EXPECT_EQ(p->findChild<QLineEdit*>(q("blokAdi"))->text(), q("Ana bina"));
+    QTest::keyClick(p->findChild<QLineEdit*>(q("blokAdi")), Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(blokPenceresi(), p) << "Enter does not confirm";
+    tikla(p->onayDugmesi());
+    ASSERT_EQ(okul().nobetBloklari.size(), 1);
+    const QString ana = okul().nobetBloklari.first().id;
+    EXPECT_TRUE(ana.startsWith(q("b")));
+    for (const NobetYeri& y : okul().nobetYerleri) EXPECT_EQ(y.blok, std::optional(ana));
+    EXPECT_EQ(grupAdlari(), QStringList{q("Ana bina")});
+
+    // A second block: the presets leave out the names taken, a taken name is refused.
+    tikla(bul<QPushButton>(q("blokEkle")));
+    p = blokPenceresi();
+    EXPECT_EQ(p->findChild<Cip*>(q("hazirBlok-Ana bina")), nullptr);
+    EXPECT_EQ(p->findChild<QLabel*>(q("yerlerBlogaKonacak")), nullptr);
+    yaz(p->findChild<QLineEdit*>(q("blokAdi")), q("ANA BİNA "));
+    EXPECT_TRUE(p->_ayniAd());
+    EXPECT_TRUE(p->findChild<QLabel*>(q("blokAdiHatasi"))->isVisible());
+    EXPECT_FALSE(p->onayDugmesi()->isEnabled());
+    yaz(p->findChild<QLineEdit*>(q("blokAdi")), q(" Ek bina "));
+    tikla(p->onayDugmesi());
+    ASSERT_EQ(okul().nobetBloklari.size(), 2);
+    EXPECT_EQ(okul().nobetBloklari[1].ad, q("Ek bina"));
+    const QString ek = okul().nobetBloklari[1].id;
+
+    // Renamed: the name may stay its own; removed: its posts stay, without a block.
+    tikla(bul<QToolButton>(q("blokDuzenle-") + ana));
+    p = blokPenceresi();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->findChild<QLabel*>(q("pencereBasligi"))->text(), q("Blok: Ana bina"));
+    EXPECT_EQ(p->onayDugmesi()->text(), q("Kaydet"));
+    EXPECT_FALSE(p->_ayniAd());
+    yaz(p->findChild<QLineEdit*>(q("blokAdi")), q("Ana bina 1"));
+    tikla(p->onayDugmesi());
+    EXPECT_EQ(grupAdlari(), (QStringList{q("Ana bina 1"), q("Ek bina")}));
+
+    tikla(bul<QToolButton>(q("blokDuzenle-") + ana));
+    tikla(blokPenceresi()->findChild<QPushButton*>(q("bloguKaldir")));
+    EXPECT_EQ(okul().nobetYerleri.size(), 2);
+    for (const NobetYeri& y : okul().nobetYerleri) EXPECT_EQ(y.blok, std::nullopt);
+    EXPECT_EQ(grupAdlari(), (QStringList{q("Ek bina"), q("Blok seçilmemiş")}));
+    EXPECT_EQ(gorunenCipler(), (QStringList{q("Giriş"), q("Kantin")}));
+
+    tikla(bul<QToolButton>(q("blokDuzenle-") + ek));
+    tikla(blokPenceresi()->findChild<QPushButton*>(q("bloguKaldir")));
+    EXPECT_TRUE(okul().nobetBloklari.isEmpty());
+    EXPECT_TRUE(grupAdlari().isEmpty()) << "without blocks, no group headers";
+    ASSERT_TRUE(durum().geriAl());
+    EXPECT_EQ(okul().nobetBloklari.size(), 1) << "one undo step";
+}
+
+TEST_F(NobetYerleriTesti, SilinenYerHucreleriyleGiderCtrlZIkisiniGeriGetirir) {
+    Okul ornek = yerliOkul({yer("g", "Giriş"), yer("k", "Kantin")});
+    nobetVer(ornek, 0, q("k"), {q("o1")});
+    nobetVer(ornek, 3, q("k"), {q("o2")});
+    nobetVer(ornek, 0, q("g"), {q("o2")});
+    ornek.nobetIstekli.ekle(q("o1"), NobetIstegi{.gun = 1, .yer = q("k")});
+    ac(std::move(ornek));
+    const Okul once = okul();
+    ASSERT_NE(bul<QWidget>(q("nobetHucresi-0-k")), nullptr);
+
+    Cip* kantin = cip("k");
+    ASSERT_NE(kantin, nullptr);
+    QTest::mouseClick(kantin, Qt::LeftButton, {}, kantin->silmeAlani().center());
+    bekle();
+    EXPECT_EQ(adlar(), QStringList{q("Giriş")});
+    EXPECT_EQ(okul().nobet.anahtarlar(), QStringList{q("0#g")});
+    EXPECT_EQ(*okul().nobetIstekli.bul(q("o1")), (NobetIstegi{.gun = 1, .yer = std::nullopt}));
+    EXPECT_EQ(bul<QWidget>(q("nobetHucresi-0-k")), nullptr);
+    EXPECT_EQ(cip("k"), nullptr);
+
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    bekle();
+    EXPECT_EQ(okul().nobetYerleri, once.nobetYerleri);
+    EXPECT_EQ(okul().nobet, once.nobet);
+    EXPECT_EQ(okul().nobetIstekli, once.nobetIstekli);
+    EXPECT_NE(cip("k"), nullptr);
+    EXPECT_NE(bul<QWidget>(q("nobetHucresi-3-k")), nullptr);
+}
+
+TEST_F(NobetYerleriTesti, KatSirasiBozukkenSunulurVeKatlariSiralaGibiDizer) {
+    const struct {
+        const char* ad;
+        QList<NobetYeri> yerler;
+        bool sunulur;
+    } ornekler[] = {
+        {"sırada", {yer("g", "Giriş"), yer("k", "Kantin"), yer("3", "3. kat")}, false},
+        {"bozuk", {yer("3", "3. kat"), yer("k", "Kantin"), yer("g", "Giriş"), yer("1", "1. kat")}, true},
+        {"bloklar ayrı", {yer("3", "3. kat", a), yer("g", "Giriş", b), yer("1", "1. kat", b)}, false},
+        {"blokta bozuk",
+         {yer("g", "Giriş", b), yer("3", "3. kat", a), yer("z", "Zemin", a), yer("k", "Kantin", b)},
+         true},
+    };
+    for (const auto& o : ornekler) {
+        SCOPED_TRACE(o.ad);
+        ac(yerliOkul(o.yerler, ikiBlok));
+        auto* dugme = bul<QPushButton>(q("katlariSirala"));
+        ASSERT_EQ(dugme != nullptr, o.sunulur);
+        if (dugme) {
+            QList<NobetYeri> beklenen = o.yerler;
+            katlariSirala(beklenen);
+            tikla(dugme);
+            EXPECT_EQ(okul().nobetYerleri, beklenen);
+            EXPECT_EQ(bul<QPushButton>(q("katlariSirala")), nullptr) << "gone once sorted";
+            ASSERT_TRUE(durum().geriAl());
+            EXPECT_EQ(okul().nobetYerleri, o.yerler) << "one undo step";
+        }
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+}  // namespace
