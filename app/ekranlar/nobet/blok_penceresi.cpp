@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/hatali_alan.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "veri/metin.h"
@@ -49,8 +49,7 @@ _BlokPenceresi::_BlokPenceresi(const Okul& okul, const std::optional<NobetBlogu>
                          kaldirDugmesi(blok), ebeveyn),
       bloklar_(okul.nobetBloklari),
       blok_(blok),
-      _ad(new QLineEdit(blok ? blok->ad : QString(), icerik())),
-      adHatasi_(yaziEtiketi(QStringLiteral("Bu adla bir blok var."), YaziTuru::normal, icerik())) {
+      _ad(new QLineEdit(blok ? blok->ad : QString(), icerik())) {
     setObjectName(QStringLiteral("blokPenceresi"));
     auto* duzen = new QVBoxLayout(icerik());
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -67,15 +66,8 @@ _BlokPenceresi::_BlokPenceresi(const Okul& okul, const std::optional<NobetBlogu>
     _ad->setObjectName(QStringLiteral("blokAdi"));
     _ad->setPlaceholderText(QStringLiteral("Ör. A Blok, Ana bina"));
     connect(_ad, &QLineEdit::textChanged, this, &_BlokPenceresi::guncelle);
-    auto* adKutusu = new QWidget(icerik());
-    auto* adDuzeni = new QVBoxLayout(adKutusu);
-    adDuzeni->setContentsMargins(0, 0, 0, 0);
-    adDuzeni->setSpacing(4);
-    adDuzeni->addWidget(_ad);
-    adHatasi_->setObjectName(QStringLiteral("blokAdiHatasi"));
-    adHatasi_->setProperty("yazi", "hata");
-    adDuzeni->addWidget(adHatasi_);
-    duzen->addWidget(new FormSatiri(QStringLiteral("Bloğun adı"), std::nullopt, adKutusu));
+    adAlani_ = new HataliAlan(_ad, QStringLiteral("Bu adla bir blok var."), icerik());
+    duzen->addWidget(new FormSatiri(QStringLiteral("Bloğun adı"), std::nullopt, adAlani_));
 
     QSet<QString> olanlar;
     for (const NobetBlogu& b : bloklar_) olanlar.insert(adBicimi(b.ad));
@@ -117,12 +109,7 @@ bool _BlokPenceresi::_ayniAd() const {
 
 void _BlokPenceresi::guncelle() {
     const bool ayni = _ayniAd();
-    adHatasi_->setVisible(ayni);
-    if (_ad->property("hata").toBool() != ayni) {
-        _ad->setProperty("hata", ayni);
-        _ad->style()->unpolish(_ad);
-        _ad->style()->polish(_ad);
-    }
+    adAlani_->setHatali(ayni);
     if (!_ad->text().trimmed().isEmpty() && !ayni)
         setOnayla([this] {
             rotayiKapat(this, QVariant::fromValue(BlokSonucu{_ad->text().trimmed(), false}));

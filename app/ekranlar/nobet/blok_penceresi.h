@@ -8,7 +8,7 @@
 #include "bilesenler/duzenleme_penceresi.h"
 #include "veri/nobet.h"
 
-class QLabel;
+class HataliAlan;
 class QLineEdit;
 struct Okul;
 
@@ -40,5 +40,5 @@ private:
     QList<NobetBlogu> bloklar_;
     std::optional<NobetBlogu> blok_;
     QLineEdit* _ad;
-    QLabel* adHatasi_;
+    HataliAlan* adAlani_ = nullptr;
 };

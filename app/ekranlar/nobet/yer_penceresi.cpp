@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/hatali_alan.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "veri/kimlik.h"
@@ -52,8 +52,7 @@ _YerPenceresi::_YerPenceresi(const Okul& okul, const std::optional<NobetYeri>& y
       yer_(yer),
       _ad(new QLineEdit(yer ? yer->ad : QString(), icerik())),
       _kisi(yer ? yer->kisi : enAzKisi),
-      _blok(ilkBlok(okul, blok)),
-      adHatasi_(yaziEtiketi(QStringLiteral("Bu blokta bu adla bir yer var."), YaziTuru::normal, icerik())) {
+      _blok(ilkBlok(okul, blok)) {
     setObjectName(QStringLiteral("yerPenceresi"));
     auto* duzen = new QVBoxLayout(icerik());
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -67,17 +66,10 @@ _YerPenceresi::_YerPenceresi(const Okul& okul, const std::optional<NobetYeri>& y
     connect(_ad, &QLineEdit::returnPressed, this, [this] {
         if (onayDugmesi()->isEnabled()) _kaydet();
     });
-    auto* adKutusu = new QWidget(icerik());
-    auto* adDuzeni = new QVBoxLayout(adKutusu);
-    adDuzeni->setContentsMargins(0, 0, 0, 0);
-    adDuzeni->setSpacing(4);
-    adDuzeni->addWidget(_ad);
-    adHatasi_->setObjectName(QStringLiteral("yerAdiHatasi"));
-    adHatasi_->setProperty("yazi", "hata");
-    adDuzeni->addWidget(adHatasi_);
+    adAlani_ = new HataliAlan(_ad, QStringLiteral("Bu blokta bu adla bir yer var."), icerik());
     duzen->addWidget(
         new FormSatiri(_duzenleme() ? QStringLiteral("Yerin adı") : QStringLiteral("Ya da kendiniz yazın"),
-                       std::nullopt, adKutusu));
+                       std::nullopt, adAlani_));
     duzen->addWidget(kisiSatiri());
     if (_duzenleme()) _ad->setFocus();
     guncelle();
@@ -198,12 +190,7 @@ void _YerPenceresi::guncelle() {
     artir_->setEnabled(_kisi < enFazlaKisi);
 
     const bool cakisma = cakisiyor();
-    adHatasi_->setVisible(cakisma);
-    if (_ad->property("hata").toBool() != cakisma) {
-        _ad->setProperty("hata", cakisma);
-        _ad->style()->unpolish(_ad);
-        _ad->style()->polish(_ad);
-    }
+    adAlani_->setHatali(cakisma);
     const int n = sayi();
     if (!_duzenleme())
         onayDugmesi()->setText(n <= 1 ? QStringLiteral("Ekle") : QStringLiteral("%1 yeri ekle").arg(n));

@@ -10,6 +10,7 @@
 #include "veri/nobet.h"
 
 class Cip;
+class HataliAlan;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,7 +63,7 @@ private:
     std::optional<QString> _blok;
     QSet<QString> _secilenler;
     QList<Cip*> hazirCipler_;
-    QLabel* adHatasi_;
+    HataliAlan* adAlani_ = nullptr;
     QLabel* kisiYazisi_ = nullptr;
     QPushButton* azalt_ = nullptr;
     QPushButton* artir_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 #include "arayuz_yardimci.h"
@@ -307,6 +308,43 @@ TEST_F(NobetYerleriTesti, BaskaBlogaSuruklenenYerOrayaGecerSutunuDaGider) {
     EXPECT_TRUE(bul<QWidget>(q("birakmaAlani-b"))->findChild<QLabel*>(q("burayaBirakin"))->isVisible());
     surukle(cip("z"), bul<QWidget>(q("yerBasligi-bahce")));
     EXPECT_EQ(adlar(), (QStringList{q("Zemin"), q("Bahçe"), q("Giriş")}));
+}
+
+TEST_F(NobetYerleriTesti, SuruklerkenIsaretlerBelirirBosYereBirakmakDegistirmez) {
+    ac(yerliOkul({yer("g", "Giriş"), yer("k", "Kantin")}));
+    auto* kendi = bul<_SurukleCip>(q("surukleCip-g"));
+    auto* hedef = bul<_SurukleCip>(q("surukleCip-k"));
+    auto* alan = bul<QWidget>(q("birakmaAlani-bloksuz"));
+    ASSERT_TRUE(kendi && hedef && alan);
+    auto* yazi = alan->findChild<QLabel*>(q("burayaBirakin"));
+    EXPECT_FALSE(yazi->isVisible()) << "after posts, the zone is an unseen strip";
+    const int darGenislik = alan->width();
+
+    QWindow* pencere = gezgin.windowHandle();
+    auto uzerine = [&](QWidget* w) { QTest::mouseMove(pencere, w->mapTo(&gezgin, w->rect().center())); };
+    const QPoint basis = cip("g")->mapTo(&gezgin, QPoint(8, cip("g")->height() / 2));
+    QTest::mousePress(pencere, Qt::LeftButton, {}, basis);
+    QTest::mouseMove(pencere, basis + QPoint(12, 12));
+    EXPECT_NE(cip("g")->graphicsEffect(), nullptr) << "the chip left behind is faint";
+    uzerine(hedef);
+    EXPECT_TRUE(hedef->uzerinde());
+    uzerine(kendi);
+    EXPECT_FALSE(hedef->uzerinde());
+    EXPECT_FALSE(kendi->uzerinde()) << "its own chip takes nothing";
+    uzerine(alan);
+    bekle();
+    EXPECT_TRUE(yazi->isVisible());
+    EXPECT_GT(alan->width(), darGenislik);
+
+    QWidget* baslik = bul<QPushButton>(q("nobetYeriEkle"));
+    uzerine(baslik);
+    QTest::mouseRelease(pencere, Qt::LeftButton, {}, baslik->mapTo(&gezgin, baslik->rect().center()));
+    bekle();
+    EXPECT_FALSE(yazi->isVisible());
+    EXPECT_EQ(cip("g")->graphicsEffect(), nullptr);
+    EXPECT_EQ(adlar(), (QStringList{q("Giriş"), q("Kantin")}));
+    EXPECT_FALSE(durum().geriAlinabilir());
+    EXPECT_EQ(yerPenceresi(), nullptr) << "the release ends the drag, it presses nothing";
 }
 
 TEST_F(NobetYerleriTesti, IlkBlokButunYerleriAlirKaldirilanBlogunYerleriKalir) {
