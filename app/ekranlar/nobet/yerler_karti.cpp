@@ -257,8 +257,10 @@ QWidget* NobetYerleriKarti::grupBasligi(const std::optional<NobetBlogu>& blok) {
 
 QWidget* NobetYerleriKarti::grupCipleri(const std::optional<NobetBlogu>& blok,
                                         const QList<NobetYeri>& yerler) {
+    const std::optional<QString> blokId = blok ? std::optional(blok->id) : std::nullopt;
+    const QString grup = blokId.value_or(QStringLiteral("bloksuz"));
     auto* satir = new QWidget(this);
-    satir->setObjectName(QStringLiteral("yerCipleri-") + (blok ? blok->id : QStringLiteral("bloksuz")));
+    satir->setObjectName(QStringLiteral("yerCipleri-") + grup);
     auto* akis = new AkisDuzeni(satir, 8, 8);
     for (const NobetYeri& yer : yerler) {
         auto* cip = new Cip(Cip::Tur::girdi, cipYazisi(yer));
@@ -271,10 +273,9 @@ QWidget* NobetYerleriKarti::grupCipleri(const std::optional<NobetBlogu>& blok,
             yer, cip, [tasi = yerTasi_, onune = yer.id](const QString& id) { tasi(id, std::nullopt, onune); },
             satir));
     }
-    auto* alan = new BirakmaAlani(yerler.isEmpty(),
-                                  [tasi = yerTasi_, blokId = blok ? std::optional(blok->id) : std::nullopt](
-                                      const QString& id) { tasi(id, blokId, std::nullopt); });
-    alan->setObjectName(QStringLiteral("birakmaAlani-") + (blok ? blok->id : QStringLiteral("bloksuz")));
+    auto* alan = new BirakmaAlani(
+        yerler.isEmpty(), [tasi = yerTasi_, blokId](const QString& id) { tasi(id, blokId, std::nullopt); });
+    alan->setObjectName(QStringLiteral("birakmaAlani-") + grup);
     alan->setParent(satir);
     akis->addWidget(alan);
     return satir;
