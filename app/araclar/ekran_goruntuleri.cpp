@@ -660,7 +660,7 @@ NobetYerleriKarti* nobetYerleriSayfasi(Gezgin& g) {
 
 void yerPenceresiAc(Gezgin& g) {
     nobetYerleriSayfasi(g)->_yerDuzenle(QStringLiteral("b_b"), std::nullopt);
-    for (const char* ad : {"Giriş", "2. kat"})
+    for (const char* ad : {"Giriş", "3. kat"})
         if (auto* cip = g.findChild<Cip*>(QStringLiteral("hazirYer-") + QString::fromUtf8(ad))) cip->click();
 }
 

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "arayuz_yardimci.h"
 #include "bilesenler/cip.h"
 #include "ekranlar/nobet/istek_pencereleri.h"
 #include "ekranlar/nobet/nobet_sayfasi.h"
 #include "ekranlar/okul_ekrani.h"
+#include "nobet_yardimci.h"
 #include "tests/veri/nobet_test_okulu.h"
 #include "veri/anahtarlar.h"
 #include "veri/nobet_denetimi.h"
@@ -34,26 +34,8 @@ Okul istekOkulu() {
     return okul;
 }
 
-class NobetIstekleriTesti : public DepoluPencereTesti {
+class NobetIstekleriTesti : public NobetEkraniTesti {
 protected:
-    void ac(Okul okul) {
-        gezgin.resize(1000, 1400);
-        ekran_ = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
-        gezgin.sayfaAc(ekran_);
-        bekle();
-        ekran_->_git(Bolum::nobet);
-        bekle();
-    }
-
-    OkulDurumu& durum() const { return ekran_->durum(); }
-    const Okul& okul() const { return *ekran_->okul(); }
-
-    void tikla(QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        bekle();
-    }
-
     // Picks the item by its text the way the keyboard does, one step down at a time.
     void sec(QComboBox* secici, const QString& yazi) {
         ASSERT_NE(secici, nullptr);
@@ -91,8 +73,6 @@ protected:
     T* pencere() const {
         return gezgin.findChild<T*>();
     }
-
-    QPointer<OkulEkrani> ekran_;
 };
 
 TEST_F(NobetIstekleriTesti, IstekKartiAdSirasiylaIstenenGunVeYeriYazar) {

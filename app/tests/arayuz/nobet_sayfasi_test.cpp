@@ -6,7 +6,6 @@
 #include <QMap>
 #include <QPushButton>
 
-#include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/sayfa_parcalari.h"
@@ -15,6 +14,7 @@
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/nobet/nobetci_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
+#include "nobet_yardimci.h"
 #include "tests/cikti/pdf_okuyucu.h"
 #include "tests/veri/nobet_test_okulu.h"
 #include "veri/anahtarlar.h"
@@ -48,27 +48,10 @@ QMap<QString, QStringList> hucreler(const NobetHaritasi& nobet) {
     return sonuc;
 }
 
-class NobetSayfasiTesti : public DepoluPencereTesti {
+class NobetSayfasiTesti : public NobetEkraniTesti {
 protected:
-    NobetSayfasi* ac(Okul okul) {
-        gezgin.resize(1000, 1600);  // every table in sight, for the drags
-        ekran_ = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
-        gezgin.sayfaAc(ekran_);
-        bekle();
-        ekran_->_git(Bolum::nobet);
-        bekle();
-        return gezgin.findChild<NobetSayfasi*>();
-    }
-
-    OkulDurumu& durum() const { return ekran_->durum(); }
-    const Okul& okul() const { return *ekran_->okul(); }
     QPushButton* dagitDugmesi() const { return bul<QPushButton>(q("nobetiDagit")); }
 
-    void tikla(QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        bekle();
-    }
     // A tick box takes a click on its box or its label, not on the empty rest of its row.
     void isaretle(QCheckBox* kutu) {
         ASSERT_NE(kutu, nullptr);
@@ -104,21 +87,6 @@ protected:
     QWidget* ad(int gun, const char* yer, const char* ogretmen) const {
         return bul<QWidget>(QStringLiteral("nobetci-%1-%2-%3").arg(gun).arg(q(yer), q(ogretmen)));
     }
-
-    // A whole drag with the mouse: press on `kaynak`, move over `hedef` at `nokta`, release there.
-    void surukle(QWidget* kaynak, QWidget* hedef, std::optional<QPoint> nokta = std::nullopt) {
-        ASSERT_NE(kaynak, nullptr);
-        ASSERT_NE(hedef, nullptr);
-        const QPoint basis = kaynak->mapTo(&gezgin, QPoint(8, kaynak->height() / 2));
-        const QPoint son = hedef->mapTo(&gezgin, nokta.value_or(hedef->rect().center()));
-        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, basis);
-        QTest::mouseMove(gezgin.windowHandle(), basis + QPoint(12, 12));
-        QTest::mouseMove(gezgin.windowHandle(), son);
-        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, son);
-        bekle();
-    }
-
-    QPointer<OkulEkrani> ekran_;
 };
 
 // Two posts, the second taking two teachers, with a small roster on Monday and Tuesday.

@@ -8,16 +8,13 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "arayuz_yardimci.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/geri_al_tuslari.h"
 #include "ekranlar/nobet/blok_penceresi.h"
-#include "ekranlar/nobet/nobet_sayfasi.h"
 #include "ekranlar/nobet/yer_penceresi.h"
 #include "ekranlar/nobet/yerler_karti.h"
-#include "ekranlar/okul_ekrani.h"
+#include "nobet_yardimci.h"
 #include "tests/veri/nobet_test_okulu.h"
-#include "veri/okul_durumu.h"
 
 namespace {
 
@@ -43,40 +40,8 @@ NobetYeri yer(const char* id, const char* ad, std::optional<QString> blok = std:
 const QList<NobetBlogu> ikiBlok = {NobetBlogu{.id = a, .ad = q("A Blok")},
                                    NobetBlogu{.id = b, .ad = q("B Blok")}};
 
-class NobetYerleriTesti : public DepoluPencereTesti {
+class NobetYerleriTesti : public NobetEkraniTesti {
 protected:
-    void ac(Okul okul) {
-        gezgin.resize(1000, 1600);  // every chip and table in sight, for the drags
-        ekran_ = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
-        gezgin.sayfaAc(ekran_);
-        bekle();
-        ekran_->_git(Bolum::nobet);
-        bekle();
-    }
-
-    OkulDurumu& durum() const { return ekran_->durum(); }
-    const Okul& okul() const { return *ekran_->okul(); }
-
-    void tikla(QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        bekle();
-    }
-
-    // A whole drag with the mouse: press on `kaynak`, move over `hedef`, release there.
-    void surukle(QWidget* kaynak, QWidget* hedef) {
-        ASSERT_NE(kaynak, nullptr);
-        ASSERT_NE(hedef, nullptr);
-        const QPoint basis = kaynak->mapTo(&gezgin, QPoint(8, kaynak->height() / 2));
-        const QPoint son = hedef->mapTo(&gezgin, hedef->rect().center());
-        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, basis);
-        QTest::mouseMove(gezgin.windowHandle(), basis + QPoint(12, 12));
-        QTest::mouseMove(gezgin.windowHandle(), son);
-        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, son);
-        bekle();
-    }
-
     Cip* cip(const char* id) const { return bul<Cip>(q("yerCipi-") + q(id)); }
     _YerPenceresi* yerPenceresi() const { return gezgin.findChild<_YerPenceresi*>(); }
     _BlokPenceresi* blokPenceresi() const { return gezgin.findChild<_BlokPenceresi*>(); }
@@ -128,7 +93,6 @@ protected:
         return q("(yok)");
     }
 
-    QPointer<OkulEkrani> ekran_;
     GeriAlKisayollari tuslar_{&gezgin};
 };
 
