@@ -231,6 +231,26 @@ private:
 
 QList<Sorun> onDenetim(const Okul& okul) { return Denetci(okul).calistir(); }
 
+const QList<Sorun>& OnDenetimBellegi::sorunlar(const Okul& okul) {
+    // Copies share their lists with the school, so an unchanged list compares at once.
+    const auto ayni = [&okul](const Okul& o) {
+        return o.gunSayisi == okul.gunSayisi && o.saatSayisi == okul.saatSayisi &&
+               o.alanlar == okul.alanlar && o.siniflar == okul.siniflar &&
+               o.ogretmenler == okul.ogretmenler && o.derslikler == okul.derslikler &&
+               o.dersler == okul.dersler;
+    };
+    if (denetlenen_ && ayni(*denetlenen_)) return sorunlar_;
+    denetlenen_ = Okul{.gunSayisi = okul.gunSayisi,
+                       .saatSayisi = okul.saatSayisi,
+                       .alanlar = okul.alanlar,
+                       .siniflar = okul.siniflar,
+                       .ogretmenler = okul.ogretmenler,
+                       .derslikler = okul.derslikler,
+                       .dersler = okul.dersler};
+    sorunlar_ = onDenetim(okul);
+    return sorunlar_;
+}
+
 QString dersEtiketi(const Okul& okul, const Ders& ders) {
     QStringList adlar;
     for (const QString& id : ders.siniflar) {

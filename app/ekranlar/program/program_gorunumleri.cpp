@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -11,8 +12,8 @@
 
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
+#include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/cip.h"
-#include "bilesenler/program_tablolari.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
@@ -58,6 +59,115 @@ QFrame* kartIcinde(QWidget* icerik) {
     return k;
 }
 
+// One lesson of the class under its table: painted on the lesson's colour, so the many of a class
+// need no style sheet of their own.
+class DersKutusu : public QWidget {
+public:
+    DersKutusu(QString metin, QString kisa, QWidget* ebeveyn)
+        : QWidget(ebeveyn), metin_(std::move(metin)), kisa_(std::move(kisa)) {
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    }
+
+    QString metin() const { return metin_; }
+    QSize sizeHint() const override {
+        const QFontMetrics olcu(yazi());
+        return {olcu.horizontalAdvance(metin_) + 2 * yatayPay, olcu.height() + 2 * dikeyPay};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(palet().ders(kisa_));
+        ressam.drawRoundedRect(QRectF(rect()), 8, 8);
+        ressam.setFont(yazi());
+        ressam.setPen(palet().yazi);
+        ressam.drawText(rect().adjusted(yatayPay, dikeyPay, -yatayPay, -dikeyPay),
+                        Qt::AlignLeft | Qt::AlignVCenter, metin_);
+    }
+
+private:
+    static constexpr int yatayPay = 8;
+    static constexpr int dikeyPay = 4;
+
+    QFont yazi() const {
+        QFont f = font();
+        f.setPixelSize(12);
+        return f;
+    }
+
+    QString metin_;
+    QString kisa_;
+};
+
+struct AciklamaOgesi {
+    QString kisa;
+    QString metin;
+};
+
+// The class's lessons, longest first: short name, name, teachers and weekly hours.
+QList<AciklamaOgesi> aciklamaOgeleri(const Okul& okul, const QString& sinifId) {
+    QList<Ders> dersler = okul.sinifDersleri(sinifId);
+    std::stable_sort(dersler.begin(), dersler.end(),
+                     [](const Ders& a, const Ders& b) { return a.saat() > b.saat(); });
+    QList<AciklamaOgesi> ogeler;
+    for (const Ders& d : dersler) {
+        QStringList ogretmenler;
+        for (const QString& id : d.ogretmenler) {
+            const Ogretmen* o = okul.ogretmen(id);
+            ogretmenler << (o ? o->ad : QStringLiteral("?"));
+        }
+        ogeler.append({d.kisa, QStringLiteral("%1  %2 · %3 · %4 saat")
+                                   .arg(d.kisa, d.ad, ogretmenler.join(QStringLiteral(", ")))
+                                   .arg(d.saat())});
+    }
+    return ogeler;
+}
+
+QWidget* dersAciklamasi(const QList<AciklamaOgesi>& ogeler) {
+    auto* aciklama = new QWidget;
+    aciklama->setObjectName(QStringLiteral("dersAciklamasi"));
+    auto* akis = new AkisDuzeni(aciklama, 8, 8);
+    for (const AciklamaOgesi& o : ogeler) akis->addWidget(new DersKutusu(o.metin, o.kisa, aciklama));
+    return aciklama;
+}
+
+struct EtiketBilgisi {
+    QString metin;
+    std::optional<QColor> renk;
+    std::optional<Simge> simge;
+};
+
+// What the teacher view tells above the table: branch, hours, days, gaps and the free-day wish.
+QList<EtiketBilgisi> ogretmenEtiketleri(const Okul& okul, const Ogretmen& ogretmen,
+                                        const OgretmenOzeti& ozet) {
+    QList<EtiketBilgisi> ogeler;
+    if (!ogretmen.brans.isEmpty()) ogeler.append({ogretmen.brans, std::nullopt, std::nullopt});
+    ogeler.append(
+        {QStringLiteral("%1 saat ders").arg(okul.ogretmenSaati(ogretmen.id)), std::nullopt, Simge::kitap});
+    ogeler.append({QStringLiteral("haftada %1 gün geliyor").arg(ozet.gun), std::nullopt, Simge::takvim});
+    ogeler.append({QStringLiteral("%1 boş saat").arg(ozet.bosSaat),
+                   ozet.bosSaat >= 4 ? std::optional<QColor>(palet().dikkat) : std::nullopt,
+                   Simge::kumSaati});
+    if (ogretmen.bosGunIster) {
+        const bool verildi = ozet.gun < okul.gunSayisi;
+        ogeler.append(
+            {verildi ? QStringLiteral("boş gün isteği karşılandı") : QStringLiteral("boş gün verilemedi"),
+             verildi ? palet().basari : palet().dikkat, Simge::gunes});
+    }
+    return ogeler;
+}
+
+QWidget* etiketSatiri(const QList<EtiketBilgisi>& ogeler) {
+    auto* etiketler = new QWidget;
+    etiketler->setObjectName(QStringLiteral("ogretmenEtiketleri"));
+    auto* akis = new AkisDuzeni(etiketler, 8, 6);
+    for (const EtiketBilgisi& o : ogeler) akis->addWidget(new Etiket(o.metin, o.renk, o.simge));
+    return etiketler;
+}
+
 }  // namespace
 
 ProgramGorunumleri::ProgramGorunumleri(OkulDurumu& durum, QWidget* ebeveyn)
@@ -80,7 +190,28 @@ void ProgramGorunumleri::yenile() {
                                 .arg(palet().koyu);
     if (anahtar == sonAnahtar_ && icerik_) return;
     sonAnahtar_ = anahtar;
-    kur();
+    const Okul& okul = durum_.okul();
+    if (!okul.program) {
+        eskiyiBirak(icerik_);
+        icerik_ = new QWidget(this);
+        duzen_->addWidget(icerik_);
+        yapiAnahtari_.clear();
+        dizin_.reset();
+        return;
+    }
+    auto dizin = std::make_unique<const ProgramDizini>(okul, *okul.program);
+    const bool listeli = gorunum_ == Gorunum::sinif || gorunum_ == Gorunum::ogretmen;
+    const QString yapi = QStringLiteral("%1/%2/%3")
+                             .arg(int(gorunum_))
+                             .arg(palet().koyu)
+                             .arg(listeli && liste().kimlikler.isEmpty());
+    const bool yeni = yapi != yapiAnahtari_;
+    if (yeni) {
+        kur(*dizin);
+        yapiAnahtari_ = yapi;
+    }
+    guncelle(*dizin, yeni);
+    dizin_ = std::move(dizin);
 }
 
 void ProgramGorunumleri::secimDegisti() {
@@ -88,25 +219,83 @@ void ProgramGorunumleri::secimDegisti() {
     yenile();
 }
 
-void ProgramGorunumleri::kur() {
+ProgramGorunumleri::Liste ProgramGorunumleri::liste() const {
+    const Okul& okul = durum_.okul();
+    Liste l;
+    if (gorunum_ == Gorunum::sinif)
+        for (const Sinif& s : siraliSiniflar(okul)) l.adlar << s.ad, l.kimlikler << s.id;
+    else if (gorunum_ == Gorunum::ogretmen)
+        for (const Ogretmen& o : siraliOgretmenler(okul)) l.adlar << o.ad, l.kimlikler << o.id;
+    return l;
+}
+
+int ProgramGorunumleri::secili(const Liste& liste) const {
+    return secilen(liste.kimlikler, gorunum_ == Gorunum::sinif ? seciliSinif_ : seciliOgretmen_);
+}
+
+void ProgramGorunumleri::kur(const ProgramDizini& dizin) {
     eskiyiBirak(icerik_);
+    elleDuzenleCipi_ = nullptr;
+    gezginListesi_ = nullptr;
+    onceki_ = sonraki_ = nullptr;
+    gezginAnahtari_.clear();
+    bilgiBolgesi_ = nullptr;
+    tablo_ = nullptr;
+    carsaf_ = nullptr;
     icerik_ = new QWidget(this);
     auto* sutun = new QVBoxLayout(icerik_);
     sutun->setContentsMargins(0, 0, 0, 0);
     sutun->setSpacing(12);
-    dizin_.reset();
-    if (!durum_.okul().program) {
-        duzen_->addWidget(icerik_);
-        return;
-    }
-    dizin_.emplace(durum_.okul(), *durum_.okul().program);
-    sutun->addWidget(aracCubugu());
-    if (duzenlemeEtkin()) sutun->addWidget(duzenlemeCubugu());
-    sutun->addWidget(gorunumAlani(), 1);
+    const Liste l = liste();
+    sutun->addWidget(aracCubugu(l));
+    duzenlemeBolgesi_ = new YenilenenBolge;
+    sutun->addWidget(duzenlemeBolgesi_);
+    sutun->addWidget(gorunumAlani(dizin, l.kimlikler.isEmpty()), 1);
     duzen_->addWidget(icerik_);
 }
 
-QWidget* ProgramGorunumleri::aracCubugu() {
+void ProgramGorunumleri::guncelle(const ProgramDizini& dizin, bool yeniKuruldu) {
+    const Okul& okul = durum_.okul();
+    const Liste l = liste();
+    if (gezginListesi_) gezginiGuncelle(l);
+    if (elleDuzenleCipi_) {
+        elleDuzenleCipi_->setChecked(elleDuzenleme_);
+        const bool eski = durum_.programEski();
+        elleDuzenleCipi_->setEnabled(!eski && !durum_.dagitimBaslangici());
+        elleDuzenleCipi_->setToolTip(eski ? QStringLiteral("Bilgiler değişti; önce yeniden dağıtın")
+                                          : QStringLiteral("Dersleri sürükleyip başka saate taşıyın"));
+    }
+    const bool etkin = duzenlemeEtkin();
+    duzenlemeBolgesi_->yenile(
+        etkin ? QStringLiteral("%1/%2").arg(durum_.geriAlinabilir()).arg(okul.sabitler.boyut()) : QString(),
+        [this, etkin] { return etkin ? duzenlemeCubugu() : nullptr; });
+    duzenlemeBolgesi_->setVisible(duzenlemeBolgesi_->icerik() != nullptr);
+    if (tablo_ && !yeniKuruldu)
+        tablo_->ayarla(okul, seciliHucreler(dizin), gorunum_ == Gorunum::ogretmen, tabloDuzeni(), sabitMi());
+    if (carsaf_ && !yeniKuruldu) {
+        const bool ogretmenMi = gorunum_ == Gorunum::ogretmenCarsafi;
+        carsaf_->ayarla(okul, carsafSatirlari(ogretmenMi, dizin), ogretmenMi);
+    }
+    if (!bilgiBolgesi_ || l.kimlikler.isEmpty()) return;
+    const QString id = l.kimlikler[secili(l)];
+    if (gorunum_ == Gorunum::sinif) {
+        const QList<AciklamaOgesi> ogeler = aciklamaOgeleri(okul, id);
+        QString anahtar;
+        for (const AciklamaOgesi& o : ogeler) anahtar += o.kisa + u'\t' + o.metin + u'\n';
+        bilgiBolgesi_->yenile(anahtar, [&ogeler] { return dersAciklamasi(ogeler); });
+    } else {
+        const QList<EtiketBilgisi> ogeler =
+            ogretmenEtiketleri(okul, *okul.ogretmen(id), dizin.ogretmenOzeti(id));
+        QString anahtar;
+        for (const EtiketBilgisi& o : ogeler)
+            anahtar += QStringLiteral("%1\t%2\t%3\n")
+                           .arg(o.metin, o.renk ? o.renk->name() : QString())
+                           .arg(o.simge ? int(*o.simge) : -1);
+        bilgiBolgesi_->yenile(anahtar, [&ogeler] { return etiketSatiri(ogeler); });
+    }
+}
+
+QWidget* ProgramGorunumleri::aracCubugu(const Liste& liste) {
     auto* cubuk = new QWidget;
     cubuk->setObjectName(QStringLiteral("gorunumAraclari"));
     auto* akis = new AkisDuzeni(cubuk, 12, 8);
@@ -121,70 +310,69 @@ QWidget* ProgramGorunumleri::aracCubugu() {
         secimDegisti();
     });
     akis->addWidget(secici);
-    const Okul& okul = durum_.okul();
     if (gorunum_ == Gorunum::sinif || gorunum_ == Gorunum::ogretmen) {
-        QStringList adlar, kimlikler;
-        if (gorunum_ == Gorunum::sinif) {
-            for (const Sinif& s : siraliSiniflar(okul)) adlar << s.ad, kimlikler << s.id;
-            akis->addWidget(
-                gezgin(adlar, kimlikler, secilen(kimlikler, seciliSinif_), [this](const QString& id) {
-                    seciliSinif_ = id;
-                    secimDegisti();
-                }));
-        } else {
-            for (const Ogretmen& o : siraliOgretmenler(okul)) adlar << o.ad, kimlikler << o.id;
-            akis->addWidget(
-                gezgin(adlar, kimlikler, secilen(kimlikler, seciliOgretmen_), [this](const QString& id) {
-                    seciliOgretmen_ = id;
-                    secimDegisti();
-                }));
-        }
+        akis->addWidget(gezgin(liste));
         auto* cip = new Cip(Cip::Tur::suzgec, QStringLiteral("Elle düzenle"), cubuk);
         cip->setObjectName(QStringLiteral("elleDuzenle"));
         cip->setSimge(Simge::el);
         cip->setCheckable(true);
         cip->setChecked(elleDuzenleme_);
-        const bool eski = durum_.programEski();
-        cip->setEnabled(!eski && !durum_.dagitimBaslangici());
-        cip->setToolTip(eski ? QStringLiteral("Bilgiler değişti; önce yeniden dağıtın")
-                             : QStringLiteral("Dersleri sürükleyip başka saate taşıyın"));
         tanitimHedefiYap(cip, QStringLiteral("elleDuzenle"));
         connect(cip, &QAbstractButton::toggled, this, [this](bool acik) {
             elleDuzenleme_ = acik;
             secimDegisti();
         });
         akis->addWidget(cip);
+        elleDuzenleCipi_ = cip;
     }
     return cubuk;
 }
 
-QWidget* ProgramGorunumleri::gezgin(const QStringList& adlar, const QStringList& kimlikler, int secili,
-                                    std::function<void(const QString&)> sec) {
+QWidget* ProgramGorunumleri::gezgin(const Liste& liste) {
     auto* satir = new QWidget;
     satir->setObjectName(QStringLiteral("gezgin"));
-    if (secili < 0) return satir;
+    if (liste.kimlikler.isEmpty()) return satir;
     auto* duzen = new QHBoxLayout(satir);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(2);
-    auto* onceki = simgeDugmesi(Simge::solOk, QStringLiteral("Önceki"), satir);
-    onceki->setObjectName(QStringLiteral("onceki"));
-    onceki->setEnabled(secili > 0);
-    connect(onceki, &QToolButton::clicked, this, [sec, kimlikler, secili] { sec(kimlikler[secili - 1]); });
-    auto* liste = new QComboBox(satir);
-    liste->setObjectName(QStringLiteral("gezginListesi"));
-    for (int i = 0; i < adlar.size(); ++i) liste->addItem(adlar[i], kimlikler[i]);
-    liste->setCurrentIndex(secili);
-    connect(liste, &QComboBox::activated, this, [sec, liste](int i) {
-        if (i >= 0) sec(liste->itemData(i).toString());
+    onceki_ = simgeDugmesi(Simge::solOk, QStringLiteral("Önceki"), satir);
+    onceki_->setObjectName(QStringLiteral("onceki"));
+    connect(onceki_, &QToolButton::clicked, this,
+            [this] { gezgindenSec(gezginListesi_->currentIndex() - 1); });
+    gezginListesi_ = new QComboBox(satir);
+    gezginListesi_->setObjectName(QStringLiteral("gezginListesi"));
+    connect(gezginListesi_, &QComboBox::activated, this, [this](int i) {
+        if (i >= 0) gezgindenSec(i);
     });
-    auto* sonraki = simgeDugmesi(Simge::sagOk, QStringLiteral("Sonraki"), satir);
-    sonraki->setObjectName(QStringLiteral("sonraki"));
-    sonraki->setEnabled(secili < adlar.size() - 1);
-    connect(sonraki, &QToolButton::clicked, this, [sec, kimlikler, secili] { sec(kimlikler[secili + 1]); });
-    duzen->addWidget(onceki);
-    duzen->addWidget(liste);
-    duzen->addWidget(sonraki);
+    sonraki_ = simgeDugmesi(Simge::sagOk, QStringLiteral("Sonraki"), satir);
+    sonraki_->setObjectName(QStringLiteral("sonraki"));
+    connect(sonraki_, &QToolButton::clicked, this,
+            [this] { gezgindenSec(gezginListesi_->currentIndex() + 1); });
+    duzen->addWidget(onceki_);
+    duzen->addWidget(gezginListesi_);
+    duzen->addWidget(sonraki_);
     return satir;
+}
+
+void ProgramGorunumleri::gezginiGuncelle(const Liste& liste) {
+    const QString anahtar = liste.adlar.join(u'\n') + u'\t' + liste.kimlikler.join(u'\n');
+    if (anahtar != gezginAnahtari_) {
+        gezginAnahtari_ = anahtar;
+        gezginListesi_->clear();
+        for (int i = 0; i < liste.adlar.size(); ++i)
+            gezginListesi_->addItem(liste.adlar[i], liste.kimlikler[i]);
+    }
+    const int sira = secili(liste);
+    gezginListesi_->setCurrentIndex(sira);
+    onceki_->setEnabled(sira > 0);
+    sonraki_->setEnabled(sira < liste.adlar.size() - 1);
+}
+
+void ProgramGorunumleri::gezgindenSec(int sira) {
+    if (sira < 0 || sira >= gezginListesi_->count()) return;
+    const QString id = gezginListesi_->itemData(sira).toString();
+    (gorunum_ == Gorunum::sinif ? seciliSinif_ : seciliOgretmen_) = id;
+    secimDegisti();
 }
 
 QWidget* ProgramGorunumleri::duzenlemeCubugu() {
@@ -222,111 +410,69 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
     return cubuk;
 }
 
-QWidget* ProgramGorunumleri::gorunumAlani() {
+QWidget* ProgramGorunumleri::gorunumAlani(const ProgramDizini& dizin, bool bos) {
     switch (gorunum_) {
         case Gorunum::sinif:
-            return kaydirmaAlani(sinifGorunumu());
+            return kaydirmaAlani(sinifGorunumu(dizin, bos));
         case Gorunum::ogretmen:
-            return kaydirmaAlani(ogretmenGorunumu());
+            return kaydirmaAlani(ogretmenGorunumu(dizin, bos));
         case Gorunum::sinifCarsafi:
-            return carsaf(false);
+            return carsaf(false, dizin);
         case Gorunum::ogretmenCarsafi:
-            return carsaf(true);
+            return carsaf(true, dizin);
     }
     return new QWidget;
 }
 
-// The week of a class or teacher, with the edit hooks while editing is in effect.
-HaftalikTablo* ProgramGorunumleri::haftalikTablo(const HucreHaritasi& hucreler, bool sinifAdlariGoster) {
-    const Okul& okul = durum_.okul();
-    std::optional<TabloDuzeni> duzeni;
-    if (duzenlemeEtkin())
-        duzeni = TabloDuzeni{std::make_shared<ProgramDuzenleyici>(okul, *okul.program),
-                             [this](int s, int g, int h) { tasi(s, g, h); },
-                             [this](const tevrine_motor::Yerlesim& y) { sabitle(y); }};
-    return new HaftalikTablo(okul, hucreler, sinifAdlariGoster, std::move(duzeni),
-                             [okul](const tevrine_motor::Yerlesim& y) { return sabitMi(okul, y); });
+const HucreHaritasi& ProgramGorunumleri::seciliHucreler(const ProgramDizini& dizin) const {
+    const Liste l = liste();
+    const QString& id = l.kimlikler[secili(l)];
+    return gorunum_ == Gorunum::sinif ? dizin.sinif(id) : dizin.ogretmen(id);
 }
 
-QWidget* ProgramGorunumleri::sinifGorunumu() {
+// The edit hooks of the weekly table while editing is in effect.
+std::optional<TabloDuzeni> ProgramGorunumleri::tabloDuzeni() {
+    if (!duzenlemeEtkin()) return std::nullopt;
     const Okul& okul = durum_.okul();
-    const QList<Sinif> siniflar = siraliSiniflar(okul);
+    return TabloDuzeni{std::make_shared<ProgramDuzenleyici>(okul, *okul.program),
+                       [this](int s, int g, int h) { tasi(s, g, h); },
+                       [this](const tevrine_motor::Yerlesim& y) { sabitle(y); }};
+}
+
+SabitMi ProgramGorunumleri::sabitMi() const {
+    return [okul = durum_.okul()](const tevrine_motor::Yerlesim& y) { return ::sabitMi(okul, y); };
+}
+
+QWidget* ProgramGorunumleri::sinifGorunumu(const ProgramDizini& dizin, bool bos) {
     auto* alan = new QWidget;
     alan->setObjectName(QStringLiteral("sinifGorunumu"));
-    if (siniflar.isEmpty()) return alan;
-    QStringList kimlikler;
-    for (const Sinif& s : siniflar) kimlikler << s.id;
-    const Sinif& sinif = siniflar[secilen(kimlikler, seciliSinif_)];
-    const ProgramDizini& dizin = *dizin_;
+    if (bos) return alan;
     auto* sutun = new QVBoxLayout(alan);
     sutun->setContentsMargins(0, 0, 0, 0);
-    auto* tablo = haftalikTablo(dizin.sinif(sinif.id), false);
-    sutun->addWidget(kartIcinde(tablo));
-    QList<Ders> dersler = okul.sinifDersleri(sinif.id);
-    std::stable_sort(dersler.begin(), dersler.end(),
-                     [](const Ders& a, const Ders& b) { return a.saat() > b.saat(); });
-    auto* aciklama = new QWidget;
-    aciklama->setObjectName(QStringLiteral("dersAciklamasi"));
-    auto* akis = new AkisDuzeni(aciklama, 8, 8);
-    for (const Ders& d : dersler) {
-        QStringList ogretmenler;
-        for (const QString& id : d.ogretmenler) {
-            const Ogretmen* o = okul.ogretmen(id);
-            ogretmenler << (o ? o->ad : QStringLiteral("?"));
-        }
-        auto* kutu = yaziEtiketi(QStringLiteral("%1  %2 · %3 · %4 saat")
-                                     .arg(d.kisa, d.ad, ogretmenler.join(QStringLiteral(", ")))
-                                     .arg(d.saat()),
-                                 YaziTuru::kucuk, aciklama);
-        kutu->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 4px 8px;")
-                                .arg(palet().ders(d.kisa).name(), palet().yazi.name()));
-        akis->addWidget(kutu);
-    }
-    sutun->addWidget(aciklama);
+    tablo_ = new HaftalikTablo(durum_.okul(), seciliHucreler(dizin), false, tabloDuzeni(), sabitMi());
+    sutun->addWidget(kartIcinde(tablo_));
+    bilgiBolgesi_ = new YenilenenBolge;
+    sutun->addWidget(bilgiBolgesi_);
     sutun->addStretch();
     return ortada(alan);
 }
 
-QWidget* ProgramGorunumleri::ogretmenGorunumu() {
-    const Okul& okul = durum_.okul();
-    const QList<Ogretmen> ogretmenler = siraliOgretmenler(okul);
+QWidget* ProgramGorunumleri::ogretmenGorunumu(const ProgramDizini& dizin, bool bos) {
     auto* alan = new QWidget;
     alan->setObjectName(QStringLiteral("ogretmenGorunumu"));
-    if (ogretmenler.isEmpty()) return alan;
-    QStringList kimlikler;
-    for (const Ogretmen& o : ogretmenler) kimlikler << o.id;
-    const Ogretmen& ogretmen = ogretmenler[secilen(kimlikler, seciliOgretmen_)];
-    const ProgramDizini& dizin = *dizin_;
-    const OgretmenOzeti ozet = dizin.ogretmenOzeti(ogretmen.id);
+    if (bos) return alan;
     auto* sutun = new QVBoxLayout(alan);
     sutun->setContentsMargins(0, 0, 0, 0);
-    auto* etiketler = new QWidget;
-    etiketler->setObjectName(QStringLiteral("ogretmenEtiketleri"));
-    auto* akis = new AkisDuzeni(etiketler, 8, 6);
-    if (!ogretmen.brans.isEmpty()) akis->addWidget(new Etiket(ogretmen.brans));
-    akis->addWidget(new Etiket(QStringLiteral("%1 saat ders").arg(okul.ogretmenSaati(ogretmen.id)),
-                               std::nullopt, Simge::kitap));
-    akis->addWidget(
-        new Etiket(QStringLiteral("haftada %1 gün geliyor").arg(ozet.gun), std::nullopt, Simge::takvim));
-    akis->addWidget(new Etiket(QStringLiteral("%1 boş saat").arg(ozet.bosSaat),
-                               ozet.bosSaat >= 4 ? std::optional<QColor>(palet().dikkat) : std::nullopt,
-                               Simge::kumSaati));
-    if (ogretmen.bosGunIster) {
-        const bool verildi = ozet.gun < okul.gunSayisi;
-        akis->addWidget(new Etiket(
-            verildi ? QStringLiteral("boş gün isteği karşılandı") : QStringLiteral("boş gün verilemedi"),
-            verildi ? palet().basari : palet().dikkat, Simge::gunes));
-    }
-    sutun->addWidget(etiketler);
-    auto* tablo = haftalikTablo(dizin.ogretmen(ogretmen.id), true);
-    sutun->addWidget(kartIcinde(tablo));
+    bilgiBolgesi_ = new YenilenenBolge;
+    sutun->addWidget(bilgiBolgesi_);
+    tablo_ = new HaftalikTablo(durum_.okul(), seciliHucreler(dizin), true, tabloDuzeni(), sabitMi());
+    sutun->addWidget(kartIcinde(tablo_));
     sutun->addStretch();
     return ortada(alan);
 }
 
-QWidget* ProgramGorunumleri::carsaf(bool ogretmenMi) {
+QList<CarsafSatiri> ProgramGorunumleri::carsafSatirlari(bool ogretmenMi, const ProgramDizini& dizin) const {
     const Okul& okul = durum_.okul();
-    const ProgramDizini& dizin = *dizin_;
     QList<CarsafSatiri> satirlar;
     if (ogretmenMi) {
         for (const Ogretmen& o : siraliOgretmenler(okul))
@@ -334,9 +480,13 @@ QWidget* ProgramGorunumleri::carsaf(bool ogretmenMi) {
     } else {
         for (const Sinif& s : siraliSiniflar(okul)) satirlar.append({s.ad, dizin.sinif(s.id)});
     }
-    auto* tablo = new CarsafTablo(okul, std::move(satirlar), ogretmenMi);
-    tablo->setMinimumHeight(420);
-    QFrame* k = kartIcinde(tablo);
+    return satirlar;
+}
+
+QWidget* ProgramGorunumleri::carsaf(bool ogretmenMi, const ProgramDizini& dizin) {
+    carsaf_ = new CarsafTablo(durum_.okul(), carsafSatirlari(ogretmenMi, dizin), ogretmenMi);
+    carsaf_->setMinimumHeight(420);
+    QFrame* k = kartIcinde(carsaf_);
     k->setObjectName(ogretmenMi ? QStringLiteral("ogretmenCarsafi") : QStringLiteral("sinifCarsafi"));
     return k;
 }

@@ -4,15 +4,19 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "bilesenler/program_tablolari.h"
 #include "tevrine_motor/model.h"
 #include "veri/program_dizini.h"
 
-class HaftalikTablo;
+class Cip;
 class OkulDurumu;
+class QComboBox;
+class QToolButton;
 class QVBoxLayout;
-struct Okul;
+class YenilenenBolge;
 struct KayitliProgram;
 
 // The lower area of the timetable page: the stored timetable per class, per teacher and as the two
@@ -34,16 +38,30 @@ public:
     bool duzenlemeEtkin() const;
 
 private:
-    void kur();
-    QWidget* aracCubugu();
+    // The names and ids the navigator of the class or teacher view steps through.
+    struct Liste {
+        QStringList adlar, kimlikler;
+    };
+
+    Liste liste() const;
+    int secili(const Liste& liste) const;
+    // Builds the toolbar and the view anew: the view, the palette or an empty list changed.
+    void kur(const ProgramDizini& dizin);
+    // Shows the current data and choices in the widgets built last.
+    void guncelle(const ProgramDizini& dizin, bool yeniKuruldu);
+    QWidget* aracCubugu(const Liste& liste);
+    QWidget* gezgin(const Liste& liste);
+    void gezginiGuncelle(const Liste& liste);
+    void gezgindenSec(int sira);
     QWidget* duzenlemeCubugu();
-    QWidget* gorunumAlani();
-    QWidget* sinifGorunumu();
-    QWidget* ogretmenGorunumu();
-    QWidget* carsaf(bool ogretmenMi);
-    HaftalikTablo* haftalikTablo(const HucreHaritasi& hucreler, bool sinifAdlariGoster);
-    QWidget* gezgin(const QStringList& adlar, const QStringList& kimlikler, int secili,
-                    std::function<void(const QString&)> sec);
+    QWidget* gorunumAlani(const ProgramDizini& dizin, bool bos);
+    QWidget* sinifGorunumu(const ProgramDizini& dizin, bool bos);
+    QWidget* ogretmenGorunumu(const ProgramDizini& dizin, bool bos);
+    QWidget* carsaf(bool ogretmenMi, const ProgramDizini& dizin);
+    QList<CarsafSatiri> carsafSatirlari(bool ogretmenMi, const ProgramDizini& dizin) const;
+    const HucreHaritasi& seciliHucreler(const ProgramDizini& dizin) const;
+    std::optional<TabloDuzeni> tabloDuzeni();
+    SabitMi sabitMi() const;
     void secimDegisti();
     void tasi(int sira, int gun, int saat);
     void sabitle(const tevrine_motor::Yerlesim& yerlesim);
@@ -54,9 +72,20 @@ private:
     std::optional<QString> seciliOgretmen_;
     bool elleDuzenleme_ = false;
     QString sonAnahtar_;
+    QString yapiAnahtari_;
     int secimSayaci_ = 0;
     QVBoxLayout* duzen_;
     QPointer<QWidget> icerik_;
-    // The tables point into it: it is replaced only together with them.
-    std::optional<ProgramDizini> dizin_;
+    // Parts of `icerik_`, kept across refreshes; null where the view has none.
+    Cip* elleDuzenleCipi_ = nullptr;
+    QComboBox* gezginListesi_ = nullptr;
+    QToolButton* onceki_ = nullptr;
+    QToolButton* sonraki_ = nullptr;
+    QString gezginAnahtari_;
+    YenilenenBolge* duzenlemeBolgesi_ = nullptr;
+    YenilenenBolge* bilgiBolgesi_ = nullptr;
+    HaftalikTablo* tablo_ = nullptr;
+    CarsafTablo* carsaf_ = nullptr;
+    // The tables point into it: it is replaced only after they were given the new one.
+    std::unique_ptr<const ProgramDizini> dizin_;
 };

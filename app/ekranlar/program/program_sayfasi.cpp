@@ -251,7 +251,7 @@ void ProgramSayfasi::resizeEvent(QResizeEvent* olay) {
 
 void ProgramSayfasi::yenile() {
     _durumDegisti();
-    const QList<Sorun> sorunlar = onDenetim(okul());
+    const QList<Sorun>& sorunlar = onDenetimBellegi_.sorunlar(okul());
     const int b = int(std::count_if(sorunlar.begin(), sorunlar.end(),
                                     [](const Sorun& s) { return s.turu == SorunTuru::engel; }));
     const bool calisiyor = dagitiliyor();

@@ -66,6 +66,7 @@ private:
     bool hepsiniGoster_ = false;
     bool sonGenislik_ = false;
     QTimer zamanlayici_;
+    OnDenetimBellegi onDenetimBellegi_;
 
     YenilenenBolge* baslikBolgesi_;
     QWidget* ilerlemeKarti_;
