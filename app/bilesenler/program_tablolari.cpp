@@ -294,23 +294,35 @@ void HaftalikHucre::yenile() {
     setCursor(duzenlenir && l && l->size() == 1 ? Qt::OpenHandCursor : Qt::ArrowCursor);
     const bool ilkSaat = l && l->size() == 1 && kod_ % 16 == l->first().yerlesim->saat;
     const bool sabit = ilkSaat && tablo_->sabitMi_ && tablo_->sabitMi_(*l->first().yerlesim);
-    if (raptiye_) eskiyiBirak(raptiye_);
-    if (ilkSaat && duzenlenir) {
-        auto* dugme = simgeDugmesi(Simge::raptiye,
-                                   sabit ? QStringLiteral("Sabitlemeyi kaldır")
-                                         : QStringLiteral("Sabitle (yeniden dağıtınca yerinde kalsın)"),
-                                   this);
-        dugme->setObjectName(QStringLiteral("raptiye"));
+    // The pin stays the same widget while the cell keeps its kind of pin; only what it shows changes.
+    auto* dugme = qobject_cast<QToolButton*>(raptiye_.data());
+    const bool dugmeli = ilkSaat && duzenlenir;
+    if (raptiye_ && (dugmeli ? !dugme : (!sabit || dugme))) {
+        eskiyiBirak(raptiye_);
+        raptiye_ = nullptr;
+        dugme = nullptr;
+    }
+    if (dugmeli) {
+        if (!dugme) {
+            dugme = simgeDugmesi(Simge::raptiye, QString(), this);
+            dugme->setObjectName(QStringLiteral("raptiye"));
+            dugme->setFixedSize(26, 26);
+            dugme->setCheckable(false);
+            connect(dugme, &QToolButton::clicked, this, [this] {
+                if (!tablo_->duzeni_) return;
+                // The refresh this starts gives the table new hooks and the cell a new block.
+                const auto sabitle = tablo_->duzeni_->sabitle;
+                const tevrine_motor::Yerlesim yerlesim = raptiyeYerlesimi_;
+                sabitle(yerlesim);
+            });
+            raptiye_ = dugme;
+        }
+        dugme->setToolTip(sabit ? QStringLiteral("Sabitlemeyi kaldır")
+                                : QStringLiteral("Sabitle (yeniden dağıtınca yerinde kalsın)"));
         dugme->setIcon(simge(Simge::raptiye, sabit ? palet().yazi : palet().silikYazi, sabit));
-        dugme->setFixedSize(26, 26);
-        dugme->setCheckable(false);
         dugme->setProperty("sabit", sabit);
-        const tevrine_motor::Yerlesim yerlesim = *l->first().yerlesim;
-        connect(dugme, &QToolButton::clicked, this, [tablo = tablo_, yerlesim] {
-            if (tablo->duzeni_) tablo->duzeni_->sabitle(yerlesim);
-        });
-        raptiye_ = dugme;
-    } else if (sabit) {
+        raptiyeYerlesimi_ = *l->first().yerlesim;
+    } else if (sabit && !raptiye_) {
         auto* isaret = new SimgeGorunumu(
             Simge::raptiye, [] { return palet().ikincilYazi; }, 14, this);
         isaret->setObjectName(QStringLiteral("raptiye"));

@@ -102,6 +102,7 @@ private:
     HaftalikTablo* tablo_;
     int kod_;
     QPointer<QWidget> raptiye_;
+    tevrine_motor::Yerlesim raptiyeYerlesimi_;  // the block the pin button toggles
 };
 
 // One row of an overview sheet: its label and its class's or teacher's cells.

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
@@ -71,7 +72,8 @@ public:
     QString metin() const { return metin_; }
     QSize sizeHint() const override {
         const QFontMetrics olcu(yazi());
-        return {olcu.horizontalAdvance(metin_) + 2 * yatayPay, olcu.height() + 2 * dikeyPay};
+        const int genislik = int(std::ceil(QFontMetricsF(yazi()).horizontalAdvance(metin_)));
+        return {genislik + 2 * yatayPay, olcu.height() + 2 * dikeyPay};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -89,7 +91,7 @@ protected:
     }
 
 private:
-    static constexpr int yatayPay = 8;
+    static constexpr int yatayPay = 11;
     static constexpr int dikeyPay = 4;
 
     QFont yazi() const {

@@ -135,6 +135,18 @@ TEST_F(ProgramGorunumleriTesti, IzinliBirakmaTasirSabitlerBirGeriAlmaAdimidir) {
     EXPECT_FALSE(durum->geriAlinabilir()) << "the move was one step";
 }
 
+TEST_F(ProgramGorunumleriTesti, ElleTasimadanSonraAyniTabloTasinanDersiGosterir) {
+    ac();
+    elleDuzenle();
+    HaftalikTablo* once = tablo();
+    surukle(0, 0, 2, 2);
+    EXPECT_EQ(tablo(), once) << "the refresh keeps the weekly table";
+    EXPECT_EQ(tablo()->hucre(hucreKodu(2, 2))->satirlar().value(0), u"FİZ"_s);
+    EXPECT_EQ(tablo()->hucre(hucreKodu(2, 3))->satirlar().value(0), u"FİZ"_s);
+    EXPECT_TRUE(tablo()->hucre(hucreKodu(0, 0))->satirlar().isEmpty());
+    EXPECT_EQ(gezgin.findChildren<HaftalikTablo*>().size(), 1);
+}
+
 TEST_F(ProgramGorunumleriTesti, YerDegistirmedeSabitliOrtaginSabitiYeniYerineGider) {
     okul.sabitler.ekle(u"d2#0"_s, hucreKodu(1, 0));
     ac();
