@@ -312,6 +312,31 @@ const Durum durumlar[] = {
 INSTANTIATE_TEST_SUITE_P(Durumlar, OnDenetimMesajlari, ::testing::ValuesIn(durumlar),
                          [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
+// The memo answers like the pre-check itself after each kind of change: the judged data changed in
+// place (copies of the school share nothing then), or only what it does not judge.
+TEST(OnDenetimBellegi, HerDegisiklikteOnDenetimleAyniSonucuVerir) {
+    const std::vector<std::pair<const char*, std::function<void(Okul&)>>> degisiklikler = {
+        {"a lesson without a teacher", [](Okul& o) { o.dersler[0].ogretmenler.clear(); }},
+        {"the teacher is back", [](Okul& o) { o.dersler[0].ogretmenler = {u"o1"_s}; }},
+        {"a pin", [](Okul& o) { o.sabitler.ekle(u"d1#0"_s, hucreKodu(0, 0)); }},
+        {"a class closed on four days",
+         [](Okul& o) {
+             for (int g = 0; g < 4; ++g) gunuKapat(o.siniflar[0], g);
+         }},
+        {"a shorter week", [](Okul& o) { o.gunSayisi = 1; }},
+        {"a second class of the same name", [](Okul& o) { o.siniflar.append(sinif(u"s2"_s, u"9-A"_s)); }},
+        {"a room kind", [](Okul& o) { o.derslikler.append(Derslik{.id = u"r1"_s, .ad = u"Lab"_s}); }},
+        {"the school renamed", [](Okul& o) { o.ad = u"Yeni Lise"_s; }},
+    };
+    Okul okul = temizOkul();
+    OnDenetimBellegi bellek;
+    EXPECT_TRUE(bellek.sorunlar(okul).isEmpty());
+    for (const auto& [ad, degistir] : degisiklikler) {
+        degistir(okul);
+        EXPECT_EQ(bellek.sorunlar(okul), onDenetim(okul)) << ad;
+    }
+}
+
 TEST(DersEtiketi, SiniflarDersinSirasiylaBilinmeyenSoruIsareti) {
     Okul okul = temizOkul();
     okul.siniflar.append(sinif(u"s2"_s, u"9-B"_s));
