@@ -29,7 +29,7 @@ public:
 
     explicit ProgramGorunumleri(OkulDurumu& durum, QWidget* ebeveyn = nullptr);
 
-    // Shows the school as it is now; builds again only when the school, the run or a choice changed.
+    // Shows the school as it is now, in the widgets it has: only another view or palette builds anew.
     void yenile();
 
     Gorunum gorunum() const { return gorunum_; }
