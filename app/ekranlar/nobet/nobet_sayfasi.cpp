@@ -114,16 +114,22 @@ void NobetSayfasi::yenile() {
 
     const bool yerli = !o.nobetYerleri.isEmpty();
     const QString yapi = yerli ? tevrineYapisi(o) : QString();
-    tevrineBolgesi_->yenile(yapi, [this, yerli, &yapi] {
-        // A regrouping keeps every cell that stays, region and widgets; the same make-up built again
-        // is a new palette, which the cells bake in too.
+    // A regrouping keeps every cell that stays, region and widgets. The new tables are built before
+    // the old ones go, so each kept cell is moved (and restyled) once. The same make-up built again is a
+    // new palette, which the cells bake in too.
+    QWidget* yeniTablolar = nullptr;
+    if (yerli && yapi != tevrineYapisi_ && !hucreler_.isEmpty()) {
         QHash<QString, YenilenenBolge*> kalanlar;
-        if (yapi != tevrineYapisi_)
-            for (const NobetHucresiYeri& h : hucreler_)
-                kalanlar.insert(nobetAnahtari(h.gun, h.yerId), h.bolge);
-        tevrineYapisi_ = yapi;
+        for (const NobetHucresiYeri& h : hucreler_) kalanlar.insert(nobetAnahtari(h.gun, h.yerId), h.bolge);
         hucreler_.clear();
-        return yerli ? _tevrineKarti(kalanlar) : nullptr;
+        yeniTablolar = _tevrineKarti(kalanlar);
+    }
+    tevrineYapisi_ = yapi;
+    tevrineBolgesi_->yenile(yapi, [this, yerli, yeniTablolar] {
+        if (yeniTablolar) return yeniTablolar;
+        hucreler_.clear();
+        QHash<QString, YenilenenBolge*> yok;
+        return yerli ? _tevrineKarti(yok) : nullptr;
     });
     tevrineBolgesi_->setVisible(yerli);
     hucreleriYenile();
