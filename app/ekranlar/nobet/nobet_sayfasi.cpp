@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -112,9 +113,23 @@ void NobetSayfasi::yenile() {
                           [this] { return new TanitimHedefi(QStringLiteral("nobetKurali"), _kuralKarti()); });
 
     const bool yerli = !o.nobetYerleri.isEmpty();
-    tevrineBolgesi_->yenile(yerli ? tevrineYapisi(o) : QString(), [this, yerli] {
+    const QString yapi = yerli ? tevrineYapisi(o) : QString();
+    // A regrouping keeps every cell that stays, region and widgets. The new tables are built before
+    // the old ones go, so each kept cell is moved (and restyled) once. The same make-up built again is a
+    // new palette, which the cells bake in too.
+    QWidget* yeniTablolar = nullptr;
+    if (yerli && yapi != tevrineYapisi_ && !hucreler_.isEmpty()) {
+        QHash<QString, YenilenenBolge*> kalanlar;
+        for (const NobetHucresiYeri& h : hucreler_) kalanlar.insert(nobetAnahtari(h.gun, h.yerId), h.bolge);
         hucreler_.clear();
-        return yerli ? _tevrineKarti() : nullptr;
+        yeniTablolar = _tevrineKarti(kalanlar);
+    }
+    tevrineYapisi_ = yapi;
+    tevrineBolgesi_->yenile(yapi, [this, yerli, yeniTablolar] {
+        if (yeniTablolar) return yeniTablolar;
+        hucreler_.clear();
+        QHash<QString, YenilenenBolge*> yok;
+        return yerli ? _tevrineKarti(yok) : nullptr;
     });
     tevrineBolgesi_->setVisible(yerli);
     hucreleriYenile();
@@ -265,9 +280,13 @@ void NobetSayfasi::hucreleriYenile() {
                         [&] { return nobetHucresi(o, saatler, h.gun, h.yerId, eylemler); });
 }
 
-QWidget* NobetSayfasi::_tevrineKarti() {
+QWidget* NobetSayfasi::_tevrineKarti(QHash<QString, YenilenenBolge*>& kalanlar) {
     const Okul& o = okul();
     const TevrineEylemleri eylemler = tevrineEylemleri();
+    const HucreBolgesiVer bolgeVer = [&kalanlar](int gun, const QString& yerId) {
+        YenilenenBolge* kalan = kalanlar.take(nobetAnahtari(gun, yerId));
+        return kalan ? kalan : new YenilenenBolge;
+    };
 
     auto* kutu = new QWidget;
     kutu->setObjectName(QStringLiteral("tevrineKarti"));
@@ -298,7 +317,7 @@ QWidget* NobetSayfasi::_tevrineKarti() {
             bas->addWidget(ad, 1);
             kd->addLayout(bas);
         }
-        kd->addWidget(nobetTablosu(o, grup.yerler, eylemler, hucreler_));
+        kd->addWidget(nobetTablosu(o, grup.yerler, eylemler, bolgeVer, hucreler_));
         duzen->addWidget(k);
     }
     return kutu;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -26,7 +27,8 @@ private:
     QWidget* bosDurum();
     QWidget* _yerlerKarti();
     QWidget* _kuralKarti();
-    QWidget* _tevrineKarti();
+    // Takes the cells' regions it places from `kalanlar`.
+    QWidget* _tevrineKarti(QHash<QString, YenilenenBolge*>& kalanlar);
     TevrineEylemleri tevrineEylemleri();
     void hucreleriYenile();
     QWidget* uyariKarti();
@@ -60,6 +62,7 @@ private:
     YenilenenBolge* kuralBolgesi_;
     YenilenenBolge* tevrineBolgesi_;
     QList<NobetHucresiYeri> hucreler_;
+    QString tevrineYapisi_;
     YenilenenBolge* uyariBolgesi_;
     QLabel* uyariBasligi_ = nullptr;
     QList<QLabel*> uyariSatirlari_;

@@ -286,7 +286,7 @@ QString nobetHucresiAnahtari(const Okul& okul, const GunlukSaatler& saatler, int
 }
 
 QWidget* nobetTablosu(const Okul& okul, const QList<NobetYeri>& yerler, const TevrineEylemleri& eylemler,
-                      QList<NobetHucresiYeri>& hucreler) {
+                      const HucreBolgesiVer& bolgeVer, QList<NobetHucresiYeri>& hucreler) {
     auto* tablo = new Izgara;
     tablo->setObjectName(QStringLiteral("nobetTablosu"));
     auto* izgara = new QGridLayout(tablo);
@@ -311,7 +311,7 @@ QWidget* nobetTablosu(const Okul& okul, const QList<NobetYeri>& yerler, const Te
         gunKutusu->setFixedWidth(gunSutunu);
         izgara->addWidget(gunKutusu, gun + 1, 0);
         for (int i = 0; i < yerler.size(); ++i) {
-            auto* bolge = new YenilenenBolge(tablo);
+            YenilenenBolge* bolge = bolgeVer(gun, yerler[i].id);
             hucreler.append({gun, yerler[i].id, bolge});
             izgara->addWidget(bolge, gun + 1, i + 1);
         }

@@ -41,10 +41,14 @@ struct NobetHucresiYeri {
     YenilenenBolge* bolge;
 };
 
-// One roster table: a row per day, a column per post of the group. The cells are left empty and added
-// to `hucreler`, to be filled with `nobetHucresi`.
+// Gives the region for the cell of a day and a post: one kept from the tables shown before (with the
+// cell it holds), or a new, empty one.
+using HucreBolgesiVer = std::function<YenilenenBolge*(int gun, const QString& yerId)>;
+
+// One roster table: a row per day, a column per post of the group. The cells' regions come from
+// `bolgeVer` and are added to `hucreler`, to be filled with `nobetHucresi`.
 QWidget* nobetTablosu(const Okul& okul, const QList<NobetYeri>& yerler, const TevrineEylemleri& eylemler,
-                      QList<NobetHucresiYeri>& hucreler);
+                      const HucreBolgesiVer& bolgeVer, QList<NobetHucresiYeri>& hucreler);
 
 // The cell of a day and a post: its teachers, each draggable, and a drop target for teachers.
 QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId,

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -272,6 +273,43 @@ TEST_F(NobetYerleriTesti, BaskaBlogaSuruklenenYerOrayaGecerSutunuDaGider) {
     EXPECT_TRUE(bul<QWidget>(q("birakmaAlani-b"))->findChild<QLabel*>(q("burayaBirakin"))->isVisible());
     surukle(cip("z"), bul<QWidget>(q("yerBasligi-bahce")));
     EXPECT_EQ(adlar(), (QStringList{q("Zemin"), q("Bahçe"), q("Giriş")}));
+}
+
+TEST_F(NobetYerleriTesti, BaskaBlogaGecenSutunHucreleriyleTasinirDokunulmayanHucrelerKalir) {
+    Okul ornek = yerliOkul({yer("g", "Giriş", a), yer("bahce", "Bahçe", a), yer("z", "Zemin", b)}, ikiBlok);
+    nobetVer(ornek, 0, q("bahce"), {q("o1")});
+    nobetVer(ornek, 1, q("g"), {q("o2")});
+    ac(std::move(ornek));
+    const QPointer<QWidget> giris = bul<QWidget>(q("nobetHucresi-1-g"));
+    const QPointer<QWidget> zemin = bul<QWidget>(q("nobetHucresi-0-z"));
+    const QPointer<QWidget> bahce = bul<QWidget>(q("nobetHucresi-0-bahce"));
+    ASSERT_TRUE(giris && zemin && bahce);
+
+    surukle(bul<QWidget>(q("yerBasligi-bahce")), bul<QWidget>(q("yerBasligi-z")));
+    ASSERT_EQ(okul().nobetYerleri[1].blok, std::optional(b));
+    EXPECT_EQ(sutununBlogu("bahce"), q("B Blok"));
+    EXPECT_EQ(sutununBlogu("g"), q("A Blok"));
+    EXPECT_TRUE(giris && zemin) << "the cells the move did not touch keep their widgets";
+    EXPECT_EQ(bul<QWidget>(q("nobetHucresi-1-g")), giris.data());
+    EXPECT_EQ(bul<QWidget>(q("nobetHucresi-0-z")), zemin.data());
+
+    // The moved column's cells go with it, teachers and all, and stand under its header.
+    ASSERT_TRUE(bahce);
+    EXPECT_EQ(bul<QWidget>(q("nobetHucresi-0-bahce")), bahce.data());
+    EXPECT_TRUE(bahce->isVisible());
+    auto* ad = bahce->findChild<QLabel*>(q("nobetciAdi"));
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(ad->text(), q("Ali"));
+    QWidget* baslik = bul<QWidget>(q("yerBasligi-bahce"));
+    EXPECT_EQ(bahce->mapTo(&gezgin, QPoint()).x(), baslik->mapTo(&gezgin, QPoint()).x());
+    EXPECT_LT(baslik->mapTo(&gezgin, QPoint()).x(),
+              bul<QWidget>(q("yerBasligi-z"))->mapTo(&gezgin, QPoint()).x());
+
+    ASSERT_TRUE(durum().geriAl());
+    bekle();
+    EXPECT_EQ(sutununBlogu("bahce"), q("A Blok"));
+    EXPECT_TRUE(giris && zemin && bahce);
+    EXPECT_TRUE(bahce->isVisible());
 }
 
 TEST_F(NobetYerleriTesti, SuruklerkenIsaretlerBelirirBosYereBirakmakDegistirmez) {
