@@ -2,6 +2,7 @@
 // other as a user takes them: every step presses and types into the real controls and looks at what
 // the screen shows and at the school. Then the program is quit and started again on the same store,
 // and everything is where it was left.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "calisan_program.h"
 #include "ekranlar/cikti_penceresi.h"
+#include "ekranlar/dersler/meb_penceresi.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "ekranlar/okul_karti.h"
 #include "ekranlar/program/program_gorunumleri.h"
@@ -27,7 +29,7 @@
 #include "tests/cikti/pdf_okuyucu.h"
 #include "veri/anahtarlar.h"
 #include "veri/dagitim.h"
-#include "veri/kimlik.h"
+#include "veri/meb_tevrineleri.h"
 #include "veri/okul_durumu.h"
 
 using namespace Qt::StringLiterals;
@@ -64,7 +66,6 @@ struct ElleDers {
 
 const QList<ElleDers> elleDersler = {
     {u"9-A"_s, u"Matematik"_s, 4, u"Elif Yılmaz"_s, {2, 2}},
-    {u"9-A"_s, u"Fizik"_s, 2, u"Mehmet Öztürk"_s, {2}},
     {u"9-B"_s, u"Matematik"_s, 4, u"Elif Yılmaz"_s, {2, 2}},
     {u"9-B"_s, u"Beden Eğitimi"_s, 2, u"Can Demir"_s, {2}, u"Spor salonu"_s},
 };
@@ -283,11 +284,70 @@ protected:
         EXPECT_NE(ogesi(u"ders-"_s + ders.id), nullptr) << "the lesson's row on the page";
     }
 
+    // From the empty 9-A, the Ministry's table of an Anadolu school's ninth grade: of its rows only
+    // physics, for the whole level at once, so that the test's distribution stays short.
+    void mebdenEkle() {
+        tikla(u"sinifSatiri-"_s + sinifi(u"9-A"_s).id);
+        auto* ac = ogesi<QPushButton>(u"mebEkleBos"_s);
+        ASSERT_NE(ac, nullptr);
+        EXPECT_EQ(ac->text(), u"MEB tevrinesinden ekle"_s);
+        tikla(ac);
+        auto* meb = ogesi<MebPenceresi>(u"mebPenceresi"_s);
+        ASSERT_NE(meb, nullptr);
+        tikla(ogesi<BolumluDugme>(u"okulTuru"_s)->bolum(int(OkulTuru::anadolu)));
+        tikla(ogesi<BolumluDugme>(u"sinifDuzeyi"_s)->bolum(0));
+        auto* hepsi = ogesi<QPushButton>(u"hepsiniSec"_s);
+        EXPECT_EQ(hepsi->text(), u"Hiçbirini seçme"_s);
+        tikla(hepsi);
+        EXPECT_EQ(meb->onayDugmesi()->text(), u"Ekle"_s);
+        QWidget* fizik = nullptr;
+        for (int i = 0; QWidget* satir = ogesi(u"mebSatiri-%1"_s.arg(i)); ++i)
+            if (const auto* ad = satir->findChild<QLabel*>(u"satirAdi"_s); ad && ad->text() == u"Fizik"_s)
+                fizik = satir;
+        ASSERT_NE(fizik, nullptr);
+        auto* kutu = fizik->findChild<QCheckBox*>(u"secili"_s);
+        QTest::mouseClick(kutu, Qt::LeftButton, {}, QPoint(6, kutu->height() / 2));
+        bekle();
+        ASSERT_TRUE(kutu->isChecked());
+        tikla(u"duzeyiSec"_s);
+        EXPECT_EQ(meb->onayDugmesi()->text(), u"1 dersi 2 sınıfa ekle"_s);
+        tikla(meb->onayDugmesi());
+        EXPECT_EQ(ogesi(u"mebPenceresi"_s), nullptr);
+        EXPECT_EQ(bildirim(), u"2 ders eklendi. Öğretmenleri seçmeyi unutmayın."_s);
+        ASSERT_EQ(okul().dersler.size(), 2);
+        for (const Sinif& s : okul().siniflar) {
+            const QList<Ders> dersler = okul().sinifDersleri(s.id);
+            ASSERT_EQ(dersler.size(), 1) << s.ad.toStdString();
+            EXPECT_EQ(dersler[0].ad, u"Fizik"_s);
+            EXPECT_EQ(dersler[0].bloklar, QList<int>{2});
+            EXPECT_TRUE(dersler[0].ogretmenler.isEmpty());
+        }
+    }
+
+    // Each class's physics opened from its row, and its teacher taken from the suggestions.
+    void ogretmeniSec(const QString& sinif, const QString& ogretmen) {
+        const QString sinifId = sinifi(sinif).id;
+        tikla(u"sinifSatiri-"_s + sinifId);
+        const QList<Ders> dersler = okul().sinifDersleri(sinifId);
+        ASSERT_EQ(dersler.size(), 1);
+        const QString dersId = dersler[0].id;
+        tikla(u"ders-"_s + dersId);
+        auto* pencere = ogesi<DuzenlemePenceresi>(u"dersPenceresi"_s);
+        ASSERT_NE(pencere, nullptr);
+        tikla(ogesi<Cip>(u"oneri-"_s + ogretmenKimligi(ogretmen)));
+        tikla(pencere->onayDugmesi());
+        ASSERT_NE(okul().ders(dersId), nullptr);
+        EXPECT_EQ(okul().ders(dersId)->ogretmenler, QStringList{ogretmenKimligi(ogretmen)});
+    }
+
     void dersleriGir() {
         ASSERT_NO_FATAL_FAILURE(bolumeGit(Bolum::dersler));
+        ASSERT_NO_FATAL_FAILURE(mebdenEkle());
+        for (const QString& sinif : {u"9-A"_s, u"9-B"_s})
+            ASSERT_NO_FATAL_FAILURE(ogretmeniSec(sinif, u"Mehmet Öztürk"_s));
         for (const ElleDers& d : elleDersler) ASSERT_NO_FATAL_FAILURE(dersEkle(d));
-        EXPECT_EQ(okul().dersler.size(), elleDersler.size());
-        EXPECT_EQ(ogesi<Etiket>(u"saatEtiketi"_s)->metin(), u"6 / 30 saat"_s);
+        EXPECT_EQ(okul().dersler.size(), elleDersler.size() + 2);
+        EXPECT_EQ(ogesi<Etiket>(u"saatEtiketi"_s)->metin(), u"8 / 30 saat"_s);
     }
 
     // The quick search, cut short by the test as soon as it runs.
@@ -304,7 +364,7 @@ protected:
         bekle();
         ASSERT_TRUE(okul().program.has_value());
         EXPECT_EQ(okul().program->kesinIhlal, 0);
-        EXPECT_EQ(okul().program->yerlesim.size(), 6u) << "every block placed";
+        EXPECT_EQ(okul().program->yerlesim.size(), 7u) << "every block placed";
         EXPECT_FALSE(durum().programEski());
         EXPECT_EQ(ogesi<QPushButton>(u"dagit"_s)->text(), u"Yeniden dağıt"_s);
     }
@@ -315,7 +375,7 @@ protected:
         EXPECT_EQ(doluHucreler().size(), 6);
         tikla(u"sonraki"_s);
         EXPECT_EQ(ogesi<QComboBox>(u"gezginListesi"_s)->currentText(), u"9-B"_s);
-        EXPECT_EQ(doluHucreler().size(), 6);
+        EXPECT_EQ(doluHucreler().size(), 8);
 
         tikla(ogesi<BolumluDugme>(u"gorunumSecici"_s)->bolum(1));
         EXPECT_EQ(ogesi<QComboBox>(u"gezginListesi"_s)->currentText(), u"Can Demir"_s)
@@ -400,16 +460,38 @@ protected:
         EXPECT_TRUE(pdf->icerir(0, mudurAdi));
     }
 
-    // Two posts, the rule, the roster and its PDF. Under the free-day rule any teacher may take a day,
+    // Two posts ticked among the presets, then a building they all go into.
+    void nobetYerleriniEkle() {
+        tikla(u"nobetYeriEkle"_s);
+        auto* yerler = ogesi<DuzenlemePenceresi>(u"yerPenceresi"_s);
+        ASSERT_NE(yerler, nullptr);
+        EXPECT_FALSE(yerler->onayDugmesi()->isEnabled());
+        for (const QString& ad : {u"Bahçe"_s, u"Kantin"_s}) tikla(ogesi<Cip>(u"hazirYer-"_s + ad));
+        EXPECT_EQ(yerler->onayDugmesi()->text(), u"2 yeri ekle"_s);
+        tikla(yerler->onayDugmesi());
+        QStringList adlar;
+        for (const NobetYeri& y : okul().nobetYerleri) adlar << y.ad;
+        EXPECT_EQ(adlar, (QStringList{u"Bahçe"_s, u"Kantin"_s}));
+        for (const NobetYeri& y : okul().nobetYerleri) EXPECT_NE(ogesi(u"yerCipi-"_s + y.id), nullptr);
+
+        tikla(u"blokEkle"_s);
+        auto* blok = ogesi<DuzenlemePenceresi>(u"blokPenceresi"_s);
+        ASSERT_NE(blok, nullptr);
+        tikla(ogesi<Cip>(u"hazirBlok-Ana bina"_s));
+        EXPECT_EQ(ogesi<QLineEdit>(u"blokAdi"_s)->text(), u"Ana bina"_s);
+        tikla(blok->onayDugmesi());
+        ASSERT_EQ(okul().nobetBloklari.size(), 1);
+        EXPECT_EQ(okul().nobetBloklari[0].ad, u"Ana bina"_s);
+        for (const NobetYeri& y : okul().nobetYerleri)
+            EXPECT_EQ(y.blok, std::optional(okul().nobetBloklari[0].id)) << y.ad.toStdString();
+        EXPECT_NE(ogesi(u"yerGrubu-"_s + okul().nobetBloklari[0].id), nullptr);
+    }
+
+    // The posts, the rule, the roster and its PDF. Under the free-day rule any teacher may take a day,
     // so three teachers fill both posts every day.
     void nobetHazirla() {
         ASSERT_NO_FATAL_FAILURE(bolumeGit(Bolum::nobet));
-        // The duty posts are seeded directly through the school's edit state.
-        durum().degistir([](Okul& o) {
-            o.nobetYerleri = {NobetYeri{.id = yeniKimlik(u"n"_s), .ad = u"Bahçe"_s},
-                              NobetYeri{.id = yeniKimlik(u"n"_s), .ad = u"Kantin"_s}};
-        });
-        bekle();
+        ASSERT_NO_FATAL_FAILURE(nobetYerleriniEkle());
         tikla(ogesi<Cip>(u"kural-bos"_s));
         EXPECT_EQ(okul().nobetKurali, NobetKurali::bos);
         EXPECT_TRUE(ogesi<Cip>(u"kural-bos"_s)->isChecked());
@@ -428,6 +510,7 @@ protected:
         EXPECT_EQ(pdf->bilgi(QPdfDocument::MetaDataField::Title).toString(), u"Nöbet tevrinesi"_s);
         EXPECT_TRUE(pdf->icerir(0, u"Bahçe"_s));
         EXPECT_TRUE(pdf->icerir(0, u"Kantin"_s));
+        EXPECT_TRUE(pdf->icerir(0, u"Ana bina"_s)) << "the block's table";
         const QString ilk = okul().ogretmen(okul().nobetciler(0, okul().nobetYerleri[0].id).first())->ad;
         EXPECT_TRUE(pdf->icerir(0, ilk));
     }
@@ -448,6 +531,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(bolumeGit(Bolum::nobet));
         EXPECT_TRUE(ogesi<Cip>(u"kural-bos"_s)->isChecked());
         EXPECT_NE(ogesi(u"tevrineKarti"_s), nullptr);
+        EXPECT_NE(ogesi(u"yerGrubu-"_s + okul().nobetBloklari.value(0).id), nullptr) << "the posts' block";
         ASSERT_NO_FATAL_FAILURE(bolumeGit(Bolum::genel));
         EXPECT_EQ(ogesi<QLineEdit>(u"mudurAdi"_s)->text(), mudurAdi);
         EXPECT_EQ(ogesi<DakikaAlani>(u"zil-sure"_s)->yazi()->text(), u"45"_s);
