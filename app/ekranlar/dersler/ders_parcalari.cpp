@@ -30,6 +30,13 @@ BoyaliYazi::BoyaliYazi(const QString& metin, Renk renk, double boyut, QFont::Wei
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+void BoyaliYazi::setMetin(const QString& metin) {
+    if (metin == metin_) return;
+    metin_ = metin;
+    updateGeometry();
+    update();
+}
+
 void BoyaliYazi::setHizalama(Qt::Alignment hizalama) {
     hizalama_ = hizalama;
     update();

@@ -27,6 +27,7 @@ public:
                QWidget* ebeveyn = nullptr);
 
     QString metin() const { return metin_; }
+    void setMetin(const QString& metin);
     QColor renk() const { return renk_(); }
     void setHizalama(Qt::Alignment hizalama);
 

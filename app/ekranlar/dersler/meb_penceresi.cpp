@@ -51,68 +51,101 @@ QFrame* bilgiKutusu(QLabel*& metin, QWidget* ebeveyn) {
     return kutu;
 }
 
+// An explicit show would polish a widget that is not on screen yet, before its parents are.
+void gorunurYap(QWidget* w, bool gorunur) {
+    if (w->isVisibleTo(w->parentWidget()) != gorunur) w->setVisible(gorunur);
+}
+
 }  // namespace
 
 // One row of the shown table: tick box, the name (a drop-down for a row with choices), "bu sınıfta
-// var", the weekly hours and the default split. A press anywhere else on the row flips the tick.
+// var", the weekly hours and the default split. A press anywhere else on the row flips the tick. The
+// dialog keeps its rows and fills them anew for each table, so a switch polishes and lays out no new
+// widgets.
 class MebPenceresi::DersSatiri : public TiklanirCerceve {
 public:
-    DersSatiri(const MebDersi& ders, const QString& dagilim, std::function<void(bool)> secildi,
-               std::function<void(const QString&)> adSecildi, QWidget* ebeveyn)
-        : TiklanirCerceve([this] { secildi_(!secili_); }, ebeveyn), secildi_(std::move(secildi)) {
-        auto* duzen = new QHBoxLayout(this);
-        duzen->setContentsMargins(14, 6, 16, 6);
-        duzen->setSpacing(10);
+    DersSatiri(std::function<void(bool)> secildi, std::function<void(const QString&)> adSecildi,
+               QWidget* ebeveyn)
+        : TiklanirCerceve([this] { secildi_(!secili_); }, ebeveyn),
+          secildi_(std::move(secildi)),
+          adSecildi_(std::move(adSecildi)) {
+        duzen_ = new QHBoxLayout(this);
+        duzen_->setContentsMargins(14, 6, 16, 6);
+        duzen_->setSpacing(10);
         kutu_ = new QCheckBox(this);
         kutu_->setObjectName(QStringLiteral("secili"));
         connect(kutu_, &QCheckBox::clicked, this, [this](bool secili) { secildi_(secili); });
-        duzen->addWidget(kutu_);
-        if (ders.secenekler.isEmpty()) {
-            auto* ad = yaziEtiketi(ders.sabitAd, YaziTuru::normal, this);
-            ad->setObjectName(QStringLiteral("satirAdi"));
-            ad->setContentsMargins(5, 0, 0, 0);  // level with the text of the drop-downs
-            duzen->addWidget(ad);
-        } else {
-            secim_ = new QComboBox(this);
-            secim_->setObjectName(QStringLiteral("adSecimi"));
-            secim_->setProperty("tur", QStringLiteral("sade"));
-            secim_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            secim_->addItems(ders.secenekler);
-            connect(secim_, &QComboBox::activated, this, [this, adSecildi = std::move(adSecildi)](int sira) {
-                adSecildi(secim_->itemText(sira));
-            });
-            duzen->addWidget(secim_);
-        }
+        duzen_->addWidget(kutu_);
+        ad_ = yaziEtiketi(QString(), YaziTuru::normal, this);
+        ad_->setObjectName(QStringLiteral("satirAdi"));
+        ad_->setContentsMargins(5, 0, 0, 0);  // level with the text of the drop-downs
+        duzen_->addWidget(ad_);
         var_ = new Etiket(QStringLiteral("bu sınıfta var"), palet().basari, std::nullopt, this);
         var_->setObjectName(QStringLiteral("siniftaVar"));
-        duzen->addWidget(var_);
-        duzen->addStretch(1);
-        auto* saat = new BoyaliYazi(
-            QStringLiteral("%1 saat").arg(ders.saat), [] { return palet().yazi; }, 14, QFont::Bold, this);
-        saat->setObjectName(QStringLiteral("satirSaati"));
-        saat->setHizalama(Qt::AlignRight | Qt::AlignVCenter);
-        saat->setMinimumWidth(54);
-        duzen->addWidget(saat);
-        auto* bloklar = new BoyaliYazi(
-            dagilim, [] { return palet().solukYazi; }, 12, QFont::Normal, this);
-        bloklar->setObjectName(QStringLiteral("satirDagilimi"));
-        bloklar->setHizalama(Qt::AlignRight | Qt::AlignVCenter);
-        bloklar->setMinimumWidth(48);
-        duzen->addWidget(bloklar);
+        duzen_->addWidget(var_);
+        duzen_->addStretch(1);
+        saat_ = new BoyaliYazi(
+            QString(), [] { return palet().yazi; }, 14, QFont::Bold, this);
+        saat_->setObjectName(QStringLiteral("satirSaati"));
+        saat_->setHizalama(Qt::AlignRight | Qt::AlignVCenter);
+        saat_->setMinimumWidth(54);
+        duzen_->addWidget(saat_);
+        bloklar_ = new BoyaliYazi(
+            QString(), [] { return palet().solukYazi; }, 12, QFont::Normal, this);
+        bloklar_->setObjectName(QStringLiteral("satirDagilimi"));
+        bloklar_->setHizalama(Qt::AlignRight | Qt::AlignVCenter);
+        bloklar_->setMinimumWidth(48);
+        duzen_->addWidget(bloklar_);
+    }
+
+    void doldur(const MebDersi& ders, const QString& dagilim) {
+        const bool secenekli = !ders.secenekler.isEmpty();
+        if (secenekli) {
+            if (!secim_) secimKur();
+            QStringList simdiki;
+            for (int i = 0; i < secim_->count(); ++i) simdiki << secim_->itemText(i);
+            if (simdiki != ders.secenekler) {
+                secim_->clear();
+                secim_->addItems(ders.secenekler);
+            }
+        } else {
+            ad_->setText(ders.sabitAd);
+        }
+        gorunurYap(ad_, !secenekli);
+        if (secim_) gorunurYap(secim_, secenekli);
+        saat_->setMetin(QStringLiteral("%1 saat").arg(ders.saat));
+        bloklar_->setMetin(dagilim);
     }
 
     void goster(const QString& ad, bool secili, bool sinifta) {
         secili_ = secili;
         kutu_->setChecked(secili);
-        if (secim_) secim_->setCurrentIndex(std::max(0, secim_->findText(ad)));
-        var_->setVisible(sinifta);
+        if (secim_ && secim_->isVisibleTo(this)) secim_->setCurrentIndex(std::max(0, secim_->findText(ad)));
+        gorunurYap(var_, sinifta);
     }
 
 private:
+    // The drop-down takes the place of the name; made for the first row with choices.
+    void secimKur() {
+        secim_ = new QComboBox(this);
+        secim_->setObjectName(QStringLiteral("adSecimi"));
+        secim_->setProperty("tur", QStringLiteral("sade"));
+        secim_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        connect(secim_, &QComboBox::activated, this,
+                [this](int sira) { adSecildi_(secim_->itemText(sira)); });
+        duzen_->insertWidget(duzen_->indexOf(ad_) + 1, secim_);
+        setTabOrder(kutu_, secim_);  // made later than the rest of the dialog
+    }
+
     std::function<void(bool)> secildi_;
+    std::function<void(const QString&)> adSecildi_;
+    QHBoxLayout* duzen_;
     QCheckBox* kutu_;
+    QLabel* ad_;
     QComboBox* secim_ = nullptr;
     Etiket* var_;
+    BoyaliYazi* saat_;
+    BoyaliYazi* bloklar_;
     bool secili_ = false;
 };
 
@@ -258,27 +291,33 @@ QWidget* MebPenceresi::hedefBolumu(const QList<Sinif>& ayniDuzey) {
     return bolum;
 }
 
+// Rows beyond the table's length stay hidden and nameless, for a longer table later.
 void MebPenceresi::satirlariKur() {
-    while (QLayoutItem* oge = satirDuzeni_->takeAt(0)) {
-        eskiyiBirak(oge->widget());
-        delete oge;
-    }
-    satirlar_.clear();
     const QList<MebDersi>& dersler = _tevrine().dersler;
     auto* kutu = satirDuzeni_->parentWidget();
-    for (int i = 0; i < dersler.size(); ++i) {
-        if (i > 0) satirDuzeni_->addWidget(ayirici(Qt::Horizontal, kutu));
-        auto* satir = new DersSatiri(
-            dersler[i], dagilimYazisi(varsayilanDagilim(dersler[i].saat, _okul().gunSayisi)),
-            [this, i](bool secili) { satirSecildi(i, secili); },
-            [this, i](const QString& ad) {
-                _secimler.insert(i, ad);
-                guncelle();
-            },
-            kutu);
-        satir->setObjectName(QStringLiteral("mebSatiri-%1").arg(i));
+    while (satirlar_.size() < dersler.size()) {
+        const int i = int(satirlar_.size());
+        if (i > 0) {
+            ayiricilar_.append(ayirici(Qt::Horizontal, kutu));
+            satirDuzeni_->addWidget(ayiricilar_.last());
+        }
+        auto* satir = new DersSatiri([this, i](bool secili) { satirSecildi(i, secili); },
+                                     [this, i](const QString& ad) {
+                                         _secimler.insert(i, ad);
+                                         guncelle();
+                                     },
+                                     kutu);
         satirDuzeni_->addWidget(satir);
         satirlar_.append(satir);
+    }
+    for (int i = 0; i < satirlar_.size(); ++i) {
+        const bool gorunur = i < dersler.size();
+        if (gorunur)
+            satirlar_[i]->doldur(dersler[i],
+                                 dagilimYazisi(varsayilanDagilim(dersler[i].saat, _okul().gunSayisi)));
+        satirlar_[i]->setObjectName(gorunur ? QStringLiteral("mebSatiri-%1").arg(i) : QString());
+        gorunurYap(satirlar_[i], gorunur);
+        if (i > 0) gorunurYap(ayiricilar_[i - 1], gorunur);
     }
 }
 
@@ -312,7 +351,7 @@ void MebPenceresi::guncelle() {
     const Okul& o = _okul();
     const MebTevrinesi& t = _tevrine();
     int secilen = 0;
-    for (int i = 0; i < satirlar_.size(); ++i) {
+    for (int i = 0; i < t.dersler.size(); ++i) {
         const QString ad = satirAdi(i);
         satirlar_[i]->goster(ad, _seciliSatirlar.contains(i), _sinifta(ad));
         if (_seciliSatirlar.contains(i)) secilen += t.dersler[i].saat;

@@ -14,6 +14,7 @@
 class BolumluDugme;
 class Cip;
 class OkulDurumu;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -63,6 +64,7 @@ private:
     QPushButton* hepsiDugmesi_ = nullptr;
     QVBoxLayout* satirDuzeni_ = nullptr;
     QList<DersSatiri*> satirlar_;
+    QList<QFrame*> ayiricilar_;  // the one before each row but the first
     QLabel* ozet_ = nullptr;
     QLabel* bilgi_ = nullptr;
     QList<Cip*> hedefCipleri_;

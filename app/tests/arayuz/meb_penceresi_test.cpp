@@ -357,6 +357,43 @@ TEST_F(MebPenceresiTesti, TurVeDuzeyDegisinceSecimlerSifirlanirHedeflerKalir) {
     EXPECT_EQ(pencere->onayDugmesi()->text(), q("11 dersi 2 sınıfa ekle"));
 }
 
+// The dialog fills the same rows anew for each table: going back and forth between long and short tables
+// and between fixed names and drop-downs at one place, every row shows its own table's lesson.
+TEST_F(MebPenceresiTesti, HerTabloGidipGelinceKendiSatirlariniGosterir) {
+    ac();
+    const QList<std::pair<OkulTuru, int>> sira = {{OkulTuru::meslek, 12},  {OkulTuru::fen, 9},
+                                                  {OkulTuru::anadolu, 12}, {OkulTuru::meslek, 9},
+                                                  {OkulTuru::fen, 12},     {OkulTuru::anadolu, 9}};
+    for (const auto& [tur, duzey] : sira) {
+        turSec(tur);
+        duzeySec(duzey);
+        const QList<MebDersi> dersler = mebTevrineleri().value(tur).value(duzey).dersler;
+        ASSERT_EQ(satirSayisi(), dersler.size()) << etiket(tur).toStdString() << duzey;
+        for (int i = 0; i < dersler.size(); ++i) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 satır %3").arg(etiket(tur)).arg(duzey).arg(i).toStdString());
+            EXPECT_TRUE(satir(i)->isVisible());
+            QComboBox* secim = adSecimi(i);
+            QLabel* ad = satir(i)->findChild<QLabel*>(q("satirAdi"));
+            if (dersler[i].secenekler.isEmpty()) {
+                EXPECT_TRUE(ad->isVisible());
+                EXPECT_EQ(ad->text(), dersler[i].sabitAd);
+                EXPECT_FALSE(secim && secim->isVisible());
+            } else {
+                ASSERT_TRUE(secim);
+                EXPECT_TRUE(secim->isVisible());
+                EXPECT_FALSE(ad->isVisible());
+                QStringList secenekler;
+                for (int k = 0; k < secim->count(); ++k) secenekler << secim->itemText(k);
+                EXPECT_EQ(secenekler, dersler[i].secenekler);
+                EXPECT_EQ(secim->currentText(), dersler[i].secenekler.first());
+            }
+            EXPECT_EQ(satirYazisi(i, "satirSaati"), QStringLiteral("%1 saat").arg(dersler[i].saat));
+            EXPECT_TRUE(secili(i));
+        }
+        EXPECT_EQ(pencere->onayDugmesi()->text(), QStringLiteral("%1 dersi ekle").arg(dersler.size()));
+    }
+}
+
 TEST_F(MebPenceresiTesti, DuzeyAraligiDisindakiSinifKendiDuzeyininSiniflariniSunar) {
     okul.siniflar = {sinif("k", "Hazırlık-A", 8), sinif("l", "Hazırlık-B", 8), sinif("m", "13-A", 13)};
     ac("k");
