@@ -1,6 +1,5 @@
 #include "bilesenler/program_tablolari.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -76,11 +75,7 @@ QWidget* suruklemeKarti(const Ders& ders, int uzunluk) {
     kart->setFont(yaziTipi(13, QFont::Bold));
     kart->setStyleSheet(QStringLiteral("QLabel#blokKarti { background: %1; color: %2; border-radius: 10px; }")
                             .arg(palet().ders(ders.kisa).name(), palet().yazi.name()));
-    auto* golge = new QGraphicsDropShadowEffect(kart);
-    golge->setBlurRadius(16);
-    golge->setOffset(0, 4);
-    golge->setColor(QColor(0, 0, 0, 90));
-    kart->setGraphicsEffect(golge);
+    surukleGolgesiVer(kart);
     return kart;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -199,3 +200,11 @@ void birakmaHedefiYap(QWidget* hedef, BirakmaHedefi ayar) {
 }
 
 const SuruklemeYuku* suruklenenYuk() { return etkinYuk ? &*etkinYuk : nullptr; }
+
+void surukleGolgesiVer(QWidget* kart) {
+    auto* golge = new QGraphicsDropShadowEffect(kart);
+    golge->setBlurRadius(16);
+    golge->setOffset(0, 4);
+    golge->setColor(QColor(0, 0, 0, 90));
+    kart->setGraphicsEffect(golge);
+}

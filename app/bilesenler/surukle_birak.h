@@ -46,3 +46,6 @@ void birakmaHedefiYap(QWidget* hedef, BirakmaHedefi ayar);
 
 // The payload of the drag in progress, if any.
 const SuruklemeYuku* suruklenenYuk();
+
+// The lifted look of the card that follows the pointer.
+void surukleGolgesiVer(QWidget* kart);

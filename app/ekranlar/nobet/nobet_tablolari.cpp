@@ -1,7 +1,6 @@
 #include "ekranlar/nobet/nobet_tablolari.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -101,11 +100,7 @@ QWidget* tasimaKarti(Simge simgesi, const QString& yazi) {
     duzen->addWidget(new SimgeGorunumu(
         simgesi, [] { return sema().birincil; }, 18, kart));
     duzen->addWidget(yaziEtiketi(yazi, YaziTuru::kalin, kart));
-    auto* golge = new QGraphicsDropShadowEffect(kart);
-    golge->setBlurRadius(16);
-    golge->setOffset(0, 4);
-    golge->setColor(QColor(0, 0, 0, 90));
-    kart->setGraphicsEffect(golge);
+    surukleGolgesiVer(kart);
     kart->adjustSize();
     return kart;
 }

@@ -1,6 +1,5 @@
 #include "ekranlar/nobet/yerler_karti.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,11 +48,7 @@ QWidget* tasimaCipi(const QString& ad) {
     duzen->addWidget(new SimgeGorunumu(
         Simge::surukle, [] { return palet().ikincilYazi; }, 18, kart));
     duzen->addWidget(yaziEtiketi(ad, YaziTuru::kalin, kart));
-    auto* golge = new QGraphicsDropShadowEffect(kart);
-    golge->setBlurRadius(14);
-    golge->setOffset(0, 3);
-    golge->setColor(QColor(0, 0, 0, 80));
-    kart->setGraphicsEffect(golge);
+    surukleGolgesiVer(kart);
     return kart;
 }
 
