@@ -42,13 +42,6 @@ QString ogretmenAdlari(const Okul& okul, const Ders& ders) {
     return adlar.join(QStringLiteral(", "));
 }
 
-QFont yaziTipi(int piksel, int kalinlik = QFont::Normal) {
-    QFont f;
-    f.setPixelSize(piksel);
-    f.setWeight(QFont::Weight(kalinlik));
-    return f;
-}
-
 QLabel* baslikHucresi(const QString& metin, QWidget* ebeveyn) {
     auto* etiket = new QLabel(metin, ebeveyn);
     etiket->setTextFormat(Qt::PlainText);
@@ -348,7 +341,7 @@ void HaftalikHucre::paintEvent(QPaintEvent*) {
         }
         ressam.fillRect(alan, zemin);
         const QStringList metinler = satirlar();
-        const QList<QFont> yazilar = {yaziTipi(14, 800), yaziTipi(12), yaziTipi(11)};
+        const QList<QFont> yazilar = {yaziTipi(14, QFont::ExtraBold), yaziTipi(12), yaziTipi(11)};
         const QList<QColor> renkler = {p.yazi, p.ikincilYazi, p.solukYazi};
         int toplam = 0;
         for (int i = 0; i < metinler.size(); ++i) toplam += QFontMetrics(yazilar[i]).height();

@@ -280,3 +280,10 @@ void eskiyiBirak(QWidget* w) {
     w->setParent(nullptr);
     w->deleteLater();
 }
+
+QFont yaziTipi(int piksel, QFont::Weight kalinlik) {
+    QFont f;
+    f.setPixelSize(piksel);
+    f.setWeight(kalinlik);
+    return f;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <optional>
 
@@ -32,6 +33,9 @@ enum class YaziTuru { manset, baslik, altBaslik, kalin, normal, govde, soluk, ku
 
 // A label that always shows its text as plain text, never as markup.
 QLabel* yaziEtiketi(const QString& metin, YaziTuru tur = YaziTuru::normal, QWidget* ebeveyn = nullptr);
+
+// The application's font at a pixel size, for widgets that set their own.
+QFont yaziTipi(int piksel, QFont::Weight kalinlik = QFont::Normal);
 
 // A one-line label that gives way first when its row runs short: it cuts its text with an ellipsis
 // (text() keeps the whole) and then shows the whole as its tooltip.

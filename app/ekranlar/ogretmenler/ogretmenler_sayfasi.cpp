@@ -27,13 +27,6 @@ namespace {
 
 const QChar ayrac(0x1f);
 
-QFont yazi(int piksel, QFont::Weight kalinlik = QFont::Normal) {
-    QFont f;
-    f.setPixelSize(piksel);
-    f.setWeight(kalinlik);
-    return f;
-}
-
 }  // namespace
 
 // What one row shows, gathered once per refresh.
@@ -105,7 +98,7 @@ public:
         : QWidget(ebeveyn), harfler_(basHarfler(bilgi.ad)), zemin_(palet().ders(bilgi.brans)) {
         setObjectName(QStringLiteral("avatar"));
         setFixedSize(36, 36);
-        setFont(yazi(13, QFont::Bold));
+        setFont(yaziTipi(13, QFont::Bold));
         setProperty("harfler", harfler_);
     }
 
@@ -139,7 +132,7 @@ public:
         auto* ad = new QLabel(bilgi.ad, this);
         ad->setObjectName(QStringLiteral("ogretmenAdi"));
         ad->setTextFormat(Qt::PlainText);
-        ad->setFont(yazi(15, QFont::Medium));
+        ad->setFont(yaziTipi(15, QFont::Medium));
         ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         duzen->addWidget(ad, 3);
 
@@ -188,7 +181,7 @@ public:
         baslik_ = new QLabel(this);
         baslik_->setObjectName(QStringLiteral("grupBasligi"));
         baslik_->setTextFormat(Qt::PlainText);
-        baslik_->setFont(yazi(14, QFont::Bold));
+        baslik_->setFont(yaziTipi(14, QFont::Bold));
         baslik_->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
         duzen->addWidget(baslik_);
         duzen->addSpacing(8);

@@ -42,13 +42,6 @@ struct KartBilgisi {
     }
 };
 
-QFont yazi(int piksel, QFont::Weight kalinlik = QFont::Normal) {
-    QFont f;
-    f.setPixelSize(piksel);
-    f.setWeight(kalinlik);
-    return f;
-}
-
 // The share of open hours already filled: the seed colour while hours are free, green when they
 // match, red when the lessons do not fit.
 DolulukCubugu* dolulukCubugu(int dersSaati, int acikSaat, QWidget* ebeveyn) {
@@ -76,7 +69,7 @@ public:
         auto* ad = new QLabel(this);
         ad->setObjectName(QStringLiteral("sinifAdi"));
         ad->setTextFormat(Qt::PlainText);
-        ad->setFont(yazi(17, QFont::Bold));
+        ad->setFont(yaziTipi(17, QFont::Bold));
         ad->setText(QFontMetrics(ad->font()).elidedText(bilgi.ad, Qt::ElideRight, kartGenisligi - 28 - 23));
         ust->addWidget(ad, 1);
         if (bilgi.kapaliVar) {
@@ -93,7 +86,7 @@ public:
         auto* alt = new QLabel(this);
         alt->setObjectName(QStringLiteral("sinifAltYazisi"));
         alt->setTextFormat(Qt::PlainText);
-        alt->setFont(yazi(13));
+        alt->setFont(yaziTipi(13));
         alt->setStyleSheet(QStringLiteral("color: %1;").arg(soluk.name(QColor::HexArgb)));
         alt->setText(QFontMetrics(alt->font()).elidedText(bilgi.altYazi, Qt::ElideRight, kartGenisligi - 28));
         duzen->addWidget(alt);
@@ -103,7 +96,7 @@ public:
 
         auto* saat = new QLabel(this);
         saat->setObjectName(QStringLiteral("sinifSaatleri"));
-        saat->setFont(yazi(13));
+        saat->setFont(yaziTipi(13));
         const QColor renk = bilgi.dersSaati > bilgi.acikSaat ? palet().hata : soluk;
         saat->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name(QColor::HexArgb)));
         saat->setText(QStringLiteral("%1 / %2 saat ders").arg(bilgi.dersSaati).arg(bilgi.acikSaat));
@@ -217,7 +210,7 @@ void SiniflarSayfasi::yenile() {
             auto* baslik =
                 new QLabel(QStringLiteral("%1. sınıflar (%2)").arg(duzey).arg(kartListesi.size()), kutu);
             baslik->setObjectName(QStringLiteral("duzeyBasligi"));
-            baslik->setFont(yazi(14, QFont::Bold));
+            baslik->setFont(yaziTipi(14, QFont::Bold));
             baslik->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
             duzen->addWidget(baslik);
             auto* kartKutusu = new QWidget(kutu);

@@ -25,13 +25,6 @@ static_assert(std::size(subeHarfleri) - 1 == TopluSinifPenceresi::enFazlaSube);
 const QList<int> duzeyler = {9, 10, 11, 12};
 const QStringList ayraclar = {QStringLiteral("-"), QStringLiteral("/"), QString()};
 
-QFont yazi(int piksel, QFont::Weight kalinlik = QFont::Normal) {
-    QFont f;
-    f.setPixelSize(piksel);
-    f.setWeight(kalinlik);
-    return f;
-}
-
 }  // namespace
 
 TopluSinifPenceresi::TopluSinifPenceresi(OkulDurumu& durum, QWidget* ebeveyn)
@@ -71,7 +64,7 @@ TopluSinifPenceresi::TopluSinifPenceresi(OkulDurumu& durum, QWidget* ebeveyn)
     not_->setText(
         QStringLiteral("<div style=\"line-height:135%\">%1</div>").arg(not_->text().toHtmlEscaped()));
     not_->setWordWrap(true);
-    not_->setFont(yazi(13));
+    not_->setFont(yaziTipi(13));
     not_->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
     duzen->addWidget(not_);
     guncelle();
@@ -84,7 +77,7 @@ QWidget* TopluSinifPenceresi::duzeySatiri(int duzey) {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     auto* etiket = new QLabel(QStringLiteral("%1. sınıf").arg(duzey), satir);
-    etiket->setFont(yazi(15));
+    etiket->setFont(yaziTipi(15));
     etiket->setFixedWidth(90);
     duzen->addWidget(etiket);
 
@@ -95,7 +88,7 @@ QWidget* TopluSinifPenceresi::duzeySatiri(int duzey) {
     duzen->addWidget(s.azalt);
     s.sayi = new QLabel(satir);
     s.sayi->setObjectName(QStringLiteral("sayi-%1").arg(duzey));
-    s.sayi->setFont(yazi(18, QFont::DemiBold));
+    s.sayi->setFont(yaziTipi(18, QFont::DemiBold));
     s.sayi->setAlignment(Qt::AlignCenter);
     s.sayi->setFixedWidth(48);
     duzen->addWidget(s.sayi);
