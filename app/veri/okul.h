@@ -108,3 +108,14 @@ private:
         return nullptr;
     }
 };
+
+// Puts `kayit` in place of the record with its id, or appends it when there is none.
+template <class Kayit>
+void kayitYaz(QList<Kayit>& liste, const Kayit& kayit) {
+    for (Kayit& eski : liste)
+        if (eski.id == kayit.id) {
+            eski = kayit;
+            return;
+        }
+    liste.append(kayit);
+}

@@ -102,12 +102,7 @@ void DerslikPenceresi::adetDegistir(int fark) {
 void DerslikPenceresi::_kaydet() {
     _d.ad = _ad->text().trimmed();
     if (_d.ad.isEmpty()) return;
-    durum_.degistir([d = _d](Okul& okul) {
-        if (Derslik* eski = okul.derslik(d.id))
-            *eski = d;
-        else
-            okul.derslikler.append(d);
-    });
+    durum_.degistir([d = _d](Okul& okul) { kayitYaz(okul.derslikler, d); });
     rotayiKapat(this, true);
 }
 

@@ -258,12 +258,7 @@ void OgretmenPenceresi::_kaydet() {
     _o.ad = _ad->text().trimmed();
     _o.brans = _o.brans.trimmed();
     if (_o.ad.isEmpty()) return;
-    durum_.degistir([o = _o](Okul& okul) {
-        if (Ogretmen* eski = okul.ogretmen(o.id))
-            *eski = o;
-        else
-            okul.ogretmenler.append(o);
-    });
+    durum_.degistir([o = _o](Okul& okul) { kayitYaz(okul.ogretmenler, o); });
     rotayiKapat(this, true);
 }
 

@@ -161,12 +161,7 @@ void SinifPenceresi::adDegisti() {
 void SinifPenceresi::_kaydet() {
     _s.ad = _ad->text().trimmed();
     if (_s.ad.isEmpty()) return;
-    durum_.degistir([s = _s](Okul& okul) {
-        if (Sinif* eski = okul.sinif(s.id))
-            *eski = s;
-        else
-            okul.siniflar.append(s);
-    });
+    durum_.degistir([s = _s](Okul& okul) { kayitYaz(okul.siniflar, s); });
     rotayiKapat(this, true);
 }
 
