@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "bilesenler/anahtar_satiri.h"
-#include "bilesenler/salter.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/kapali_izgara.h"
 #include "bilesenler/onay.h"
+#include "bilesenler/salter.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
