@@ -1,6 +1,8 @@
 #include "veri/okul.h"
 
+#include <QHash>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -61,6 +63,52 @@ std::optional<ZilAyari> zilOku(const Json& belge) {
     return okuma::icinde(QStringLiteral("\"zil\""), [&] { return ZilAyari::fromJson(*nesne); });
 }
 
+// The first lesson of each id, as Okul::ders finds it.
+QHash<QString, const Ders*> derslerKimlikle(const QList<Ders>& dersler) {
+    QHash<QString, const Ders*> sonuc;
+    for (const Ders& ders : dersler)
+        if (!sonuc.contains(ders.id)) sonuc.insert(ders.id, &ders);
+    return sonuc;
+}
+
+// Whether a stored placement lies inside the week and is no longer than its lesson's block. The
+// engine numbers only a lesson's positive lengths; a lesson or block the school no longer has is
+// the checker's to report.
+bool sigar(const tevrine_motor::Yerlesim& y, const Okul& okul, const Ders* ders) {
+    if (y.gun < 0 || y.gun >= okul.gunSayisi || y.saat < 0 || y.uzunluk < 1 ||
+        y.uzunluk > okul.saatSayisi - y.saat)
+        return false;
+    if (!ders) return true;
+    int blok = 0;
+    for (int uzunluk : ders->bloklar) {
+        if (uzunluk < 1) continue;
+        if (blok++ == y.blok) return y.uzunluk <= uzunluk;
+    }
+    return true;
+}
+
+// Sizes read from a file are checked before anything loops over them, so that every view, output,
+// move rule and check works on placements inside the week. One that does not fit counts as not
+// placed, and the timetable's figures say so; the file keeps it until the school is saved again.
+void sigmayanlariCikar(std::optional<KayitliProgram>& program, const Okul& okul) {
+    if (!program) return;
+    const QHash<QString, const Ders*> dersler = derslerKimlikle(okul.dersler);
+    std::vector<tevrine_motor::Yerlesim> sigan;
+    for (tevrine_motor::Yerlesim& y : program->yerlesim) {
+        const QString dersId = QString::fromStdString(y.ders);
+        const Ders* ders = dersler.value(dersId);
+        if (sigar(y, okul, ders)) {
+            sigan.push_back(std::move(y));
+            continue;
+        }
+        const QString ad = ders && !ders->ad.isEmpty() ? ders->ad : dersId;
+        program->hatalar.append(
+            ad + QStringLiteral(" dersinin bir bloğu haftaya sığmadığı için yerleşmemiş sayıldı."));
+        if (program->kesinIhlal > 0 && program->kesinIhlal < INT_MAX) ++program->kesinIhlal;
+    }
+    program->yerlesim = std::move(sigan);
+}
+
 Zaman guncellemeOku(const Json& belge) {
     const std::optional<QString> metin = okuma::secimliMetin(belge, "guncelleme");
     if (!metin) return Zaman::simdi();
@@ -116,7 +164,7 @@ Json Okul::toJson() const {
 
 Okul Okul::fromJson(const Json& belge) {
     okuma::nesneOlmali(belge, QStringLiteral("Okul belgesi"));
-    return Okul{
+    Okul okul{
         .id = okuma::zorunluMetin(belge, "id"),
         .ad = okuma::metin(belge, "ad", QStringLiteral("Okul")),
         .mudur = okuma::metin(belge, "mudur"),
@@ -140,6 +188,9 @@ Okul Okul::fromJson(const Json& belge) {
         .nobetIstekli = haritaOku<NobetIstegi>(belge, "nobetIstek", istekDegeri),
         .guncelleme = guncellemeOku(belge),
     };
+    sigmayanlariCikar(okul.program, okul);
+    sigmayanlariCikar(okul.oncekiProgram, okul);
+    return okul;
 }
 
 std::optional<QString> Okul::dersSaati(int i, std::optional<int> gun) const {
