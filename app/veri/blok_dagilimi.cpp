@@ -118,8 +118,12 @@ std::optional<QList<int>> dagilimCoz(const QString& metin) {
         }
         const qsizetype bas = i;
         while (i < metin.size() && !ayiriciMi(metin[i])) ++i;
+        const QStringView parca = QStringView(metin).sliced(bas, i - bas);
+        // Digits only: the number reader would stop silently at a NUL character.
+        const bool rakamlar =
+            std::all_of(parca.begin(), parca.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         bool sayi = false;
-        const int uzunluk = QStringView(metin).sliced(bas, i - bas).toInt(&sayi);
+        const int uzunluk = rakamlar ? parca.toInt(&sayi) : 0;
         // Beyond a week's hours no split is of use, and the bound keeps every later sum small.
         if (!sayi || uzunluk < 1 || uzunluk > enFazlaHaftalikSaat - toplam) return std::nullopt;
         toplam += uzunluk;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -169,15 +171,15 @@ TEST(DagilimOnerileri, DevSayilarHaftaninSinirindaKalir) {
 }
 
 struct Cozum {
-    const char16_t* metin;
+    std::u16string_view metin;
     std::optional<QList<int>> beklenen;
 };
 
 class CozumOrnekleri : public ::testing::TestWithParam<Cozum> {};
 
 TEST_P(CozumOrnekleri, YazilanBolunme) {
-    EXPECT_EQ(dagilimCoz(QString::fromUtf16(GetParam().metin)), GetParam().beklenen)
-        << QString::fromUtf16(GetParam().metin).toStdString();
+    const QString metin = QString::fromUtf16(GetParam().metin.data(), qsizetype(GetParam().metin.size()));
+    EXPECT_EQ(dagilimCoz(metin), GetParam().beklenen) << metin.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,6 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Cozum{u"", std::nullopt}, Cozum{u" + , ; ", std::nullopt},
                       Cozum{u"2+iki", std::nullopt}, Cozum{u"2+0", std::nullopt},
                       Cozum{u"2+-1", std::nullopt}, Cozum{u"2.5", std::nullopt}, Cozum{u"0x3", std::nullopt},
+                      // A NUL inside a piece does not end the number early.
+                      Cozum{u"2\u00002"sv, std::nullopt}, Cozum{u"2+3\u0000"sv, std::nullopt},
+                      Cozum{u"\u00001"sv, std::nullopt},
                       // No week holds more than 7 days of 16 hours, and numbers beyond int do not wrap.
                       Cozum{u"112", QList<int>{112}}, Cozum{u"56+56", QList<int>{56, 56}},
                       Cozum{u"113", std::nullopt}, Cozum{u"100+13", std::nullopt},
