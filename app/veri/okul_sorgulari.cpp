@@ -110,7 +110,7 @@ QString Okul::nobetYeriAdi(const NobetYeri& yer) const {
 
 void Okul::sinifSil(const QString& id) {
     siniflar.removeIf(idEsit(id));
-    for (Ders& ders : dersler) ilkiniCikar(ders.siniflar, id);
+    for (Ders& ders : dersler) ders.siniflar.removeAll(id);
     dersler.removeIf([](const Ders& ders) { return ders.siniflar.isEmpty(); });
 }
 

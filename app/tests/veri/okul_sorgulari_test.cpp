@@ -133,10 +133,11 @@ TEST_F(OkulSorgulari, SinifSilmekYalnizOnaKalanDersleriSiler) {
     EXPECT_EQ(okul.ogretmenler.size(), 2);
 }
 
-TEST_F(OkulSorgulari, SinifSilmekDerstenIlkGecisiCikarir) {
+TEST_F(OkulSorgulari, SinifSilmekDerstenHerGecisiniCikarir) {
     okul.sinifSil(q("s2"));
 
-    EXPECT_EQ(okul.ders(q("cift"))->siniflar, QStringList{q("s2")});
+    // A lesson that listed the class twice has no class left, so it goes with it.
+    EXPECT_FALSE(okul.ders(q("cift")));
     EXPECT_EQ(okul.ders(q("ortak"))->siniflar, QStringList{q("s1")});
     EXPECT_FALSE(okul.ders(q("sinifsiz")));
 }
