@@ -1,15 +1,19 @@
 #include "ekranlar/program/program_sayfasi.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <climits>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/geri_al_tuslari.h"
+#include "bilesenler/program_tablolari.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
@@ -412,6 +416,59 @@ TEST_F(ProgramSayfasiTesti, OzetRakamlariVeSeritler) {
     EXPECT_NE(bul<QWidget>(q("eskiSeridi")), nullptr);
     EXPECT_EQ(dagitDugmesi()->text(), q("Yeniden dağıt"));
 }
+
+// A stored placement of Fizik's second block that cannot be in the week, as a damaged file holds it.
+struct BozukYerlesim {
+    qint64 gun, saat, uzunluk;
+};
+
+class BozukYerlesimliOkul : public ProgramSayfasiTesti,
+                            public ::testing::WithParamInterface<BozukYerlesim> {};
+
+TEST_P(BozukYerlesimliOkul, ProgramSayfasiYerlesmemisGosterir) {
+    Okul o = kucukOkul();
+    o.id = q("okul_test");
+    o.program = KayitliProgram{.yerlesim = {yerlesimYap("d1", 0, 0, 0, 2), yerlesimYap("d1", 1, 1, 0, 2),
+                                            yerlesimYap("d1", 2, 2, 0, 1), yerlesimYap("d2", 0, 3, 0, 1)}};
+    Json belge = o.toJson();
+    const BozukYerlesim& b = GetParam();
+    belge["program"]["yerlesim"].push_back(
+        {{"d", "d2"}, {"b", 1}, {"g", b.gun}, {"s", b.saat}, {"u", b.uzunluk}});
+    ASSERT_TRUE(QDir(klasor.path()).mkpath(q("okullar")));
+    QFile dosya(klasor.filePath(q("okullar/okul_test.json")));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    const QByteArray bayt = QByteArray::fromStdString(belge.dump());
+    dosya.write(bayt);
+    dosya.close();
+    const QList<Okul> okullar = depo->okullar();
+    ASSERT_EQ(okullar.size(), 1);
+
+    ac(okullar[0]);
+
+    ASSERT_NE(sayfa(), nullptr);
+    EXPECT_EQ(ozetEtiketleri().value(0), q("1 çakışma kaldı"));
+    EXPECT_NE(bul<QWidget>(q("cakismaSeridi")), nullptr);
+    auto* tablo = bul<HaftalikTablo>(q("haftalikTablo"));
+    ASSERT_NE(tablo, nullptr);
+    const QHash<int, QString> dolu = {{hucreKodu(0, 0), q("d1")}, {hucreKodu(0, 1), q("d1")},
+                                      {hucreKodu(1, 0), q("d1")}, {hucreKodu(1, 1), q("d1")},
+                                      {hucreKodu(2, 0), q("d1")}, {hucreKodu(3, 0), q("d2")}};
+    for (int gun = 0; gun < okul().gunSayisi; ++gun)
+        for (int saat = 0; saat < okul().saatSayisi; ++saat) {
+            HaftalikHucre* hucre = tablo->hucre(hucreKodu(gun, saat));
+            ASSERT_NE(hucre, nullptr);
+            EXPECT_EQ(hucre->satirlar().value(0), dolu.value(hucreKodu(gun, saat))) << gun << " " << saat;
+        }
+    // Opening rewrites nothing: the file keeps what it held until the school is saved.
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dosya.readAll(), bayt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Degerler, BozukYerlesimliOkul,
+                         ::testing::Values(BozukYerlesim{4, 0, 100}, BozukYerlesim{4, 0, 1000000000},
+                                           BozukYerlesim{INT_MAX, INT_MAX, INT_MAX}, BozukYerlesim{4, 7, 2},
+                                           BozukYerlesim{4, 8, 1}, BozukYerlesim{5, 0, 1},
+                                           BozukYerlesim{-1, -1, 1}, BozukYerlesim{4, 0, 2}));
 
 TEST_F(ProgramSayfasiTesti, AramaSuresiBolumeDonunceNormaleDoner) {
     ac(kucukOkul());
