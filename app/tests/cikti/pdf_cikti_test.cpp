@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <climits>
 #include <tuple>
 
 #include "pdf_okuyucu.h"
@@ -103,6 +104,42 @@ TEST_F(PdfCikti, HerTuruYazar) {
         PdfOkuyucu pdf(oku(hedef));
         ASSERT_EQ(pdf.sayfaSayisi(), sayfa) << tur.toStdString();
         EXPECT_TRUE(pdf.icerir(0, baslik)) << tur.toStdString();
+    }
+}
+
+// The one-hour lesson "Eksik Öğretmenli Ders" (EKS) of 9/A, stored on Thursday at hour 1 in the
+// sample, at places a damaged file may hold: only a placement inside the week is drawn. The class
+// page names the lesson in its list of lessons and in each cell it fills, the sheet only in cells.
+TEST_F(PdfCikti, HaftayaSigmayanYerlesimCizilmez) {
+    const struct {
+        qint64 gun, saat, uzunluk;
+        bool cizilir;
+    } ornekler[] = {
+        {3, 0, 1, true},  {3, 0, 100, false}, {3, 0, 1000000000, false}, {INT_MAX, INT_MAX, INT_MAX, false},
+        {3, 8, 1, false}, {5, 0, 1, false},   {-1, 0, 1, false},         {3, 0, 2, false},
+    };
+    const QString hedef = yol(u"cikti.pdf"_s);
+    const auto yazdir = [&](const QStringList& istek) {
+        const Sonuc s = calistir(QStringList{u"--okul"_s, okulDosyasi(), u"--cikti"_s, hedef} + istek);
+        EXPECT_EQ(s.cikis, 0) << s.hata.toStdString();
+        return PdfOkuyucu(oku(hedef));
+    };
+    for (const auto& ornek : ornekler) {
+        const std::string ne = u"%1/%2/%3"_s.arg(ornek.gun).arg(ornek.saat).arg(ornek.uzunluk).toStdString();
+        Json belge = kucukOkul().toJson();
+        Json& yerlesim = belge["program"]["yerlesim"][4];
+        ASSERT_EQ(yerlesim["d"], "d4");
+        yerlesim["g"] = ornek.gun;
+        yerlesim["s"] = ornek.saat;
+        yerlesim["u"] = ornek.uzunluk;
+        yaz(okulDosyasi(), QByteArray::fromStdString(belge.dump()));
+
+        PdfOkuyucu sinif = yazdir({u"--tur"_s, u"sinifProgrami"_s, u"--hedef"_s, u"s1"_s, u"--sozsuz"_s});
+        ASSERT_EQ(sinif.sayfaSayisi(), 1) << ne;
+        EXPECT_EQ(sinif.metin(0).count(u"Eksik"_s), ornek.cizilir ? 2 : 1) << ne;
+        PdfOkuyucu carsaf = yazdir({u"--tur"_s, u"sinifCarsafi"_s});
+        ASSERT_EQ(carsaf.sayfaSayisi(), 1) << ne;
+        EXPECT_EQ(carsaf.icerir(0, u"EKS"_s), ornek.cizilir) << ne;
     }
 }
 
