@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -271,6 +272,24 @@ DosyaDeposu& ornekDepo() {
         depo.yedekle(QStringLiteral("gunluk"), Zaman::qDateTimeden(bugun.addDays(-2)));
         depo.yedekle(QStringLiteral("ice-aktarma"), Zaman::qDateTimeden(bugun.addDays(-1).addSecs(4 * 3600)));
         depo.yedekle(QStringLiteral("elle"), Zaman::qDateTimeden(bugun.addSecs(3 * 3600 + 600)));
+        sorulmus(depo);
+        return true;
+    }();
+    Q_UNUSED(hazir);
+    return depo;
+}
+
+// A store with one school and one school file that is no JSON, as a cut-off copy leaves it.
+DosyaDeposu& bozukDosyaliDepo() {
+    static QTemporaryDir klasor;
+    static DosyaDeposu depo(klasor.path());
+    static const bool hazir = [] {
+        Okul okul;
+        okul.id = QStringLiteral("okul0");
+        okul.ad = QStringLiteral("Atatürk Anadolu Lisesi");
+        depo.kaydet(okul);
+        QFile bozuk(klasor.filePath(QStringLiteral("okullar/Gazi Fen Lisesi - yedek.json")));
+        if (bozuk.open(QIODevice::WriteOnly)) bozuk.write(R"({"id":"okul1","ad":"Gazi Fen Lisesi","sin)");
         sorulmus(depo);
         return true;
     }();
@@ -735,6 +754,12 @@ const QList<Sahne>& sahneler() {
          }},
         {QStringLiteral("ana-ekran-bos"), {1100, 760}, [](Gezgin& g) { g.sayfaAc(new AnaEkran(bosDepo())); }},
         {QStringLiteral("ana-ekran"), {1100, 760}, [](Gezgin& g) { g.sayfaAc(new AnaEkran(ornekDepo())); }},
+        {QStringLiteral("ana-ekran-acilamayan"),
+         {1100, 760},
+         [](Gezgin& g) { g.sayfaAc(new AnaEkran(bozukDosyaliDepo())); }},
+        {QStringLiteral("ana-ekran-dar-acilamayan"),
+         {420, 760},
+         [](Gezgin& g) { g.sayfaAc(new AnaEkran(bozukDosyaliDepo())); }},
         {QStringLiteral("ana-ekran-dar"),
          {700, 760},
          [](Gezgin& g) { g.sayfaAc(new AnaEkran(ornekDepo())); }},

@@ -37,6 +37,7 @@
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
+#include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
 #include "veri/surum.h"
 
@@ -125,12 +126,16 @@ PencereKutusu* okulYokPenceresi() {
 }  // namespace
 
 AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
-    : QWidget(ebeveyn), depo_(depo), seridi_(new GuncellemeSeridi(this)) {
+    : QWidget(ebeveyn), depo_(depo), acikOkullar_(depo), seridi_(new GuncellemeSeridi(this)) {
     setObjectName(QStringLiteral("anaEkran"));
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     connect(&temaModu(), &TemaModu::paletDegisti, this, &AnaEkran::ciz);
+    connect(&acikOkullar_, &AcikOkullar::bitti, this, [this] {
+        sirala();
+        ciz();
+    });
     sonBicim_ = bicim();
     ciz();
     // The first frame shows the page with the list's spinner; the files are read once it is out.
@@ -259,7 +264,8 @@ QWidget* AnaEkran::okulBolumu() {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(10);
     const QList<OkulPayi> okullar = okulListesi_.value_or(QList<OkulPayi>{});
-    if (okullar.isEmpty()) {
+    for (const OkunamayanOkul& dosya : okunamayanlar_) duzen->addWidget(acilamayanDosyaKarti(dosya, kutu));
+    if (okullar.isEmpty() && okunamayanlar_.isEmpty()) {
         QFrame* bos = kart(kutu);
         bos->setObjectName(QStringLiteral("bosListe"));
         auto* bosDuzen = new QVBoxLayout(bos);
@@ -366,9 +372,16 @@ QAbstractButton* AnaEkran::denetimDugmesi(bool genis, QWidget* ebeveyn) {
 
 void AnaEkran::_yukle() {
     try {
+        OkulListesi kayitli = depo_.okulListesi();
         QList<OkulPayi> liste;
-        for (Okul& okul : depo_.okullar()) liste << std::make_shared<Okul>(std::move(okul));
+        // A school still open behind the page is newer than its file.
+        for (Okul& okul : kayitli.okullar) {
+            OkulPayi acik = acikOkullar_.okul(okul.id);
+            liste << (acik ? acik : std::make_shared<Okul>(std::move(okul)));
+        }
         okulListesi_ = std::move(liste);
+        okunamayanlar_ = std::move(kayitli.okunamayanlar);
+        sirala();
     } catch (const std::exception& hata) {
         yuklemeHatasi_ = hataMetni(hata);
     }
@@ -378,20 +391,34 @@ void AnaEkran::_yukle() {
 void AnaEkran::_ac(const OkulPayi& okul) {
     Gezgin* gezgin = Gezgin::bul(this);
     if (!gezgin) return;
-    Rota* rota = gezgin->sayfaAc(new OkulEkrani(okul, depo_));
-    connect(rota, &Rota::kapandi, this, [this, okul] {
-        QList<OkulPayi> liste = okulListesi_.value_or(QList<OkulPayi>{});
-        auto ayni = std::find_if(liste.begin(), liste.end(),
-                                 [&okul](const OkulPayi& o) { return o->id == okul->id; });
-        if (ayni != liste.end())
-            *ayni = okul;
-        else
-            liste.prepend(okul);
-        std::stable_sort(liste.begin(), liste.end(),
-                         [](const OkulPayi& a, const OkulPayi& b) { return a->guncelleme > b->guncelleme; });
-        okulListesi_ = std::move(liste);
-        ciz();
-    });
+    const AcikOkullar::Acik acik = acikOkullar_.ac(okul);
+    Rota* rota = gezgin->sayfaAc(new OkulEkrani(acik.okul, acik.durum));
+    connect(rota, &Rota::kapandi, this, [this, acik] { okulKapandi(acik); });
+}
+
+void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
+    if (acikOkullar_.kapandi(acik) && acik.durum->kayitHatasi()) {
+        const QString ad = acik.okul->ad.isEmpty() ? QStringLiteral("Okul") : acik.okul->ad;
+        bildir(this, QStringLiteral("\"%1\" kaydedilemedi: %2. Değişiklikleriniz kaybolmadı; kaydedilene "
+                                    "kadar yeniden denenecek.")
+                         .arg(ad, *acik.durum->kayitHatasi()));
+    }
+    QList<OkulPayi> liste = okulListesi_.value_or(QList<OkulPayi>{});
+    auto ayni = std::find_if(liste.begin(), liste.end(),
+                             [&acik](const OkulPayi& o) { return o->id == acik.okul->id; });
+    if (ayni != liste.end())
+        *ayni = acik.okul;
+    else
+        liste.prepend(acik.okul);
+    okulListesi_ = std::move(liste);
+    sirala();
+    ciz();
+}
+
+void AnaEkran::sirala() {
+    if (!okulListesi_) return;
+    std::stable_sort(okulListesi_->begin(), okulListesi_->end(),
+                     [](const OkulPayi& a, const OkulPayi& b) { return a->guncelleme > b->guncelleme; });
 }
 
 void AnaEkran::_kopyala(const Okul& okul) {
@@ -406,7 +433,9 @@ void AnaEkran::_sil(const Okul& okul) {
                               "\" ve içindeki bütün sınıf, öğretmen, ders ve program bilgileri silinecek. "
                               "Bu işlem geri alınamaz.");
     onayIste(this, QStringLiteral("Okul silinsin mi?"), metin, [this, id](bool evet) {
-        if (evet && deneVeGunlukle("Okul silinemedi:", [&] { depo_.sil(id); })) _yukle();
+        if (!evet) return;
+        acikOkullar_.birak(id);
+        if (deneVeGunlukle("Okul silinemedi:", [&] { depo_.sil(id); })) _yukle();
     });
 }
 

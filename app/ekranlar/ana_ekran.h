@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "bilesenler/tanitim.h"
-
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "tema.h"
+#include "veri/acik_okullar.h"
+#include "veri/dosya_deposu.h"
 
 class BolumluDugme;
-class DosyaDeposu;
 class GuncellemeSeridi;
 class QAbstractButton;
 class QPushButton;
@@ -21,7 +21,8 @@ class QScrollArea;
 // The first page, at the bottom of the stack for the whole run: the stored schools and the way to
 // everything else (new and sample schools, opening, copying and deleting, backups, appearance).
 // It owns the listed schools; an opened school is edited in place and comes back without a file
-// being read when its screen closes.
+// being read when its screen closes. A school whose screen closed while its distribution ran or its
+// save failed stays open behind the page (AcikOkullar) until that is over, and its card follows it.
 class AnaEkran : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ public:
 
     const std::optional<QList<OkulPayi>>& okulListesi() const { return okulListesi_; }
     const std::optional<QString>& yuklemeHatasi() const { return yuklemeHatasi_; }
+    const QList<OkunamayanOkul>& okunamayanlar() const { return okunamayanlar_; }
     bool guncellendi() const { return guncellendi_; }
     bool denetleniyor() const { return denetleniyor_; }
 
@@ -76,9 +78,13 @@ private:
     QAbstractButton* denetimDugmesi(bool genis, QWidget* ebeveyn);
     void denetimBitti();
     void tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti);
+    void okulKapandi(const AcikOkullar::Acik& acik);
+    void sirala();
 
     DosyaDeposu& depo_;
+    AcikOkullar acikOkullar_;
     std::optional<QList<OkulPayi>> okulListesi_;
+    QList<OkunamayanOkul> okunamayanlar_;
     std::optional<QString> yuklemeHatasi_;
     GuncellemeSeridi* seridi_;
     bool guncellendi_ = false;

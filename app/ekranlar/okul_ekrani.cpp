@@ -27,10 +27,10 @@ constexpr std::array<Simge, bolumSayisi> bolumSimgeleri = {
 }  // namespace
 
 OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, Depo& depo, QWidget* ebeveyn)
-    : QWidget(ebeveyn),
-      okul_(std::move(okul)),
-      _durum(std::make_unique<OkulDurumu>(*okul_, depo)),
-      _sayfa(_baslangicSayfasi(*okul_)) {
+    : OkulEkrani(okul, std::make_shared<OkulDurumu>(*okul, depo), ebeveyn) {}
+
+OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn)
+    : QWidget(ebeveyn), okul_(std::move(okul)), _durum(std::move(durum)), _sayfa(_baslangicSayfasi(*okul_)) {
     setObjectName(QStringLiteral("okulEkrani"));
     setFocusPolicy(Qt::StrongFocus);
     // It holds the focus for the undo and redo keys, not as a control of its own.
@@ -78,9 +78,9 @@ OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, Depo& depo, QWidget* ebeveyn)
 
 OkulEkrani::~OkulEkrani() {
     etkinHedefiBirak(this);
-    // The page goes before the edit state it uses.
+    // The page goes before the edit state it uses; the state ends with its last owner.
     delete sayfaKutusu_;
-    _durum->dispose();
+    disconnect(_durum.get(), nullptr, this, nullptr);
 }
 
 Bolum OkulEkrani::_baslangicSayfasi(const Okul& okul) {
@@ -175,7 +175,8 @@ void OkulEkrani::guncelle() {
 
     if (_durum->kayitHatasi()) {
         kayitSimgesi_->setPixmap(simge(Simge::bulutYok, palet().hata).pixmap(18, 18));
-        kayitSimgesi_->parentWidget()->setToolTip(QStringLiteral("Kaydedilemedi, tekrar denenecek"));
+        kayitSimgesi_->parentWidget()->setToolTip(
+            duzIpucu(QStringLiteral("Kaydedilemedi, tekrar denenecek\n") + *_durum->kayitHatasi()));
         kayitYazisi_->clear();
         kayitYazisi_->hide();
     } else {

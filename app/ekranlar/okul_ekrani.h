@@ -19,13 +19,16 @@ struct Okul;
 // The page of one open school: its edit state while it is open, the seven sections in a rail (wide)
 // or a bottom bar (narrow), the page of the current section, and in the title bar the way back, undo
 // and redo and the save state. It edits the very school it is given; closing it ends the edit state,
-// which hands unsaved changes to the store.
+// which hands unsaved changes to the store, unless another owner keeps it for a distribution that still
+// runs or a save that still fails.
 class OkulEkrani : public QWidget, public GeriAlHedefi {
     Q_OBJECT
 public:
     static constexpr int genisEsik = 720;
 
     OkulEkrani(std::shared_ptr<Okul> okul, Depo& depo, QWidget* ebeveyn = nullptr);
+    // Over an edit state made over `okul` elsewhere, which may outlive the screen (see AcikOkullar).
+    OkulEkrani(std::shared_ptr<Okul> okul, std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn = nullptr);
     ~OkulEkrani() override;
 
     // The section a school opens on: the timetable once it has lessons or a stored timetable, else
@@ -61,7 +64,7 @@ private:
     bool dagitimSuruyor() const;
 
     std::shared_ptr<Okul> okul_;
-    std::unique_ptr<OkulDurumu> _durum;
+    std::shared_ptr<OkulDurumu> _durum;
     Bolum _sayfa;
     bool dar_ = false;
     bool gezinmeYerlesti_ = false;

@@ -10,6 +10,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
+#include "veri/dosya_deposu.h"
 #include "veri/metin.h"
 #include "veri/motor_verisi.h"
 #include "veri/okul.h"
@@ -118,6 +119,40 @@ OkulKarti::OkulKarti(const Okul& okul, Eylem ac, Eylem kopyala, Eylem sil, QWidg
     satir->addWidget(hal);
     menuDugmesi_ = menu(std::move(kopyala), std::move(sil), this);
     satir->addWidget(menuDugmesi_);
+}
+
+QFrame* acilamayanDosyaKarti(const OkunamayanOkul& dosya, QWidget* ebeveyn) {
+    QFrame* k = kart(ebeveyn);
+    k->setObjectName(QStringLiteral("acilamayanDosya"));
+    k->setProperty("dosyaAdi", dosya.dosyaAdi);
+    k->setToolTip(duzIpucu(dosya.yol));
+    auto* satir = new QHBoxLayout(k);
+    satir->setContentsMargins(16, 12, 16, 12);
+    satir->setSpacing(14);
+    auto* simgeKutusu = new QWidget(k);
+    simgeKutusu->setFixedSize(44, 44);
+    auto* simgeDuzeni = new QHBoxLayout(simgeKutusu);
+    simgeDuzeni->setContentsMargins(10, 10, 10, 10);
+    simgeDuzeni->addWidget(new SimgeGorunumu(
+        Simge::uyari, [] { return palet().hata; }, 24, simgeKutusu));
+    satir->addWidget(simgeKutusu, 0, Qt::AlignTop);
+
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(2);
+    auto* ad = kisalanYazi(dosya.dosyaAdi, YaziTuru::kalin, k);
+    ad->setObjectName(QStringLiteral("dosyaAdi"));
+    yazilar->addWidget(ad);
+    auto* durum =
+        yaziEtiketi(QStringLiteral("Bu okul dosyası açılamadı. Dosyaya dokunulmadı."), YaziTuru::soluk, k);
+    durum->setWordWrap(true);
+    yazilar->addWidget(durum);
+    auto* neden = yaziEtiketi(dosya.neden, YaziTuru::kucuk, k);
+    neden->setObjectName(QStringLiteral("acilamamaNedeni"));
+    neden->setWordWrap(true);
+    neden->setStyleSheet(QStringLiteral("color: %1;").arg(renkYazisi(palet().hata)));
+    yazilar->addWidget(neden);
+    satir->addLayout(yazilar, 1);
+    return k;
 }
 
 BuyukKart::BuyukKart(Simge ikon, const QString& baslik, const QString& metin, std::function<void()> basildi,

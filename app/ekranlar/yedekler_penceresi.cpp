@@ -26,6 +26,12 @@
 
 namespace {
 
+// The message after a prefix that says what failed, unless the message names that failure itself, as
+// the errors of the file layer do ("Dosya okunamadı: <file>: <reason>").
+QString onEkli(const QString& onEk, const QString& mesaj) {
+    return mesaj.startsWith(onEk) ? mesaj : onEk + mesaj;
+}
+
 const QString uzanti = QStringLiteral(".tevrine");
 
 QString _tarih(const Zaman& an) {
@@ -291,7 +297,7 @@ void YedeklerPenceresi::dosyadanYukle() {
         const QPointer<YedeklerPenceresi> p(this);
         DosyaDeposu* depo = &depo_;
         const auto okunamadi = [p, bitti](const std::exception& hata) {
-            gorunurseBildir(p, QStringLiteral("Dosya okunamadı: ") + hataMetni(hata));
+            gorunurseBildir(p, onEkli(QStringLiteral("Dosya okunamadı: "), hataMetni(hata)));
             bitti();
         };
         try {

@@ -66,22 +66,52 @@ Okul okulDosyasiOku(const QString& yol) {
     return okul;
 }
 
+namespace {
+
+// A school's file is named after its id, so a file copied or renamed by hand still carries the id of
+// another file, and saving it would overwrite that one. Such a school takes its file's name as its id,
+// written into its own file alone; the file that bears the id keeps it untouched.
+Okul listedekiOkul(const JsonDosyasi& dosya) {
+    Okul okul = okulDosyasiOku(dosya.yol);
+    if (okul.id == dosya.kok) return okul;
+    qCInfo(depoGunlugu).noquote() << QStringLiteral("Okul dosyasının adı kimliği oldu: ") + dosya.yol +
+                                         QStringLiteral(" (eski kimlik ") + okul.id + u')';
+    okul.id = dosya.kok;
+    try {
+        okulDosyasiYaz(dosya.yol, okul);
+    } catch (const std::exception& e) {
+        // Saving goes to this file all the same, since the id in memory is its name.
+        qCWarning(depoGunlugu).noquote() << QString::fromUtf8(e.what());
+    }
+    return okul;
+}
+
+}  // namespace
+
 DosyaDeposu::DosyaDeposu(QString kokKlasor) : kokKlasor(std::move(kokKlasor)) {}
 
-QList<Okul> DosyaDeposu::okullar() {
-    QList<Okul> sonuc;
+OkulListesi DosyaDeposu::okulListesi() {
+    OkulListesi liste;
     for (const JsonDosyasi& dosya : jsonDosyalari(_k())) {
         try {
-            sonuc << okulDosyasiOku(dosya.yol);
+            liste.okullar << listedekiOkul(dosya);
         } catch (const std::exception& e) {
-            qCDebug(depoGunlugu).noquote() << QStringLiteral("Okunamayan kayıt: ") + dosya.yol +
-                                                  QStringLiteral(": ") + QString::fromUtf8(e.what());
+            const QString neden = QString::fromUtf8(e.what());
+            qCDebug(depoGunlugu).noquote()
+                << QStringLiteral("Okunamayan kayıt: ") + dosya.yol + QStringLiteral(": ") + neden;
+            const QString ad = dosya.kok + jsonUzantisi;
+            // The file's name is enough where its folder is known; a long path would not wrap.
+            liste.okunamayanlar << OkunamayanOkul{ad, dosya.yol, QString(neden).replace(dosya.yol, ad)};
         }
     }
-    std::stable_sort(sonuc.begin(), sonuc.end(),
+    std::stable_sort(liste.okullar.begin(), liste.okullar.end(),
                      [](const Okul& a, const Okul& b) { return a.guncelleme > b.guncelleme; });
-    return sonuc;
+    std::sort(liste.okunamayanlar.begin(), liste.okunamayanlar.end(),
+              [](const OkunamayanOkul& a, const OkunamayanOkul& b) { return a.dosyaAdi < b.dosyaAdi; });
+    return liste;
 }
+
+QList<Okul> DosyaDeposu::okullar() { return okulListesi().okullar; }
 
 void okulDosyasiYaz(const QString& yol, const Okul& okul) {
     atomikYaz(yol, QByteArray::fromStdString(okul.toJson().dump()));

@@ -6,14 +6,27 @@
 #include <optional>
 
 #include "veri/json_okuma.h"
+#include "veri/okul.h"
 #include "veri/yedek.h"
-
-struct Okul;
 
 // One school file as the store reads it; throws VeriHatasi when it is not a readable school.
 Okul okulDosyasiOku(const QString& yol);
 // Writes one school file as the store writes it, atomically; throws VeriHatasi when it cannot.
 void okulDosyasiYaz(const QString& yol, const Okul& okul);
+
+// A school file the store could not read: shown to the user by its name and the reason, and never
+// written by the store.
+struct OkunamayanOkul {
+    QString dosyaAdi;  // "<stem>.json"
+    QString yol;
+    QString neden;  // naming the file by its name alone
+    bool operator==(const OkunamayanOkul&) const = default;
+};
+
+struct OkulListesi {
+    QList<Okul> okullar;                  // newest update first
+    QList<OkunamayanOkul> okunamayanlar;  // by file name
+};
 
 // The file store: every school is "okullar/<id>.json", every backup "yedekler/<name>.json", and the
 // settings "ayarlar.json", all under the root folder given to the constructor (the application passes its
@@ -23,7 +36,11 @@ class DosyaDeposu : public Yedekleyen {
 public:
     explicit DosyaDeposu(QString kokKlasor);
 
-    // Every readable school, newest update first; unreadable files are logged and skipped.
+    // Every readable school and every school file that could not be read. The id of a listed school is
+    // its file's name: a school whose file bears another name gets that name as its id, written into its
+    // file, so that no save ever reaches the file of another school.
+    OkulListesi okulListesi();
+    // The readable schools of okulListesi; unreadable files are logged and skipped.
     QList<Okul> okullar();
     void kaydet(const Okul& okul) override;
     // Does nothing when the school has no file.

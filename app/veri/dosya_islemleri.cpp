@@ -17,7 +17,43 @@ namespace {
 // As many links as the system itself follows before it gives up.
 constexpr int enFazlaBaglanti = 40;
 
-QString sistemHatasi() { return QString::fromLocal8Bit(std::strerror(errno)); }
+// The reason of a failed file call in Turkish for the system's error number; numbers without a
+// Turkish text give the system's own.
+QString sistemHatasiMetni(int hataNo) {
+    switch (hataNo) {
+        case ENOSPC:
+            return QStringLiteral("diskte yer kalmadı");
+        case EDQUOT:
+            return QStringLiteral("disk kotanız doldu");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("bu dosyaya erişim izniniz yok");
+        case EROFS:
+            return QStringLiteral("disk salt okunur");
+        case ENOENT:
+            return QStringLiteral("dosya ya da klasör bulunamadı");
+        case EISDIR:
+            return QStringLiteral("aynı adda bir klasör var");
+        case EIO:
+            return QStringLiteral("diske erişilirken donanım hatası oluştu");
+        case ENAMETOOLONG:
+            return QStringLiteral("dosya adı çok uzun");
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("çok fazla dosya açık");
+        default:
+            return QString::fromLocal8Bit(std::strerror(hataNo));
+    }
+}
+
+QString sistemHatasi() { return sistemHatasiMetni(errno); }
+
+// The reason of a failed call of `dosya`: the system's error number when the call left one, which says
+// "no space" where Qt may say only "Unknown error", else Qt's own text.
+QString dosyaHatasi(const QFileDevice& dosya, int hataNo) {
+    if (hataNo != 0) return sistemHatasiMetni(hataNo);
+    return dosya.errorString();
+}
 
 [[noreturn]] void yazilamadi(const QString& hedef, const QString& neden) {
     throw VeriHatasi(QStringLiteral("Dosya yazılamadı: %1: %2").arg(hedef, neden));
@@ -47,11 +83,14 @@ void klasoruDiskeYaz(const QString& klasor) {
 
 QString metinOku(const QString& yol) {
     QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly))
-        throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, dosya.errorString()));
+    const auto okunamadi = [&](int hataNo) {
+        throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, dosyaHatasi(dosya, hataNo)));
+    };
+    errno = 0;
+    if (!dosya.open(QIODevice::ReadOnly)) okunamadi(errno);
+    errno = 0;
     const QByteArray bayt = dosya.readAll();
-    if (dosya.error() != QFileDevice::NoError)
-        throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, dosya.errorString()));
+    if (dosya.error() != QFileDevice::NoError) okunamadi(errno);
     QStringDecoder cozucu(QStringConverter::Utf8);
     QString metin = cozucu.decode(bayt);
     if (cozucu.hasError()) throw VeriHatasi(QStringLiteral("Dosya UTF-8 metin değil: ") + yol);
@@ -67,11 +106,14 @@ void atomikYaz(const QString& hedef, const QByteArray& bayt) {
         QFile::remove(gecici);
         yazilamadi(hedef, neden);
     };
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) basarisiz(dosya.errorString());
-    if (dosya.write(bayt) != bayt.size() || !dosya.flush()) basarisiz(dosya.errorString());
+    errno = 0;
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) basarisiz(dosyaHatasi(dosya, errno));
+    errno = 0;
+    if (dosya.write(bayt) != bayt.size() || !dosya.flush()) basarisiz(dosyaHatasi(dosya, errno));
     if (::fsync(dosya.handle()) != 0) basarisiz(sistemHatasi());
+    errno = 0;
     dosya.close();
-    if (dosya.error() != QFileDevice::NoError) basarisiz(dosya.errorString());
+    if (dosya.error() != QFileDevice::NoError) basarisiz(dosyaHatasi(dosya, errno));
     // POSIX rename replaces an existing target in one step; QFile::rename refuses to.
     if (std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(dosyaYolu).constData()) != 0)
         basarisiz(sistemHatasi());

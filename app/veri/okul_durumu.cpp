@@ -35,6 +35,9 @@ private:
     QTimer zamanlayici_;
 };
 
+// How long a failed save waits before it is tried again.
+constexpr int yenidenDenemeMs = 3000;
+
 Zaman baslangicZamani() { return Zaman::qDateTimeden(QDateTime(QDate(2000, 1, 1), QTime(0, 0))); }
 
 // A distribution that ended after its edit state was disposed of goes into the school's stored record,
@@ -135,6 +138,8 @@ void OkulDurumu::kaydet() {
     } catch (...) {
         kaydedilmemis_ = true;
         kayitHatasi_ = hataMetni(std::current_exception());
+        // A full disk or a lost permission can pass without any further change to save again.
+        if (!kapatildi_) kayitZamanlayicisi_->baslat(yenidenDenemeMs, [this] { kaydet(); });
     }
     bildir();
 }

@@ -9,21 +9,95 @@
 #include <QToolButton>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/okul_karti.h"
+#include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
+#include "veri/hata.h"
 #include "veri/kimlik.h"
 #include "veri/okul_durumu.h"
 
 namespace {
 
+// The wait of the edit state before it tries a failed save again.
+constexpr int yenidenDenemeMs = 3000;
+
+// The file store on a disk that can be made full: every save fails while `hata` is set.
+class DoluDepo : public DosyaDeposu {
+public:
+    using DosyaDeposu::DosyaDeposu;
+    void kaydet(const Okul& okul) override {
+        if (hata) throw VeriHatasi(*hata);
+        DosyaDeposu::kaydet(okul);
+    }
+    std::optional<QString> hata;
+};
+
 class AnaEkranTesti : public DepoluPencereTesti {
 protected:
     void TearDown() override {
+        // A run left going by a failed assertion must not outlive its test.
+        dagitimlariDurdur();
         temaModu().ayarla(TemaSecimi::sistem);
         DepoluPencereTesti::TearDown();
     }
+
+    QString okulDosyasi(const QString& kok) const {
+        return klasor.filePath(QStringLiteral("okullar/") + kok + QStringLiteral(".json"));
+    }
+
+    // One class and one teacher whose lessons the pre-check lets through.
+    Okul dersliOkul() {
+        Okul okul;
+        okul.id = yeniKimlik(QStringLiteral("okul"));
+        okul.ad = QStringLiteral("Küçük Lise");
+        okul.guncelleme = *Zaman::coz(QStringLiteral("2025-05-01T08:00:00"));
+        okul.siniflar = {Sinif{.id = QStringLiteral("s1"), .ad = QStringLiteral("9-A")}};
+        okul.ogretmenler = {Ogretmen{.id = QStringLiteral("o1"), .ad = QStringLiteral("Ali Kaya")}};
+        okul.dersler = {Ders{.id = QStringLiteral("d1"),
+                             .ad = QStringLiteral("Matematik"),
+                             .kisa = QStringLiteral("MAT"),
+                             .siniflar = {QStringLiteral("s1")},
+                             .ogretmenler = {QStringLiteral("o1")},
+                             .derslik = std::nullopt,
+                             .bloklar = {2, 1}}};
+        depo->kaydet(okul);
+        return okul;
+    }
+
+    OkulKarti* kart(const QString& id) const {
+        for (auto* k : gezgin.findChildren<OkulKarti*>())
+            if (k->property("okulId").toString() == id && k->isVisibleTo(&gezgin)) return k;
+        return nullptr;
+    }
+
+    QString programEtiketi(const QString& id) const {
+        OkulKarti* k = kart(id);
+        return k ? k->findChild<Etiket*>(QStringLiteral("programEtiketi"))->metin() : QString();
+    }
+
+    QString bildirim() const {
+        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
+            if (b->isVisible()) return b->mesaj();
+        return {};
+    }
+
+    static QByteArray dosyaOku(const QString& yol) {
+        QFile dosya(yol);
+        return dosya.open(QIODevice::ReadOnly) ? dosya.readAll() : QByteArray();
+    }
+
+    static void dosyaYaz(const QString& yol, const QByteArray& bayt) {
+        QFile dosya(yol);
+        ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+        dosya.write(bayt);
+    }
+
+    OkulEkrani* okulEkrani() const { return bul<OkulEkrani>(QStringLiteral("okulEkrani")); }
+    void geriDon() { tikla(bul<QToolButton>(QStringLiteral("geriDon"))); }
 
     AnaEkran* ac() {
         // Past the first start, where the tour question would cover the page.
@@ -70,7 +144,6 @@ protected:
         }
         FAIL() << "no card " << okulAdi.toStdString();
     }
-
 };
 
 TEST_F(AnaEkranTesti, BosDepoBosListeyiGosterir) {
@@ -266,6 +339,118 @@ TEST_F(AnaEkranTesti, OrnekPenceresiKapatinceHicbirSeyYapmaz) {
     tikla(bul<QPushButton>(QStringLiteral("onayla")));
     EXPECT_EQ(bul<QWidget>(QStringLiteral("ornekPenceresi")), nullptr);
     EXPECT_TRUE(depo->okullar().isEmpty());
+}
+
+TEST_F(AnaEkranTesti, DagitimSurerkenCikilanOkulunProgramiKartaVeSonrakiAcilisaUlasir) {
+    const Okul okul = dersliOkul();
+    ac();
+    tikla(kart(okul.id));
+    tikla(bul<QPushButton>(QStringLiteral("dagit")));  // a search of 20 s
+    ASSERT_TRUE(okulEkrani()->durum().dagitimBaslangici());
+    geriDon();
+    EXPECT_EQ(programEtiketi(okul.id), QStringLiteral("Program yok"));
+
+    // Opened again while it runs: the same run's progress, and no way to start a second.
+    tikla(kart(okul.id));
+    ASSERT_NE(okulEkrani(), nullptr);
+    EXPECT_TRUE(okulEkrani()->durum().dagitimBaslangici());
+    auto* ilerleme = bul<QWidget>(QStringLiteral("ilerlemeKarti"));
+    ASSERT_NE(ilerleme, nullptr);
+    EXPECT_TRUE(ilerleme->isVisible());
+    EXPECT_FALSE(bul<QPushButton>(QStringLiteral("dagit"))->isEnabled());
+    geriDon();
+
+    dagitimlariDurdur();  // the search ends with its best timetable
+    // The cards are drawn anew when it lands; a new card shows on the next turn of the event loop.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString etiket = programEtiketi(okul.id);
+            return !etiket.isEmpty() && etiket != QStringLiteral("Program yok");
+        },
+        30000));
+    EXPECT_EQ(programEtiketi(okul.id), QStringLiteral("Program hazır"));
+    ASSERT_TRUE(depo->okullar().at(0).program);
+
+    tikla(kart(okul.id));
+    ASSERT_NE(okulEkrani(), nullptr);
+    ASSERT_TRUE(okulEkrani()->okul()->program);
+    EXPECT_EQ(bul<QWidget>(QStringLiteral("ilerlemeKarti"))->isVisible(), false);
+    okulEkrani()->durum().degistir([](Okul& o) { o.ad = QStringLiteral("Küçük Anadolu Lisesi"); });
+    geriDon();
+    const Okul kayitli = depo->okullar().at(0);
+    EXPECT_EQ(kayitli.ad, QStringLiteral("Küçük Anadolu Lisesi"));
+    EXPECT_TRUE(kayitli.program) << "the next save keeps the timetable";
+}
+
+TEST_F(AnaEkranTesti, KaydedilemeyenOkuldanCikincaSoylenirDegisiklikKaybolmaz) {
+    auto* dolu = new DoluDepo(klasor.path());
+    depo.reset(dolu);
+    const Okul okul = kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    const QByteArray eski = dosyaOku(okulDosyasi(okul.id));
+    ac();
+    dolu->hata =
+        QStringLiteral("Dosya yazılamadı: ") + okulDosyasi(okul.id) + QStringLiteral(": diskte yer kalmadı");
+    tikla(kart(okul.id));
+    auto* ad = bul<QLineEdit>(QStringLiteral("okulAdi"));
+    ASSERT_NE(ad, nullptr);
+    QTest::keyClicks(ad, QStringLiteral(" Merkez"));
+    auto* kayit = bul<QWidget>(QStringLiteral("kayitDurumu"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kayit->toolTip().isEmpty(); }, 5000));
+    EXPECT_TRUE(kayit->toolTip().contains(QStringLiteral("Kaydedilemedi, tekrar denenecek")));
+    EXPECT_TRUE(kayit->toolTip().contains(QStringLiteral("diskte yer kalmadı")))
+        << kayit->toolTip().toStdString();
+
+    geriDon();
+    EXPECT_TRUE(bildirim().startsWith(QStringLiteral("\"Lise Merkez\" kaydedilemedi: Dosya yazılamadı: ")))
+        << bildirim().toStdString();
+    EXPECT_TRUE(bildirim().contains(QStringLiteral("diskte yer kalmadı")));
+    EXPECT_EQ(kartAdlari(), QStringList{QStringLiteral("Lise Merkez")});
+    EXPECT_EQ(dosyaOku(okulDosyasi(okul.id)), eski);
+
+    // Space is freed: the retry behind the page saves the change.
+    dolu->hata.reset();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dosyaOku(okulDosyasi(okul.id)) != eski; }, yenidenDenemeMs + 5000));
+    EXPECT_EQ(depo->okullar().at(0).ad, QStringLiteral("Lise Merkez"));
+}
+
+TEST_F(AnaEkranTesti, AcilamayanOkulDosyasiAdiVeNedeniyleGorunurDokunulmaz) {
+    for (const bool baskaOkulVar : {false, true}) {
+        SCOPED_TRACE(baskaOkulVar);
+        if (baskaOkulVar) kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+        QDir().mkpath(klasor.filePath(QStringLiteral("okullar")));
+        const QByteArray bozuk = "{\"id\":\"x\",\"ad\":";
+        dosyaYaz(okulDosyasi(QStringLiteral("bozuk")), bozuk);
+        ac();
+        auto* dosya = bul<QWidget>(QStringLiteral("acilamayanDosya"));
+        ASSERT_NE(dosya, nullptr);
+        EXPECT_TRUE(dosya->isVisibleTo(&gezgin));
+        EXPECT_EQ(dosya->findChild<QLabel*>(QStringLiteral("dosyaAdi"))->text(),
+                  QStringLiteral("bozuk.json"));
+        EXPECT_TRUE(dosya->findChild<QLabel*>(QStringLiteral("acilamamaNedeni"))
+                        ->text()
+                        .startsWith(QStringLiteral("Dosya JSON değil: bozuk.json (")));
+        EXPECT_EQ(bul<QWidget>(QStringLiteral("bosListe")), nullptr);
+        EXPECT_EQ(kartAdlari().size(), baskaOkulVar ? 1 : 0);
+        EXPECT_EQ(dosyaOku(okulDosyasi(QStringLiteral("bozuk"))), bozuk);
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+TEST_F(AnaEkranTesti, KopyalanmisDosyadakiDegisiklikAsilDosyayaYazilmaz) {
+    const Okul okul = kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    const QByteArray asil = dosyaOku(okulDosyasi(okul.id));
+    dosyaYaz(okulDosyasi(okul.id + QStringLiteral(" - Kopya")), asil);
+    ac();
+    EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("Lise"), QStringLiteral("Lise")}));
+    tikla(kart(okul.id + QStringLiteral(" - Kopya")));
+    QTest::keyClicks(bul<QLineEdit>(QStringLiteral("okulAdi")), QStringLiteral(" (yedek)"));
+    geriDon();
+    EXPECT_EQ(dosyaOku(okulDosyasi(okul.id)), asil);
+    EXPECT_EQ(okulDosyasiOku(okulDosyasi(okul.id + QStringLiteral(" - Kopya"))).ad,
+              QStringLiteral("Lise (yedek)"));
+    EXPECT_EQ(kartAdlari().size(), 2);
 }
 
 }  // namespace

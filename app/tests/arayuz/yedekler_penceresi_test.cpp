@@ -289,6 +289,9 @@ TEST_F(YedeklerTesti, OkunamayanDosyaDosyaOkunamadiDer) {
     tikla("dosyadanYukle");
     dosyaSec(dosya(QStringLiteral("olmayan.tevrine")));
     EXPECT_TRUE(bildirim().startsWith(QStringLiteral("Dosya okunamadı: "))) << bildirim().toStdString();
+    EXPECT_EQ(bildirim().count(QStringLiteral("okunamadı")), 1) << bildirim().toStdString();
+    EXPECT_TRUE(bildirim().endsWith(QStringLiteral(": dosya ya da klasör bulunamadı")))
+        << bildirim().toStdString();
 }
 
 TEST_F(YedeklerTesti, YuklemeSorusuDegisecekOkullariAyricaSayar) {

@@ -133,6 +133,51 @@ TEST_F(DosyaDeposuTesti, DosyaAdiOlamayanAdlaListelenenDosyaAtlanir) {
     EXPECT_TRUE(gunluk.iceren(u"/.json"_s));
 }
 
+TEST_F(DosyaDeposuTesti, ElleKopyalananDosyaKendiKimliginiAlirAsliDegismez) {
+    depo.kaydet(denemeOkulu(u"okul1"_s, u"Atatürk Lisesi"_s));
+    const QByteArray asil = dosyaOku(okulDosyasi(u"okul1"_s));
+    dosyaYaz(okulDosyasi(u"okul1 - Kopya"_s), asil);                            // the user's backup copy
+    dosyaYaz(okulDosyasi(u"yeni-ad"_s), R"({"id":"tasinan","ad":"Taşınan"})");  // a renamed file
+
+    QList<Okul> okullar = depo.okullar();
+    QStringList ids = kimlikler(okullar);
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{u"okul1"_s, u"okul1 - Kopya"_s, u"yeni-ad"_s}));
+    EXPECT_EQ(okulDosyasiOku(okulDosyasi(u"okul1 - Kopya"_s)).id, u"okul1 - Kopya"_s);
+    EXPECT_EQ(okulDosyasiOku(okulDosyasi(u"yeni-ad"_s)).id, u"yeni-ad"_s);
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"okul1"_s)), asil);
+
+    for (Okul& okul : okullar) {
+        okul.ad += u" (düzenlendi)"_s;
+        if (okul.id != u"okul1"_s) depo.kaydet(okul);
+    }
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"okul1"_s)), asil) << "an edit of the copy never reaches the original";
+    EXPECT_EQ(klasordekiler(okullarKlasoru()),
+              (QStringList{u"okul1 - Kopya.json"_s, u"okul1.json"_s, u"yeni-ad.json"_s}));
+    EXPECT_EQ(okulDosyasiOku(okulDosyasi(u"okul1 - Kopya"_s)).ad, u"Atatürk Lisesi (düzenlendi)"_s);
+    EXPECT_EQ(depo.okullar().size(), 3);
+}
+
+TEST_F(DosyaDeposuTesti, OkunamayanOkulDosyalariAdlariVeNedenleriyleListelenirDokunulmaz) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    const QByteArray bozuk = "{\"id\":";
+    dosyaYaz(okulDosyasi(u"yarim"_s), bozuk);
+    dosyaYaz(okulDosyasi(u"dizi"_s), "[1,2]");
+
+    const OkulListesi liste = depo.okulListesi();
+    EXPECT_EQ(kimlikler(liste.okullar), QStringList{u"a"_s});
+    ASSERT_EQ(liste.okunamayanlar.size(), 2);
+    const OkunamayanOkul& dizi = liste.okunamayanlar[0];
+    EXPECT_EQ(dizi.dosyaAdi, u"dizi.json"_s);
+    EXPECT_EQ(dizi.neden, u"JSON nesnesi değil"_s);
+    const OkunamayanOkul& yarim = liste.okunamayanlar[1];
+    EXPECT_EQ(yarim.dosyaAdi, u"yarim.json"_s);
+    EXPECT_EQ(yarim.yol, QFileInfo(okulDosyasi(u"yarim"_s)).absoluteFilePath());
+    EXPECT_TRUE(yarim.neden.startsWith(u"Dosya JSON değil: yarim.json ("_s)) << yarim.neden.toStdString();
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"yarim"_s)), bozuk);
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"dizi"_s)), "[1,2]");
+}
+
 class GecersizAdlar : public DepoTesti, public ::testing::WithParamInterface<QString> {};
 
 TEST_P(GecersizAdlar, YolKuranHerIslemReddederVeHicbirSeyDegismez) {

@@ -71,6 +71,16 @@ TEST_F(AtomikYazma, YazilamayanDosyaEskisiniKorur) {
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "eski");
 }
 
+TEST_F(AtomikYazma, DoluDiskNedeniniTurkceSoylerEskisiniKorur) {
+    dosyaYaz(yol(u"a.json"_s), "eski");
+    // Every write through this link finds the disk full.
+    ASSERT_TRUE(QFile::link(u"/dev/full"_s, yol(u"a.json.yeni"_s)));
+    EXPECT_EQ(hatasi(yol(u"a.json"_s)),
+              u"Dosya yazılamadı: "_s + yol(u"a.json"_s) + u": diskte yer kalmadı"_s);
+    EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "eski");
+    EXPECT_EQ(klasordekiler(klasor.path()), QStringList{u"a.json"_s});
+}
+
 TEST(MetinOku, UtfSekizOlmayanDosyaOkunmaz) {
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(u"a.json"_s);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gunluk_yakalayici.h"
+#include "sahte_depo.h"
 #include "veri/anahtarlar.h"
 #include "veri/dagitim.h"
 #include "veri/depo.h"
@@ -15,6 +16,9 @@
 #include "veri/okul.h"
 
 namespace {
+
+// The wait of the edit state before it tries a failed save again.
+constexpr int yenidenDenemeMs = 3000;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
@@ -40,49 +44,6 @@ public:
 private:
     std::function<void()> islev_;
 };
-
-// A store in memory that can be told to fail.
-class SahteDepo : public Depo {
-public:
-    void kaydet(const Okul& okul) override {
-        ++kayitSayisi;
-        if (hata) throw VeriHatasi(*hata);
-        kayitlar.ekle(okul.id, QString::fromStdString(okul.toJson().dump()));
-    }
-    HamKayitlar hamKayitlar() override { return kayitlar; }
-    void hamKayitlariYaz(const HamKayitlar& yeni) override { kayitlar = yeni; }
-    QStringList yedekAdlari() override { return {}; }
-    std::optional<QString> yedekOku(const QString&) override { return std::nullopt; }
-    void yedekYaz(const QString&, const QString&) override {}
-    void yedekSil(const QString&) override {}
-    std::optional<QString> ayar(const QString&) override { return std::nullopt; }
-    bool ayarYaz(const QString&, const QString&) override { return true; }
-
-    Okul kayitli(const QString& id) const {
-        return Okul::fromJson(Json::parse(kayitlar.bul(id)->toStdString()));
-    }
-
-    int kayitSayisi = 0;
-    std::optional<QString> hata;
-    HamKayitlar kayitlar;
-};
-
-Okul kucukOkul() {
-    Okul okul;
-    okul.id = q("okul1");
-    okul.ad = q("Küçük");
-    okul.guncelleme = Zaman::mikrosaniyeden(1'600'000'000'000'000);
-    okul.siniflar = {Sinif{.id = q("s1"), .ad = q("9-A")}};
-    okul.ogretmenler = {Ogretmen{.id = q("o1"), .ad = q("Ali")}};
-    okul.dersler = {Ders{.id = q("d1"),
-                         .ad = q("Matematik"),
-                         .kisa = q("MAT"),
-                         .siniflar = {q("s1")},
-                         .ogretmenler = {q("o1")},
-                         .derslik = std::nullopt,
-                         .bloklar = {2, 1}}};
-    return okul;
-}
 
 KayitliProgram eskiProgram() {
     return KayitliProgram{
@@ -286,7 +247,6 @@ TEST_F(OkulDurumuTesti, BasarisizKayitIsaretlenirSonrakiDegisiklikteDuzelir) {
     EXPECT_TRUE(durum->kaydedilmemis());
     EXPECT_EQ(durum->kayitHatasi(), q("Disk dolu"));
     EXPECT_EQ(bildirim, bildirimOnce + 1);
-    EXPECT_FALSE(zamanlayici->bekliyor());  // not retried by itself
 
     depo.hata.reset();
     adDegistir(q("İki"));
@@ -294,6 +254,30 @@ TEST_F(OkulDurumuTesti, BasarisizKayitIsaretlenirSonrakiDegisiklikteDuzelir) {
     EXPECT_FALSE(durum->kaydedilmemis());
     EXPECT_EQ(durum->kayitHatasi(), std::nullopt);
     EXPECT_EQ(depo.kayitli(q("okul1")).ad, q("İki"));
+}
+
+TEST_F(OkulDurumuTesti, BasarisizKayitKendiligindenYenidenDenenir) {
+    depo.hata = q("Dosya yazılamadı: okul1.json: diskte yer kalmadı");
+    adDegistir(q("Bir"));
+    zamanlayici->ates();
+    for (int deneme = 0; deneme < 2; ++deneme) {
+        ASSERT_TRUE(zamanlayici->bekliyor()) << "a failed save is tried again without a new change";
+        EXPECT_EQ(zamanlayici->sure, yenidenDenemeMs);
+        EXPECT_TRUE(durum->kayitHatasi());
+        if (deneme == 1) depo.hata.reset();  // space was freed
+        zamanlayici->ates();
+    }
+    EXPECT_EQ(depo.kayitSayisi, 3);
+    EXPECT_FALSE(durum->kaydedilmemis());
+    EXPECT_EQ(durum->kayitHatasi(), std::nullopt);
+    EXPECT_EQ(depo.kayitli(q("okul1")).ad, q("Bir"));
+    EXPECT_FALSE(zamanlayici->bekliyor()) << "nothing left to retry";
+
+    depo.hata = q("Salt okunur");
+    adDegistir(q("İki"));
+    zamanlayici->ates();
+    durum->dispose();
+    EXPECT_FALSE(zamanlayici->bekliyor()) << "no retry after the state ended";
 }
 
 TEST_F(OkulDurumuTesti, KapatmaKaydedilmemisiHemenYazar) {

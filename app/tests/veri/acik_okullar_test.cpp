@@ -1,0 +1,96 @@
+#include "veri/acik_okullar.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "sahte_depo.h"
+#include "veri/dagitim.h"
+#include "veri/okul_durumu.h"
+
+namespace {
+
+// The wait of the edit state before it tries a failed save again.
+constexpr int yenidenDenemeMs = 3000;
+
+class AcikOkullarTesti : public ::testing::Test {
+protected:
+    AcikOkullarTesti() { depo.kaydet(*okul); }
+
+    // Opens the school and starts a distribution whose end can only arrive through the event loop,
+    // so it is still running when the screen closes.
+    AcikOkullar::Acik dagitipKapat() {
+        AcikOkullar::Acik acik = acikOkullar.ac(okul);
+        acik.durum->dagit(0);
+        EXPECT_TRUE(acikOkullar.kapandi(acik));
+        return acik;
+    }
+
+    std::shared_ptr<Okul> okul = std::make_shared<Okul>(kucukOkul());
+    SahteDepo depo;
+    AcikOkullar acikOkullar{depo};
+    QSignalSpy bitti{&acikOkullar, &AcikOkullar::bitti};
+};
+
+TEST_F(AcikOkullarTesti, KapaliOkulunDagitimiOkulaVeDosyasinaUlasir) {
+    std::weak_ptr<OkulDurumu> durum = dagitipKapat().durum;
+    EXPECT_EQ(acikOkullar.okul(okul->id), okul);
+    ASSERT_TRUE(bitti.wait(30000));
+    EXPECT_EQ(bitti.takeFirst().at(0).toString(), okul->id);
+    ASSERT_TRUE(okul->program) << "the school in memory, which the home list shows, has the timetable";
+    EXPECT_EQ(depo.kayitli(okul->id).program, okul->program);
+    EXPECT_EQ(acikOkullar.okul(okul->id), nullptr);
+    EXPECT_TRUE(durum.expired()) << "the state ends once it has nothing left to do";
+}
+
+TEST_F(AcikOkullarTesti, SurerkenYenidenAcilanOkulAyniDagitimiGosterir) {
+    const AcikOkullar::Acik ilk = dagitipKapat();
+    // The list may hold a newer object of the school by now; the kept one is the truth.
+    const AcikOkullar::Acik ikinci = acikOkullar.ac(std::make_shared<Okul>(*okul));
+    EXPECT_EQ(ikinci.okul, okul);
+    EXPECT_EQ(ikinci.durum, ilk.durum);
+    EXPECT_TRUE(ikinci.durum->dagitimBaslangici());
+    EXPECT_TRUE(ikinci.durum->dagit(20).isFinished()) << "no second run";
+    EXPECT_EQ(ikinci.durum->dagitimSuresi(), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ikinci.durum->dagitimBaslangici(); }, 30000));
+    ASSERT_TRUE(okul->program);
+    EXPECT_TRUE(ikinci.durum->geriAlinabilir()) << "the open screen got it as an undo step";
+    EXPECT_FALSE(acikOkullar.kapandi(ikinci)) << "saved at close, nothing left to keep";
+    EXPECT_EQ(depo.kayitli(okul->id).program, okul->program);
+    EXPECT_TRUE(bitti.isEmpty());
+}
+
+TEST_F(AcikOkullarTesti, KaydedilemeyenDegisiklikKaydedilenekadarTutulur) {
+    AcikOkullar::Acik acik = acikOkullar.ac(okul);
+    acik.durum->degistir([](Okul& o) { o.ad = QStringLiteral("Yeni ad"); });
+    depo.hata = QStringLiteral("Dosya yazılamadı: okul1.json: diskte yer kalmadı");
+    EXPECT_TRUE(acikOkullar.kapandi(acik));
+    EXPECT_EQ(acik.durum->kayitHatasi(), depo.hata);
+    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Küçük"));
+    acik = {};
+
+    depo.hata.reset();
+    ASSERT_TRUE(bitti.wait(yenidenDenemeMs + 5000));
+    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Yeni ad"));
+    EXPECT_EQ(acikOkullar.okul(okul->id), nullptr);
+}
+
+TEST_F(AcikOkullarTesti, BirakilanOkulunDagitimiSilinenDosyayiGeriGetirmez) {
+    QFuture<void> is;
+    {
+        const AcikOkullar::Acik acik = acikOkullar.ac(okul);
+        is = acik.durum->dagit(0);
+        ASSERT_TRUE(acikOkullar.kapandi(acik));
+    }
+    acikOkullar.birak(okul->id);
+    depo.kayitlar.sil(okul->id);
+    EXPECT_EQ(acikOkullar.okul(okul->id), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return is.isFinished(); }, 30000));
+    EXPECT_FALSE(depo.kayitlar.icerir(okul->id));
+    EXPECT_TRUE(bitti.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "veri/depo.h"
+#include "veri/hata.h"
+#include "veri/json_okuma.h"
+#include "veri/okul.h"
+
+// A store in memory that can be told to fail.
+class SahteDepo : public Depo {
+public:
+    void kaydet(const Okul& okul) override {
+        ++kayitSayisi;
+        if (hata) throw VeriHatasi(*hata);
+        kayitlar.ekle(okul.id, QString::fromStdString(okul.toJson().dump()));
+    }
+    HamKayitlar hamKayitlar() override { return kayitlar; }
+    void hamKayitlariYaz(const HamKayitlar& yeni) override { kayitlar = yeni; }
+    QStringList yedekAdlari() override { return {}; }
+    std::optional<QString> yedekOku(const QString&) override { return std::nullopt; }
+    void yedekYaz(const QString&, const QString&) override {}
+    void yedekSil(const QString&) override {}
+    std::optional<QString> ayar(const QString&) override { return std::nullopt; }
+    bool ayarYaz(const QString&, const QString&) override { return true; }
+
+    Okul kayitli(const QString& id) const {
+        return Okul::fromJson(Json::parse(kayitlar.bul(id)->toStdString()));
+    }
+
+    int kayitSayisi = 0;
+    std::optional<QString> hata;
+    HamKayitlar kayitlar;
+};
+
+// One class, one teacher and one lesson of blocks 2 and 1: placed at once.
+inline Okul kucukOkul() {
+    Okul okul;
+    okul.id = QString::fromUtf8("okul1");
+    okul.ad = QString::fromUtf8("Küçük");
+    okul.guncelleme = Zaman::mikrosaniyeden(1'600'000'000'000'000);
+    okul.siniflar = {Sinif{.id = QString::fromUtf8("s1"), .ad = QString::fromUtf8("9-A")}};
+    okul.ogretmenler = {Ogretmen{.id = QString::fromUtf8("o1"), .ad = QString::fromUtf8("Ali")}};
+    okul.dersler = {Ders{.id = QString::fromUtf8("d1"),
+                         .ad = QString::fromUtf8("Matematik"),
+                         .kisa = QString::fromUtf8("MAT"),
+                         .siniflar = {QString::fromUtf8("s1")},
+                         .ogretmenler = {QString::fromUtf8("o1")},
+                         .derslik = std::nullopt,
+                         .bloklar = {2, 1}}};
+    return okul;
+}
