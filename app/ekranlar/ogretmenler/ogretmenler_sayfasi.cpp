@@ -147,9 +147,13 @@ public:
     }
 
     bool hasHeightForWidth() const override { return true; }
+    // Asked for every row at every layout of the list: the answer for the last width is kept.
     int heightForWidth(int genislik) const override {
-        const int etiketYuksekligi = dizilis(etiketAlani(genislik)).second;
-        return std::max(avatarBoyu, etiketYuksekligi) + ustPay + altPay;
+        if (genislik != olculenGenislik_) {
+            olculenGenislik_ = genislik;
+            olculenYukseklik_ = std::max(avatarBoyu, dizilis(etiketAlani(genislik)).second) + ustPay + altPay;
+        }
+        return olculenYukseklik_;
     }
     QSize sizeHint() const override { return {600, heightForWidth(600)}; }
     QSize minimumSizeHint() const override { return {solPay + avatarBoyu + sagPay, heightForWidth(400)}; }
@@ -199,6 +203,14 @@ protected:
         if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) onTap_();
     }
 
+    void changeEvent(QEvent* olay) override {
+        if (olay->type() == QEvent::FontChange) {
+            boyutlar_.clear();
+            olculenGenislik_ = -1;
+        }
+        QWidget::changeEvent(olay);
+    }
+
 private:
     static constexpr int solPay = 16;
     static constexpr int sagPay = 12;
@@ -225,13 +237,12 @@ private:
 
     // Where each label goes, lines wrapping and pushed against the right edge, and the height they take.
     std::pair<QList<QRect>, int> dizilis(const QRect& alan) const {
+        if (boyutlar_.isEmpty())
+            for (const SatirEtiketi& e : etiketler_)
+                boyutlar_ << etiketBoyutu(font(), e.metin, e.ikon.has_value());
         QList<QRect> yerler;
-        QList<QSize> boyutlar;
-        for (const SatirEtiketi& e : etiketler_) {
-            QSize b = etiketBoyutu(font(), e.metin, e.ikon.has_value());
-            b.setWidth(std::min(b.width(), alan.width()));
-            boyutlar << b;
-        }
+        QList<QSize> boyutlar = boyutlar_;
+        for (QSize& b : boyutlar) b.setWidth(std::min(b.width(), alan.width()));
         int y = alan.top();
         qsizetype bas = 0;
         while (bas < boyutlar.size()) {
@@ -261,6 +272,9 @@ private:
     QList<SatirEtiketi> etiketler_;
     std::function<void()> onTap_;
     bool cizgi_ = false;
+    mutable QList<QSize> boyutlar_;  // each label's size, measured once
+    mutable int olculenGenislik_ = -1;
+    mutable int olculenYukseklik_ = 0;
 };
 
 // A branch's heading and card with a row for each of its teachers. The search only hides and shows
