@@ -823,7 +823,7 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("ogretmenler-arama"), {1280, 900}, ogretmenAramasi, 300},
         {QStringLiteral("ogretmenler-dar"), {700, 900}, [](Gezgin& g) { ogretmenlerEkrani(g); }},
         {QStringLiteral("ogretmen-penceresi"), {1100, 900}, ogretmenPenceresiAc},
-        {QStringLiteral("toplu-ogretmen"), {1100, 860}, topluOgretmenAc},
+        {QStringLiteral("toplu-ogretmen"), {1100, 860}, topluOgretmenAc, 400},
         {QStringLiteral("derslikler"), {1100, 900}, dersliklerEkrani},
         {QStringLiteral("derslikler-dar"), {700, 900}, dersliklerEkrani},
         {QStringLiteral("derslikler-bos"),

@@ -2,13 +2,21 @@
 // posts and a roster) waits for: the start up to the home screen that lists it, opening its school
 // screen, switching to each section, each page's refresh after one edit made on it, and the PDF of every
 // class timetable. A refresh should stay within a frame (16 ms), opening a section within 300 ms.
+// Then the same school with 300 and with 1 000 teachers: a pasted list, "Ekle", the teachers page's
+// refresh and the switch to it, within a frame for 300 and within 100 ms for 1 000.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <array>
 
 #include "bench/ekran_bench.h"
 #include "cikti/pdf_ciktilari.h"
 #include "cikti/yazi_tipleri.h"
 #include "ekranlar/ana_ekran.h"
+#include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
+#include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
 #include "ekranlar/okul_karti.h"
 #include "uygulama.h"
 #include "veri/anahtarlar.h"
@@ -71,9 +79,9 @@ constexpr std::array<const char*, bolumSayisi> bolumAdlari = {
     "genel", "siniflar", "ogretmenler", "derslikler", "dersler", "program", "nobet"};
 
 // From another section to `bolum`, drawn; the way back is not timed.
-void bolumeGecis(benchmark::State& durum, Bolum bolum) {
+void okuldaBolumeGecis(benchmark::State& durum, const Okul& okul, Bolum bolum) {
     BenchPenceresi pencere;
-    auto* ekran = new OkulEkrani(std::make_shared<Okul>(nobetliBuyukOkul()), pencere.depo);
+    auto* ekran = new OkulEkrani(std::make_shared<Okul>(okul), pencere.depo);
     pencere.gezgin.sayfaAc(ekran);
     const Bolum onceki = bolum == Bolum::genel ? Bolum::siniflar : Bolum::genel;
     ekran->_git(onceki);
@@ -87,6 +95,10 @@ void bolumeGecis(benchmark::State& durum, Bolum bolum) {
         durum.ResumeTiming();
     }
     ekran->durum().dispose();
+}
+
+void bolumeGecis(benchmark::State& durum, Bolum bolum) {
+    okuldaBolumeGecis(durum, nobetliBuyukOkul(), bolum);
 }
 
 // One edit a user makes on a page, handed a running number from 1; every other call puts it back.
@@ -160,6 +172,112 @@ void sinifProgramlariPdf(benchmark::State& durum) {
 }
 BENCHMARK(sinifProgramlariPdf)->Unit(benchmark::kMillisecond);
 
+// The pasted list of `n` teachers, name and branch a line, as copied from a spreadsheet.
+QString ogretmenListesi(int n) {
+    static const QStringList branslar = {"Matematik",     "Fizik",    "Kimya",     "Biyoloji",
+                                         "Tarih",         "Coğrafya", "İngilizce", "Almanca",
+                                         "Beden Eğitimi", "Müzik",    "Felsefe"};
+    QString liste;
+    for (int i = 0; i < n; ++i)
+        liste += QStringLiteral("Öğretmen %1 Yılmaz\t%2\r\n").arg(i + 1).arg(branslar[i % branslar.size()]);
+    return liste;
+}
+
+// The largest sample school without its teachers.
+Okul ogretmensizOkul() {
+    Okul okul = nobetliBuyukOkul();
+    const QList<Ogretmen> ogretmenler = okul.ogretmenler;
+    for (const Ogretmen& o : ogretmenler) okul.ogretmenSil(o.id);
+    return okul;
+}
+
+// The largest sample school grown to `n` teachers (those it has teach its lessons).
+Okul ogretmenliOkul(int n) {
+    Okul okul = nobetliBuyukOkul();
+    const auto satirlar = ogretmenListesiCoz(ogretmenListesi(n), {});
+    for (qsizetype i = okul.ogretmenler.size(); i < n; ++i) {
+        Ogretmen o;
+        o.id = QStringLiteral("yeni%1").arg(i);
+        o.ad = satirlar[i].first;
+        o.brans = satirlar[i].second;
+        okul.ogretmenler.append(o);
+    }
+    return okul;
+}
+
+struct OgretmenSayfasi {
+    explicit OgretmenSayfasi(Okul okul)
+        : ekran(new OkulEkrani(std::make_shared<Okul>(std::move(okul)), pencere.depo)) {
+        pencere.gezgin.sayfaAc(ekran);
+        ekran->_git(Bolum::ogretmenler);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    ~OgretmenSayfasi() { ekran->durum().dispose(); }
+
+    // Opens the bulk dialog from the page and puts `liste` on the clipboard; the paste is left to the caller.
+    QPlainTextEdit* topluPencereyiAc(const QString& liste) {
+        pencere.gezgin.findChild<OgretmenlerSayfasi*>()->_topluEkle();
+        olaylariIsle();
+        // The one just opened; a closed one may still be on its way out.
+        toplu = pencere.gezgin.findChildren<TopluOgretmenPenceresi*>().last();
+        QGuiApplication::clipboard()->setText(liste);
+        return toplu->findChild<QPlainTextEdit*>(QStringLiteral("yapistirilan"));
+    }
+
+    BenchPenceresi pencere;
+    OkulEkrani* ekran;
+    TopluOgretmenPenceresi* toplu = nullptr;
+};
+
+// From Ctrl+V of `n` lines in the bulk dialog to the dialog showing what it will add.
+void ogretmenYapistirma(benchmark::State& durum, int n) {
+    OgretmenSayfasi sayfa(ogretmensizOkul());
+    const QString liste = ogretmenListesi(n);
+    for (auto _ : durum) {
+        durum.PauseTiming();
+        QPlainTextEdit* alan = sayfa.topluPencereyiAc(liste);
+        durum.ResumeTiming();
+        alan->paste();
+        olaylariIsle();
+        durum.PauseTiming();
+        sayfa.toplu->vazgecDugmesi()->click();
+        olaylariIsle();
+        durum.ResumeTiming();
+    }
+}
+
+// From "Ekle" with `n` pasted lines to the teachers page that lists them; the undo is not timed.
+void ogretmenEkleme(benchmark::State& durum, int n) {
+    OgretmenSayfasi sayfa(ogretmensizOkul());
+    const QString liste = ogretmenListesi(n);
+    for (auto _ : durum) {
+        durum.PauseTiming();
+        sayfa.topluPencereyiAc(liste)->paste();
+        olaylariIsle();
+        durum.ResumeTiming();
+        sayfa.toplu->onayDugmesi()->click();
+        olaylariIsle();
+        durum.PauseTiming();
+        if (sayfa.ekran->durum().okul().ogretmenler.size() != n) {
+            durum.SkipWithError("the list was not added");
+            break;
+        }
+        sayfa.ekran->durum().geriAl();
+        olaylariIsle();
+        durum.ResumeTiming();
+    }
+}
+
+// One teacher's free-day wish on and off with `n` teachers on the page.
+void kalabalikOgretmenYenileme(benchmark::State& durum, int n) {
+    ekranDegisikligi(durum, ogretmenliOkul(n), Bolum::ogretmenler, duzenlemeler[2].degistir);
+}
+
+void kalabalikOgretmenlereGecis(benchmark::State& durum, int n) {
+    okuldaBolumeGecis(durum, ogretmenliOkul(n), Bolum::ogretmenler);
+}
+
 void bolumBenchmarklariniKaydet() {
     for (int i = 0; i < bolumSayisi; ++i)
         benchmark::RegisterBenchmark((std::string("bolumeGecis/") + bolumAdlari[i]).c_str(), bolumeGecis,
@@ -169,6 +287,18 @@ void bolumBenchmarklariniKaydet() {
         benchmark::RegisterBenchmark((std::string("yenileme/") + bolumAdlari[bolumSirasi(d.bolum)]).c_str(),
                                      yenileme, d)
             ->Unit(benchmark::kMillisecond);
+    for (int n : {300, 1000}) {
+        const std::string sayi = "/" + std::to_string(n);
+        benchmark::RegisterBenchmark(("ogretmenYapistirma" + sayi).c_str(), ogretmenYapistirma, n)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ogretmenEkleme" + sayi).c_str(), ogretmenEkleme, n)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("yenileme/ogretmenler" + sayi).c_str(), kalabalikOgretmenYenileme, n)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("bolumeGecis/ogretmenler" + sayi).c_str(), kalabalikOgretmenlereGecis,
+                                     n)
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 }  // namespace

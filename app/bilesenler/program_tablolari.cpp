@@ -14,6 +14,7 @@
 #include "bilesenler/stil.h"
 #include "bilesenler/surukle_birak.h"
 #include "tema.h"
+#include "veri/gorunur_bas.h"
 #include "veri/metin.h"
 #include "veri/nobet_denetimi.h"
 
@@ -28,7 +29,7 @@ QString sinifAdlari(const Okul& okul, const Ders& ders) {
     QStringList adlar;
     for (const QString& id : ders.siniflar) {
         const Sinif* s = okul.sinif(id);
-        adlar << (s ? s->ad : QStringLiteral("?"));
+        adlar << (s ? gorunurBas(s->ad) : QStringLiteral("?"));
     }
     return adlar.join(QStringLiteral(", "));
 }
@@ -37,7 +38,7 @@ QString ogretmenAdlari(const Okul& okul, const Ders& ders) {
     QStringList adlar;
     for (const QString& id : ders.ogretmenler) {
         const Ogretmen* o = okul.ogretmen(id);
-        adlar << (o ? kisaKisiAdi(o->ad) : QStringLiteral("?"));
+        adlar << (o ? gorunurBas(kisaKisiAdi(o->ad)) : QStringLiteral("?"));
     }
     return adlar.join(QStringLiteral(", "));
 }
@@ -268,7 +269,7 @@ QStringList HaftalikHucre::satirlar() const {
     QStringList kisalar;
     for (const HucreDersi& h : *l) kisalar << h.ders->kisa;
     const HucreDersi& ilk = l->first();
-    QStringList sonuc{kisalar.join(QStringLiteral(" / "))};
+    QStringList sonuc{gorunurBas(kisalar.join(QStringLiteral(" / ")))};
     const QString ikinci = tablo_->sinifAdlariGoster_ ? sinifAdlari(tablo_->okul_, *ilk.ders)
                                                       : ogretmenAdlari(tablo_->okul_, *ilk.ders);
     if (!ikinci.isEmpty()) sonuc << ikinci;
@@ -352,7 +353,7 @@ void HaftalikHucre::paintEvent(QPaintEvent*) {
             ressam.setPen(renkler[i]);
             const QRect satir(6, y, alan.width() - 12, olcu.height());
             ressam.drawText(satir, Qt::AlignCenter,
-                            olcu.elidedText(metinler[i], Qt::ElideRight, satir.width()));
+                            olcu.elidedText(gorunurBas(metinler[i]), Qt::ElideRight, satir.width()));
             y += olcu.height();
         }
     }
@@ -445,14 +446,14 @@ QString CarsafTablo::hucreYazisi(int satir, int gun, int saat) const {
     const QList<HucreDersi>* l = dersler(satir, gun, saat);
     if (!l) return {};
     const Ders& ders = *l->first().ders;
-    return ogretmenMi_ ? sinifAdlari(okul_, ders) : ders.kisa;
+    return ogretmenMi_ ? sinifAdlari(okul_, ders) : gorunurBas(ders.kisa);
 }
 
 QString CarsafTablo::hucreIpucu(int satir, int gun, int saat) const {
     const QList<HucreDersi>* l = dersler(satir, gun, saat);
     if (!l) return {};
     const HucreDersi& h = l->first();
-    QStringList parcalar{h.ders->ad, sinifAdlari(okul_, *h.ders), ogretmenAdlari(okul_, *h.ders)};
+    QStringList parcalar{gorunurBas(h.ders->ad), sinifAdlari(okul_, *h.ders), ogretmenAdlari(okul_, *h.ders)};
     if (h.yerlesim->oda) parcalar << QString::fromStdString(*h.yerlesim->oda);
     return parcalar.join(QStringLiteral(" · "));
 }
@@ -492,9 +493,9 @@ void CarsafTablo::satirCiz(QPainter& ressam, int satir, int x0, int y) const {
     ressam.setFont(etiketYazisi);
     ressam.setPen(p.yazi);
     const QRect etiketAlani(x0 + 8, y, etiketGenisligi - 16, hucreYuksekligi);
-    ressam.drawText(
-        etiketAlani, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(etiketYazisi).elidedText(satirlar_[satir].first, Qt::ElideRight, etiketAlani.width()));
+    ressam.drawText(etiketAlani, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(etiketYazisi)
+                        .elidedText(gorunurBas(satirlar_[satir].first), Qt::ElideRight, etiketAlani.width()));
     ressam.setFont(yaziTipi(12, QFont::Bold));
     for (int gun = 0; gun < okul_.gunSayisi; ++gun) {
         const int x = x0 + gunX(gun, okul_.saatSayisi);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "bilesenler/akis_duzeni.h"
+#include "bilesenler/etiket_cizimi.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
 
@@ -44,17 +45,6 @@ protected:
 private:
     Simge ikon_;
 };
-
-constexpr int etiketYatayPay = 9;
-constexpr int etiketSimgesi = 14;
-constexpr int etiketAraligi = 4;
-
-QFont etiketYazisi(const QFont& taban) {
-    QFont yazi = taban;
-    yazi.setPixelSize(12);
-    yazi.setWeight(QFont::Medium);
-    return yazi;
-}
 
 }  // namespace
 
@@ -181,45 +171,19 @@ Etiket::Etiket(const QString& metin, std::optional<QColor> renk, std::optional<S
 
 QColor Etiket::renk() const { return renk_ ? *renk_ : palet().solukYazi; }
 
-QSize Etiket::sizeHint() const {
-    const QFontMetrics olcu(etiketYazisi(font()));
-    const int simgePayi = ikon_ ? etiketSimgesi + etiketAraligi : 0;
-    const int yazi =
-        static_cast<int>(std::ceil(QFontMetricsF(etiketYazisi(font())).horizontalAdvance(metin_))) + 1;
-    return QSize(2 * etiketYatayPay + simgePayi + yazi, olcu.height() + 8);
-}
+QSize Etiket::sizeHint() const { return etiketBoyutu(font(), metin_, ikon_.has_value()); }
 
-QSize Etiket::minimumSizeHint() const {
-    const QFontMetrics olcu(etiketYazisi(font()));
-    const int simgePayi = ikon_ ? etiketSimgesi + etiketAraligi : 0;
-    return QSize(2 * etiketYatayPay + simgePayi + olcu.horizontalAdvance(QStringLiteral("…")),
-                 olcu.height() + 8);
-}
+QSize Etiket::minimumSizeHint() const { return etiketEnKucukBoyutu(font(), ikon_.has_value()); }
 
-QRect Etiket::metinAlani() const {
-    const int sol = etiketYatayPay + (ikon_ ? etiketSimgesi + etiketAraligi : 0);
-    return QRect(sol, 0, std::max(0, width() - sol - etiketYatayPay), height());
-}
+QRect Etiket::metinAlani() const { return rect(); }
 
 QString Etiket::gorunenMetin() const {
-    return QFontMetrics(etiketYazisi(font())).elidedText(metin_, Qt::ElideRight, metinAlani().width());
+    return etiketGorunenMetni(metinAlani(), font(), metin_, ikon_.has_value());
 }
 
 void Etiket::paintEvent(QPaintEvent*) {
     QPainter r(this);
-    r.setRenderHint(QPainter::Antialiasing);
-    const QColor c = renk();
-    QPainterPath kutu;
-    kutu.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-    r.fillPath(kutu, saydam(c, 0.09));
-    if (ikon_) {
-        const QRectF simgeYeri(etiketYatayPay, (height() - etiketSimgesi) / 2.0, etiketSimgesi,
-                               etiketSimgesi);
-        simgeCiz(r, simgeYeri, *ikon_, c);
-    }
-    r.setFont(etiketYazisi(font()));
-    r.setPen(c);
-    r.drawText(metinAlani(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, gorunenMetin());
+    etiketCiz(r, rect(), font(), metin_, renk(), ikon_);
 }
 
 FormSatiri::FormSatiri(const QString& etiket, const std::optional<QString>& yardim, QWidget* icerik,

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "tema.h"
+#include "veri/gorunur_bas.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ protected:
 
 private:
     QString gorunen() const {
-        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+        return fontMetrics().elidedText(gorunurBas(text()), Qt::ElideRight, contentsRect().width());
     }
 };
 

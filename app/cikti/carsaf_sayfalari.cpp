@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cikti/cizici.h"
+#include "veri/gorunur_bas.h"
 #include "veri/metin.h"
 #include "veri/okul.h"
 
@@ -49,13 +50,14 @@ QList<Ogretmen> alanOgretmenleri(const Okul& okul, const QString& alanKodu) {
 
 void Cizici::sinifCarsafi(const QString& baslik, const QList<Sinif>& siniflar) {
     std::vector<CarsafSatiri> satirlar;
-    for (const Sinif& s : siniflar) satirlar.push_back({s.ad, dizin.sinif(s.id)});
+    for (const Sinif& s : siniflar) satirlar.push_back({gorunurBas(s.ad), dizin.sinif(s.id)});
     carsafSayfasi(baslik, satirlar, false);
 }
 
 void Cizici::ogretmenCarsafi(const QString& baslik, const QList<Ogretmen>& ogretmenler) {
     std::vector<CarsafSatiri> satirlar;
-    for (const Ogretmen& o : ogretmenler) satirlar.push_back({kisaKisiAdi(o.ad), dizin.ogretmen(o.id)});
+    for (const Ogretmen& o : ogretmenler)
+        satirlar.push_back({gorunurBas(kisaKisiAdi(o.ad)), dizin.ogretmen(o.id)});
     carsafSayfasi(baslik, satirlar, true);
 }
 
@@ -65,7 +67,7 @@ QString Cizici::carsafEtiketi(const HucreDersi& ders, bool ogretmenCarsafi) cons
     if (!ogretmenCarsafi) return ders.ders->kisa;
     const QStringList& siniflar = ders.ders->siniflar;
     const Sinif* ilk = siniflar.isEmpty() ? nullptr : okul.sinif(siniflar.front());
-    return (ilk ? ilk->ad : u"?"_s) + (siniflar.size() >= 2 ? u"+"_s : QString());
+    return (ilk ? gorunurBas(ilk->ad) : u"?"_s) + (siniflar.size() >= 2 ? u"+"_s : QString());
 }
 
 void Cizici::carsafSayfasi(const QString& baslik, const std::vector<CarsafSatiri>& satirlar,

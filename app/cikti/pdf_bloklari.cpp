@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "veri/gorunur_bas.h"
+
 namespace {
 
 // Text is measured on a device of the PDF pages' resolution, so that a point is a unit in both.
@@ -147,7 +149,7 @@ std::vector<DiziliSatir> sarilmis(const Satir& satir, double genislik) {
     std::vector<DiziliSatir> sonuc(1);
     for (const YaziParcasi& parca : satir) {
         for (auto eslesme = kelime.globalMatch(parca.metin); eslesme.hasNext();) {
-            const QString k = eslesme.next().captured();
+            const QString k = gorunurBas(eslesme.next().captured());
             const DiziliParca dizili = diziliParca(k, parca.stil, 1);
             const double bosluksuz = olcu(dizili.yazi).horizontalAdvance(k.trimmed());
             if (!sonuc.back().parcalar.empty() && sonuc.back().genislik + bosluksuz > genislik)
@@ -161,7 +163,12 @@ std::vector<DiziliSatir> sarilmis(const Satir& satir, double genislik) {
 class Yazi : public Blok {
 public:
     Yazi(std::vector<Satir> satirlar, Yatay hiza, Tasma tasma)
-        : satirlar_(std::move(satirlar)), hiza_(hiza), tasma_(tasma) {}
+        : satirlar_(std::move(satirlar)), hiza_(hiza), tasma_(tasma) {
+        // A line that stays one line never shows more than its head.
+        if (tasma_ != Tasma::sar)
+            for (Satir& s : satirlar_)
+                for (YaziParcasi& p : s) p.metin = gorunurBas(p.metin);
+    }
 
     double yukseklik(double genislik) const override {
         double toplam = 0;

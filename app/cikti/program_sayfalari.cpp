@@ -8,6 +8,7 @@
 #include "cikti/pdf_ciktilari.h"
 #include "cikti/sozler.h"
 #include "veri/anahtarlar.h"
+#include "veri/gorunur_bas.h"
 #include "veri/metin.h"
 #include "veri/nobet_denetimi.h"
 #include "veri/okul.h"
@@ -37,12 +38,12 @@ void Cizici::sinifSayfasi(const Sinif& sinif, int sira) {
 
     std::vector<ListeSatiri> satirlar;
     for (const Ders& d : dersler)
-        satirlar.push_back({d.ad, adlar(d.ogretmenler, false), u"%1 saat"_s.arg(d.saat())});
+        satirlar.push_back({gorunurBas(d.ad), adlar(d.ogretmenler, false), u"%1 saat"_s.arg(d.saat())});
 
     ++sayfaSayisi_;
     SayfaKumesi kume = _tema(QPageSize::A4, ciktiKenari::program);
-    const QString baslik = sinif.ad + u" Sınıfı Haftalık Ders Programı"_s;
-    const std::optional<QString> altBaslik = alan ? std::optional(alan->ad) : std::nullopt;
+    const QString baslik = gorunurBas(sinif.ad) + u" Sınıfı Haftalık Ders Programı"_s;
+    const std::optional<QString> altBaslik = alan ? std::optional(gorunurBas(alan->ad)) : std::nullopt;
     kume.ust = [this, baslik, altBaslik](const SayfaBilgisi&) { return _ust(baslik, altBaslik); };
     kume.alt = [this, sira](const SayfaBilgisi& sayfa) {
         if (!soz) return _altBilgi(sayfa, false);
@@ -82,11 +83,11 @@ void Cizici::ogretmenSayfasi(const Ogretmen& ogretmen) {
     if (nobet) ozetSatiri += u" · Nöbet: "_s + *nobet;
     std::vector<ListeSatiri> satirlar;
     for (const Ders& d : dersler)
-        satirlar.push_back({adlar(d.siniflar, true), d.ad, u"%1 saat"_s.arg(d.saat())});
+        satirlar.push_back({adlar(d.siniflar, true), gorunurBas(d.ad), u"%1 saat"_s.arg(d.saat())});
 
     ++sayfaSayisi_;
     SayfaKumesi kume = _tema(QPageSize::A4, ciktiKenari::program);
-    const QString baslik = ogretmen.ad + u" — Haftalık Ders Programı"_s;
+    const QString baslik = gorunurBas(ogretmen.ad) + u" — Haftalık Ders Programı"_s;
     const std::optional<QString> brans =
         ogretmen.brans.isEmpty() ? std::nullopt : std::optional(ogretmen.brans);
     kume.ust = [this, baslik, brans](const SayfaBilgisi&) { return _ust(baslik, brans); };
@@ -104,7 +105,7 @@ void Cizici::ogretmenSayfasi(const Ogretmen& ogretmen) {
                {nullptr, Genislik::esnek()},
                {tarihSatiri, Genislik::dogal()},
                {nullptr, Genislik::esnek()},
-               {_imza(u"Tebellüğ eden"_s, ogretmen.ad), Genislik::sabit(170)}},
+               {_imza(u"Tebellüğ eden"_s, gorunurBas(ogretmen.ad)), Genislik::sabit(170)}},
               Dikey::alt),
     };
     kumeler_.push_back(std::move(kume));
@@ -226,10 +227,10 @@ QString Cizici::adlar(const QStringList& kimlikler, bool siniflar) const {
     for (const QString& id : kimlikler) {
         if (siniflar) {
             const Sinif* s = okul.sinif(id);
-            sonuc << (s ? s->ad : u"?"_s);
+            sonuc << (s ? gorunurBas(s->ad) : u"?"_s);
         } else {
             const Ogretmen* o = okul.ogretmen(id);
-            sonuc << (o ? o->ad : u"?"_s);
+            sonuc << (o ? gorunurBas(o->ad) : u"?"_s);
         }
     }
     return sonuc.join(u", "_s);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/cip.h"
@@ -173,6 +174,7 @@ QWidget* DersPenceresi::adSatiri() {
 
     adAlani_ = new QLineEdit(_d.ad, satir);
     adAlani_->setObjectName(QStringLiteral("dersAdi"));
+    adSiniriKoy(adAlani_);
     adAlani_->setPlaceholderText(QStringLiteral("Ör. Matematik"));
     tumAdlar_ = dersAdiOnerileri(okul());
     adOnerileri_ = new QStringListModel(tumAdlar_, this);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/sayfa_parcalari.h"
@@ -43,6 +44,7 @@ DerslikPenceresi::DerslikPenceresi(OkulDurumu& durum, std::optional<Derslik> der
 
     _ad = new QLineEdit(_d.ad, icerik());
     _ad->setObjectName(QStringLiteral("derslikAdi"));
+    adSiniriKoy(_ad);
     _ad->setPlaceholderText(QStringLiteral("Ör. Fizik laboratuvarı"));
     connect(_ad, &QLineEdit::textChanged, this, &DerslikPenceresi::adDegisti);
     connect(_ad, &QLineEdit::returnPressed, this, &DerslikPenceresi::_kaydet);

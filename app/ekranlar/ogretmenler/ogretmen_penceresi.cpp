@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/anahtar_satiri.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/kapali_izgara.h"
@@ -136,6 +137,7 @@ QWidget* OgretmenPenceresi::govde() {
     ust->setSpacing(14);
     _ad = new QLineEdit(_o.ad, govde);
     _ad->setObjectName(QStringLiteral("ogretmenAdi"));
+    adSiniriKoy(_ad);
     _ad->setPlaceholderText(QStringLiteral("Ör. Ayşe Yılmaz"));
     connect(_ad, &QLineEdit::textChanged, this, &OgretmenPenceresi::adDegisti);
     ust->addWidget(new FormSatiri(QStringLiteral("Adı soyadı"), std::nullopt, _ad), 1, Qt::AlignTop);
@@ -175,6 +177,7 @@ QWidget* OgretmenPenceresi::bransAlani() {
     duzen->setSpacing(4);
     brans_ = new QLineEdit(_o.brans, kutu);
     brans_->setObjectName(QStringLiteral("ogretmenBransi"));
+    adSiniriKoy(brans_);
     brans_->setPlaceholderText(QStringLiteral("Ör. Matematik"));
     oneriler_ = new QListWidget(kutu);
     oneriler_->setObjectName(QStringLiteral("bransOnerileri"));

@@ -1,17 +1,17 @@
 #include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
-#include "bilesenler/akis_duzeni.h"
+#include "bilesenler/etiket_cizimi.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
@@ -19,6 +19,7 @@
 #include "ekranlar/ogretmenler/ogretmen_penceresi.h"
 #include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
 #include "tema.h"
+#include "veri/gorunur_bas.h"
 #include "veri/metin.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
@@ -91,82 +92,189 @@ QList<OgretmenGrubu> gruplar(const Okul& okul, const QString& arama) {
     return sonuc;
 }
 
-// A round badge in the branch's lesson colour with the name's initials.
-class Avatar : public QWidget {
-public:
-    Avatar(const OgretmenSatiriBilgisi& bilgi, QWidget* ebeveyn)
-        : QWidget(ebeveyn), harfler_(basHarfler(bilgi.ad)), zemin_(palet().ders(bilgi.brans)) {
-        setObjectName(QStringLiteral("avatar"));
-        setFixedSize(36, 36);
-        setFont(yaziTipi(13, QFont::Bold));
-        setProperty("harfler", harfler_);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(Qt::NoPen);
-        ressam.setBrush(zemin_);
-        ressam.drawEllipse(QRectF(rect()));
-        ressam.setPen(palet().yazi);
-        ressam.drawText(rect(), Qt::AlignCenter, harfler_);
-    }
-
-private:
-    QString harfler_;
-    QColor zemin_;
+// A label of a row: its text, its colour (none: the muted default) and its icon.
+struct SatirEtiketi {
+    QString metin;
+    std::optional<QColor> renk;
+    std::optional<Simge> ikon;
 };
 
+QList<SatirEtiketi> satirEtiketleri(const OgretmenSatiriBilgisi& bilgi) {
+    QList<SatirEtiketi> etiketler;
+    if (bilgi.bosGun)
+        etiketler.append({QStringLiteral("boş gün istiyor"), QColor::fromRgba(tohumRengi), Simge::gunes});
+    if (bilgi.kapali > 0)
+        etiketler.append({QStringLiteral("%1 kapalı saat").arg(bilgi.kapali), std::nullopt, Simge::doluGun});
+    if (bilgi.enFazla)
+        etiketler.append({QStringLiteral("günde en çok %1").arg(*bilgi.enFazla), std::nullopt, std::nullopt});
+    etiketler.append({QStringLiteral("%1 saat ders").arg(bilgi.saat),
+                      bilgi.saat == 0 ? std::optional(palet().dikkat) : std::nullopt, std::nullopt});
+    return etiketler;
+}
+
+// One teacher: the avatar with the initials, the name (cut with "…", whole in the tooltip), the
+// labels wrapping against the right edge, and a chevron. A list holds hundreds of these, so the row
+// paints all of it itself instead of holding a widget for each part.
 class OgretmenSatiri : public QWidget {
 public:
     OgretmenSatiri(const OgretmenSatiriBilgisi& bilgi, std::function<void()> onTap, QWidget* ebeveyn)
-        : QWidget(ebeveyn), onTap_(std::move(onTap)) {
+        : QWidget(ebeveyn),
+          ad_(bilgi.ad),
+          harfler_(basHarfler(bilgi.ad)),
+          zemin_(palet().ders(bilgi.brans)),
+          etiketler_(satirEtiketleri(bilgi)),
+          onTap_(std::move(onTap)) {
         setObjectName(QStringLiteral("ogretmenSatiri-") + bilgi.id);
         setCursor(Qt::PointingHandCursor);
-        auto* duzen = new QHBoxLayout(this);
-        duzen->setContentsMargins(16, 10, 12, 10);
-        duzen->setSpacing(0);
-        duzen->addWidget(new Avatar(bilgi, this), 0, Qt::AlignVCenter);
-        duzen->addSpacing(12);
-        auto* ad = new QLabel(bilgi.ad, this);
-        ad->setObjectName(QStringLiteral("ogretmenAdi"));
-        ad->setTextFormat(Qt::PlainText);
-        ad->setFont(yaziTipi(15, QFont::Medium));
-        ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        duzen->addWidget(ad, 3);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setProperty("ad", ad_);
+        setProperty("harfler", harfler_);
+        QStringList metinler;
+        QVariantList renkler;
+        for (const SatirEtiketi& e : std::as_const(etiketler_)) {
+            metinler << e.metin;
+            renkler << etiketRengi(e);
+        }
+        setProperty("etiketler", metinler);
+        setProperty("etiketRenkleri", renkler);
+    }
 
-        auto* etiketler = new QWidget(this);
-        etiketler->setObjectName(QStringLiteral("etiketler"));
-        etiketler->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        auto* akis = new AkisDuzeni(etiketler, 6, 6);
-        akis->setSagaYasli(true);
-        if (bilgi.bosGun)
-            akis->addWidget(new Etiket(QStringLiteral("boş gün istiyor"), QColor::fromRgba(tohumRengi),
-                                       Simge::gunes, etiketler));
-        if (bilgi.kapali > 0)
-            akis->addWidget(new Etiket(QStringLiteral("%1 kapalı saat").arg(bilgi.kapali), std::nullopt,
-                                       Simge::doluGun, etiketler));
-        if (bilgi.enFazla)
-            akis->addWidget(new Etiket(QStringLiteral("günde en çok %1").arg(*bilgi.enFazla), std::nullopt,
-                                       std::nullopt, etiketler));
-        akis->addWidget(new Etiket(QStringLiteral("%1 saat ders").arg(bilgi.saat),
-                                   bilgi.saat == 0 ? std::optional(palet().dikkat) : std::nullopt,
-                                   std::nullopt, etiketler));
-        duzen->addWidget(etiketler, 4);
-        duzen->addSpacing(4);
-        duzen->addWidget(new SimgeGorunumu(
-                             Simge::ileri, [] { return palet().silikYazi; }, 20, this),
-                         0, Qt::AlignVCenter);
+    // The divider above the row, inset on both sides; only between shown rows.
+    void setCizgi(bool cizgi) {
+        if (cizgi_ == cizgi) return;
+        cizgi_ = cizgi;
+        update();
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    // Asked for every row at every layout of the list: the answer for the last width is kept.
+    int heightForWidth(int genislik) const override {
+        if (genislik != olculenGenislik_) {
+            olculenGenislik_ = genislik;
+            olculenYukseklik_ = std::max(avatarBoyu, dizilis(etiketAlani(genislik)).second) + ustPay + altPay;
+        }
+        return olculenYukseklik_;
+    }
+    QSize sizeHint() const override { return {600, heightForWidth(600)}; }
+    QSize minimumSizeHint() const override { return {solPay + avatarBoyu + sagPay, heightForWidth(400)}; }
+
+    // The name as it is drawn at the present width.
+    QString gorunenAd() const {
+        const QRect alan = adAlani(width());
+        return QFontMetrics(adYazisi()).elidedText(gorunurBas(ad_), Qt::ElideRight, alan.width());
     }
 
 protected:
+    void resizeEvent(QResizeEvent* olay) override {
+        QWidget::resizeEvent(olay);
+        const QString gorunen = gorunenAd();
+        setProperty("gorunenAd", gorunen);
+        setToolTip(gorunen == ad_ ? QString() : duzIpucu(ad_));
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        const Renkler& p = palet();
+        if (cizgi_) ressam.fillRect(QRect(16, 0, std::max(0, width() - 32), 1), p.cizgi);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        const QRect avatar(solPay, (height() - avatarBoyu) / 2, avatarBoyu, avatarBoyu);
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(zemin_);
+        ressam.drawEllipse(QRectF(avatar));
+        ressam.setFont(yaziTipi(13, QFont::Bold));
+        ressam.setPen(p.yazi);
+        ressam.drawText(avatar, Qt::AlignCenter, harfler_);
+
+        ressam.setFont(adYazisi());
+        ressam.drawText(adAlani(width()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, gorunenAd());
+
+        const QRect alan = etiketAlani(width());
+        const auto [yerler, yukseklik] = dizilis(alan);
+        const int kayma = (height() - ustPay - altPay - yukseklik) / 2;
+        for (qsizetype i = 0; i < etiketler_.size(); ++i)
+            etiketCiz(ressam, yerler[i].translated(0, kayma), font(), etiketler_[i].metin,
+                      etiketRengi(etiketler_[i]), etiketler_[i].ikon);
+
+        simgeCiz(ressam, QRectF(width() - sagPay - okBoyu, (height() - okBoyu) / 2.0, okBoyu, okBoyu),
+                 Simge::ileri, p.silikYazi);
+    }
+
     void mouseReleaseEvent(QMouseEvent* olay) override {
         if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) onTap_();
     }
 
+    void changeEvent(QEvent* olay) override {
+        if (olay->type() == QEvent::FontChange) {
+            boyutlar_.clear();
+            olculenGenislik_ = -1;
+        }
+        QWidget::changeEvent(olay);
+    }
+
 private:
+    static constexpr int solPay = 16;
+    static constexpr int sagPay = 12;
+    static constexpr int ustPay = 10;
+    static constexpr int altPay = 10;
+    static constexpr int avatarBoyu = 36;
+    static constexpr int okBoyu = 20;
+    static constexpr int etiketAraligi = 6;
+
+    static QFont adYazisi() { return yaziTipi(15, QFont::Medium); }
+    static QColor etiketRengi(const SatirEtiketi& e) { return e.renk ? *e.renk : palet().solukYazi; }
+
+    // The free width between the avatar and the chevron, three parts for the name, four for the labels.
+    static int serbest(int genislik) {
+        return std::max(0, genislik - solPay - avatarBoyu - 12 - 4 - okBoyu - sagPay);
+    }
+    QRect adAlani(int genislik) const {
+        return QRect(solPay + avatarBoyu + 12, ustPay, serbest(genislik) * 3 / 7, height() - ustPay - altPay);
+    }
+    static QRect etiketAlani(int genislik) {
+        const int ad = serbest(genislik) * 3 / 7;
+        return QRect(solPay + avatarBoyu + 12 + ad, ustPay, serbest(genislik) - ad, 0);
+    }
+
+    // Where each label goes, lines wrapping and pushed against the right edge, and the height they take.
+    std::pair<QList<QRect>, int> dizilis(const QRect& alan) const {
+        if (boyutlar_.isEmpty())
+            for (const SatirEtiketi& e : etiketler_)
+                boyutlar_ << etiketBoyutu(font(), e.metin, e.ikon.has_value());
+        QList<QRect> yerler;
+        QList<QSize> boyutlar = boyutlar_;
+        for (QSize& b : boyutlar) b.setWidth(std::min(b.width(), alan.width()));
+        int y = alan.top();
+        qsizetype bas = 0;
+        while (bas < boyutlar.size()) {
+            qsizetype son = bas;
+            int genislik = boyutlar[bas].width();
+            int yukseklik = boyutlar[bas].height();
+            while (son + 1 < boyutlar.size() &&
+                   genislik + etiketAraligi + boyutlar[son + 1].width() <= alan.width()) {
+                ++son;
+                genislik += etiketAraligi + boyutlar[son].width();
+                yukseklik = std::max(yukseklik, boyutlar[son].height());
+            }
+            int x = alan.right() + 1 - genislik;
+            for (qsizetype i = bas; i <= son; ++i) {
+                yerler << QRect(QPoint(x, y + (yukseklik - boyutlar[i].height()) / 2), boyutlar[i]);
+                x += boyutlar[i].width() + etiketAraligi;
+            }
+            y += yukseklik + etiketAraligi;
+            bas = son + 1;
+        }
+        return {yerler, y - etiketAraligi - alan.top()};
+    }
+
+    QString ad_;
+    QString harfler_;
+    QColor zemin_;
+    QList<SatirEtiketi> etiketler_;
     std::function<void()> onTap_;
+    bool cizgi_ = false;
+    mutable QList<QSize> boyutlar_;  // each label's size, measured once
+    mutable int olculenGenislik_ = -1;
+    mutable int olculenYukseklik_ = 0;
 };
 
 // A branch's heading and card with a row for each of its teachers. The search only hides and shows
@@ -190,17 +298,10 @@ public:
         satirlar->setContentsMargins(0, 0, 0, 0);
         satirlar->setSpacing(0);
         for (qsizetype i = 0; i < grup.satirlar.size(); ++i) {
-            if (i > 0) {
-                auto* cizgi = new QWidget(grupKarti);
-                auto* cizgiDuzeni = new QHBoxLayout(cizgi);
-                cizgiDuzeni->setContentsMargins(16, 0, 16, 0);
-                cizgiDuzeni->addWidget(ayirici(Qt::Horizontal, cizgi));
-                satirlar->addWidget(cizgi);
-                cizgiler_ << cizgi;
-            }
             const OgretmenSatiriBilgisi& bilgi = grup.satirlar[i];
             auto* satir = new OgretmenSatiri(
                 bilgi, [ac, id = bilgi.id] { ac(id); }, grupKarti);
+            satir->setCizgi(i > 0);
             satirlar->addWidget(satir);
             satirlar_ << satir;
         }
@@ -216,7 +317,7 @@ public:
         int gorunen = 0;
         for (qsizetype i = 0; i < satirlar_.size(); ++i) {
             const bool uyar = uyanlar.value(i);
-            if (i > 0) cizgiler_[i - 1]->setVisible(uyar && gorunen > 0);
+            satirlar_[i]->setCizgi(gorunen > 0);
             satirlar_[i]->setVisible(uyar);
             gorunen += uyar ? 1 : 0;
         }
@@ -227,8 +328,7 @@ public:
 private:
     QString ad_;
     QLabel* baslik_;
-    QList<QWidget*> satirlar_;
-    QList<QWidget*> cizgiler_;
+    QList<OgretmenSatiri*> satirlar_;
     QList<bool> uyanlar_;  // the rows shown now
 };
 

@@ -2,11 +2,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
@@ -29,6 +32,49 @@ void satirYuksekligi(QPlainTextEdit* alan, int enAz, int enCok) {
     alan->setMinimumHeight(enAz * satir + kenar);
     alan->setMaximumHeight(enCok * satir + kenar);
 }
+
+// The list field: a paste beyond the dialog's limits is refused as a whole, before any of it is laid
+// out, and a paste that is taken is read at once rather than after a pause.
+class ListeAlani : public QPlainTextEdit {
+public:
+    ListeAlani(std::function<void(const QString&)> reddedildi, std::function<void()> yapistirildi,
+               QWidget* ebeveyn)
+        : QPlainTextEdit(ebeveyn),
+          reddedildi_(std::move(reddedildi)),
+          yapistirildi_(std::move(yapistirildi)) {}
+
+protected:
+    void insertFromMimeData(const QMimeData* kaynak) override {
+        if (kaynak->hasText() && !sigar(kaynak->text())) {
+            reddedildi_(QStringLiteral("Liste yapıştırılmadı: en çok %1 satır ve satır başına en çok %2 "
+                                       "karakter alınır.")
+                            .arg(TopluOgretmenPenceresi::enCokSatir)
+                            .arg(TopluOgretmenPenceresi::enUzunSatir));
+            return;
+        }
+        QPlainTextEdit::insertFromMimeData(kaynak);
+        yapistirildi_();
+    }
+
+private:
+    bool sigar(const QString& metin) const {
+        qsizetype satir = 1;
+        qsizetype uzunluk = 0;
+        for (const QChar c : metin) {
+            if (c == u'\n') {
+                ++satir;
+                uzunluk = 0;
+            } else if (c != u'\r' && ++uzunluk > TopluOgretmenPenceresi::enUzunSatir) {
+                return false;
+            }
+        }
+        if (metin.endsWith(u'\n')) --satir;  // a copied column ends with a line break
+        return document()->blockCount() - 1 + satir <= TopluOgretmenPenceresi::enCokSatir;
+    }
+
+    std::function<void(const QString&)> reddedildi_;
+    std::function<void()> yapistirildi_;
+};
 
 }  // namespace
 
@@ -54,19 +100,37 @@ TopluOgretmenPenceresi::TopluOgretmenPenceresi(OkulDurumu& durum, QWidget* ebeve
     duzen->addWidget(aciklama);
     duzen->addSpacing(12);
 
-    _yapistirilan = new QPlainTextEdit(icerik());
+    _yapistirilan = new ListeAlani(
+        [this](const QString& neden) {
+            reddedilen_ = neden;
+            hata_->setText(neden);
+            hata_->show();
+        },
+        [this] {
+            cozme_.stop();
+            guncelle();
+        },
+        icerik());
     _yapistirilan->setObjectName(QStringLiteral("yapistirilan"));
     _yapistirilan->setPlaceholderText(
         QStringLiteral("Ayşe Yılmaz, Matematik\nMehmet Demir, Fizik\nZeynep Kaya"));
     satirYuksekligi(_yapistirilan, 8, 14);
-    connect(_yapistirilan, &QPlainTextEdit::textChanged, this, &TopluOgretmenPenceresi::guncelle);
+    connect(_yapistirilan, &QPlainTextEdit::textChanged, this, &TopluOgretmenPenceresi::degisti);
     duzen->addWidget(_yapistirilan);
-    duzen->addSpacing(14);
+    hata_ = yaziEtiketi(QString(), YaziTuru::normal, icerik());
+    hata_->setObjectName(QStringLiteral("yapistirilanHatasi"));
+    hata_->setProperty("yazi", "hata");
+    hata_->setWordWrap(true);
+    hata_->hide();
+    duzen->addSpacing(4);
+    duzen->addWidget(hata_);
+    duzen->addSpacing(10);
 
     _varsayilanBrans = new QLineEdit(icerik());
     _varsayilanBrans->setObjectName(QStringLiteral("varsayilanBrans"));
     _varsayilanBrans->setPlaceholderText(QStringLiteral("Ör. Matematik"));
-    connect(_varsayilanBrans, &QLineEdit::textChanged, this, &TopluOgretmenPenceresi::guncelle);
+    _varsayilanBrans->setMaxLength(enUzunAd);
+    connect(_varsayilanBrans, &QLineEdit::textChanged, this, &TopluOgretmenPenceresi::degisti);
     duzen->addWidget(new FormSatiri(QStringLiteral("Branşı yazılmayanlar için branş (isteğe bağlı)"),
                                     std::nullopt, _varsayilanBrans));
     duzen->addSpacing(formAraligi);
@@ -80,6 +144,9 @@ TopluOgretmenPenceresi::TopluOgretmenPenceresi(OkulDurumu& durum, QWidget* ebeve
     onizleme_->setFont(f);
     onizleme_->setStyleSheet(solukRenk());
     duzen->addWidget(onizleme_);
+    cozme_.setSingleShot(true);
+    cozme_.setInterval(duraklama);
+    connect(&cozme_, &QTimer::timeout, this, [this] { guncelle(); });
     guncelle();
     _yapistirilan->setFocus();
 }
@@ -93,24 +160,62 @@ QList<std::pair<QString, QString>> TopluOgretmenPenceresi::_liste() const {
     return liste;
 }
 
-void TopluOgretmenPenceresi::guncelle() {
-    const auto liste = _liste();
+QString TopluOgretmenPenceresi::sorun() const {
+    const QTextDocument* belge = _yapistirilan->document();
+    // A last empty line, as a copied column leaves, is no line of the list.
+    const int satirlar = belge->blockCount() - (belge->lastBlock().text().isEmpty() ? 1 : 0);
+    if (satirlar > enCokSatir) return QStringLiteral("Liste en çok %1 satır olabilir.").arg(enCokSatir);
+    int sira = 0;
+    for (QTextBlock satir = belge->begin(); satir.isValid(); satir = satir.next()) {
+        ++sira;
+        const auto cift = ogretmenListesiCoz(satir.text(), {});
+        if (cift.isEmpty()) continue;
+        if (cift[0].first.size() > enUzunAd)
+            return QStringLiteral("%1. satırdaki ad çok uzun: bir ad en çok %2 karakter olabilir.")
+                .arg(sira)
+                .arg(enUzunAd);
+        if (cift[0].second.size() > enUzunAd)
+            return QStringLiteral("%1. satırdaki branş çok uzun: bir branş en çok %2 karakter olabilir.")
+                .arg(sira)
+                .arg(enUzunAd);
+    }
+    return {};
+}
+
+void TopluOgretmenPenceresi::degisti() {
+    reddedilen_.clear();
+    cozme_.start();
+    // Until the pause runs out the button reads the fields itself when pressed.
+    if (_yapistirilan->document()->isEmpty())
+        setOnayla({});
+    else
+        setOnayla([this] { _ekle(); });
+}
+
+QList<std::pair<QString, QString>> TopluOgretmenPenceresi::guncelle() {
+    const QString neden = sorun();
+    const auto liste = neden.isEmpty() ? _liste() : QList<std::pair<QString, QString>>();
     const auto n = liste.size();
     onayDugmesi()->setText(n >= 1 ? QStringLiteral("%1 öğretmen ekle").arg(n) : QStringLiteral("Ekle"));
     if (n >= 1)
         setOnayla([this] { _ekle(); });
     else
         setOnayla({});
+    const QString hata = reddedilen_.isEmpty() ? neden : reddedilen_;
+    hata_->setText(hata);
+    hata_->setVisible(!hata.isEmpty());
     QStringList ilkler;
     for (const auto& [ad, brans] : liste.mid(0, onizlemeSayisi))
         ilkler << (brans.isEmpty() ? ad : QStringLiteral("%1 (%2)").arg(ad, brans));
     onizleme_->setText(QStringLiteral("Eklenecek: ") + ilkler.join(QStringLiteral(", ")) +
                        (n > onizlemeSayisi ? QStringLiteral(" …") : QString()));
     onizleme_->setVisible(n >= 1);
+    return liste;
 }
 
 void TopluOgretmenPenceresi::_ekle() {
-    const auto liste = _liste();
+    cozme_.stop();
+    const auto liste = guncelle();
     if (liste.isEmpty()) return;
     durum_.degistir([&liste](Okul& okul) {
         for (const auto& [ad, brans] : liste) {

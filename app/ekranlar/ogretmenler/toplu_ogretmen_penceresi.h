@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <utility>
 
 #include "bilesenler/duzenleme_penceresi.h"
@@ -18,18 +19,32 @@ class TopluOgretmenPenceresi : public DuzenlemePenceresi {
 public:
     static constexpr int genislik = 620;
     static constexpr int onizlemeSayisi = 6;
+    // A school has a few hundred teachers; a longer paste is something else copied by mistake, and
+    // laying one out would hold the window for minutes.
+    static constexpr int enCokSatir = 1000;
+    static constexpr int enUzunSatir = 300;
+    // The list is read again once typing pauses this long (ms), not on every keystroke.
+    static constexpr int duraklama = 250;
 
     explicit TopluOgretmenPenceresi(OkulDurumu& durum, QWidget* ebeveyn = nullptr);
 
     // The (name, branch) pairs that adding would create now, in line order.
     QList<std::pair<QString, QString>> _liste() const;
+    // Reads the fields as they are, even while a pause has not run out, and adds their list.
     void _ekle();
 
 private:
-    void guncelle();
+    void degisti();
+    // Reads the fields and shows what adding would do; returns the list to add (empty when the
+    // fields hold an error).
+    QList<std::pair<QString, QString>> guncelle();
+    QString sorun() const;
 
     OkulDurumu& durum_;
     QPlainTextEdit* _yapistirilan;
     QLineEdit* _varsayilanBrans;
+    QLabel* hata_;
     QLabel* onizleme_;
+    QTimer cozme_;
+    QString reddedilen_;  // why the last paste was not taken, until the text changes
 };

@@ -20,6 +20,7 @@
 #include "bilesenler/tanitim.h"
 #include "tema.h"
 #include "veri/anahtarlar.h"
+#include "veri/gorunur_bas.h"
 #include "veri/metin.h"
 #include "veri/nobet_denetimi.h"
 #include "veri/okul_durumu.h"
@@ -119,10 +120,10 @@ QList<AciklamaOgesi> aciklamaOgeleri(const Okul& okul, const QString& sinifId) {
         QStringList ogretmenler;
         for (const QString& id : d.ogretmenler) {
             const Ogretmen* o = okul.ogretmen(id);
-            ogretmenler << (o ? o->ad : QStringLiteral("?"));
+            ogretmenler << (o ? gorunurBas(o->ad) : QStringLiteral("?"));
         }
         ogeler.append({d.kisa, QStringLiteral("%1  %2 · %3 · %4 saat")
-                                   .arg(d.kisa, d.ad, ogretmenler.join(QStringLiteral(", ")))
+                                   .arg(d.kisa, gorunurBas(d.ad), ogretmenler.join(QStringLiteral(", ")))
                                    .arg(d.saat())});
     }
     return ogeler;
@@ -225,9 +226,9 @@ ProgramGorunumleri::Liste ProgramGorunumleri::liste() const {
     const Okul& okul = durum_.okul();
     Liste l;
     if (gorunum_ == Gorunum::sinif)
-        for (const Sinif& s : siraliSiniflar(okul)) l.adlar << s.ad, l.kimlikler << s.id;
+        for (const Sinif& s : siraliSiniflar(okul)) l.adlar << gorunurBas(s.ad), l.kimlikler << s.id;
     else if (gorunum_ == Gorunum::ogretmen)
-        for (const Ogretmen& o : siraliOgretmenler(okul)) l.adlar << o.ad, l.kimlikler << o.id;
+        for (const Ogretmen& o : siraliOgretmenler(okul)) l.adlar << gorunurBas(o.ad), l.kimlikler << o.id;
     return l;
 }
 
@@ -478,9 +479,9 @@ QList<CarsafSatiri> ProgramGorunumleri::carsafSatirlari(bool ogretmenMi, const P
     QList<CarsafSatiri> satirlar;
     if (ogretmenMi) {
         for (const Ogretmen& o : siraliOgretmenler(okul))
-            satirlar.append({kisaKisiAdi(o.ad), dizin.ogretmen(o.id)});
+            satirlar.append({gorunurBas(kisaKisiAdi(o.ad)), dizin.ogretmen(o.id)});
     } else {
-        for (const Sinif& s : siraliSiniflar(okul)) satirlar.append({s.ad, dizin.sinif(s.id)});
+        for (const Sinif& s : siraliSiniflar(okul)) satirlar.append({gorunurBas(s.ad), dizin.sinif(s.id)});
     }
     return satirlar;
 }
@@ -501,7 +502,7 @@ void ProgramGorunumleri::tasi(int sira, int gun, int saat) {
     if (!yeni) return;
     const tevrine_motor::Yerlesim tasinan = yeni->yerlesim[sira];
     const Ders* ders = okul.ders(QString::fromStdString(tasinan.ders));
-    const QString ad = ders ? ders->ad : QStringLiteral("Ders");
+    const QString ad = ders ? gorunurBas(ders->ad) : QStringLiteral("Ders");
     QPointer<ProgramGorunumleri> bu(this);
     durum_.degistir([&](Okul& o) {
         o.program = *yeni;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
@@ -80,6 +81,7 @@ QWidget* SinifPenceresi::govde() {
     ust->setSpacing(16);
     _ad = new QLineEdit(_s.ad, govde);
     _ad->setObjectName(QStringLiteral("sinifAdi"));
+    adSiniriKoy(_ad);
     _ad->setPlaceholderText(QStringLiteral("Ör. 9-A"));
     connect(_ad, &QLineEdit::textChanged, this, &SinifPenceresi::adDegisti);
     connect(_ad, &QLineEdit::returnPressed, this, &SinifPenceresi::_kaydet);

@@ -66,11 +66,9 @@ public:
 
         auto* ust = new QHBoxLayout;
         ust->setSpacing(6);
-        auto* ad = new QLabel(this);
+        QLabel* ad = kisalanYazi(bilgi.ad, YaziTuru::normal, this);
         ad->setObjectName(QStringLiteral("sinifAdi"));
-        ad->setTextFormat(Qt::PlainText);
         ad->setFont(yaziTipi(17, QFont::Bold));
-        ad->setText(QFontMetrics(ad->font()).elidedText(bilgi.ad, Qt::ElideRight, kartGenisligi - 28 - 23));
         ust->addWidget(ad, 1);
         if (bilgi.kapaliVar) {
             auto* simgesi = new SimgeGorunumu(
@@ -83,12 +81,10 @@ public:
         duzen->addSpacing(4);
 
         const QColor soluk = palet().solukYazi;
-        auto* alt = new QLabel(this);
+        QLabel* alt = kisalanYazi(bilgi.altYazi, YaziTuru::normal, this);
         alt->setObjectName(QStringLiteral("sinifAltYazisi"));
-        alt->setTextFormat(Qt::PlainText);
         alt->setFont(yaziTipi(13));
         alt->setStyleSheet(QStringLiteral("color: %1;").arg(soluk.name(QColor::HexArgb)));
-        alt->setText(QFontMetrics(alt->font()).elidedText(bilgi.altYazi, Qt::ElideRight, kartGenisligi - 28));
         duzen->addWidget(alt);
         duzen->addSpacing(10);
         duzen->addWidget(dolulukCubugu(bilgi.dersSaati, bilgi.acikSaat, this));

@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/stil.h"
 #include "ekranlar/ogretmenler/ogretmen_penceresi.h"
 #include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
 #include "genel_sayfasi_yardimci.h"
@@ -99,16 +101,16 @@ public:
         QStringList s;
         for (QWidget* w : gorunenler<QWidget>(
                  [](QWidget* w) { return w->objectName().startsWith(QStringLiteral("ogretmenSatiri-")); }))
-            s << w->findChild<QLabel*>(QStringLiteral("ogretmenAdi"))->text();
+            s << w->property("ad").toString();
         return s;
     }
     QWidget* satir(const QString& id) const {
         return sayfa->findChild<QWidget*>(QStringLiteral("ogretmenSatiri-") + id);
     }
-    QStringList etiketler(const QString& id) const {
-        QStringList s;
-        for (Etiket* e : satir(id)->findChildren<Etiket*>()) s << e->metin();
-        return s;
+    QStringList etiketler(const QString& id) const { return satir(id)->property("etiketler").toStringList(); }
+    QColor etiketRengi(const QString& id, qsizetype sira) const {
+        const QVariantList renkler = satir(id)->property("etiketRenkleri").toList();
+        return renkler.value(sira < 0 ? renkler.size() + sira : sira).value<QColor>();
     }
     QLineEdit* arama() const { return sayfa->findChild<QLineEdit*>(QStringLiteral("ogretmenArama")); }
     QString adimYazisi() const {
@@ -257,12 +259,40 @@ TEST_F(OgretmenlerSayfasiTesti, SatirEtiketleriKosullarinaGore) {
     ac();
     EXPECT_EQ(etiketler("tam"), (QStringList{"boş gün istiyor", "3 kapalı saat", "4 saat ders"}));
     EXPECT_EQ(etiketler("sinirli"), (QStringList{"günde en çok 6", "0 saat ders"}));
-    const QList<Etiket*> tamEtiketler = satir("tam")->findChildren<Etiket*>();
-    EXPECT_EQ(tamEtiketler[0]->renk(), QColor::fromRgba(tohumRengi));
-    EXPECT_NE(tamEtiketler[2]->renk(), palet().dikkat);
-    EXPECT_EQ(satir("sinirli")->findChildren<Etiket*>().last()->renk(), palet().dikkat);
-    EXPECT_EQ(satir("sinirli")->findChild<QWidget*>(QStringLiteral("avatar"))->property("harfler").toString(),
-              QStringLiteral("SH"));
+    EXPECT_EQ(etiketRengi("tam", 0), QColor::fromRgba(tohumRengi));
+    EXPECT_NE(etiketRengi("tam", 2), palet().dikkat);
+    EXPECT_EQ(etiketRengi("sinirli", -1), palet().dikkat);
+    EXPECT_EQ(satir("sinirli")->property("harfler").toString(), QStringLiteral("SH"));
+}
+
+TEST_F(OgretmenlerSayfasiTesti, UzunAdUcNoktaylaKesilirTamamiIpucunda) {
+    struct Durum {
+        const char* id;
+        QString ad;
+        bool kesilir;
+    };
+    const QList<Durum> durumlar = {
+        {"kisa", QStringLiteral("Ali Can"), false},
+        {"sinirda", QStringLiteral("Mehmet Ali ") + QString(enUzunAd - 11, u'a'), true},
+        // Stored before names had a limit: only its head is measured and drawn.
+        {"eski", QStringLiteral("Ayşe ") + QString(10000, u'k'), true},
+    };
+    for (const Durum& d : durumlar) okul.ogretmenler << ogretmen(QString::fromLatin1(d.id), d.ad);
+    ac();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.id);
+        QWidget* s = satir(QString::fromLatin1(d.id));
+        const QString gorunen = s->property("gorunenAd").toString();
+        if (d.kesilir) {
+            ASSERT_TRUE(gorunen.endsWith(u'…'));
+            EXPECT_TRUE(d.ad.startsWith(gorunen.chopped(1)));
+            EXPECT_LT(gorunen.size(), 200);
+            EXPECT_EQ(s->toolTip(), duzIpucu(d.ad));
+        } else {
+            EXPECT_EQ(gorunen, d.ad);
+            EXPECT_TRUE(s->toolTip().isEmpty());
+        }
+    }
 }
 
 TEST_F(OgretmenlerSayfasiTesti, BosOkuldaIkiDugmeliBosDurum) {

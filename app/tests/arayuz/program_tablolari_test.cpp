@@ -7,6 +7,7 @@
 #include "arayuz_yardimci.h"
 #include "bilesenler/surukle_birak.h"
 #include "veri/anahtarlar.h"
+#include "veri/gorunur_bas.h"
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +110,17 @@ TEST_F(HaftalikTabloTesti, DerssizSinifBosIzgaraVeSurukleneceBirSeyYok) {
     birak(orta(t, 2, 2));
     EXPECT_EQ(gezgin.findChild<QLabel*>(u"saatEtiketi-0"_s)->text(), u"<b style='font-size:14px'>1</b>"_s)
         << "without a bell schedule only the number";
+}
+
+TEST_F(HaftalikTabloTesti, UzunKayitliAdlarinYalnizcaBasiCizilir) {
+    k.okul.dersler[0].kisa = QString(10000, u'A');
+    k.okul.ogretmenler[0].ad = QStringLiteral("Ayşe ") + QString(10000, u'k');
+    HaftalikTablo* t = ac(u"s3"_s, false);
+    const QStringList satirlar = t->hucre(hucreKodu(0, 1))->satirlar();
+    ASSERT_EQ(satirlar.size(), 3);
+    EXPECT_EQ(satirlar[0], QString(enUzunGorunen, u'A') + u'…');
+    EXPECT_EQ(satirlar[1], u"A. "_s + QString(enUzunGorunen - 3, u'k') + u"…, ?"_s);
+    EXPECT_EQ(satirlar[2], u"Atölye 1"_s);
 }
 
 TEST_F(HaftalikTabloTesti, IkinciSaatindenTutulanBlokKaymasiylaTasinir) {

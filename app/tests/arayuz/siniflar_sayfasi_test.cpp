@@ -7,6 +7,7 @@
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/stil.h"
 #include "ekranlar/siniflar/sinif_penceresi.h"
 #include "ekranlar/siniflar/toplu_sinif_penceresi.h"
 #include "sinif_yardimci.h"
@@ -124,6 +125,27 @@ TEST_F(SiniflarSayfasiTesti, CubukDersSaatiniAcikSaatleKarsilastirir) {
         auto* yazi = k->findChild<QLabel*>(QStringLiteral("sinifSaatleri"));
         EXPECT_EQ(yazi->text(), d.yazi);
         EXPECT_EQ(yazi->palette().color(QPalette::WindowText) == p.hata, d.kirmizi);
+    }
+}
+
+TEST_F(SiniflarSayfasiTesti, UzunAdKesilirTamamiIpucunda) {
+    struct Durum {
+        const char* id;
+        QString ad;
+        bool kesilir;
+    };
+    const QList<Durum> durumlar = {
+        {"kisa", QStringLiteral("9-A"), false},
+        {"uzun", QStringLiteral("9-A Bilişim Teknolojileri Web Programcılığı"), true},
+        {"eski", QString(10000, u'B'), true},
+    };
+    for (const Durum& d : durumlar) okul.siniflar << sinif(QString::fromLatin1(d.id), d.ad);
+    ac();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.id);
+        auto* ad = kart(QString::fromLatin1(d.id))->findChild<QLabel*>(QStringLiteral("sinifAdi"));
+        EXPECT_EQ(ad->text(), d.ad);
+        EXPECT_EQ(ad->toolTip(), d.kesilir ? duzIpucu(d.ad) : QString());
     }
 }
 

@@ -1,9 +1,12 @@
 #include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "bilesenler/ad_siniri.h"
 #include "genel_sayfasi_yardimci.h"
 #include "sinif_yardimci.h"
 
@@ -17,11 +20,17 @@ public:
         return pencere;
     }
 
+    QPlainTextEdit* alan() const {
+        return pencere->findChild<QPlainTextEdit*>(QStringLiteral("yapistirilan"));
+    }
+    // Pasted over whatever the field holds, as Ctrl+A and Ctrl+V do.
     void yapistir(const QString& metin) {
-        auto* alan = pencere->findChild<QPlainTextEdit*>(QStringLiteral("yapistirilan"));
-        alan->setPlainText(metin);
+        QGuiApplication::clipboard()->setText(metin);
+        QTest::keyClick(alan(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(alan(), Qt::Key_V, Qt::ControlModifier);
         bekle();
     }
+    QLabel* hata() const { return pencere->findChild<QLabel*>(QStringLiteral("yapistirilanHatasi")); }
     QLabel* onizleme() const { return pencere->findChild<QLabel*>(QStringLiteral("eklenecekler")); }
     QStringList adlar() const {
         QStringList a;
@@ -82,6 +91,70 @@ TEST_F(TopluOgretmenTesti, HepsiVarsaEkleKapaliOnizlemeYok) {
     QTest::mouseClick(pencere->vazgecDugmesi(), Qt::LeftButton);
     bekle();
     EXPECT_EQ(okul, once);
+}
+
+TEST_F(TopluOgretmenTesti, YazarkenDuraklamadaOkunurEkleYazilaniHemenAlir) {
+    ac();
+    tuslaYaz(alan(), QStringLiteral("Ali Can\rVeli"));
+    bekle();
+    EXPECT_FALSE(onizleme()->isVisible()) << "not read on every keystroke";
+    EXPECT_TRUE(pencere->onayDugmesi()->isEnabled());
+    QTest::qWait(TopluOgretmenPenceresi::duraklama + 100);
+    EXPECT_EQ(onizleme()->text(), QStringLiteral("Eklenecek: Ali Can, Veli"));
+    EXPECT_EQ(pencere->onayDugmesi()->text(), QStringLiteral("2 öğretmen ekle"));
+
+    // A line typed and "Ekle" pressed before the pause ran out: the field as it is now is added.
+    tuslaYaz(alan(), QStringLiteral("\rCan, Fizik"));
+    QTest::mouseClick(pencere->onayDugmesi(), Qt::LeftButton);
+    bekle();
+    EXPECT_FALSE(acikMi(pencere));
+    EXPECT_EQ(adlar(), (QStringList{"Ali Can|", "Veli|", "Can|Fizik"}));
+}
+
+TEST_F(TopluOgretmenTesti, SiniriAsanListeAciklamayla) {
+    const QString uzunAd = QString(enUzunAd + 1, u'a');
+    struct Durum {
+        const char* ad;
+        QString yapistirilan;
+        QString hata;
+        bool alinir;  // whether the paste enters the field
+    };
+    const QList<Durum> durumlar = {
+        {"çok satır", QStringLiteral("Ad\n").repeated(TopluOgretmenPenceresi::enCokSatir + 1),
+         QStringLiteral(
+             "Liste yapıştırılmadı: en çok 1000 satır ve satır başına en çok 300 karakter alınır."),
+         false},
+        {"çok uzun satır", QStringLiteral("Ali, ") + QString(TopluOgretmenPenceresi::enUzunSatir, u'x'),
+         QStringLiteral(
+             "Liste yapıştırılmadı: en çok 1000 satır ve satır başına en çok 300 karakter alınır."),
+         false},
+        {"uzun ad", QStringLiteral("Ali\n") + uzunAd + QStringLiteral(", Fizik"),
+         QStringLiteral("2. satırdaki ad çok uzun: bir ad en çok 80 karakter olabilir."), true},
+        {"uzun branş", QStringLiteral("Ali\tVeli\t") + QStringLiteral("\nCan, ") + uzunAd,
+         QStringLiteral("2. satırdaki branş çok uzun: bir branş en çok 80 karakter olabilir."), true},
+    };
+    ac();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yapistir(QStringLiteral("Ayşe Kaya"));
+        ASSERT_EQ(pencere->onayDugmesi()->text(), QStringLiteral("1 öğretmen ekle"));
+        yapistir(d.yapistirilan);
+        EXPECT_TRUE(hata()->isVisible());
+        EXPECT_EQ(hata()->text(), d.hata);
+        if (d.alinir) {
+            EXPECT_FALSE(pencere->onayDugmesi()->isEnabled());
+            EXPECT_FALSE(onizleme()->isVisible());
+            pencere->_ekle();
+            EXPECT_TRUE(okul.ogretmenler.isEmpty());
+        } else {
+            EXPECT_EQ(alan()->toPlainText(), QStringLiteral("Ayşe Kaya")) << "the field keeps what it had";
+            EXPECT_TRUE(pencere->onayDugmesi()->isEnabled());
+        }
+    }
+    // The message goes with the next change that leaves the list within bounds.
+    yapistir(QStringLiteral("Ali"));
+    EXPECT_FALSE(hata()->isVisible());
+    EXPECT_EQ(pencere->onayDugmesi()->text(), QStringLiteral("1 öğretmen ekle"));
 }
 
 }  // namespace
