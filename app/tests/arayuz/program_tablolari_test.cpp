@@ -136,6 +136,38 @@ TEST_F(HaftalikTabloTesti, KendiYerineVeReddedilenYereBirakmaHicbirSeyCagirmaz) 
     EXPECT_TRUE(tasinanlar.isEmpty());
 }
 
+TEST_F(HaftalikTabloTesti, ReddinNedeniRaptiyeninAltindaKalmaz) {
+    HaftalikTablo* t = ac(u"s3"_s, true);
+    for (const int genislik : {1000, 360}) {  // the window's width
+        gezgin.resize(genislik, 700);
+        bekle();
+        basVeTasi(t, 1, 0, {orta(t, 1, 1), orta(t, 1, 0)});
+        HaftalikHucre* h = t->hucre(hucreKodu(1, 0));
+        const std::optional<QString> neden = t->engel(hucreKodu(1, 0));
+        ASSERT_TRUE(neden.has_value()) << "the lesson is already there";
+        ASSERT_NE(h->raptiye(), nullptr);
+        const QList<std::pair<QRect, QString>> satirlar = h->nedenSatirlari();
+        ASSERT_FALSE(satirlar.isEmpty()) << genislik;
+        QStringList metinler;
+        for (const auto& [yer, metin] : satirlar) {
+            EXPECT_FALSE(yer.intersects(h->raptiye()->geometry())) << genislik << " " << metin.toStdString();
+            EXPECT_TRUE(h->rect().contains(yer)) << genislik;
+            metinler << metin;
+        }
+        EXPECT_LE(satirlar.size(), 4);
+        QString gorunen = metinler.join(u' ');
+        if (gorunen.endsWith(u'…')) gorunen.chop(1);
+        // Words may break anywhere in a narrow cell: compared without the spaces.
+        EXPECT_TRUE(QString(*neden).remove(u' ').startsWith(QString(gorunen).remove(u' ')))
+            << gorunen.toStdString();
+        if (genislik == 1000) {
+            EXPECT_EQ(gorunen, neden->simplified()) << "a wide cell shows it whole";
+        }
+        birak(orta(t, 1, 0));
+        EXPECT_TRUE(h->nedenSatirlari().isEmpty());
+    }
+}
+
 TEST_F(HaftalikTabloTesti, CakismaHucresiTumKisaAdlariGosterirSuruklenmezRaptiyesizdir) {
     HaftalikTablo* t = ac(u"s3"_s, true);
     HaftalikHucre* h = t->hucre(hucreKodu(3, 1));
