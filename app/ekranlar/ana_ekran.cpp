@@ -39,6 +39,7 @@
 #include "veri/guncelleme.h"
 #include "veri/ornek_okul.h"
 #include "veri/surum.h"
+#include "vurgu.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ QWidget* madde(Simge simgesi, const QString& baslik, const QString& metin) {
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(12);
     satir->addWidget(new SimgeGorunumu(
-                         simgesi, [] { return QColor(tohumRengi); }, 22, kutu),
+                         simgesi, [] { return tohumVurgusu(VurguTuru::simge); }, 22, kutu),
                      0, Qt::AlignTop);
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);

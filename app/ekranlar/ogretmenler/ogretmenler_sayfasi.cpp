@@ -22,6 +22,7 @@
 #include "veri/metin.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
+#include "vurgu.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ public:
         auto* akis = new AkisDuzeni(etiketler, 6, 6);
         akis->setSagaYasli(true);
         if (bilgi.bosGun)
-            akis->addWidget(new Etiket(QStringLiteral("boş gün istiyor"), QColor::fromRgba(tohumRengi),
+            akis->addWidget(new Etiket(QStringLiteral("boş gün istiyor"), tohumVurgusu(VurguTuru::yazi),
                                        Simge::gunes, etiketler));
         if (bilgi.kapali > 0)
             akis->addWidget(new Etiket(QStringLiteral("%1 kapalı saat").arg(bilgi.kapali), std::nullopt,
@@ -156,7 +157,7 @@ public:
         duzen->addWidget(etiketler, 4);
         duzen->addSpacing(4);
         duzen->addWidget(new SimgeGorunumu(
-                             Simge::ileri, [] { return palet().silikYazi; }, 20, this),
+                             Simge::sagOk, [] { return palet().silikYazi; }, 20, this),
                          0, Qt::AlignVCenter);
     }
 
