@@ -1,6 +1,7 @@
 #include "bilesenler/program_tablolari.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -166,6 +167,22 @@ TEST_F(HaftalikTabloTesti, ReddinNedeniRaptiyeninAltindaKalmaz) {
         birak(orta(t, 1, 0));
         EXPECT_TRUE(h->nedenSatirlari().isEmpty());
     }
+}
+
+// A drag that ends where it began, refused there, leaves nothing of its card on the table.
+TEST_F(HaftalikTabloTesti, KendiYerineBirakilanKartinIziKalmaz) {
+    HaftalikTablo* t = ac(u"s3"_s, true);
+    t->hucre(hucreKodu(1, 0))->setFocus(Qt::MouseFocusReason);  // as the drag gives it
+    const auto ekranda = [this] {
+        bekle();
+        return gezgin.screen()->grabWindow(gezgin.winId()).toImage();
+    };
+    const QImage once = ekranda();
+    basVeTasi(t, 1, 0, {orta(t, 1, 1), orta(t, 1, 0)});
+    ASSERT_TRUE(t->suruklemede());
+    birak(orta(t, 1, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gezgin.findChild<QLabel*>(u"blokKarti"_s); }, 2000));
+    EXPECT_EQ(ekranda(), once);
 }
 
 TEST_F(HaftalikTabloTesti, CakismaHucresiTumKisaAdlariGosterirSuruklenmezRaptiyesizdir) {
