@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -65,6 +66,7 @@
 #include "veri/ornek_okul.h"
 #include "veri/sirali_siniflar.h"
 #include "veri/surum.h"
+#include "vurgu.h"
 
 namespace {
 
@@ -164,7 +166,7 @@ QWidget* bilesenSayfasi() {
                new Etiket(QStringLiteral("Hazır"), palet().basari, Simge::onay),
                new Etiket(QStringLiteral("2 çakışma"), palet().hata, Simge::uyari),
                new Etiket(QStringLiteral("Eski program"), palet().dikkat, Simge::bilgi),
-               new Etiket(QStringLiteral("Matematik"), QColor::fromRgba(tohumRengi), Simge::kitap)}));
+               new Etiket(QStringLiteral("Matematik"), tohumVurgusu(VurguTuru::yazi), Simge::kitap)}));
     duzen->addWidget(cipKarti);
 
     QFrame* formKarti = kart();
@@ -413,10 +415,11 @@ const Okul& programliOkul() {
     return okul;
 }
 
+// The preview `buyutme` zoom steps up (or down, below 0) from 100 %.
 void onizlemeAc(Gezgin& g, CiktiIstegi istek, int buyutme) {
     auto* sayfa = new CiktiOnizleme(programliOkul(), istek);
     g.sayfaAc(sayfa);
-    for (int i = 0; i < buyutme; ++i) sayfa->_yakinlastir(1);
+    for (int i = 0; i < std::abs(buyutme); ++i) sayfa->_yakinlastir(buyutme > 0 ? 1 : -1);
 }
 
 void ciktiPenceresiAc(Gezgin& g) {
@@ -879,6 +882,12 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("cikti-penceresi"), {1100, 900}, ciktiPenceresiAc},
         {QStringLiteral("cikti-onizleme"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 0); }, 1500},
         {QStringLiteral("cikti-onizleme-yakin"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 4); }, 1500},
+        {QStringLiteral("cikti-onizleme-50"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, -2); }, 1500},
+        {QStringLiteral("cikti-onizleme-200"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 3); }, 1500},
+        {QStringLiteral("cikti-onizleme-mesaj"),
+         {1100, 800},
+         [](Gezgin& g) { ciktiOnizlemeAc(&g, programsizOkul()); },
+         1500},
         {QStringLiteral("cikti-onizleme-hata"),
          {1100, 800},
          [](Gezgin& g) {

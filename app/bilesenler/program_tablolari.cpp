@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
@@ -71,6 +74,60 @@ QWidget* suruklemeKarti(const Ders& ders, int uzunluk) {
                             .arg(palet().ders(ders.kisa).name(), palet().yazi.name()));
     surukleGolgesiVer(kart);
     return kart;
+}
+
+QFont nedenYazisi() { return yaziTipi(11); }
+
+// `metin` in at most `enCok` lines, centred from the top of `kutu` and kept clear of `engel`: a line
+// beside it keeps out of its width on both sides, so that it stays centred, and where that leaves too
+// little room the line goes below it. What does not fit ends the last line with an ellipsis.
+QList<std::pair<QRect, QString>> satirlaraBol(const QString& metin, const QFont& yazi, const QRect& kutu,
+                                              const QRect& engel, int enCok) {
+    const QFontMetrics olcu(yazi);
+    const int yukseklik = olcu.height();
+    QTextLayout yerlesim(metin, yazi);
+    QTextOption secenek(Qt::AlignHCenter);
+    secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    yerlesim.setTextOption(secenek);
+    struct Satir {
+        int sol, genislik, y, bas, uzunluk;
+        double dogal;
+    };
+    QList<Satir> satirlar;
+    int y = kutu.top();
+    yerlesim.beginLayout();
+    while (satirlar.size() < enCok) {
+        int sol = kutu.left(), genislik = kutu.width();
+        if (!engel.isEmpty() && y <= engel.bottom() && y + yukseklik > engel.top()) {
+            const int pay = kutu.right() - engel.left() + 3;
+            if (genislik - 2 * pay >= olcu.averageCharWidth() * 6) {
+                sol += pay;
+                genislik -= 2 * pay;
+            } else {
+                y = engel.bottom() + 1;
+            }
+        }
+        if (y + yukseklik > kutu.bottom() + 1) break;
+        QTextLine satir = yerlesim.createLine();
+        if (!satir.isValid()) break;
+        satir.setLineWidth(genislik);
+        satirlar.append({sol, genislik, y, satir.textStart(), satir.textLength(), satir.naturalTextWidth()});
+        y += yukseklik;
+    }
+    yerlesim.endLayout();
+    QList<std::pair<QRect, QString>> sonuc;
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        const Satir& s = satirlar[i];
+        QString parca = metin.mid(s.bas, s.uzunluk).trimmed();
+        double dogal = s.dogal;
+        if (i == satirlar.size() - 1 && s.bas + s.uzunluk < metin.size()) {
+            parca = olcu.elidedText(metin.mid(s.bas).simplified(), Qt::ElideRight, s.genislik);
+            dogal = olcu.horizontalAdvance(parca);
+        }
+        const int genislik = std::min(s.genislik, int(std::ceil(dogal)));
+        sonuc.append({QRect(s.sol + (s.genislik - genislik) / 2, s.y, genislik, yukseklik), parca});
+    }
+    return sonuc;
 }
 
 }  // namespace
@@ -373,24 +430,23 @@ void HaftalikHucre::paintEvent(QPaintEvent*) {
     if (!uzerinde) return;
     ressam.setPen(QPen(p.hata, 3));
     ressam.drawRect(QRectF(alan).adjusted(1.5, 1.5, -1.5, -1.5));
-    if (engel == tablo_->engeller_.cend() || !engel->has_value()) return;
-    const QFont kucuk = yaziTipi(11);
-    const QFontMetrics olcu(kucuk);
-    const QRect kutu(4, 4, alan.width() - 8, std::min(alan.height() - 8, olcu.height() * 4));
-    QString metin = **engel;
-    const QRect gereken = olcu.boundingRect(kutu, Qt::AlignHCenter | Qt::TextWordWrap, metin);
-    if (gereken.height() > kutu.height()) {
-        while (!metin.isEmpty() &&
-               olcu.boundingRect(kutu, Qt::AlignHCenter | Qt::TextWordWrap, metin + u'…').height() >
-                   kutu.height())
-            metin.chop(1);
-        metin += u'…';
-    }
-    const QRect yazi = olcu.boundingRect(kutu, Qt::AlignHCenter | Qt::TextWordWrap, metin);
-    ressam.fillRect(yazi.adjusted(-2, -1, 2, 1), saydam(p.yuzey, 0.94));
-    ressam.setFont(kucuk);
+    const QList<std::pair<QRect, QString>> satirlar = nedenSatirlari();
+    QRegion zemin;
+    for (const auto& satir : satirlar) zemin += satir.first.adjusted(-2, -1, 2, 1);
+    ressam.setClipRegion(zemin);
+    ressam.fillRect(zemin.boundingRect(), saydam(p.yuzey, 0.94));
+    ressam.setClipping(false);
+    ressam.setFont(nedenYazisi());
     ressam.setPen(p.hata);
-    ressam.drawText(kutu, Qt::AlignHCenter | Qt::TextWordWrap, metin);
+    for (const auto& [yer, metin] : satirlar) ressam.drawText(yer, Qt::AlignHCenter | Qt::AlignTop, metin);
+}
+
+QList<std::pair<QRect, QString>> HaftalikHucre::nedenSatirlari() const {
+    if (!tablo_->suruklemede() || tablo_->uzerindekiKod_ != kod_) return {};
+    const auto engel = tablo_->engeller_.constFind(kod_);
+    if (engel == tablo_->engeller_.cend() || !engel->has_value()) return {};
+    const QRect dugme = raptiye_ ? raptiye_->geometry() : QRect();
+    return satirlaraBol(**engel, nedenYazisi(), rect().adjusted(4, 4, -4, -4), dugme, 4);
 }
 
 CarsafTablo::CarsafTablo(const Okul& okul, QList<CarsafSatiri> satirlar, bool ogretmenMi, QWidget* ebeveyn)

@@ -91,6 +91,9 @@ public:
     QStringList satirlar() const;
     bool cakisma() const;
     QWidget* raptiye() const { return raptiye_; }
+    // The refusal reason, line by line where it is drawn, while the card is over this refused cell;
+    // empty at other times.
+    QList<std::pair<QRect, QString>> nedenSatirlari() const;
     void yenile();
 
 protected:

@@ -46,6 +46,19 @@ Hedef* hedefBul(const QWidget* pencere, const QPoint& genel, const SuruklemeYuku
 // The one drag in progress in the program.
 std::optional<SuruklemeYuku> etkinYuk;
 
+// Takes the card away. Its shadow paints outside its own rectangle, and a child that goes is repainted
+// only within its rectangle: the window repaints all that the card and its shadow covered.
+void kartiSil(QWidget* kart) {
+    QRect alan = kart->rect();
+    if (const QGraphicsEffect* efekt = kart->graphicsEffect())
+        alan = efekt->boundingRectFor(QRectF(alan)).toAlignedRect();
+    alan.translate(kart->pos());
+    QWidget* pencere = kart->parentWidget();
+    kart->hide();
+    kart->deleteLater();
+    if (pencere) pencere->update(alan);
+}
+
 class Kaynak : public QObject {
 public:
     Kaynak(QWidget* w, SuruklemeKaynagi ayar) : QObject(w), widget_(w), ayar_(std::move(ayar)) {
@@ -57,7 +70,7 @@ public:
         if (!suruklemede_) return;
         etkinYuk.reset();
         QApplication::restoreOverrideCursor();
-        if (kart_) kart_->deleteLater();
+        if (kart_) kartiSil(kart_);
     }
 
     bool eventFilter(QObject* nesne, QEvent* olay) override {
@@ -163,14 +176,15 @@ private:
     void kartiKaldir(bool geriUcsun) {
         if (!kart_) return;
         if (!geriUcsun) {
-            kart_->deleteLater();
+            kartiSil(kart_);
             return;
         }
         auto* ucus = new QPropertyAnimation(kart_, "pos", kart_);
         ucus->setDuration(olcekli(200));
         ucus->setEndValue(baslangic_);
         ucus->setEasingCurve(QEasingCurve::OutCubic);
-        QObject::connect(ucus, &QAbstractAnimation::finished, kart_.data(), &QObject::deleteLater);
+        QObject::connect(ucus, &QAbstractAnimation::finished, kart_.data(),
+                         [kart = kart_.data()] { kartiSil(kart); });
         ucus->start(QAbstractAnimation::DeleteWhenStopped);
     }
 

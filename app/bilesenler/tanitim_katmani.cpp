@@ -21,6 +21,7 @@
 #include "bilesenler/tanitim.h"
 #include "bilesenler/zaman_olcegi.h"
 #include "tema.h"
+#include "vurgu.h"
 
 namespace {
 
@@ -139,8 +140,9 @@ Balon::Balon(Tanitim& tur, QWidget* ebeveyn) : QFrame(ebeveyn) {
         auto* ipucu = new QHBoxLayout;
         ipucu->setSpacing(8);
         ipucu->addWidget(new SimgeGorunumu(
-            Simge::dokunma, [] { return QColor(tohumRengi); }, 20, this));
-        auto* yazi = renkliEtiket(QStringLiteral("Vurgulanan yere basın"), QColor(tohumRengi), this);
+            Simge::dokunma, [] { return tohumVurgusu(VurguTuru::simge); }, 20, this));
+        auto* yazi =
+            renkliEtiket(QStringLiteral("Vurgulanan yere basın"), tohumVurgusu(VurguTuru::yazi), this);
         yazi->setObjectName(QStringLiteral("tanitimIpucu"));
         QFont ipucuYazisi = yazi->font();
         ipucuYazisi.setBold(true);

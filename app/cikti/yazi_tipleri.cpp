@@ -33,5 +33,9 @@ const YaziTipleri& YaziTipleri::yukle() {
 QFont YaziTipleri::yazi(QFont yazi, double boyut) {
     yazi.setPointSizeF(boyut);
     yazi.setHintingPreference(QFont::PreferNoHinting);
+    // Qt joins "fi" and "fl" into ligature glyphs, whose text in the file is "ﬁ" and "ﬂ": a search for
+    // "Sınıflar" in a viewer would not find "Sınıﬂar". A letter spacing, even one of 100 %, which
+    // moves no letter, makes it shape without ligatures and keeps the kerning.
+    yazi.setLetterSpacing(QFont::PercentageSpacing, 100);
     return yazi;
 }

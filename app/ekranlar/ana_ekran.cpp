@@ -40,6 +40,7 @@
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
 #include "veri/surum.h"
+#include "vurgu.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ QWidget* madde(Simge simgesi, const QString& baslik, const QString& metin) {
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(12);
     satir->addWidget(new SimgeGorunumu(
-                         simgesi, [] { return QColor(tohumRengi); }, 22, kutu),
+                         simgesi, [] { return tohumVurgusu(VurguTuru::simge); }, 22, kutu),
                      0, Qt::AlignTop);
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);

@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,6 +38,7 @@ namespace {
 constexpr double a4YatayGenislik = 841.8897637795275;  // points
 constexpr int yenilemeGecikmesi = 600;                 // ms after the last zoom step
 const QMargins sayfaBoslugu(20, 10, 20, 14);
+constexpr int simgeBoyu = 24;  // the icon of an option card
 
 QString pdfsiz(QString ad) { return ad.remove(QStringLiteral(".pdf")); }
 
@@ -115,17 +114,7 @@ CiktiOnizleme::CiktiOnizleme(Okul okul, CiktiIstegi istek, QWidget* ebeveyn)
                                     yazi->setAlignment(Qt::AlignCenter);
                                     return ortala(yazi, true);
                                 });
-    kutu_ = new QWidget;
-    auto* kutuDuzeni = new QVBoxLayout(kutu_);
-    kutuDuzeni->setContentsMargins(0, 0, 0, 0);
-    kutuDuzeni->addWidget(onizleme_);
-    yatay_ = new QScrollArea(this);
-    yatay_->setObjectName(QStringLiteral("yatayKaydirma"));
-    yatay_->setFrameShape(QFrame::NoFrame);
-    yatay_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    yatay_->setWidgetResizable(false);
-    yatay_->setWidget(kutu_);
-    duzen->addWidget(yatay_, 1);
+    duzen->addWidget(onizleme_, 1);
 
     const auto kisayol = [this](QKeyCombination tus, int yon) {
         for (Qt::KeyboardModifier ana : {Qt::ControlModifier, Qt::MetaModifier}) {
@@ -210,17 +199,17 @@ void CiktiOnizleme::yenile(bool dpiYenilenecek) {
     kucult_->setEnabled(yakinlik_ > 0.5);
     buyut_->setEnabled(yakinlik_ < 3.0);
     yuzde_->setText(QStringLiteral("%") + QString::number(std::lround(yakinlik_ * 100)));
-    const int w = yatay_->viewport()->width();
-    const double p = yakinlik_ * w;
+    const double p = yakinlik_ * onizleme_->width();
     bool yeniden = false;
     if (dpiYenilenecek || !dpi_) {
         dpi_ = _gerekenDpi(p - 40, devicePixelRatioF());
         yeniden = true;
     }
-    yatay_->setHorizontalScrollBarPolicy(p > w ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    kutu_->resize(int(std::max<double>(p, w)), yatay_->viewport()->height());
-    onizleme_->ayarla(
-        {.enFazlaSayfaGenisligi = p, .dpi = *dpi_, .bosluk = sayfaBoslugu, .yenidenCiz = yeniden});
+    onizleme_->ayarla({.enFazlaSayfaGenisligi = p,
+                       .dpi = *dpi_,
+                       .bosluk = sayfaBoslugu,
+                       .yenidenCiz = yeniden,
+                       .yakinlik = yakinlik_});
 }
 
 void CiktiOnizleme::_yakinlastir(int yon) {
@@ -420,7 +409,7 @@ QWidget* CiktiPenceresi::_secenek(CiktiTuru tur, Simge simgesi, const QString& b
     satir->setSpacing(12);
     const QColor simgeRengi = secili ? sema().birincil : palet().solukYazi;
     satir->addWidget(new SimgeGorunumu(
-                         simgesi, [simgeRengi] { return simgeRengi; }, 24, kart),
+                         simgesi, [simgeRengi] { return simgeRengi; }, simgeBoyu, kart),
                      0, Qt::AlignTop);
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
@@ -438,9 +427,13 @@ QWidget* CiktiPenceresi::_secenek(CiktiTuru tur, Simge simgesi, const QString& b
                          0, Qt::AlignTop);
     duzen->addLayout(satir);
     if (secili && ek) {
-        ek->setParent(kart);
-        ek->setContentsMargins(36, 6, 0, 0);
-        duzen->addWidget(ek);
+        // Under the title, past the icon and its spacing: a bare control such as a drop-down draws
+        // over margins of its own, so the indent is its holder's.
+        auto* girinti = new QWidget(kart);
+        auto* girintiDuzeni = new QVBoxLayout(girinti);
+        girintiDuzeni->setContentsMargins(simgeBoyu + satir->spacing(), 6, 0, 0);
+        girintiDuzeni->addWidget(ek);
+        duzen->addWidget(girinti);
     } else {
         delete ek;
     }

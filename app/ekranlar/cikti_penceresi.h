@@ -14,7 +14,6 @@
 class OkulDurumu;
 class PdfOnizleme;
 class QLabel;
-class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 class Rota;
@@ -71,8 +70,6 @@ private:
     QToolButton* kucult_;
     QToolButton* yuzde_;
     QToolButton* buyut_;
-    QScrollArea* yatay_;
-    QWidget* kutu_;
     PdfOnizleme* onizleme_;
 };
 

@@ -10,6 +10,7 @@
 #include "tema.h"
 #include "veri/guncelleme.h"
 #include "veri/surum.h"
+#include "vurgu.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ QLabel* satir(const QString& metin, YaziTuru tur, const QString& ad, QWidget* eb
 
 GuncellemeSeridi::GuncellemeSeridi(QWidget* ebeveyn)
     : SeritKutusu(
-          Simge::guncelleme, [] { return QColor(tohumRengi); }, [] { return palet().bilgiZemini; }, ebeveyn) {
+          Simge::guncelleme, [] { return tohumVurgusu(VurguTuru::simge); },
+          [] { return palet().bilgiZemini; }, ebeveyn) {
     setObjectName(QStringLiteral("guncellemeSeridi"));
     baslik_ = satir({}, YaziTuru::kalin, QStringLiteral("guncellemeBasligi"), this);
     metinler()->addWidget(baslik_);

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "veri/dagitim.h"
 
@@ -138,28 +139,52 @@ void PdfOnizleme::hataGoster(const QString& hata) {
     yigin_->setCurrentWidget(durumGorunumu_);
 }
 
+double PdfOnizleme::sayfaGenisligi(int sayfa, double oda) const {
+    const QMargins& b = ayar_.bosluk;
+    const double genislik = std::max(1.0, oda - b.left() - b.right());
+    const QSizeF nokta = belge_->pagePointSize(sayfa);
+    const double oran = nokta.width() > 0 ? nokta.height() / nokta.width() : 1;
+    if (oran <= 1) return genislik;
+    // The control's own height, not its view's: a scroll bar that comes and goes does not change it.
+    const double sigan = std::max(1, kaydirma_->height() - b.top() - b.bottom());
+    return std::min(genislik, std::max(1.0, std::floor(sigan / oran * ayar_.yakinlik)));
+}
+
+double PdfOnizleme::yuzeyGenisligi() const {
+    const double gorunen = kaydirma_->viewport()->width();
+    // Until the pages are there, as if every page took its whole room.
+    double enGenis = yuklendi_ ? 0 : ayar_.enFazlaSayfaGenisligi;
+    for (int i = 0; yuklendi_ && i < belge_->pageCount(); ++i)
+        enGenis = std::max(enGenis, sayfaGenisligi(i, ayar_.enFazlaSayfaGenisligi) + ayar_.bosluk.left() +
+                                        ayar_.bosluk.right());
+    return enGenis > width() ? std::max(enGenis, gorunen) : gorunen;
+}
+
 QList<QRectF> PdfOnizleme::sayfaAlanlari() const {
     QList<QRectF> alanlar;
     if (!yuklendi_) return alanlar;
-    const QMargins& b = ayar_.bosluk;
-    const double oda = std::min<double>(ayar_.enFazlaSayfaGenisligi, kaydirma_->viewport()->width());
-    const double genislik = std::max(1.0, oda - b.left() - b.right());
+    const double yuzey = yuzeyGenisligi();
+    const double oda = std::min(ayar_.enFazlaSayfaGenisligi, yuzey);
     double y = 0;
     for (int i = 0; i < belge_->pageCount(); ++i) {
         const QSizeF nokta = belge_->pagePointSize(i);
-        const double yukseklik = nokta.width() > 0 ? genislik * nokta.height() / nokta.width() : genislik;
-        y += b.top();
-        alanlar << QRectF(b.left(), y, genislik, yukseklik);
-        y += yukseklik + b.bottom();
+        const double w = sayfaGenisligi(i, oda);
+        const double h = nokta.width() > 0 ? w * nokta.height() / nokta.width() : w;
+        y += ayar_.bosluk.top();
+        alanlar << QRectF((yuzey - w) / 2, y, w, h);
+        y += h + ayar_.bosluk.bottom();
     }
     return alanlar;
 }
 
 void PdfOnizleme::sayfalariBoyutla() {
+    const double yuzey = yuzeyGenisligi();
+    kaydirma_->setHorizontalScrollBarPolicy(yuzey > kaydirma_->viewport()->width() ? Qt::ScrollBarAlwaysOn
+                                                                                   : Qt::ScrollBarAlwaysOff);
     const QList<QRectF> alanlar = sayfaAlanlari();
     const int yukseklik =
         alanlar.isEmpty() ? 0 : int(std::ceil(alanlar.last().bottom() + ayar_.bosluk.bottom()));
-    yuzey_->resize(kaydirma_->viewport()->width(), yukseklik);
+    yuzey_->resize(int(std::ceil(yuzeyGenisligi())), yukseklik);
     yuzey_->update();
 }
 

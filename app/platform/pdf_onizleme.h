@@ -24,10 +24,14 @@ struct PdfOnizlemeAyari {
     double dpi = 96;                     // the resolution the pages are rendered at
     QMargins bosluk{20, 10, 20, 14};     // around every page
     bool yenidenCiz = false;             // render the pages anew at `dpi`
+    // The zoom that the room comes from: a page taller than wide is, at zoom 1, as large as fits
+    // whole in the view, and this many times that at other zooms.
+    double yakinlik = 1;
 };
 
-// The pages of a PDF one under another in a vertical scroll. Only the pages in or near the view are
-// rendered, once per resolution, and drawn scaled from an older rendering until the new one is
+// The pages of a PDF one under another, centred, in a scroll of their own, vertical and, while the
+// room of a page is wider than the control, horizontal. Only the pages in or near the view
+// are rendered, once per resolution, and drawn scaled from an older rendering until the new one is
 // there; far pages are let go, so a long document costs no more memory than a short one.
 class PdfOnizleme : public QWidget {
     Q_OBJECT
@@ -62,6 +66,10 @@ private:
     void baytlarGeldi(const QByteArray& bayt);
     void hataGoster(const QString& hata);
     void sayfalariBoyutla();
+    // The width of page `sayfa` where a page and its side margins have room `oda`.
+    double sayfaGenisligi(int sayfa, double oda) const;
+    // The scrolled surface: the view, or the widest page with its margins when that is wider.
+    double yuzeyGenisligi() const;
     void siradakiniCiz();
     void ciz(int sayfa);
     void gorunenleriIste();

@@ -189,7 +189,7 @@ QWidget* dersSatiri(const Okul& okul, const Ders& d, const QString& sinifId, std
         auto* akis = new AkisDuzeni(etiketler, 6, 4);
         if (!birlikte.isEmpty()) {
             auto* e = new Etiket(QStringLiteral("birlikte: ") + birlikte.join(QStringLiteral(", ")),
-                                 std::nullopt, Simge::esitle, etiketler);
+                                 std::nullopt, Simge::baglanti, etiketler);
             e->setObjectName(QStringLiteral("birlikte"));
             akis->addWidget(e);
         }

@@ -21,6 +21,7 @@
 #include "tema.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
+#include "vurgu.h"
 
 const QStringList hazirDerslikAdlari = {
     QStringLiteral("Spor salonu"),          QStringLiteral("Fizik laboratuvarı"),
@@ -52,7 +53,7 @@ struct KartBilgisi {
     QColor renk() const {
         if (saat > kapasite) return palet().hata;
         if (100 * saat > 85 * kapasite) return palet().dikkat;
-        return QColor::fromRgba(tohumRengi);
+        return tohumVurgusu(VurguTuru::simge);
     }
     double oran() const { return kapasite > 0 ? double(saat) / kapasite : 0.0; }
 };
@@ -143,7 +144,7 @@ BasilirKart* derslikKarti(const KartBilgisi& k, std::function<void()> basildi, Q
     yazilar->addWidget(new DolulukCubugu(k.oran(), k.renk(), kart));
     satir->addLayout(yazilar, 1);
     satir->addWidget(new SimgeGorunumu(
-                         Simge::ileri, [] { return palet().silikYazi; }, 20, kart),
+                         Simge::sagOk, [] { return palet().silikYazi; }, 20, kart),
                      0, Qt::AlignVCenter);
     return kart;
 }

@@ -30,6 +30,7 @@
 #include "veri/nobet_denetimi.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
+#include "vurgu.h"
 
 namespace {
 
@@ -310,7 +311,7 @@ QWidget* NobetSayfasi::_tevrineKarti(QHash<QString, YenilenenBolge*>& kalanlar) 
             auto* bas = new QHBoxLayout;
             bas->setSpacing(8);
             bas->addWidget(new SimgeGorunumu(
-                Simge::bina, [] { return QColor::fromRgba(tohumRengi); }, 20, k));
+                Simge::bina, [] { return tohumVurgusu(VurguTuru::simge); }, 20, k));
             QLabel* ad = yaziEtiketi(grup.blok ? grup.blok->ad : QStringLiteral("Blok seçilmemiş"),
                                      YaziTuru::kalin, k);
             ad->setObjectName(QStringLiteral("blokBasligi"));

@@ -16,12 +16,13 @@
 #include "bilesenler/surukle_birak.h"
 #include "tema.h"
 #include "veri/okul.h"
+#include "vurgu.h"
 
 namespace {
 
 constexpr int gunSutunu = 110;
 
-QColor tohum() { return QColor::fromRgba(tohumRengi); }
+QColor tohum() { return tohumVurgusu(VurguTuru::simge); }
 
 // A cell of the table on a colour of the palette, with the marks a hovering drag leaves on it.
 class TabloKutusu : public QWidget {

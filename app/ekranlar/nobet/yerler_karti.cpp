@@ -24,10 +24,11 @@
 #include "veri/nobet_yerleri.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
+#include "vurgu.h"
 
 namespace {
 
-QColor tohum() { return QColor::fromRgba(tohumRengi); }
+QColor tohum() { return tohumVurgusu(VurguTuru::simge); }
 
 bool yerYuku(const SuruklemeYuku& yuk) { return yuk.tur == nobetYeriTuru; }
 

@@ -23,6 +23,7 @@
 #include "veri/metin.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
+#include "vurgu.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ struct SatirEtiketi {
 QList<SatirEtiketi> satirEtiketleri(const OgretmenSatiriBilgisi& bilgi) {
     QList<SatirEtiketi> etiketler;
     if (bilgi.bosGun)
-        etiketler.append({QStringLiteral("boş gün istiyor"), QColor::fromRgba(tohumRengi), Simge::gunes});
+        etiketler.append({QStringLiteral("boş gün istiyor"), tohumVurgusu(VurguTuru::yazi), Simge::gunes});
     if (bilgi.kapali > 0)
         etiketler.append({QStringLiteral("%1 kapalı saat").arg(bilgi.kapali), std::nullopt, Simge::doluGun});
     if (bilgi.enFazla)
@@ -196,7 +197,7 @@ protected:
                       etiketRengi(etiketler_[i]), etiketler_[i].ikon);
 
         simgeCiz(ressam, QRectF(width() - sagPay - okBoyu, (height() - okBoyu) / 2.0, okBoyu, okBoyu),
-                 Simge::ileri, p.silikYazi);
+                 Simge::sagOk, p.silikYazi);
     }
 
     void mouseReleaseEvent(QMouseEvent* olay) override {

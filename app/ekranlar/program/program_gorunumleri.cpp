@@ -396,20 +396,31 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
         YaziTuru::govde, cubuk);
     ipucu->setWordWrap(true);
     satir->addWidget(ipucu, 1);
-    if (durum_.geriAlinabilir()) {
-        auto* geriAl = dugme(DugmeTuru::metin, QStringLiteral("Geri al"), Simge::geriAl, cubuk);
-        geriAl->setObjectName(QStringLiteral("duzenlemeGeriAl"));
-        connect(geriAl, &QPushButton::clicked, this, [this] { durum_.geriAl(); });
-        satir->addWidget(geriAl);
-    }
-    if (const int sabit = int(durum_.okul().sabitler.boyut()); sabit > 0) {
-        auto* kaldir =
-            dugme(DugmeTuru::metin, QStringLiteral("Sabitleri kaldır (%1)").arg(sabit), std::nullopt, cubuk);
-        kaldir->setObjectName(QStringLiteral("sabitleriKaldir"));
-        connect(kaldir, &QPushButton::clicked, this,
-                [this] { durum_.degistir([](Okul& o) { o.sabitler.temizle(); }); });
-        satir->addWidget(kaldir);
-    }
+    // Both buttons keep their room while hidden: the hint wraps the same way whether they show or
+    // not, so the bar, and the table under it, stay where they are when they appear.
+    const auto yerTutan = [](QPushButton* d, bool gorunur) {
+        QSizePolicy kural = d->sizePolicy();
+        kural.setRetainSizeWhenHidden(true);
+        d->setSizePolicy(kural);
+        d->setVisible(gorunur);
+    };
+    auto* geriAl = dugme(DugmeTuru::metin, QStringLiteral("Geri al"), Simge::geriAl, cubuk);
+    geriAl->setObjectName(QStringLiteral("duzenlemeGeriAl"));
+    connect(geriAl, &QPushButton::clicked, this, [this] { durum_.geriAl(); });
+    satir->addWidget(geriAl);
+    yerTutan(geriAl, durum_.geriAlinabilir());
+    const int sabit = int(durum_.okul().sabitler.boyut());
+    auto* kaldir =
+        dugme(DugmeTuru::metin, QStringLiteral("Sabitleri kaldır (%1)").arg(sabit), std::nullopt, cubuk);
+    kaldir->setObjectName(QStringLiteral("sabitleriKaldir"));
+    // Room for a count of three digits, so that a growing count does not move the hint either.
+    kaldir->setMinimumWidth(kaldir->sizeHint().width() +
+                            kaldir->fontMetrics().horizontalAdvance(QStringLiteral("000")) -
+                            kaldir->fontMetrics().horizontalAdvance(QString::number(sabit)));
+    connect(kaldir, &QPushButton::clicked, this,
+            [this] { durum_.degistir([](Okul& o) { o.sabitler.temizle(); }); });
+    satir->addWidget(kaldir);
+    yerTutan(kaldir, sabit > 0);
     return cubuk;
 }
 

@@ -21,6 +21,7 @@
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 #include "veri/sirali_siniflar.h"
+#include "vurgu.h"
 
 namespace {
 
@@ -42,13 +43,22 @@ struct KartBilgisi {
     }
 };
 
+// The card's small lines are 12.5 pixels high: a pixel size is whole, so the size is given in points
+// at the resolution the label is drawn at.
+void kucukYaziVer(QLabel* etiket) {
+    QFont yazi = etiket->font();
+    yazi.setPointSizeF(12.5 * 72.0 / etiket->logicalDpiY());
+    yazi.setWeight(QFont::Normal);
+    etiket->setFont(yazi);
+}
+
 // The share of open hours already filled: the seed colour while hours are free, green when they
 // match, red when the lessons do not fit.
 DolulukCubugu* dolulukCubugu(int dersSaati, int acikSaat, QWidget* ebeveyn) {
     const double oran = acikSaat > 0 ? double(dersSaati) / acikSaat : 0.0;
     const QColor renk = dersSaati > acikSaat    ? palet().hata
                         : dersSaati == acikSaat ? palet().basari
-                                                : QColor::fromRgba(tohumRengi);
+                                                : tohumVurgusu(VurguTuru::simge);
     return new DolulukCubugu(oran, renk, ebeveyn);
 }
 
@@ -83,7 +93,7 @@ public:
         const QColor soluk = palet().solukYazi;
         QLabel* alt = kisalanYazi(bilgi.altYazi, YaziTuru::normal, this);
         alt->setObjectName(QStringLiteral("sinifAltYazisi"));
-        alt->setFont(yaziTipi(13));
+        kucukYaziVer(alt);
         alt->setStyleSheet(QStringLiteral("color: %1;").arg(soluk.name(QColor::HexArgb)));
         duzen->addWidget(alt);
         duzen->addSpacing(10);
@@ -92,7 +102,7 @@ public:
 
         auto* saat = new QLabel(this);
         saat->setObjectName(QStringLiteral("sinifSaatleri"));
-        saat->setFont(yaziTipi(13));
+        kucukYaziVer(saat);
         const QColor renk = bilgi.dersSaati > bilgi.acikSaat ? palet().hata : soluk;
         saat->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name(QColor::HexArgb)));
         saat->setText(QStringLiteral("%1 / %2 saat ders").arg(bilgi.dersSaati).arg(bilgi.acikSaat));

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/anahtar_satiri.h"
@@ -14,6 +15,7 @@
 #include "bilesenler/duzenleme_penceresi.h"
 #include "bilesenler/salter.h"
 #include "bilesenler/zaman_olcegi.h"
+#include "pdf_yardimci.h"
 #include "platform/pdf_onizleme.h"
 #include "veri/hata.h"
 #include "veri/okul_durumu.h"
@@ -102,10 +104,10 @@ TEST_F(CiktiOnizlemeTesti, YakinlastirmaAdimlariVeDugmeler) {
     EXPECT_EQ(s->yakinlik(), 3.0);
     EXPECT_FALSE(buyut->isEnabled());
     EXPECT_EQ(yuzde->text(), u"%300"_s);
-    EXPECT_EQ(bul<QScrollArea>(u"yatayKaydirma"_s)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(s->onizleme()->kaydirma()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QTest::keyClick(s, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(s->yakinlik(), 1.0);
-    EXPECT_EQ(bul<QScrollArea>(u"yatayKaydirma"_s)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(s->onizleme()->kaydirma()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QTest::keyClick(s, Qt::Key_Minus, Qt::MetaModifier);
     QTest::keyClick(s, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_EQ(s->yakinlik(), 0.5);
@@ -164,6 +166,63 @@ TEST_F(CiktiOnizlemeTesti, BasarisizBelgeHataGosterirPaylasIkinciKezUretmez) {
     EXPECT_EQ(bildirim(), u"Yazdırma açılamadı: Yazı tipi okunamadı."_s);
     EXPECT_EQ(uretim, 1);
     EXPECT_TRUE(yazdirma->paylasilan.isEmpty());
+}
+
+// Below 100 % the pages stand in the middle; above it both scroll bars stay at the edges of the view,
+// inside the window, and the pages scroll sideways under them.
+TEST_F(CiktiOnizlemeTesti, SayfalarOrtadaKaydirmaCubuklariGorunumunKenarinda) {
+    const QByteArray pdf = yatayA4Sayfalar(3);
+    ciktiUretici() = [pdf](const Okul&, const CiktiIstegi&) { return pdf; };
+    struct Ornek {
+        int adim;  // zoom steps from 100 %
+        double yakinlik;
+    };
+    for (const Ornek o : {Ornek{-2, 0.5}, Ornek{3, 2.0}}) {
+        CiktiOnizleme* s = ac();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s->onizleme()->sayfaSayisi() == 3; }, 5000));
+        for (int i = 0; i < std::abs(o.adim); ++i) s->_yakinlastir(o.adim > 0 ? 1 : -1);
+        bekle();
+        ASSERT_EQ(s->yakinlik(), o.yakinlik);
+        QScrollArea* alan = s->onizleme()->kaydirma();
+        const QRectF sayfa = s->onizleme()->sayfaAlanlari().first();
+        const QRect gorunum(alan->viewport()->mapTo(&gezgin, QPoint(0, 0)), alan->viewport()->size());
+        const QRect dikey(alan->verticalScrollBar()->mapTo(&gezgin, QPoint(0, 0)),
+                          alan->verticalScrollBar()->size());
+        EXPECT_TRUE(alan->verticalScrollBar()->isVisible()) << o.yakinlik;
+        EXPECT_EQ(dikey.right(), gezgin.width() - 1) << o.yakinlik << ": at the window's right edge";
+        if (o.yakinlik < 1) {
+            EXPECT_FALSE(alan->horizontalScrollBar()->isVisible());
+            EXPECT_NEAR(sayfa.center().x(), gorunum.width() / 2.0, 1) << "centred";
+            EXPECT_NEAR(sayfa.width(), 0.5 * s->onizleme()->width() - 40, 1);
+        } else {
+            QScrollBar* yatay = alan->horizontalScrollBar();
+            ASSERT_TRUE(yatay->isVisible());
+            const QRect cubuk(yatay->mapTo(&gezgin, QPoint(0, 0)), yatay->size());
+            EXPECT_EQ(cubuk.bottom(), gezgin.height() - 1) << "at the window's bottom edge";
+            EXPECT_LE(cubuk.right(), dikey.left());
+            EXPECT_NEAR(yatay->maximum(), 2.0 * s->onizleme()->width() - gorunum.width(), 1)
+                << "scrolls over the whole width of the pages";
+        }
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+// A document of one upright page, such as the message that there is no timetable yet, shows whole.
+TEST_F(CiktiOnizlemeTesti, TekDikSayfaGorunumeSigar) {
+    CiktiOnizleme* s = ac();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->onizleme()->sayfaSayisi() == 1; }, 5000));
+    bekle();
+    QScrollArea* alan = s->onizleme()->kaydirma();
+    const QRectF sayfa = s->onizleme()->sayfaAlanlari().first();
+    EXPECT_GT(sayfa.height(), sayfa.width()) << "the message page is upright";
+    EXPECT_LE(sayfa.bottom() + 14, alan->viewport()->height());
+    EXPECT_EQ(alan->verticalScrollBar()->maximum(), 0) << "nothing below the fold";
+    EXPECT_NEAR(sayfa.center().x(), alan->viewport()->width() / 2.0, 1);
+    s->_yakinlastir(1);
+    bekle();
+    EXPECT_NEAR(s->onizleme()->sayfaAlanlari().first().width(), 1.25 * sayfa.width(), 1)
+        << "zooming in still enlarges it";
 }
 
 TEST_F(CiktiOnizlemeTesti, ZamanlayiciSurerkenSayfadanCikmakHicbirSeyYapmaz) {
@@ -302,6 +361,29 @@ TEST_F(CiktiPenceresiTesti, RenksizVeSozsuzSinifIstegi) {
     EXPECT_EQ(istek.tur, CiktiTuru::sinifProgrami);
     EXPECT_FALSE(istek.renkli);
     EXPECT_FALSE(istek.soz);
+}
+
+// Each card's control stands under the card's title, not under its icon.
+TEST_F(CiktiPenceresiTesti, SecicilerBaslikHizasinda) {
+    Okul o = siniflariOlan(2);
+    o.alanlar << Alan{u"BIL"_s, u"Bilişim"_s};
+    ac(o);
+    const std::pair<CiktiTuru, QString> kartlar[] = {
+        {CiktiTuru::sinifProgrami, u"Sınıf ders programları"_s},
+        {CiktiTuru::ogretmenProgrami, u"Öğretmen el programları"_s},
+        {CiktiTuru::alanTablosu, u"Alan (bölüm) tablosu"_s},
+    };
+    for (const auto& [tur, baslik] : kartlar) {
+        sec(tur);
+        QWidget* kart = bul<QWidget>(u"secenek-%1"_s.arg(int(tur)));
+        QLabel* yazi = nullptr;
+        for (auto* l : kart->findChildren<QLabel*>())
+            if (l->text() == baslik) yazi = l;
+        ASSERT_NE(yazi, nullptr) << baslik.toStdString();
+        ASSERT_NE(secici(), nullptr) << baslik.toStdString();
+        EXPECT_EQ(secici()->mapTo(kart, QPoint(0, 0)).x(), yazi->mapTo(kart, QPoint(0, 0)).x())
+            << baslik.toStdString();
+    }
 }
 
 TEST_F(CiktiPenceresiTesti, CarsafIstekleriHedefsizdir) {

@@ -1,33 +1,15 @@
 #include "platform/pdf_onizleme.h"
 
-#include <QBuffer>
 #include <QLabel>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPromise>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "arayuz_yardimci.h"
+#include "pdf_yardimci.h"
 #include "veri/hata.h"
 
 namespace {
-
-QByteArray sayfalar(int adet) {
-    QByteArray bayt;
-    QBuffer tampon(&bayt);
-    tampon.open(QIODevice::WriteOnly);
-    QPdfWriter yazici(&tampon);
-    yazici.setPageSize(QPageSize(QPageSize::A4));
-    yazici.setPageOrientation(QPageLayout::Landscape);
-    QPainter ressam(&yazici);
-    for (int i = 0; i < adet; ++i) {
-        if (i > 0) yazici.newPage();
-        ressam.drawText(QPointF(300, 300), QStringLiteral("Sayfa %1").arg(i + 1));
-    }
-    ressam.end();
-    return bayt;
-}
 
 class PdfOnizlemeTesti : public PencereTesti {
 protected:
@@ -62,7 +44,7 @@ protected:
 };
 
 TEST_F(PdfOnizlemeTesti, UzunBelgeYalnizcaGorunenSayfalariCizerUzaktakileriBirakir) {
-    const QByteArray pdf = sayfalar(95);
+    const QByteArray pdf = yatayA4Sayfalar(95);
     PdfOnizleme* onizleme = ac([pdf] { return QtFuture::makeReadyFuture(pdf); });
     cizimleriBitir();
     ASSERT_EQ(onizleme->sayfaSayisi(), 95);
@@ -76,13 +58,14 @@ TEST_F(PdfOnizlemeTesti, UzunBelgeYalnizcaGorunenSayfalariCizerUzaktakileriBirak
     EXPECT_LE(onizleme->cizimSayisi(), 10);
     EXPECT_LE(onizleme->tutulanSayfa(), 10) << "the first pages are let go";
     EXPECT_NEAR(alanlar[0].width() / alanlar[0].height(), 841.89 / 595.28, 0.01);
-    EXPECT_EQ(alanlar[0].left(), 20);
+    EXPECT_EQ(alanlar[0].center().x(), onizleme->kaydirma()->viewport()->width() / 2.0) << "centred";
+    EXPECT_EQ(alanlar[0].width(), 800 - 40);
     EXPECT_EQ(alanlar[0].top(), 10);
     EXPECT_EQ(alanlar[1].top(), alanlar[0].bottom() + 14 + 10);
 }
 
 TEST_F(PdfOnizlemeTesti, YeniCozunurlukYalnizcaYenidenCizIsteninceCizilir) {
-    const QByteArray pdf = sayfalar(3);
+    const QByteArray pdf = yatayA4Sayfalar(3);
     PdfOnizleme* onizleme = ac([pdf] { return QtFuture::makeReadyFuture(pdf); });
     cizimleriBitir();
     const int ilk = onizleme->cizimSayisi();

@@ -135,6 +135,35 @@ TEST_F(ProgramGorunumleriTesti, IzinliBirakmaTasirSabitlerBirGeriAlmaAdimidir) {
     EXPECT_FALSE(durum->geriAlinabilir()) << "the move was one step";
 }
 
+// "Geri al" and "Sabitleri kaldır" come with the first move and go with its undo; the bar keeps its
+// height meanwhile, so the table under it does not jump.
+TEST_F(ProgramGorunumleriTesti, DuzenlemeCubuguDugmeleriGelipGidinceTabloYerindeKalir) {
+    for (const int genislik : {1200, 760}) {
+        ac();
+        gezgin.resize(genislik, 900);
+        elleDuzenle();
+        auto* cubuk = bul<QWidget>(u"duzenlemeCubugu"_s);
+        ASSERT_NE(cubuk, nullptr);
+        const auto durumu = [&] {
+            bekle();
+            return std::pair(tablo()->mapTo(&gezgin, QPoint(0, 0)).y(),
+                             bul<QWidget>(u"duzenlemeCubugu"_s)->height());
+        };
+        const auto once = durumu();
+        EXPECT_FALSE(bul<QPushButton>(u"duzenlemeGeriAl"_s)->isVisible());
+        surukle(0, 0, 2, 2);
+        ASSERT_TRUE(durum->geriAlinabilir());
+        EXPECT_TRUE(bul<QPushButton>(u"duzenlemeGeriAl"_s)->isVisible()) << genislik;
+        EXPECT_TRUE(bul<QPushButton>(u"sabitleriKaldir"_s)->isVisible()) << genislik;
+        EXPECT_EQ(durumu(), once) << genislik;
+        QTest::mouseClick(bul<QPushButton>(u"duzenlemeGeriAl"_s), Qt::LeftButton);
+        EXPECT_FALSE(bul<QPushButton>(u"sabitleriKaldir"_s)->isVisible()) << genislik;
+        EXPECT_EQ(durumu(), once) << genislik;
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
 TEST_F(ProgramGorunumleriTesti, ElleTasimadanSonraAyniTabloTasinanDersiGosterir) {
     ac();
     elleDuzenle();

@@ -1,6 +1,7 @@
 #include "bilesenler/program_tablolari.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -146,6 +147,54 @@ TEST_F(HaftalikTabloTesti, KendiYerineVeReddedilenYereBirakmaHicbirSeyCagirmaz) 
     EXPECT_FALSE(t->engel(hucreKodu(1, 0))->isEmpty());
     birak(orta(t, 1, 0));
     EXPECT_TRUE(tasinanlar.isEmpty());
+}
+
+TEST_F(HaftalikTabloTesti, ReddinNedeniRaptiyeninAltindaKalmaz) {
+    HaftalikTablo* t = ac(u"s3"_s, true);
+    for (const int genislik : {1000, 360}) {  // the window's width
+        gezgin.resize(genislik, 700);
+        bekle();
+        basVeTasi(t, 1, 0, {orta(t, 1, 1), orta(t, 1, 0)});
+        HaftalikHucre* h = t->hucre(hucreKodu(1, 0));
+        const std::optional<QString> neden = t->engel(hucreKodu(1, 0));
+        ASSERT_TRUE(neden.has_value()) << "the lesson is already there";
+        ASSERT_NE(h->raptiye(), nullptr);
+        const QList<std::pair<QRect, QString>> satirlar = h->nedenSatirlari();
+        ASSERT_FALSE(satirlar.isEmpty()) << genislik;
+        QStringList metinler;
+        for (const auto& [yer, metin] : satirlar) {
+            EXPECT_FALSE(yer.intersects(h->raptiye()->geometry())) << genislik << " " << metin.toStdString();
+            EXPECT_TRUE(h->rect().contains(yer)) << genislik;
+            metinler << metin;
+        }
+        EXPECT_LE(satirlar.size(), 4);
+        QString gorunen = metinler.join(u' ');
+        if (gorunen.endsWith(u'…')) gorunen.chop(1);
+        // Words may break anywhere in a narrow cell: compared without the spaces.
+        EXPECT_TRUE(QString(*neden).remove(u' ').startsWith(QString(gorunen).remove(u' ')))
+            << gorunen.toStdString();
+        if (genislik == 1000) {
+            EXPECT_EQ(gorunen, neden->simplified()) << "a wide cell shows it whole";
+        }
+        birak(orta(t, 1, 0));
+        EXPECT_TRUE(h->nedenSatirlari().isEmpty());
+    }
+}
+
+// A drag that ends where it began, refused there, leaves nothing of its card on the table.
+TEST_F(HaftalikTabloTesti, KendiYerineBirakilanKartinIziKalmaz) {
+    HaftalikTablo* t = ac(u"s3"_s, true);
+    t->hucre(hucreKodu(1, 0))->setFocus(Qt::MouseFocusReason);  // as the drag gives it
+    const auto ekranda = [this] {
+        bekle();
+        return gezgin.screen()->grabWindow(gezgin.winId()).toImage();
+    };
+    const QImage once = ekranda();
+    basVeTasi(t, 1, 0, {orta(t, 1, 1), orta(t, 1, 0)});
+    ASSERT_TRUE(t->suruklemede());
+    birak(orta(t, 1, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gezgin.findChild<QLabel*>(u"blokKarti"_s); }, 2000));
+    EXPECT_EQ(ekranda(), once);
 }
 
 TEST_F(HaftalikTabloTesti, CakismaHucresiTumKisaAdlariGosterirSuruklenmezRaptiyesizdir) {

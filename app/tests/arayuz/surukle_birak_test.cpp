@@ -1,6 +1,8 @@
 #include "bilesenler/surukle_birak.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "arayuz_yardimci.h"
@@ -37,6 +39,8 @@ protected:
                                           [](const SuruklemeYuku&) {
                                               auto* k = new QLabel(QStringLiteral("Mat · 2 saat"));
                                               k->setObjectName(QStringLiteral("surukleKarti"));
+                                              k->setAutoFillBackground(true);
+                                              surukleGolgesiVer(k);
                                               return k;
                                           },
                                       .kartKaymasi = QPoint(14, 18),
@@ -145,6 +149,50 @@ TEST_F(SurukleBirakTesti, EscapeSuruklemeyiBirakmadanBitirir) {
     bekle();
     EXPECT_TRUE(birakilanlar.isEmpty());
     EXPECT_EQ(bitisler, QList<bool>({false}));
+}
+
+// What the window shows as it stands in its backing store, where a remnant of the card would stay:
+// a widget's own grab() paints everything afresh.
+QImage ekranda(Gezgin& gezgin) {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    return gezgin.screen()->grabWindow(gezgin.winId()).toImage();
+}
+
+TEST_F(SurukleBirakTesti, BitenSuruklemeKartinVeGolgesininYeriniTemizler) {
+    struct Ornek {
+        const char* ad;
+        QPoint son;  // where the card is when the drag ends
+        std::function<void()> bitir;
+    };
+    const QPoint icte = yer(ic, {20, 20});
+    const QPoint retde = yer(ret, {40, 30});
+    const auto birak = [this](QPoint p) {
+        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, p);
+    };
+    const QList<Ornek> ornekler = {
+        {"Escape", icte,
+         [&] {
+             QTest::keyClick(kaynak, Qt::Key_Escape);
+             birak(icte);
+         }},
+        {"geri uçan", retde, [&] { birak(retde); }},
+        {"bırakılan", icte, [&] { birak(icte); }},
+    };
+    for (const Ornek& o : ornekler) {
+        kaynak->setFocus(Qt::MouseFocusReason);  // as the drag gives it, so that both pictures agree
+        const QImage once = ekranda(gezgin);
+        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, yer(kaynak, {30, 20}));
+        QTest::mouseMove(gezgin.windowHandle(), yer(dis, {10, 10}));
+        QTest::mouseMove(gezgin.windowHandle(), o.son);
+        ASSERT_NE(suruklenenYuk(), nullptr) << o.ad;
+        ASSERT_NE(ekranda(gezgin), once) << o.ad << ": the card is on the screen";
+        o.bitir();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !gezgin.findChild<QLabel*>(QStringLiteral("surukleKarti")); }, 2000))
+            << o.ad;
+        bekle();
+        EXPECT_EQ(ekranda(gezgin), once) << o.ad << ": nothing of the card or its shadow is left";
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/zaman_olcegi.h"
+#include "vurgu.h"
 
 namespace {
 
@@ -136,6 +137,39 @@ TEST(UygulamaTemasi, YuzeyleriVeOkunurRenkleri) {
     EXPECT_NEAR(koyu.sema.birincil.hslHue(), tohumTonu, 12);
     EXPECT_EQ(acik.qPaleti.color(QPalette::Window), Renkler::acikPalet().zemin);
     EXPECT_EQ(koyu.qPaleti.color(QPalette::Window), Renkler::koyuPalet().zemin);
+}
+
+// In dark, an accent in the seed colour takes a lighter tone of the same hue that reads against
+// every dark surface and its own faint tint; in light it is the seed itself.
+TEST(TohumVurgusu, KoyudaOkunurAcikTaTohumunKendisi) {
+    const QColor tohum = QColor::fromRgba(tohumRengi);
+    EXPECT_NEAR(kontrastOrani(tohum, QColor(0x1B, 0x24, 0x2E)), 2.05, 0.01) << "the seed alone in dark";
+    EXPECT_NEAR(kontrastOrani(Qt::white, Qt::black), 21, 1e-9);
+    const Renkler& koyu = Renkler::koyuPalet();
+    for (const auto& [tur, oran] : {std::pair(VurguTuru::yazi, 4.5), std::pair(VurguTuru::simge, 3.0)}) {
+        EXPECT_EQ(tohumVurgusu(tur, false), tohum);
+        const QColor ton = tohumVurgusu(tur, true);
+        EXPECT_NEAR(ton.hslHueF(), tohum.hslHueF(), 0.01);
+        EXPECT_GT(ton.lightnessF(), tohum.lightnessF());
+        for (const QColor& zemin : {koyu.zemin, koyu.yuzey, koyu.ikincilZemin, koyu.baslikZemini,
+                                    koyu.bilgiZemini, koyu.cubukZemini}) {
+            EXPECT_GE(kontrastOrani(ton, zemin), oran) << zemin.name().toStdString();
+            EXPECT_GE(kontrastOrani(ton, ustuste(ton, 0.09, zemin)), oran) << "on its tint";
+        }
+        // No lighter than it needs to be: a little darker falls short somewhere.
+        const QColor koyuca =
+            QColor::fromHslF(ton.hslHueF(), ton.hslSaturationF(), ton.lightnessF() - 0.01f).toRgb();
+        bool hepsindeOkunur = true;
+        for (const QColor& zemin : {koyu.zemin, koyu.yuzey, koyu.ikincilZemin, koyu.baslikZemini,
+                                    koyu.bilgiZemini, koyu.cubukZemini})
+            hepsindeOkunur = hepsindeOkunur && kontrastOrani(koyuca, zemin) >= oran &&
+                             kontrastOrani(koyuca, ustuste(koyuca, 0.09, zemin)) >= oran;
+        EXPECT_FALSE(hepsindeOkunur);
+    }
+    temaUygula(true);
+    EXPECT_EQ(tohumVurgusu(VurguTuru::yazi), tohumVurgusu(VurguTuru::yazi, true));
+    temaUygula(false);
+    EXPECT_EQ(tohumVurgusu(VurguTuru::simge), tohum);
 }
 
 TEST(TemaSecimi, AyarYalnizcaTamEslesmeyleSecer) {
