@@ -900,6 +900,11 @@ const QList<Sahne>& sahneler() {
          [](Gezgin& g) {
              nobet_sahneleri::nobetEkrani(g, nobet_sahneleri::sekizYerliOkul(programliOkul()), bosDepo());
          }},
+        {QStringLiteral("nobet-sekiz-yer-tevrine"),
+         {980, 640},
+         [](Gezgin& g) {
+             nobet_sahneleri::tevrineyeKaydir(g, nobet_sahneleri::sekizYerliOkul(programliOkul()), bosDepo());
+         }},
         {QStringLiteral("nobet-sekiz-yer-dar"),
          {700, 640},
          [](Gezgin& g) {

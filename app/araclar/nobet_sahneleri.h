@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <memory>
 
 #include "bilesenler/gezgin.h"
@@ -96,6 +97,16 @@ inline OkulEkrani* nobetEkrani(Gezgin& g, Okul okul, DosyaDeposu& depo) {
     ekran->_git(Bolum::nobet);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     return ekran;
+}
+
+// The page scrolled down to its first roster table.
+inline void tevrineyeKaydir(Gezgin& g, Okul okul, DosyaDeposu& depo) {
+    nobetEkrani(g, std::move(okul), depo);
+    auto* sayfa = g.findChild<NobetSayfasi*>();
+    auto* grup = g.findChild<QWidget*>(QStringLiteral("nobetGrubu"));
+    if (!sayfa || !grup || !sayfa->kaydirma()) return;
+    sayfa->kaydirma()->ensureWidgetVisible(grup, 0, 0);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
 inline void fareOlayi(QWidget* w, QEvent::Type tur, QPoint yerel, Qt::MouseButtons basili) {

@@ -238,8 +238,10 @@ QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, c
     auto* satir = new QHBoxLayout(kutu);
     satir->setContentsMargins(6, 6, 8, 6);
     satir->setSpacing(4);
+    // The names stand together in the middle of the cell's height, however high its row.
     auto* adlar = new QVBoxLayout;
     adlar->setSpacing(2);
+    adlar->addStretch(1);
     const QStringList& nobetciler = okul.nobetciler(gun, yerId);
     // Each name as wide as itself: the rest of the cell takes drops as the cell's own.
     for (const QString& id : nobetciler)
@@ -250,6 +252,7 @@ QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, c
         bos->setStyleSheet(QStringLiteral("color: %1;").arg(palet().silikYazi.name()));
         adlar->addWidget(bos);
     }
+    adlar->addStretch(1);
     satir->addLayout(adlar, 1);
     satir->addWidget(new SimgeGorunumu(
                          Simge::duzenle, [] { return palet().silikYazi; }, 14, kutu),
