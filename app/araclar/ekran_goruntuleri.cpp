@@ -929,6 +929,28 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("nobet-dar"),
          {700, 1900},
          [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::nobetEkrani); }},
+        {QStringLiteral("nobet-sekiz-yer"),
+         {980, 640},
+         [](Gezgin& g) {
+             nobet_sahneleri::nobetEkrani(g, nobet_sahneleri::sekizYerliOkul(programliOkul()), bosDepo());
+         }},
+        {QStringLiteral("nobet-sekiz-yer-tevrine"),
+         {980, 640},
+         [](Gezgin& g) {
+             nobet_sahneleri::tevrineyeKaydir(g, nobet_sahneleri::sekizYerliOkul(programliOkul()), bosDepo());
+         }},
+        {QStringLiteral("nobet-sekiz-yer-dar"),
+         {700, 640},
+         [](Gezgin& g) {
+             nobet_sahneleri::nobetEkrani(g, nobet_sahneleri::sekizYerliOkul(programliOkul()), bosDepo());
+         }},
+        {QStringLiteral("nobet-cikti-alti-gun"),
+         {1100, 800},
+         [](Gezgin& g) {
+             g.sayfaAc(new CiktiOnizleme(nobet_sahneleri::altiGunluOkul(programliOkul()),
+                                         CiktiIstegi{.tur = CiktiTuru::nobetTevrinesi}));
+         },
+         1500},
         {QStringLiteral("nobet-surukle"),
          {1280, 1000},
          [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::surukle); }},

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <memory>
 
 #include "bilesenler/gezgin.h"
@@ -52,12 +53,60 @@ inline Okul nobetliOkul(Okul programli, bool yerli = true) {
     return o;
 }
 
+// Eight posts in block A, more than the page is wide at the window's least size, so that its table
+// scrolls inside its card.
+inline Okul sekizYerliOkul(Okul programli) {
+    Okul o = nobetliOkul(std::move(programli));
+    const struct {
+        const char* id;
+        const char* ad;
+        int kisi;
+    } ekler[] = {{"n_kat2", "2. kat", 1},
+                 {"n_kat3", "3. kat", 2},
+                 {"n_lab", "Laboratuvarlar", 1},
+                 {"n_spor", "Spor salonu", 3},
+                 {"n_yemek", "Yemekhane", 2}};
+    for (const auto& y : ekler)
+        o.nobetYerleri.insert(3, NobetYeri{.id = QString::fromUtf8(y.id),
+                                           .ad = QString::fromUtf8(y.ad),
+                                           .kisi = y.kisi,
+                                           .blok = QStringLiteral("b_a")});
+    o.nobet = nobetDagit(o, 7).atamalar;
+    return o;
+}
+
+// Six school days and a post of six teachers, each day's cell full: the printed roster's tightest page.
+inline Okul altiGunluOkul(Okul programli) {
+    Okul o = nobetliOkul(std::move(programli));
+    o.gunSayisi = 6;
+    o.nobetYerleri[2].kisi = 6;
+    o.nobet.temizle();
+    int sira = 0;
+    for (int gun = 0; gun < o.gunSayisi; ++gun)
+        for (const NobetYeri& yer : o.nobetYerleri) {
+            QStringList kimlikler;
+            for (int i = 0; i < yer.kisi; ++i) kimlikler << o.ogretmenler[sira++ % o.ogretmenler.size()].id;
+            o.nobet.ekle(nobetAnahtari(gun, yer.id), kimlikler);
+        }
+    return o;
+}
+
 inline OkulEkrani* nobetEkrani(Gezgin& g, Okul okul, DosyaDeposu& depo) {
     auto* ekran = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), depo);
     g.sayfaAc(ekran);
     ekran->_git(Bolum::nobet);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     return ekran;
+}
+
+// The page scrolled down to its first roster table.
+inline void tevrineyeKaydir(Gezgin& g, Okul okul, DosyaDeposu& depo) {
+    nobetEkrani(g, std::move(okul), depo);
+    auto* sayfa = g.findChild<NobetSayfasi*>();
+    auto* grup = g.findChild<QWidget*>(QStringLiteral("nobetGrubu"));
+    if (!sayfa || !grup || !sayfa->kaydirma()) return;
+    sayfa->kaydirma()->ensureWidgetVisible(grup, 0, 0);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
 inline void fareOlayi(QWidget* w, QEvent::Type tur, QPoint yerel, Qt::MouseButtons basili) {

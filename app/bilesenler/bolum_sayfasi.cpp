@@ -21,10 +21,20 @@ YenilenenBolge::YenilenenBolge(QWidget* ebeveyn) : QWidget(ebeveyn) {
 bool YenilenenBolge::yenile(const QString& anahtar, const Kurucu& kur) {
     if (anahtar_ == anahtar && icerik_) return false;
     anahtar_ = anahtar;
-    eskiyiBirak(icerik_);
+    emekliEt();
     icerik_ = kur();
     if (icerik_) layout()->addWidget(icerik_);
     return true;
+}
+
+// The old content stays the region's child until it is deleted: taken out of the tree, all of it would
+// be styled again on its way out.
+void YenilenenBolge::emekliEt() {
+    if (!icerik_) return;
+    icerik_->hide();
+    layout()->removeWidget(icerik_);
+    icerik_->deleteLater();
+    icerik_.clear();
 }
 
 BolumSayfasi::BolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git, bool kaydirmali, QWidget* ebeveyn)

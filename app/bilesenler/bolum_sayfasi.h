@@ -36,6 +36,9 @@ public:
     QWidget* icerik() const { return icerik_; }
 
 private:
+    // Hides the content shown and unlinks it from the region; it is deleted after the current event.
+    void emekliEt();
+
     std::optional<QString> anahtar_;
     QPointer<QWidget> icerik_;
 };

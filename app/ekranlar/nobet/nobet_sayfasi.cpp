@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -60,17 +59,6 @@ bool nobetVar(const Okul& okul) { return !okul.nobet.bosMu(); }
 
 bool dagitilabilir(const Okul& okul) { return okul.program.has_value() && !okul.nobetYerleri.isEmpty(); }
 
-// The roster tables' make-up: days, blocks and posts. What the cells show is keyed cell by cell.
-QString tevrineYapisi(const Okul& o) {
-    QStringList parcalar{QString::number(o.gunSayisi)};
-    for (const NobetYeri& y : o.nobetYerleri)
-        parcalar << QStringLiteral("y") + y.id + QLatin1Char('|') + y.ad + QLatin1Char('|') +
-                        QString::number(y.kisi) + QLatin1Char('|') + y.blok.value_or(QStringLiteral("\\0"));
-    for (const NobetBlogu& b : o.nobetBloklari)
-        parcalar << QStringLiteral("b") + b.id + QLatin1Char('|') + b.ad;
-    return parcalar.join(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 NobetSayfasi::NobetSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
@@ -114,26 +102,11 @@ void NobetSayfasi::yenile() {
                           [this] { return new TanitimHedefi(QStringLiteral("nobetKurali"), _kuralKarti()); });
 
     const bool yerli = !o.nobetYerleri.isEmpty();
-    const QString yapi = yerli ? tevrineYapisi(o) : QString();
-    // A regrouping keeps every cell that stays, region and widgets. The new tables are built before
-    // the old ones go, so each kept cell is moved (and restyled) once. The same make-up built again is a
-    // new palette, which the cells bake in too.
-    QWidget* yeniTablolar = nullptr;
-    if (yerli && yapi != tevrineYapisi_ && !hucreler_.isEmpty()) {
-        QHash<QString, YenilenenBolge*> kalanlar;
-        for (const NobetHucresiYeri& h : hucreler_) kalanlar.insert(nobetAnahtari(h.gun, h.yerId), h.bolge);
-        hucreler_.clear();
-        yeniTablolar = _tevrineKarti(kalanlar);
-    }
-    tevrineYapisi_ = yapi;
-    tevrineBolgesi_->yenile(yapi, [this, yerli, yeniTablolar] {
-        if (yeniTablolar) return yeniTablolar;
-        hucreler_.clear();
-        QHash<QString, YenilenenBolge*> yok;
-        return yerli ? _tevrineKarti(yok) : nullptr;
-    });
+    // Built once (and again for a new palette, which the cells bake in); it lays out its tables and
+    // cells anew as the school changes.
+    tevrineBolgesi_->yenile(QStringLiteral("tevrine"), [this] { return _tevrineKarti(); });
+    static_cast<NobetTevrinesi*>(tevrineBolgesi_->icerik())->yenile(o);
     tevrineBolgesi_->setVisible(yerli);
-    hucreleriYenile();
 
     const QStringList uyarilar = nobetVar(o) ? nobetDenetle(o) : QStringList();
     // Built once (and again for a new palette); the warnings change their lines' texts in place.
@@ -270,59 +243,7 @@ TevrineEylemleri NobetSayfasi::tevrineEylemleri() {
     };
 }
 
-// Only the cells whose teachers, names, rule marks or request marks changed are built again.
-void NobetSayfasi::hucreleriYenile() {
-    if (hucreler_.isEmpty()) return;
-    const Okul& o = okul();
-    const GunlukSaatler saatler = gunlukDersSaatleri(o);
-    const TevrineEylemleri eylemler = tevrineEylemleri();
-    for (const NobetHucresiYeri& h : hucreler_)
-        h.bolge->yenile(nobetHucresiAnahtari(o, saatler, h.gun, h.yerId),
-                        [&] { return nobetHucresi(o, saatler, h.gun, h.yerId, eylemler); });
-}
-
-QWidget* NobetSayfasi::_tevrineKarti(QHash<QString, YenilenenBolge*>& kalanlar) {
-    const Okul& o = okul();
-    const TevrineEylemleri eylemler = tevrineEylemleri();
-    const HucreBolgesiVer bolgeVer = [&kalanlar](int gun, const QString& yerId) {
-        YenilenenBolge* kalan = kalanlar.take(nobetAnahtari(gun, yerId));
-        return kalan ? kalan : new YenilenenBolge;
-    };
-
-    auto* kutu = new QWidget;
-    kutu->setObjectName(QStringLiteral("tevrineKarti"));
-    auto* duzen = new QVBoxLayout(kutu);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(12);
-    QLabel* ipucu =
-        yaziEtiketi(QStringLiteral("Öğretmeni başka bir güne ya da yere sürükleyin; bir öğretmenin "
-                                   "adının üzerine bırakırsanız ikisi yer değiştirir. Hücreye "
-                                   "tıklayarak da seçebilirsiniz."),
-                    YaziTuru::soluk, kutu);
-    ipucu->setWordWrap(true);
-    duzen->addWidget(ipucu);
-
-    const bool bloklu = !o.nobetBloklari.isEmpty();
-    for (const NobetGrubu& grup : nobetGruplari(o)) {
-        QFrame* k = kart(kutu);
-        k->setObjectName(QStringLiteral("nobetGrubu"));
-        QVBoxLayout* kd = kartDuzeni(k);
-        if (bloklu) {
-            auto* bas = new QHBoxLayout;
-            bas->setSpacing(8);
-            bas->addWidget(new SimgeGorunumu(
-                Simge::bina, [] { return tohumVurgusu(VurguTuru::simge); }, 20, k));
-            QLabel* ad = yaziEtiketi(grup.blok ? grup.blok->ad : QStringLiteral("Blok seçilmemiş"),
-                                     YaziTuru::kalin, k);
-            ad->setObjectName(QStringLiteral("blokBasligi"));
-            bas->addWidget(ad, 1);
-            kd->addLayout(bas);
-        }
-        kd->addWidget(nobetTablosu(o, grup.yerler, eylemler, bolgeVer, hucreler_));
-        duzen->addWidget(k);
-    }
-    return kutu;
-}
+NobetTevrinesi* NobetSayfasi::_tevrineKarti() { return new NobetTevrinesi(tevrineEylemleri()); }
 
 void NobetSayfasi::_nobetciTasi(const NobetciTasima& yuk, int gun, const QString& yerId,
                                 const std::optional<QString>& yerineVerilen) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -27,10 +26,8 @@ private:
     QWidget* bosDurum();
     QWidget* _yerlerKarti();
     QWidget* _kuralKarti();
-    // Takes the cells' regions it places from `kalanlar`.
-    QWidget* _tevrineKarti(QHash<QString, YenilenenBolge*>& kalanlar);
+    NobetTevrinesi* _tevrineKarti();
     TevrineEylemleri tevrineEylemleri();
-    void hucreleriYenile();
     QWidget* uyariKarti();
     void uyarilariGoster(const QStringList& uyarilar);
     void _dagit();
@@ -61,8 +58,6 @@ private:
     YenilenenBolge* yerlerBolgesi_;
     YenilenenBolge* kuralBolgesi_;
     YenilenenBolge* tevrineBolgesi_;
-    QList<NobetHucresiYeri> hucreler_;
-    QString tevrineYapisi_;
     YenilenenBolge* uyariBolgesi_;
     QLabel* uyariBasligi_ = nullptr;
     QList<QLabel*> uyariSatirlari_;

@@ -9,12 +9,15 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/surukle_birak.h"
+#include "bilesenler/yatay_kaydirma.h"
 #include "tema.h"
+#include "veri/anahtarlar.h"
 #include "veri/okul.h"
 #include "vurgu.h"
 
@@ -192,7 +195,6 @@ QWidget* ogretmenAdi(const Okul& okul, const GunlukSaatler& saatler, int gun, co
         el->setToolTip(QStringLiteral("Nöbet istiyor"));
         duzen->addWidget(el);
     }
-    duzen->addStretch(1);
 
     const NobetciTasima yuk{gun, yerId, ogretmenId};
     surukleKaynagiYap(kutu, SuruklemeKaynagi{
@@ -229,8 +231,6 @@ protected:
     }
 };
 
-}  // namespace
-
 QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId,
                       const TevrineEylemleri& eylemler) {
     auto* kutu = new TabloKutusu([] { return palet().yuzey; }, TabloKutusu::Isaret::zemin);
@@ -239,17 +239,21 @@ QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, c
     auto* satir = new QHBoxLayout(kutu);
     satir->setContentsMargins(6, 6, 8, 6);
     satir->setSpacing(4);
+    // The names stand together in the middle of the cell's height, however high its row.
     auto* adlar = new QVBoxLayout;
     adlar->setSpacing(2);
+    adlar->addStretch(1);
     const QStringList& nobetciler = okul.nobetciler(gun, yerId);
+    // Each name as wide as itself: the rest of the cell takes drops as the cell's own.
     for (const QString& id : nobetciler)
-        adlar->addWidget(ogretmenAdi(okul, saatler, gun, yerId, id, eylemler));
+        adlar->addWidget(ogretmenAdi(okul, saatler, gun, yerId, id, eylemler), 0, Qt::AlignLeft);
     if (nobetciler.isEmpty()) {
         QLabel* bos = yaziEtiketi(QStringLiteral("—"), YaziTuru::normal, kutu);
         bos->setObjectName(QStringLiteral("bosHucre"));
         bos->setStyleSheet(QStringLiteral("color: %1;").arg(palet().silikYazi.name()));
         adlar->addWidget(bos);
     }
+    adlar->addStretch(1);
     satir->addLayout(adlar, 1);
     satir->addWidget(new SimgeGorunumu(
                          Simge::duzenle, [] { return palet().silikYazi; }, 14, kutu),
@@ -281,36 +285,152 @@ QString nobetHucresiAnahtari(const Okul& okul, const GunlukSaatler& saatler, int
     return anahtar;
 }
 
-QWidget* nobetTablosu(const Okul& okul, const QList<NobetYeri>& yerler, const TevrineEylemleri& eylemler,
-                      const HucreBolgesiVer& bolgeVer, QList<NobetHucresiYeri>& hucreler) {
+// The make-up of the tables: days, blocks and posts. What the cells show is keyed cell by cell.
+QString tevrineYapisi(const Okul& o) {
+    QStringList parcalar{QString::number(o.gunSayisi)};
+    for (const NobetYeri& y : o.nobetYerleri)
+        parcalar << QStringLiteral("y") + y.id + QLatin1Char('|') + y.ad + QLatin1Char('|') +
+                        QString::number(y.kisi) + QLatin1Char('|') + y.blok.value_or(QStringLiteral("\\0"));
+    for (const NobetBlogu& b : o.nobetBloklari)
+        parcalar << QStringLiteral("b") + b.id + QLatin1Char('|') + b.ad;
+    return parcalar.join(QLatin1Char('\n'));
+}
+
+QVBoxLayout* kartDuzeni(QFrame* k) {
+    auto* duzen = new QVBoxLayout(k);
+    duzen->setContentsMargins(18, 14, 18, 14);
+    duzen->setSpacing(8);
+    return duzen;
+}
+
+QWidget* gunKutusu(int gun, QWidget* tablo) {
+    auto* kutu = new TabloKutusu([] { return palet().yuzey; }, TabloKutusu::Isaret::yok);
+    kutu->setParent(tablo);
+    auto* duzen = new QHBoxLayout(kutu);
+    duzen->setContentsMargins(10, 6, 10, 6);
+    QLabel* ad = yaziEtiketi(gunAdi(gun), YaziTuru::normal, kutu);
+    QFont yazi = ad->font();
+    yazi.setWeight(QFont::DemiBold);
+    ad->setFont(yazi);
+    duzen->addWidget(ad, 0, Qt::AlignVCenter);
+    kutu->setFixedWidth(gunSutunu);
+    return kutu;
+}
+
+// Out of sight at once, deleted after the current event, which it may have sent.
+void birak(QWidget* w) {
+    w->hide();
+    w->deleteLater();
+}
+
+}  // namespace
+
+NobetTevrinesi::NobetTevrinesi(TevrineEylemleri eylemler, QWidget* ebeveyn)
+    : QWidget(ebeveyn), eylemler_(std::move(eylemler)), duzen_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("tevrineKarti"));
+    duzen_->setContentsMargins(0, 0, 0, 0);
+    duzen_->setSpacing(12);
+    QLabel* ipucu =
+        yaziEtiketi(QStringLiteral("Öğretmeni başka bir güne ya da yere sürükleyin; bir öğretmenin "
+                                   "adının üzerine bırakırsanız ikisi yer değiştirir. Hücreye "
+                                   "tıklayarak da seçebilirsiniz."),
+                    YaziTuru::soluk, this);
+    ipucu->setWordWrap(true);
+    duzen_->addWidget(ipucu);
+}
+
+void NobetTevrinesi::yenile(const Okul& okul) {
+    const QString yapi = tevrineYapisi(okul);
+    if (yapi != yapi_) {
+        yapi_ = yapi;
+        yapiyiKur(okul);
+    }
+    const GunlukSaatler saatler = gunlukDersSaatleri(okul);
+    for (const Hucre& h : std::as_const(hucreler_))
+        h.bolge->yenile(nobetHucresiAnahtari(okul, saatler, h.gun, h.yerId),
+                        [&] { return nobetHucresi(okul, saatler, h.gun, h.yerId, eylemler_); });
+}
+
+void NobetTevrinesi::yapiyiKur(const Okul& okul) {
+    const bool bloklu = !okul.nobetBloklari.isEmpty();
+    // Every grid goes first, so that what moves between tables is in no layout when it is placed.
+    for (Grup& grup : gruplar_) delete grup.tablo->layout();
+    for (const QString& anahtar : std::as_const(grupSirasi_)) duzen_->removeWidget(gruplar_[anahtar].kart);
+
+    QHash<QString, Grup> eskiler = std::exchange(gruplar_, {});
+    QHash<QString, std::pair<QString, QWidget*>> eskiBasliklar = std::exchange(basliklar_, {});
+    QHash<QString, Hucre> eskiHucreler = std::exchange(hucreler_, {});
+    grupSirasi_.clear();
+    for (const NobetGrubu& grup : nobetGruplari(okul)) {
+        // The group without a block and a school without blocks differ: only the first has a header.
+        const QString anahtar =
+            bloklu ? QStringLiteral("b:") + (grup.blok ? grup.blok->id : QString()) : QStringLiteral("-");
+        Grup g = eskiler.contains(anahtar) ? eskiler.take(anahtar) : grupKur(bloklu);
+        if (g.ad) metinEsitle(g.ad, grup.blok ? grup.blok->ad : QStringLiteral("Blok seçilmemiş"));
+        while (g.gunler.size() > okul.gunSayisi) birak(g.gunler.takeLast());
+        while (g.gunler.size() < okul.gunSayisi) g.gunler.append(gunKutusu(int(g.gunler.size()), g.tablo));
+
+        auto* izgara = new QGridLayout(g.tablo);
+        izgara->setContentsMargins(0, 0, 0, 0);
+        izgara->setSpacing(1);
+        izgara->addWidget(g.gunBasligi, 0, 0);
+        for (int i = 0; i < grup.yerler.size(); ++i) {
+            const NobetYeri& yer = grup.yerler[i];
+            const QString etiket = yerEtiketi(yer);
+            auto eski = eskiBasliklar.find(yer.id);
+            QWidget* baslik = nullptr;
+            if (eski != eskiBasliklar.end() && eski->first == etiket) {
+                baslik = eski->second;
+                eskiBasliklar.erase(eski);
+            } else {
+                baslik = yerBasligi(yer, eylemler_);
+            }
+            basliklar_.insert(yer.id, {etiket, baslik});
+            izgara->addWidget(baslik, 0, i + 1);
+            izgara->setColumnStretch(i + 1, 1);
+        }
+        for (int gun = 0; gun < okul.gunSayisi; ++gun) {
+            izgara->addWidget(g.gunler[gun], gun + 1, 0);
+            for (int i = 0; i < grup.yerler.size(); ++i) {
+                const QString& yerId = grup.yerler[i].id;
+                const QString anahtar = nobetAnahtari(gun, yerId);
+                YenilenenBolge* bolge = eskiHucreler.take(anahtar).bolge;
+                if (!bolge) bolge = new YenilenenBolge;
+                hucreler_.insert(anahtar, Hucre{gun, yerId, bolge});
+                izgara->addWidget(bolge, gun + 1, i + 1);
+            }
+        }
+        duzen_->addWidget(g.kart);
+        grupSirasi_.append(anahtar);
+        gruplar_.insert(anahtar, g);
+    }
+    for (const auto& baslik : std::as_const(eskiBasliklar)) birak(baslik.second);
+    for (const Hucre& h : std::as_const(eskiHucreler)) birak(h.bolge);
+    for (const Grup& g : std::as_const(eskiler)) birak(g.kart);
+}
+
+NobetTevrinesi::Grup NobetTevrinesi::grupKur(bool bloklu) {
+    Grup g;
+    g.kart = kart(this);
+    g.kart->setObjectName(QStringLiteral("nobetGrubu"));
+    QVBoxLayout* kd = kartDuzeni(g.kart);
+    if (bloklu) {
+        auto* bas = new QHBoxLayout;
+        bas->setSpacing(8);
+        bas->addWidget(new SimgeGorunumu(
+            Simge::bina, [] { return tohum(); }, 20, g.kart));
+        g.ad = yaziEtiketi(QString(), YaziTuru::kalin, g.kart);
+        g.ad->setObjectName(QStringLiteral("blokBasligi"));
+        bas->addWidget(g.ad, 1);
+        kd->addLayout(bas);
+    }
     auto* tablo = new Izgara;
     tablo->setObjectName(QStringLiteral("nobetTablosu"));
-    auto* izgara = new QGridLayout(tablo);
-    izgara->setContentsMargins(0, 0, 0, 0);
-    izgara->setSpacing(1);
-    QWidget* gunBasligi = baslik(QStringLiteral("Gün"));
-    gunBasligi->setFixedWidth(gunSutunu);
-    izgara->addWidget(gunBasligi, 0, 0);
-    for (int i = 0; i < yerler.size(); ++i) {
-        izgara->addWidget(yerBasligi(yerler[i], eylemler), 0, i + 1);
-        izgara->setColumnStretch(i + 1, 1);
-    }
-    for (int gun = 0; gun < okul.gunSayisi; ++gun) {
-        auto* gunKutusu = new TabloKutusu([] { return palet().yuzey; }, TabloKutusu::Isaret::yok);
-        auto* duzen = new QHBoxLayout(gunKutusu);
-        duzen->setContentsMargins(10, 6, 10, 6);
-        QLabel* ad = yaziEtiketi(gunAdi(gun), YaziTuru::normal, gunKutusu);
-        QFont yazi = ad->font();
-        yazi.setWeight(QFont::DemiBold);
-        ad->setFont(yazi);
-        duzen->addWidget(ad, 0, Qt::AlignVCenter);
-        gunKutusu->setFixedWidth(gunSutunu);
-        izgara->addWidget(gunKutusu, gun + 1, 0);
-        for (int i = 0; i < yerler.size(); ++i) {
-            YenilenenBolge* bolge = bolgeVer(gun, yerler[i].id);
-            hucreler.append({gun, yerler[i].id, bolge});
-            izgara->addWidget(bolge, gun + 1, i + 1);
-        }
-    }
-    return tablo;
+    g.tablo = tablo;
+    // A table wider than its card scrolls inside it.
+    kd->addWidget(new YatayKaydirma(tablo, g.kart));
+    g.gunBasligi = baslik(QStringLiteral("Gün"));
+    g.gunBasligi->setParent(tablo);
+    g.gunBasligi->setFixedWidth(gunSutunu);
+    return g;
 }

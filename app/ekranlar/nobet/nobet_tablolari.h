@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "veri/nobet_denetimi.h"
 
-class QWidget;
+class QFrame;
+class QLabel;
+class QVBoxLayout;
 class YenilenenBolge;
 struct Okul;
 
@@ -33,26 +37,40 @@ struct TevrineEylemleri {
     std::function<void(int gun, const QString& yerId)> hucreDuzenle;
 };
 
-// Where a table keeps one of its cells: a region that the page fills, and refills when the cell's key
-// changes, so that a move rebuilds only the cells it touched.
-struct NobetHucresiYeri {
-    int gun;
-    QString yerId;
-    YenilenenBolge* bolge;
+// The roster card: a hint, then a card with a table per group of posts (per block), a row per day and
+// a column per post. A change of days, blocks or posts lays the tables out again in place: each group
+// keeps its card and its table, each post its header and each cell its region, so a post that changes
+// blocks moves only its own column. The cells are built again only when what they show changes.
+class NobetTevrinesi : public QWidget {
+    Q_OBJECT
+public:
+    explicit NobetTevrinesi(TevrineEylemleri eylemler, QWidget* ebeveyn = nullptr);
+
+    // Shows the school's roster: its make-up and then every cell whose content changed.
+    void yenile(const Okul& okul);
+
+private:
+    struct Grup {
+        QFrame* kart = nullptr;
+        QLabel* ad = nullptr;  // the block's name, only when the school has blocks
+        QWidget* tablo = nullptr;
+        QWidget* gunBasligi = nullptr;
+        QList<QWidget*> gunler;
+    };
+    struct Hucre {
+        int gun;
+        QString yerId;
+        YenilenenBolge* bolge;
+    };
+
+    void yapiyiKur(const Okul& okul);
+    Grup grupKur(bool bloklu);
+
+    TevrineEylemleri eylemler_;
+    QVBoxLayout* duzen_;
+    std::optional<QString> yapi_;
+    QList<QString> grupSirasi_;
+    QHash<QString, Grup> gruplar_;                            // by group: the block's id
+    QHash<QString, std::pair<QString, QWidget*>> basliklar_;  // by post id: its label and header
+    QHash<QString, Hucre> hucreler_;                          // by duty key
 };
-
-// Gives the region for the cell of a day and a post: one kept from the tables shown before (with the
-// cell it holds), or a new, empty one.
-using HucreBolgesiVer = std::function<YenilenenBolge*(int gun, const QString& yerId)>;
-
-// One roster table: a row per day, a column per post of the group. The cells' regions come from
-// `bolgeVer` and are added to `hucreler`, to be filled with `nobetHucresi`.
-QWidget* nobetTablosu(const Okul& okul, const QList<NobetYeri>& yerler, const TevrineEylemleri& eylemler,
-                      const HucreBolgesiVer& bolgeVer, QList<NobetHucresiYeri>& hucreler);
-
-// The cell of a day and a post: its teachers, each draggable, and a drop target for teachers.
-QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId,
-                      const TevrineEylemleri& eylemler);
-// Everything the cell shows: its teachers' ids and names, whether the day suits each and who asked
-// for duty.
-QString nobetHucresiAnahtari(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId);

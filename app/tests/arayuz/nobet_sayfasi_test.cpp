@@ -301,6 +301,27 @@ TEST_F(NobetSayfasiTesti, OgretmenSuruklenerekTasinirYaDaYerDegistirir) {
     }
 }
 
+// A name box is as wide as its name; the rest of its line belongs to the cell, which refuses a
+// teacher dropped on a full cell.
+TEST_F(NobetSayfasiTesti, AdKutusuAdiKadarYaniHucrenin) {
+    ac(elleOkul());
+    QWidget* kat = hucre(0, "kat");
+    ASSERT_NE(kat, nullptr);
+    for (const char* id : {"o2", "o3"}) {
+        QWidget* kutu = ad(0, "kat", id);
+        ASSERT_NE(kutu, nullptr) << id;
+        EXPECT_EQ(kutu->width(), kutu->sizeHint().width()) << id;
+        EXPECT_LT(kutu->width(), kat->width() / 2) << id;
+    }
+    QWidget* cem = ad(0, "kat", "o2");
+    const QPoint yani = cem->mapTo(kat, QPoint(cem->width() + 16, cem->height() / 2));
+    ASSERT_LT(yani.x(), kat->width() - 30) << "left of the pencil";
+    surukle(ad(1, "bahce", "o1"), kat, yani);
+    EXPECT_TRUE(bildirim().startsWith(q("Bu yer dolu."))) << bildirim().toStdString();
+    EXPECT_EQ(okul().nobetciler(0, q("kat")), (QStringList{q("o2"), q("o3")}));
+    EXPECT_EQ(okul().nobetciler(1, q("bahce")), QStringList{q("o1")});
+}
+
 TEST_F(NobetSayfasiTesti, ZatenOradaOlanlaVeKendiHucresindeBirakmaDegistirmez) {
     Okul ornek = elleOkul();
     nobetVer(ornek, 1, q("kat"), {q("o0"), q("o4")});

@@ -3,6 +3,8 @@
 
 #include "cikti_yardimi.h"
 #include "test_okulu.h"
+#include "veri/anahtarlar.h"
+#include "veri/nobet_denetimi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,10 +75,59 @@ double satirYuksekligi(int gunSayisi, int kisi) {
 
 TEST(NobetSayfalari, SatirYuksekligiGunVeKisiSayisindan) {
     const std::vector<std::tuple<int, int, double>> durumlar = {
-        {5, 1, 70}, {5, 6, 70}, {6, 1, 380.0 / 6}, {6, 4, 380.0 / 6}, {6, 5, 70},
+        {5, 1, 70},
+        {5, 6, 70},
+        {6, 1, 380.0 / 6},
+        {6, 4, 380.0 / 6},
     };
     for (const auto& [gun, kisi, yukseklik] : durumlar)
         EXPECT_NEAR(satirYuksekligi(gun, kisi), yukseklik, 0.6) << gun << " gün, " << kisi << " kişi";
+}
+
+// A school of `gunSayisi` days whose one post holds `kisi` teachers with names of their own every day.
+Okul kalabalikNobet(int gunSayisi, int kisi) {
+    Okul okul = kucukOkul();
+    okul.gunSayisi = gunSayisi;
+    okul.nobetYerleri = {NobetYeri{.id = u"n1"_s, .ad = u"Bahçe"_s, .kisi = kisi},
+                         NobetYeri{.id = u"n2"_s, .ad = u"Kantin"_s}};
+    okul.nobet.temizle();
+    for (int gun = 0; gun < gunSayisi; ++gun) {
+        QStringList ids;
+        for (int i = 0; i < kisi; ++i) {
+            const QString id = u"k%1-%2"_s.arg(gun).arg(i);
+            okul.ogretmenler.append(Ogretmen{.id = id, .ad = u"Nöbetçi%1x%2"_s.arg(gun).arg(i)});
+            ids << id;
+        }
+        okul.nobet[nobetAnahtari(gun, u"n1"_s)] = ids;
+    }
+    return okul;
+}
+
+// Six days of posts that need five or six teachers: the table and the principal's signature share one
+// page, and every name stands between its cell's lines.
+TEST(NobetSayfalari, KalabalikYerlerImzaylaTekSayfadaAdlarHucrede) {
+    const std::vector<std::pair<int, int>> durumlar = {{6, 5}, {6, 6}, {5, 6}};
+    for (const auto& [gunSayisi, kisi] : durumlar) {
+        SCOPED_TRACE(std::to_string(gunSayisi) + " gün, " + std::to_string(kisi) + " kişi");
+        PdfOkuyucu pdf(cikti(kalabalikNobet(gunSayisi, kisi), nobetIstegi));
+        ASSERT_EQ(pdf.sayfaSayisi(), 1);
+        EXPECT_TRUE(pdf.icerir(0, u"Okul Müdürü Ayşe Çelik İmza"_s));
+        const QRectF imza = pdf.yeri(0, u"İmza"_s);
+        EXPECT_LE(imza.bottom(), 595.28 - 18);
+
+        const double r = pdf.yeri(0, u"Salı"_s).center().y() - pdf.yeri(0, u"Pazartesi"_s).center().y();
+        EXPECT_LE(r, 70.1);
+        for (int gun = 0; gun < gunSayisi; ++gun) {
+            const double orta = pdf.yeri(0, gunAdi(gun)).center().y();
+            const QRectF ilk = pdf.yeri(0, u"Nöbetçi%1x0"_s.arg(gun));
+            const QRectF son = pdf.yeri(0, u"Nöbetçi%1x%2"_s.arg(gun).arg(kisi - 1));
+            ASSERT_FALSE(ilk.isEmpty()) << gun;
+            ASSERT_FALSE(son.isEmpty()) << gun;
+            EXPECT_GE(ilk.top(), orta - r / 2) << gunAdi(gun).toStdString();
+            EXPECT_LE(son.bottom(), orta + r / 2) << gunAdi(gun).toStdString();
+        }
+        EXPECT_GT(imza.top(), pdf.yeri(0, gunAdi(gunSayisi - 1)).center().y() + r / 2);
+    }
 }
 
 TEST(NobetSayfalari, BosMudurAdiImzaBlogunuKorur) {
