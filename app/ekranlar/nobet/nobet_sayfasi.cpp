@@ -29,7 +29,6 @@
 #include "veri/nobet_denetimi.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
-#include "vurgu.h"
 
 namespace {
 
