@@ -44,13 +44,6 @@ QPushButton* mebDugmesi(DugmeTuru tur, const QString& ad, QObject* sahip, std::f
     return d;
 }
 
-// The action of a notice that undoes the school's latest change.
-BildirimEylemi geriAlEylemi(OkulDurumu& durum) {
-    return BildirimEylemi{QStringLiteral("Geri al"), [durum = QPointer<OkulDurumu>(&durum)] {
-                              if (durum) durum->geriAl();
-                          }};
-}
-
 // The short name on the lesson colour.
 class DersRozeti : public QWidget {
 public:
@@ -514,7 +507,7 @@ void DerslerSayfasi::_dersSil(const Ders& ders) {
                 return;
             }
     });
-    bildir(this, ad + QStringLiteral(" silindi."), geriAlEylemi(durum()));
+    geriAlmaliBildir(this, ad + QStringLiteral(" silindi."), durum());
 }
 
 std::function<void()> DerslerSayfasi::mebAcici(const QString& sinifId) {
@@ -530,8 +523,8 @@ void DerslerSayfasi::_meb(const Sinif& sinif) {
         if (*sayi == 0)
             bildir(this, QStringLiteral("Eklenecek yeni ders yoktu; seçilen dersler zaten vardı."));
         else
-            bildir(this, QStringLiteral("%1 ders eklendi. Öğretmenleri seçmeyi unutmayın.").arg(*sayi),
-                   geriAlEylemi(durum()));
+            geriAlmaliBildir(
+                this, QStringLiteral("%1 ders eklendi. Öğretmenleri seçmeyi unutmayın.").arg(*sayi), durum());
     });
 }
 
