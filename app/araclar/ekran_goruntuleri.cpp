@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "araclar/nobet_sahneleri.h"
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/bolum_sayfasi.h"
@@ -174,7 +175,7 @@ QWidget* bilesenSayfasi() {
     auto* ad = new QLineEdit(QStringLiteral("Atatürk Anadolu Lisesi"));
     auto* bos = new QLineEdit;
     bos->setPlaceholderText(QStringLiteral("Ör. Ayşe Demir"));
-    auto* brans = new QComboBox;
+    auto* brans = new AcilirListe;
     brans->addItems({QStringLiteral("Matematik"), QStringLiteral("Fizik")});
     auto* saat = new QSpinBox;
     saat->setRange(1, 12);

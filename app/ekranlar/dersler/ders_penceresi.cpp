@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/cip.h"
@@ -254,7 +255,7 @@ QWidget* DersPenceresi::ogretmenSatiri() {
 }
 
 QWidget* DersPenceresi::derslikSatiri() {
-    derslikSecimi_ = new QComboBox(icerik());
+    derslikSecimi_ = new AcilirListe(icerik());
     derslikSecimi_->setObjectName(QStringLiteral("derslikSecimi"));
     derslikSecimi_->addItem(QStringLiteral("Kendi sınıfında"));
     int secili = 0;

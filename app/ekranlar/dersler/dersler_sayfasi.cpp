@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/gezgin.h"
@@ -393,7 +394,7 @@ QWidget* DerslerSayfasi::panelBasligi(const Sinif& sinif, bool dersVar) {
     auto* baslik = new QWidget;
     auto* akis = new AkisDuzeni(baslik, 10, 8);
     if (dar()) {
-        auto* secim = new QComboBox(baslik);
+        auto* secim = new AcilirListe(baslik);
         secim->setObjectName(QStringLiteral("sinifSecimi"));
         for (const Sinif& s : siraliSiniflar(o)) {
             secim->addItem(s.ad, s.id);

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/anahtar_satiri.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/kapali_izgara.h"
@@ -228,7 +229,7 @@ QWidget* OgretmenPenceresi::tercihKarti() {
     yazilar->addWidget(yaziEtiketi(QStringLiteral("Günde en fazla kaç ders"), YaziTuru::govde, k));
     yazilar->addWidget(yaziEtiketi(QStringLiteral("Aşılmaması tercih edilir."), YaziTuru::soluk, k));
     satir->addLayout(yazilar, 1);
-    auto* secici = new QComboBox(k);
+    auto* secici = new AcilirListe(k);
     secici->setObjectName(QStringLiteral("gunlukEnFazla"));
     secici->addItem(QStringLiteral("Sınır yok"));
     const int saat = durum_.okul().saatSayisi;
