@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include "bilesenler/gezgin.h"
 #include "bilesenler/kapali_izgara.h"
 #include "bilesenler/onay.h"
+#include "bilesenler/oneri_listesi.h"
 #include "bilesenler/salter.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
@@ -170,41 +170,15 @@ QWidget* OgretmenPenceresi::govde() {
 }
 
 QWidget* OgretmenPenceresi::bransAlani() {
-    auto* kutu = new QWidget;
-    auto* duzen = new QVBoxLayout(kutu);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(4);
-    brans_ = new QLineEdit(_o.brans, kutu);
+    brans_ = new QLineEdit(_o.brans);
     brans_->setObjectName(QStringLiteral("ogretmenBransi"));
     brans_->setPlaceholderText(QStringLiteral("Ör. Matematik"));
-    oneriler_ = new QListWidget(kutu);
-    oneriler_->setObjectName(QStringLiteral("bransOnerileri"));
-    const auto sec = [this](const QString& metin) {
-        brans_->setText(metin);
-        _o.brans = metin;
-    };
-    connect(brans_, &QLineEdit::textEdited, this, [this](const QString& metin) {
-        _o.brans = metin;
-        onerileriGoster();
-    });
-    connect(brans_, &QLineEdit::returnPressed, this, [this, sec] {
-        if (QListWidgetItem* oge = oneriler_->currentItem()) sec(oge->text());
-    });
-    connect(oneriler_, &QListWidget::itemClicked, this, [sec](QListWidgetItem* oge) { sec(oge->text()); });
-    duzen->addWidget(brans_);
-    duzen->addWidget(oneriler_);
-    onerileriGoster();
-    return kutu;
-}
-
-void OgretmenPenceresi::onerileriGoster() {
-    oneriler_->clear();
-    oneriler_->addItems(uyanlar(_branslar(), brans_->text()).liste());
-    if (oneriler_->count() > 0) oneriler_->setCurrentRow(0);
-    // As tall as the suggestions, up to five rows; longer lists scroll.
-    const int satir = oneriler_->count() > 0 ? oneriler_->sizeHintForRow(0) : 0;
-    oneriler_->setFixedHeight(std::min<int>(oneriler_->count(), 5) * satir + 2 * oneriler_->frameWidth());
-    oneriler_->setVisible(oneriler_->count() > 0);
+    auto* oneriler = new OneriListesi(
+        brans_, [this](const QString& metin) { return metinOnerileri(uyanlar(_branslar(), metin).liste()); });
+    oneriler->setObjectName(QStringLiteral("bransOnerileri"));
+    connect(brans_, &QLineEdit::textEdited, this, [this](const QString& metin) { _o.brans = metin; });
+    connect(oneriler, &OneriListesi::secildi, this, [this](const Oneri& oneri) { _o.brans = oneri.metin; });
+    return brans_;
 }
 
 QWidget* OgretmenPenceresi::tercihKarti() {
