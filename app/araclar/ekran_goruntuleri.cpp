@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "araclar/nobet_sahneleri.h"
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/bolum_sayfasi.h"
@@ -177,7 +178,7 @@ QWidget* bilesenSayfasi() {
     auto* ad = new QLineEdit(QStringLiteral("Atatürk Anadolu Lisesi"));
     auto* bos = new QLineEdit;
     bos->setPlaceholderText(QStringLiteral("Ör. Ayşe Demir"));
-    auto* brans = new QComboBox;
+    auto* brans = new AcilirListe;
     brans->addItems({QStringLiteral("Matematik"), QStringLiteral("Fizik")});
     auto* saat = new QSpinBox;
     saat->setRange(1, 12);
@@ -595,6 +596,18 @@ void dersPenceresiAc(Gezgin& g) {
     sayfa->_dersPenceresi(sinifId, ders);
 }
 
+// Types `metin` into the field `ad` of the top dialog, key by key, as a user opening its suggestions.
+void alanaYaz(Gezgin& g, const QString& ad, const QString& metin) {
+    auto* alan = g.ustRota()->findChild<QLineEdit*>(ad);
+    if (!alan) return;
+    alan->setFocus(Qt::OtherFocusReason);
+    alan->selectAll();
+    for (const QChar c : metin) {
+        QKeyEvent basma(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(alan, &basma);
+    }
+}
+
 // The timetable page scenes keep a store of their own: a run that a scene leaves going is stored
 // there when it ends, where no other scene looks.
 DosyaDeposu& programDeposu() {
@@ -826,6 +839,12 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("ogretmenler-arama"), {1280, 900}, ogretmenAramasi, 300},
         {QStringLiteral("ogretmenler-dar"), {700, 900}, [](Gezgin& g) { ogretmenlerEkrani(g); }},
         {QStringLiteral("ogretmen-penceresi"), {1100, 900}, ogretmenPenceresiAc},
+        {QStringLiteral("ogretmen-penceresi-brans-onerileri"),
+         {1100, 900},
+         [](Gezgin& g) {
+             ogretmenPenceresiAc(g);
+             alanaYaz(g, QStringLiteral("ogretmenBransi"), QStringLiteral("i"));
+         }},
         {QStringLiteral("toplu-ogretmen"), {1100, 860}, topluOgretmenAc, 400},
         {QStringLiteral("derslikler"), {1100, 900}, dersliklerEkrani},
         {QStringLiteral("derslikler-dar"), {700, 900}, dersliklerEkrani},
@@ -854,6 +873,22 @@ const QList<Sahne>& sahneler() {
              });
          }},
         {QStringLiteral("ders-penceresi"), {1280, 860}, dersPenceresiAc},
+        {QStringLiteral("ders-penceresi-ad-onerileri"),
+         {1280, 860},
+         [](Gezgin& g) {
+             dersPenceresiAc(g);
+             alanaYaz(g, QStringLiteral("dersAdi"), QStringLiteral("bi"));
+         }},
+        {QStringLiteral("ders-penceresi-ogretmen-secenekleri"),
+         {1280, 860},
+         [](Gezgin& g) {
+             dersPenceresiAc(g);
+             alanaYaz(g, QStringLiteral("ogretmenArama"), QStringLiteral("e"));
+             if (auto* alan = g.ustRota()->findChild<QLineEdit*>(QStringLiteral("ogretmenArama"))) {
+                 QKeyEvent asagi(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                 QApplication::sendEvent(alan, &asagi);
+             }
+         }},
         {QStringLiteral("ders-kopyala"),
          {1280, 800},
          [](Gezgin& g) {

@@ -5,6 +5,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
@@ -14,21 +15,25 @@
 #include "bilesenler/zaman_olcegi.h"
 #include "tema.h"
 #include "veri/hata.h"
+#include "veri/okul_durumu.h"
 
 namespace {
 
 constexpr int kenarPayi = 16;
 
-void goster(QWidget* yer, const QString& mesaj, std::optional<BildirimEylemi> eylem) {
+Bildirim* goster(QWidget* yer, const QString& mesaj, std::optional<BildirimEylemi> eylem) {
     Gezgin* gezgin = Gezgin::bul(yer);
     if (!gezgin) {
         qWarning().noquote() << "Bildirim gösterilecek pencere yok:" << mesaj;
-        return;
+        return nullptr;
     }
     // Notices do not queue: the new one replaces whatever is shown.
     for (Bildirim* eski : gezgin->findChildren<Bildirim*>(Qt::FindDirectChildrenOnly))
         if (!eski->isHidden()) eski->kapat();
-    gezgin->ustKatmanEkle(new Bildirim(gezgin, mesaj, std::move(eylem)));
+    auto* bildirim = new Bildirim(gezgin, mesaj, std::move(eylem));
+    // A dialog opened later covers the notice: its button does not reach past the dialog.
+    gezgin->ustKatmanEkle(bildirim, yer ? yer : gezgin);
+    return bildirim;
 }
 
 }  // namespace
@@ -37,6 +42,21 @@ void bildir(QWidget* yer, const QString& mesaj) { goster(yer, mesaj, std::nullop
 
 void bildir(QWidget* yer, const QString& mesaj, BildirimEylemi eylem) {
     goster(yer, mesaj, std::move(eylem));
+}
+
+void geriAlmaliBildir(QWidget* yer, const QString& mesaj, OkulDurumu& durum) {
+    const int adim = durum.degisiklikSayaci();
+    const QPointer<OkulDurumu> d(&durum);
+    const auto sonDegisiklik = [d, adim] { return d && !d->kapatildi() && d->degisiklikSayaci() == adim; };
+    Bildirim* bildirim = goster(yer, mesaj, BildirimEylemi{QStringLiteral("Geri al"), [d, sonDegisiklik] {
+                                                               if (sonDegisiklik()) d->geriAl();
+                                                           }});
+    if (!bildirim) return;
+    // A save also reports through `degisti`; only a change of the school ends the notice.
+    QObject::connect(&durum, &OkulDurumu::degisti, bildirim, [bildirim, sonDegisiklik] {
+        if (!sonDegisiklik()) bildirim->kapat();
+    });
+    QObject::connect(&durum, &QObject::destroyed, bildirim, &Bildirim::kapat);
 }
 
 QString hataMetni(const std::exception& hata) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLabel;
+class OkulDurumu;
 
 // The button of a notice that stays until it is used, dismissed or replaced ("Geri al").
 struct BildirimEylemi {
@@ -20,6 +21,9 @@ struct BildirimEylemi {
 // button.
 void bildir(QWidget* yer, const QString& mesaj);
 void bildir(QWidget* yer, const QString& mesaj, BildirimEylemi eylem);
+// A notice of the change just made to `durum`, with "Geri al" for it. The button belongs to that
+// change alone: the notice closes once another change lands.
+void geriAlmaliBildir(QWidget* yer, const QString& mesaj, OkulDurumu& durum);
 
 // The text of a failure as the user should read it.
 QString hataMetni(const std::exception& hata);

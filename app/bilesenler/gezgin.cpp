@@ -66,7 +66,8 @@ void Rota::paintEvent(QPaintEvent*) {
 
 void Rota::mousePressEvent(QMouseEvent* olay) {
     olay->accept();
-    if (tur_ == Tur::pencere && disaBasincaKapanir_ && !icerik_->geometry().contains(olay->position().toPoint()))
+    if (tur_ == Tur::pencere && disaBasincaKapanir_ &&
+        !icerik_->geometry().contains(olay->position().toPoint()))
         kapat();
 }
 
@@ -160,9 +161,14 @@ bool Gezgin::gosteriliyor(const QWidget* w) {
     return !rota || rota->acik();
 }
 
-void Gezgin::ustKatmanEkle(QWidget* katman) {
-    katmanlar_.append(katman);
-    katman->raise();
+void Gezgin::ustKatmanEkle(QWidget* katman, const QWidget* yer) {
+    Katman k{.katman = katman, .rotaya = yer != nullptr};
+    if (yer) {
+        Rota* rota = isAncestorOf(yer) ? rotasi(yer) : nullptr;
+        k.sahibi = rotalar_.contains(rota) ? rota : ustRota();
+    }
+    katmanlar_.append(k);
+    katmanlariYukselt();
 }
 
 void Gezgin::resizeEvent(QResizeEvent*) {
@@ -186,6 +192,9 @@ Rota* Gezgin::ac(Rota::Tur tur, QWidget* icerik) {
 
 void Gezgin::kaldir(Rota* rota) {
     const bool ustteydi = ustRota() == rota;
+    const qsizetype sira = rotalar_.indexOf(rota);
+    for (Katman& k : katmanlar_)
+        if (k.rotaya && k.sahibi == rota) k.sahibi = sira > 0 ? rotalar_[sira - 1] : nullptr;
     rotalar_.removeOne(rota);
     rota->hide();
     gorunurlukGuncelle();
@@ -209,9 +218,19 @@ void Gezgin::gorunurlukGuncelle() {
     }
 }
 
+// A route's layers lie right above it and under the next route; the others above everything.
 void Gezgin::katmanlariYukselt() {
-    katmanlar_.removeAll(nullptr);
-    for (const QPointer<QWidget>& katman : std::as_const(katmanlar_)) katman->raise();
+    katmanlar_.removeIf([](const Katman& k) { return !k.katman; });
+    for (const Katman& k : std::as_const(katmanlar_)) {
+        if (!k.rotaya) continue;
+        const qsizetype sonraki = (k.sahibi ? rotalar_.indexOf(k.sahibi.data()) : -1) + 1;
+        if (sonraki < rotalar_.size())
+            k.katman->stackUnder(rotalar_[sonraki]);
+        else
+            k.katman->raise();
+    }
+    for (const Katman& k : std::as_const(katmanlar_))
+        if (!k.rotaya) k.katman->raise();
 }
 
 void rotayiKapat(const QWidget* icindeki, const QVariant& sonuc) {

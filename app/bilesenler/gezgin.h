@@ -80,8 +80,9 @@ public:
     // Whether `w` still exists and its route, if it has one, has not been closed.
     static bool gosteriliyor(const QWidget* w);
 
-    // A layer (the notices) that stays above every route.
-    void ustKatmanEkle(QWidget* katman);
+    // A layer that stays above every route (the tour). Given `yer`, the layer (a notice) belongs to the
+    // route that holds it, or to the top route, and the dialogs opened later cover it with their scrim.
+    void ustKatmanEkle(QWidget* katman, const QWidget* yer = nullptr);
 
 Q_SIGNALS:
     void rotalarDegisti();
@@ -96,8 +97,14 @@ private:
     void gorunurlukGuncelle();
     void katmanlariYukselt();
 
+    struct Katman {
+        QPointer<QWidget> katman;
+        bool rotaya = false;    // stays with a route rather than above them all
+        QPointer<Rota> sahibi;  // none: under every route
+    };
+
     QList<Rota*> rotalar_;
-    QList<QPointer<QWidget>> katmanlar_;
+    QList<Katman> katmanlar_;
 };
 
 // Closes the route that holds `icindeki` with `sonuc`.

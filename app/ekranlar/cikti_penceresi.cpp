@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/anahtar_satiri.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/duzenleme_penceresi.h"
@@ -443,7 +444,7 @@ QWidget* CiktiPenceresi::_secenek(CiktiTuru tur, Simge simgesi, const QString& b
 QWidget* CiktiPenceresi::_secici(const std::optional<QString>& secili, const std::optional<QString>& hepsi,
                                  const QList<std::pair<QString, QString>>& secenekler,
                                  std::function<void(std::optional<QString>)> secildi) {
-    auto* kutu = new QComboBox;
+    auto* kutu = new AcilirListe;
     kutu->setObjectName(QStringLiteral("secici"));
     kutu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     kutu->setMinimumContentsLength(20);

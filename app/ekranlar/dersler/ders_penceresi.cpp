@@ -1,23 +1,19 @@
 #include "ekranlar/dersler/ders_penceresi.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QStandardItemModel>
-#include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/ad_siniri.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/oneri_listesi.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
@@ -35,8 +31,6 @@
 namespace {
 
 constexpr int enFazlaSaatCipi = 12;
-constexpr int secenekGenisligi = 420;
-constexpr int secenekYuksekligi = 260;
 
 // The teacher field: typing a name or a branch offers the fitting teachers; a pick is handed on and
 // the field empties once the pick has been drawn.
@@ -56,66 +50,37 @@ public:
                                       : QStringLiteral("Öğretmen adı ya da branş yazın"));
         duzen->addWidget(alan_);
 
-        model_ = new QStandardItemModel(this);
-        tamamlayici_ = new QCompleter(model_, this);
-        tamamlayici_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-        tamamlayici_->setCompletionRole(adRolu);
-        tamamlayici_->setMaxVisibleItems(6);
-        tamamlayici_->setWidget(alan_);
-        tamamlayici_->popup()->setObjectName(QStringLiteral("ogretmenSecenekleri"));
-        tamamlayici_->popup()->setMaximumSize(secenekGenisligi, secenekYuksekligi);
-        connect(alan_, &QLineEdit::textEdited, this, [this] { secenekleriGoster(); });
-        connect(tamamlayici_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
-                [this](const QModelIndex& sira) {
-                    sec(sira.data(kimlikRolu).toString(), sira.data(adRolu).toString());
-                });
-        alan_->installEventFilter(this);
+        auto* secenekler = new OneriListesi(alan_, [this](const QString& metin) { return uyanlar(metin); });
+        secenekler->setObjectName(QStringLiteral("ogretmenSecenekleri"));
+        connect(secenekler, &OneriListesi::secildi, this, [this](const Oneri& oneri) { sec(oneri.kimlik); });
     }
 
     QLineEdit* alan() const { return alan_; }
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override {
-        if (nesne == alan_ && olay->type() == QEvent::MouseButtonRelease) secenekleriGoster();
-        return QWidget::eventFilter(nesne, olay);
-    }
-
 private:
-    static constexpr int kimlikRolu = Qt::UserRole + 1;
-    static constexpr int adRolu = Qt::UserRole + 2;
-
-    void secenekleriGoster() {
-        const QString arama = trKucuk(alan_->text().trimmed());
+    QList<Oneri> uyanlar(const QString& metin) const {
+        const QString arama = trKucuk(metin.trimmed());
         const QStringList haric = haric_();
-        QList<const Ogretmen*> uyanlar;
+        QList<const Ogretmen*> bulunan;
         for (const Ogretmen& o : okul_.ogretmenler)
             if (!haric.contains(o.id) && (trKucuk(o.ad).contains(arama) || trKucuk(o.brans).contains(arama)))
-                uyanlar.append(&o);
-        std::stable_sort(uyanlar.begin(), uyanlar.end(), [](const Ogretmen* a, const Ogretmen* b) {
+                bulunan.append(&o);
+        std::stable_sort(bulunan.begin(), bulunan.end(), [](const Ogretmen* a, const Ogretmen* b) {
             return trKarsilastir(a->ad, b->ad) < 0;
         });
-        model_->clear();
-        for (const Ogretmen* o : uyanlar) {
-            auto* oge =
-                new QStandardItem(QStringLiteral("%1\n%2 · %3 saat")
-                                      .arg(o->ad, o->brans.isEmpty() ? QStringLiteral("Branş yok") : o->brans)
-                                      .arg(okul_.ogretmenSaati(o->id)));
-            oge->setData(o->id, kimlikRolu);
-            oge->setData(o->ad, adRolu);
-            oge->setEditable(false);
-            model_->appendRow(oge);
-        }
-        if (uyanlar.isEmpty()) {
-            tamamlayici_->popup()->hide();
-            return;
-        }
-        tamamlayici_->setCompletionPrefix(QString());
-        tamamlayici_->complete(QRect(0, 0, std::min(secenekGenisligi, alan_->width()), alan_->height()));
+        QList<Oneri> oneriler;
+        for (const Ogretmen* o : bulunan)
+            oneriler.append({.metin = o->ad,
+                             .ayrinti = QStringLiteral("%1 · %2 saat")
+                                            .arg(o->brans.isEmpty() ? QStringLiteral("Branş yok") : o->brans)
+                                            .arg(okul_.ogretmenSaati(o->id)),
+                             .kimlik = o->id});
+        return oneriler;
     }
 
-    void sec(const QString& id, const QString& ad) {
+    // The field shows the picked name until the pick has been drawn.
+    void sec(const QString& id) {
         if (id.isEmpty()) return;
-        alan_->setText(ad);
         secildi_(id);
         QTimer::singleShot(0, alan_, [alan = alan_] { alan->clear(); });
     }
@@ -124,8 +89,6 @@ private:
     std::function<QStringList()> haric_;
     Secildi secildi_;
     QLineEdit* alan_;
-    QStandardItemModel* model_;
-    QCompleter* tamamlayici_;
 };
 
 QString sinifAdlari(const Okul& okul, const QStringList& idler) {
@@ -177,18 +140,11 @@ QWidget* DersPenceresi::adSatiri() {
     adSiniriKoy(adAlani_);
     adAlani_->setPlaceholderText(QStringLiteral("Ör. Matematik"));
     tumAdlar_ = dersAdiOnerileri(okul());
-    adOnerileri_ = new QStringListModel(tumAdlar_, this);
-    auto* tamamlayici = new QCompleter(adOnerileri_, this);
-    tamamlayici->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    tamamlayici->popup()->setObjectName(QStringLiteral("adOnerileri"));
-    adAlani_->setCompleter(tamamlayici);
-    // The suggestions are filtered the Turkish way before the completer shows them.
-    connect(adAlani_, &QLineEdit::textEdited, this, [this](const QString& metin) {
-        adOnerileri_->setStringList(uyanlar(tumAdlar_, metin).liste());
-        _adDegisti(metin);
-    });
-    connect(tamamlayici, qOverload<const QString&>(&QCompleter::activated), this,
-            [this](const QString& ad) { _adDegisti(ad); });
+    auto* oneriler = new OneriListesi(
+        adAlani_, [this](const QString& metin) { return metinOnerileri(uyanlar(tumAdlar_, metin).liste()); });
+    oneriler->setObjectName(QStringLiteral("adOnerileri"));
+    connect(adAlani_, &QLineEdit::textEdited, this, &DersPenceresi::_adDegisti);
+    connect(oneriler, &OneriListesi::secildi, this, [this](const Oneri& oneri) { _adDegisti(oneri.metin); });
     duzen->addWidget(new FormSatiri(QStringLiteral("Dersin adı"), std::nullopt, adAlani_), 3);
 
     kisaAlani_ = new QLineEdit(_d.kisa, satir);
@@ -256,7 +212,7 @@ QWidget* DersPenceresi::ogretmenSatiri() {
 }
 
 QWidget* DersPenceresi::derslikSatiri() {
-    derslikSecimi_ = new QComboBox(icerik());
+    derslikSecimi_ = new AcilirListe(icerik());
     derslikSecimi_->setObjectName(QStringLiteral("derslikSecimi"));
     derslikSecimi_->addItem(QStringLiteral("Kendi sınıfında"));
     int secili = 0;

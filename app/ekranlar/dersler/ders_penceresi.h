@@ -13,7 +13,6 @@ class OkulDurumu;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QStringListModel;
 class YenilenenBolge;
 struct Okul;
 
@@ -62,7 +61,6 @@ private:
     std::optional<QString> dagilimMesaji_;
 
     QLineEdit* adAlani_ = nullptr;
-    QStringListModel* adOnerileri_ = nullptr;
     QStringList tumAdlar_;
     QLineEdit* kisaAlani_ = nullptr;
     QList<Cip*> saatCipleri_;

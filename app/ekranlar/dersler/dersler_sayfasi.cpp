@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/gezgin.h"
@@ -42,13 +43,6 @@ QPushButton* mebDugmesi(DugmeTuru tur, const QString& ad, QObject* sahip, std::f
     d->setObjectName(ad);
     QObject::connect(d, &QPushButton::clicked, sahip, std::move(ac));
     return d;
-}
-
-// The action of a notice that undoes the school's latest change.
-BildirimEylemi geriAlEylemi(OkulDurumu& durum) {
-    return BildirimEylemi{QStringLiteral("Geri al"), [durum = QPointer<OkulDurumu>(&durum)] {
-                              if (durum) durum->geriAl();
-                          }};
 }
 
 // The short name on the lesson colour.
@@ -400,7 +394,7 @@ QWidget* DerslerSayfasi::panelBasligi(const Sinif& sinif, bool dersVar) {
     auto* baslik = new QWidget;
     auto* akis = new AkisDuzeni(baslik, 10, 8);
     if (dar()) {
-        auto* secim = new QComboBox(baslik);
+        auto* secim = new AcilirListe(baslik);
         secim->setObjectName(QStringLiteral("sinifSecimi"));
         for (const Sinif& s : siraliSiniflar(o)) {
             secim->addItem(s.ad, s.id);
@@ -514,7 +508,7 @@ void DerslerSayfasi::_dersSil(const Ders& ders) {
                 return;
             }
     });
-    bildir(this, ad + QStringLiteral(" silindi."), geriAlEylemi(durum()));
+    geriAlmaliBildir(this, ad + QStringLiteral(" silindi."), durum());
 }
 
 std::function<void()> DerslerSayfasi::mebAcici(const QString& sinifId) {
@@ -530,8 +524,8 @@ void DerslerSayfasi::_meb(const Sinif& sinif) {
         if (*sayi == 0)
             bildir(this, QStringLiteral("Eklenecek yeni ders yoktu; seçilen dersler zaten vardı."));
         else
-            bildir(this, QStringLiteral("%1 ders eklendi. Öğretmenleri seçmeyi unutmayın.").arg(*sayi),
-                   geriAlEylemi(durum()));
+            geriAlmaliBildir(
+                this, QStringLiteral("%1 ders eklendi. Öğretmenleri seçmeyi unutmayın.").arg(*sayi), durum());
     });
 }
 

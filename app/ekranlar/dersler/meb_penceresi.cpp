@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
@@ -127,7 +128,7 @@ public:
 private:
     // The drop-down takes the place of the name; made for the first row with choices.
     void secimKur() {
-        secim_ = new QComboBox(this);
+        secim_ = new AcilirListe(this);
         secim_->setObjectName(QStringLiteral("adSecimi"));
         secim_->setProperty("tur", QStringLiteral("sade"));
         secim_->setSizeAdjustPolicy(QComboBox::AdjustToContents);

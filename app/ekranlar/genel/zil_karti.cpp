@@ -8,9 +8,9 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/dakika_alani.h"
@@ -25,22 +25,12 @@ namespace {
 
 using Secenekler = QList<std::pair<int, QString>>;
 
-// A drop-down list that leaves the mouse wheel to the page: turning the wheel over it while scrolling
-// the page must not change the schedule.
-class TekerleksizListe : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void wheelEvent(QWheelEvent* olay) override { olay->ignore(); }
-};
-
 // A caption over a drop-down list of values. The list shows the given value when an option has
 // it, else the first option; every choice made in the list reaches `secildi`, the current one too.
 class Secici : public QWidget {
 public:
     Secici(const QString& etiket, const QString& ad, std::function<void(int)> secildi, QWidget* ebeveyn)
-        : QWidget(ebeveyn), liste_(new TekerleksizListe(this)) {
+        : QWidget(ebeveyn), liste_(new AcilirListe(this)) {
         auto* duzen = new QVBoxLayout(this);
         duzen->setContentsMargins(0, 0, 0, 0);
         duzen->setSpacing(4);

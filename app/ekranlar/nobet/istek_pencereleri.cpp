@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
@@ -29,7 +30,7 @@ QVBoxLayout* formDuzeni(QWidget* icerik) {
 // each item holds its teacher's id.
 QComboBox* ogretmenSecici(const Okul& okul, const std::function<bool(const Ogretmen&)>& listelenir,
                           const std::optional<QString>& secili, QWidget* ebeveyn) {
-    auto* secici = new QComboBox(ebeveyn);
+    auto* secici = new AcilirListe(ebeveyn);
     secici->setObjectName(QStringLiteral("ogretmenSecimi"));
     secici->setPlaceholderText(QStringLiteral("Seçin"));
     secici->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -166,7 +167,7 @@ _MuafPenceresi::_MuafPenceresi(const Okul& okul, QWidget* ebeveyn)
     });
     duzen->addWidget(new FormSatiri(QStringLiteral("Öğretmen"), std::nullopt, ogretmen, icerik()));
 
-    auto* neden = new QComboBox(icerik());
+    auto* neden = new AcilirListe(icerik());
     neden->setObjectName(QStringLiteral("nedenSecimi"));
     neden->addItems(nedenler());
     connect(neden, &QComboBox::activated, this, [this, neden](int sira) { neden_ = neden->itemText(sira); });

@@ -4,16 +4,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/ad_siniri.h"
 #include "bilesenler/anahtar_satiri.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/kapali_izgara.h"
 #include "bilesenler/onay.h"
+#include "bilesenler/oneri_listesi.h"
 #include "bilesenler/salter.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
@@ -171,42 +172,16 @@ QWidget* OgretmenPenceresi::govde() {
 }
 
 QWidget* OgretmenPenceresi::bransAlani() {
-    auto* kutu = new QWidget;
-    auto* duzen = new QVBoxLayout(kutu);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(4);
-    brans_ = new QLineEdit(_o.brans, kutu);
+    brans_ = new QLineEdit(_o.brans);
     brans_->setObjectName(QStringLiteral("ogretmenBransi"));
     adSiniriKoy(brans_);
     brans_->setPlaceholderText(QStringLiteral("Ör. Matematik"));
-    oneriler_ = new QListWidget(kutu);
-    oneriler_->setObjectName(QStringLiteral("bransOnerileri"));
-    const auto sec = [this](const QString& metin) {
-        brans_->setText(metin);
-        _o.brans = metin;
-    };
-    connect(brans_, &QLineEdit::textEdited, this, [this](const QString& metin) {
-        _o.brans = metin;
-        onerileriGoster();
-    });
-    connect(brans_, &QLineEdit::returnPressed, this, [this, sec] {
-        if (QListWidgetItem* oge = oneriler_->currentItem()) sec(oge->text());
-    });
-    connect(oneriler_, &QListWidget::itemClicked, this, [sec](QListWidgetItem* oge) { sec(oge->text()); });
-    duzen->addWidget(brans_);
-    duzen->addWidget(oneriler_);
-    onerileriGoster();
-    return kutu;
-}
-
-void OgretmenPenceresi::onerileriGoster() {
-    oneriler_->clear();
-    oneriler_->addItems(uyanlar(_branslar(), brans_->text()).liste());
-    if (oneriler_->count() > 0) oneriler_->setCurrentRow(0);
-    // As tall as the suggestions, up to five rows; longer lists scroll.
-    const int satir = oneriler_->count() > 0 ? oneriler_->sizeHintForRow(0) : 0;
-    oneriler_->setFixedHeight(std::min<int>(oneriler_->count(), 5) * satir + 2 * oneriler_->frameWidth());
-    oneriler_->setVisible(oneriler_->count() > 0);
+    auto* oneriler = new OneriListesi(
+        brans_, [this](const QString& metin) { return metinOnerileri(uyanlar(_branslar(), metin).liste()); });
+    oneriler->setObjectName(QStringLiteral("bransOnerileri"));
+    connect(brans_, &QLineEdit::textEdited, this, [this](const QString& metin) { _o.brans = metin; });
+    connect(oneriler, &OneriListesi::secildi, this, [this](const Oneri& oneri) { _o.brans = oneri.metin; });
+    return brans_;
 }
 
 QWidget* OgretmenPenceresi::tercihKarti() {
@@ -231,7 +206,7 @@ QWidget* OgretmenPenceresi::tercihKarti() {
     yazilar->addWidget(yaziEtiketi(QStringLiteral("Günde en fazla kaç ders"), YaziTuru::govde, k));
     yazilar->addWidget(yaziEtiketi(QStringLiteral("Aşılmaması tercih edilir."), YaziTuru::soluk, k));
     satir->addLayout(yazilar, 1);
-    auto* secici = new QComboBox(k);
+    auto* secici = new AcilirListe(k);
     secici->setObjectName(QStringLiteral("gunlukEnFazla"));
     secici->addItem(QStringLiteral("Sınır yok"));
     const int saat = durum_.okul().saatSayisi;

@@ -10,7 +10,6 @@ class KapaliIzgara;
 class OkulDurumu;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
 
 // Adds one teacher or changes an existing one: name, branch, free-day wish, daily maximum and the
 // hours the teacher cannot teach. It edits a copy and changes the school only on "Kaydet" or a
@@ -35,12 +34,10 @@ private:
     QWidget* bransAlani();
     QWidget* tercihKarti();
     void adDegisti();
-    void onerileriGoster();
 
     OkulDurumu& durum_;
     Ogretmen _o;
     QLineEdit* _ad = nullptr;
     QLineEdit* brans_ = nullptr;
-    QListWidget* oneriler_ = nullptr;
     KapaliIzgara* izgara_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/bolum_sayfasi.h"
@@ -342,7 +343,7 @@ QWidget* ProgramGorunumleri::gezgin(const Liste& liste) {
     onceki_->setObjectName(QStringLiteral("onceki"));
     connect(onceki_, &QToolButton::clicked, this,
             [this] { gezgindenSec(gezginListesi_->currentIndex() - 1); });
-    gezginListesi_ = new QComboBox(satir);
+    gezginListesi_ = new AcilirListe(satir);
     gezginListesi_->setObjectName(QStringLiteral("gezginListesi"));
     connect(gezginListesi_, &QComboBox::activated, this, [this](int i) {
         if (i >= 0) gezgindenSec(i);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/ad_siniri.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/cip.h"
@@ -116,7 +117,7 @@ QWidget* SinifPenceresi::govde() {
 
 QWidget* SinifPenceresi::alanSecici() {
     const Okul& okul = durum_.okul();
-    auto* secici = new QComboBox;
+    auto* secici = new AcilirListe;
     secici->setObjectName(QStringLiteral("sinifAlani"));
     secici->addItem(QStringLiteral("Alan yok"));
     for (const Alan& alan : okul.alanlar) secici->addItem(alan.ad, alan.kod);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,4 +71,24 @@ protected:
 inline tevrine_motor::Yerlesim yerlesimYap(const char* ders, int blok, int gun, int saat, int uzunluk,
                                            std::optional<std::string> oda = std::nullopt) {
     return {.ders = ders, .blok = blok, .gun = gun, .saat = saat, .uzunluk = uzunluk, .oda = std::move(oda)};
+}
+
+// Turns the mouse wheel over every shown drop-down inside `kok`, a few notches each way, and answers
+// the names of those whose entry changed at any point.
+inline QStringList tekerlekleDegisenListeler(const QWidget* kok) {
+    QStringList degisenler;
+    for (QComboBox* liste : kok->findChildren<QComboBox*>()) {
+        if (!liste->isVisible()) continue;
+        const int once = liste->currentIndex();
+        const QPoint orta = liste->rect().center();
+        bool degisti = false;
+        for (const int adim : {-120, -120, 120, 120, 120}) {
+            QWheelEvent tekerlek(orta, liste->mapToGlobal(orta), QPoint(), QPoint(0, adim), Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(liste, &tekerlek);
+            degisti = degisti || liste->currentIndex() != once;
+        }
+        if (degisti) degisenler << liste->objectName();
+    }
+    return degisenler;
 }

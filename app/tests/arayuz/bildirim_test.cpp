@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/zaman_olcegi.h"
 #include "veri/hata.h"
+#include "veri/okul_durumu.h"
 
 namespace {
 
@@ -47,17 +50,47 @@ TEST_F(BildirimTesti, IkinciBildirimBirincininYerineGecer) {
     EXPECT_EQ(liste[0]->geometry().bottom() + 1 + 16, gezgin.height());
 }
 
-TEST_F(BildirimTesti, BildirimPencereninUstundeKalirMetniDuzYazi) {
+TEST_F(BildirimTesti, BildirimMetniDuzYazi) {
     bildir(sayfa, QStringLiteral("<b>9-A</b> silindi."));
-    gezgin.pencereAc(new QWidget);
     bekle();
     const QList<Bildirim*> liste = gorunenler();
     ASSERT_EQ(liste.size(), 1);
     auto* metin = liste[0]->findChild<QLabel*>(QStringLiteral("bildirimMetni"));
     EXPECT_EQ(metin->textFormat(), Qt::PlainText);
     EXPECT_EQ(metin->text(), QStringLiteral("<b>9-A</b> silindi."));
-    // Drawn above the dialog route that opened after it.
-    EXPECT_EQ(gezgin.childAt(liste[0]->geometry().center()), metin);
+}
+
+// A notice belongs to the route it was shown on: a dialog covers it with its scrim, and its button
+// cannot be clicked until the dialog is gone. A dialog's own notice lies above that dialog.
+TEST_F(BildirimTesti, BildirimSonradanAcilanPencereninAltindaKalir) {
+    enum class Kim { sayfaOnce, sayfaSonra, pencere };
+    for (const Kim kim : {Kim::sayfaOnce, Kim::sayfaSonra, Kim::pencere}) {
+        int geriAlindi = 0;
+        const BildirimEylemi eylem{QStringLiteral("Geri al"), [&geriAlindi] { ++geriAlindi; }};
+        auto* icerik = new QWidget;
+        icerik->setFixedSize(700, 660);  // reaches down over the notice's place
+        if (kim == Kim::sayfaOnce) bildir(sayfa, QStringLiteral("Fizik silindi."), eylem);
+        Rota* rota = gezgin.pencereAc(icerik);
+        rota->setDisaBasincaKapanir(false);
+        if (kim == Kim::sayfaSonra) bildir(sayfa, QStringLiteral("Fizik silindi."), eylem);
+        if (kim == Kim::pencere) bildir(icerik, QStringLiteral("Fizik silindi."), eylem);
+        bekle();
+        ASSERT_EQ(gorunenler().size(), 1);
+        auto* dugme = bul<QPushButton>(QStringLiteral("bildirimEylemi"));
+        const QPoint yer = dugme->mapTo(&gezgin, dugme->rect().center());
+        const bool ustte = kim == Kim::pencere;
+        EXPECT_EQ(gezgin.childAt(yer) == dugme, ustte) << static_cast<int>(kim);
+        QTest::mouseClick(gezgin.windowHandle(), Qt::LeftButton, {}, yer);
+        bekle();
+        EXPECT_EQ(geriAlindi, ustte ? 1 : 0) << static_cast<int>(kim);
+        rota->kapat();
+        bekle();
+        if (ustte) continue;
+        // Once the dialog has gone the notice is in reach again.
+        QTest::mouseClick(gezgin.windowHandle(), Qt::LeftButton, {}, yer);
+        bekle();
+        EXPECT_EQ(geriAlindi, 1) << static_cast<int>(kim);
+    }
 }
 
 TEST_F(BildirimTesti, EylemliBildirimKalirEylemiBirKezCalistirir) {
@@ -112,4 +145,65 @@ TEST_F(BildirimTesti, KorumaliHatayiNeOlduguylaBildirir) {
     bool calisti = false;
     EXPECT_TRUE(korumali(sayfa, QStringLiteral("Kaydedilemedi"), [&calisti] { calisti = true; }));
     EXPECT_TRUE(calisti);
+}
+
+namespace {
+
+class GeriAlmaliBildirimTesti : public DepoluPencereTesti {
+protected:
+    void SetUp() override {
+        DepoluPencereTesti::SetUp();
+        okul.siniflar = {Sinif{.id = QStringLiteral("a"), .ad = QStringLiteral("9-A"), .duzey = 9}};
+        durum = std::make_unique<OkulDurumu>(okul, *depo);
+        sayfa = new QWidget;
+        gezgin.sayfaAc(sayfa);
+        bekle();
+    }
+    void TearDown() override {
+        DepoluPencereTesti::TearDown();
+        durum->dispose();
+    }
+
+    void adiniDegistir(const QString& ad) {
+        durum->degistir([ad](Okul& o) { o.siniflar[0].ad = ad; });
+    }
+
+    Okul okul{.id = QStringLiteral("okul_bildirim")};
+    std::unique_ptr<OkulDurumu> durum;
+    QWidget* sayfa = nullptr;
+};
+
+}  // namespace
+
+// "Geri al" undoes the change the notice names, and only while that change is the latest one.
+TEST_F(GeriAlmaliBildirimTesti, GeriAlYalnizAdiGecenDegisikligiGeriAlir) {
+    const struct {
+        const char* ne;
+        std::function<void(OkulDurumu&)> arada;
+        bool kalir;
+        QString sonAd;
+    } durumlar[] = {
+        {"nothing in between", [](OkulDurumu&) {}, true, QStringLiteral("9-A")},
+        {"a save in between", [](OkulDurumu& d) { d.kaydet(); }, true, QStringLiteral("9-A")},
+        {"another change", [](OkulDurumu& d) { d.degistir([](Okul& o) { o.siniflar[0].duzey = 10; }); },
+         false, QStringLiteral("9-B")},
+        {"an undo from elsewhere", [](OkulDurumu& d) { d.geriAl(); }, false, QStringLiteral("9-A")},
+    };
+    for (const auto& d : durumlar) {
+        adiniDegistir(QStringLiteral("9-A"));
+        adiniDegistir(QStringLiteral("9-B"));
+        geriAlmaliBildir(sayfa, QStringLiteral("9-B yapıldı."), *durum);
+        bekle();
+        d.arada(*durum);
+        bekle();
+        auto* dugme = bul<QPushButton>(QStringLiteral("bildirimEylemi"));
+        ASSERT_EQ(dugme && dugme->isVisible(), d.kalir) << d.ne;
+        if (dugme) {
+            QTest::mouseClick(dugme, Qt::LeftButton);
+            bekle();
+        }
+        EXPECT_EQ(okul.siniflar[0].ad, d.sonAd) << d.ne;
+        bildir(sayfa, QStringLiteral("Bitti."));  // a fresh start for the next case
+        bekle();
+    }
 }

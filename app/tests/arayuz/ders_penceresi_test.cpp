@@ -1,12 +1,11 @@
 #include "ekranlar/dersler/ders_penceresi.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "bilesenler/cip.h"
+#include "bilesenler/oneri_listesi.h"
 #include "dersler_yardimci.h"
 #include "tema.h"
 
@@ -57,6 +56,13 @@ protected:
         return m->isVisibleTo(pencere) ? m->text() : QString();
     }
     QString baslik() const { return pencere->findChild<QLabel*>(q("pencereBasligi"))->text(); }
+    QStringList adOnerileri() const {
+        QStringList adlar;
+        auto* liste = gezgin.findChild<OneriListesi*>(q("adOnerileri"));
+        if (liste && liste->acik())
+            for (const Oneri& o : liste->oneriler()) adlar << o.metin;
+        return adlar;
+    }
 
     DersPenceresi* pencere = nullptr;
 };
@@ -220,22 +226,39 @@ TEST_F(DersPenceresiTesti, AdOnerileriTurkceSuzulur) {
     okul.dersler = {ders("d1", "Işık ve Gölge", {q("b")}, {2})};
     ac();
     yaz("dersAdi", q("ışı"));
-    QCompleter* tamamlayici = alan("dersAdi")->completer();
-    ASSERT_TRUE(tamamlayici);
-    QStringList oneriler;
-    for (int i = 0; i < tamamlayici->model()->rowCount(); ++i)
-        oneriler << tamamlayici->model()->index(i, 0).data().toString();
-    EXPECT_EQ(oneriler, QStringList{q("Işık ve Gölge")});
+    EXPECT_EQ(adOnerileri(), QStringList{q("Işık ve Gölge")});
     yaz("dersAdi", q("ingi"));
-    oneriler.clear();
-    for (int i = 0; i < tamamlayici->model()->rowCount(); ++i)
-        oneriler << tamamlayici->model()->index(i, 0).data().toString();
-    EXPECT_EQ(oneriler, QStringList{q("İngilizce")});
-    QTest::keyClick(tamamlayici->popup(), Qt::Key_Down);
-    QTest::keyClick(tamamlayici->popup(), Qt::Key_Return);
+    EXPECT_EQ(adOnerileri(), QStringList{q("İngilizce")});
+    QTest::keyClick(alan("dersAdi"), Qt::Key_Return);
     bekle();
     EXPECT_EQ(alan("dersAdi")->text(), q("İngilizce"));
     EXPECT_EQ(alan("kisaAd")->text(), q("İNG"));
+}
+
+// What the name field shows is what is saved, whatever the keys did to the suggestions on the way.
+TEST_F(DersPenceresiTesti, AlandaGorunenAdKaydedilir) {
+    const struct {
+        QList<Qt::Key> tuslar;
+        QString ad;
+    } durumlar[] = {
+        {{Qt::Key_Down, Qt::Key_Escape}, q("kim")},
+        {{Qt::Key_Down, Qt::Key_Up}, q("kim")},
+        {{Qt::Key_Return}, q("Kimya")},
+        {{Qt::Key_Down, Qt::Key_Return}, q("Seçmeli Kimya")},
+    };
+    for (const auto& d : durumlar) {
+        ac();
+        yaz("dersAdi", q("kim"));
+        ASSERT_EQ(adOnerileri(), (QStringList{q("Kimya"), q("Seçmeli Kimya")}));
+        for (const Qt::Key tus : d.tuslar) QTest::keyClick(alan("dersAdi"), tus);
+        bekle();
+        EXPECT_EQ(alan("dersAdi")->text(), d.ad);
+        EXPECT_EQ(pencere->ders().ad, d.ad);
+        tikla(pencere->onayDugmesi());
+        ASSERT_FALSE(okul.dersler.isEmpty());
+        EXPECT_EQ(okul.dersler.last().ad, d.ad);
+        okul.dersler.clear();
+    }
 }
 
 TEST_F(DersPenceresiTesti, OnerilenOgretmenlerVeSecici) {
@@ -260,19 +283,17 @@ TEST_F(DersPenceresiTesti, OnerilenOgretmenlerVeSecici) {
     arama->setFocus();
     klavyedenYaz(arama, q("a"));
     bekle();
-    QAbstractItemView* secenekler = nullptr;  // a popup window of its own
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == q("ogretmenSecenekleri")) secenekler = qobject_cast<QAbstractItemView*>(w);
+    auto* secenekler = gezgin.findChild<OneriListesi*>(q("ogretmenSecenekleri"));
     ASSERT_TRUE(secenekler);
-    ASSERT_TRUE(secenekler->isVisible());
-    QStringList adlar;
-    for (int i = 0; i < secenekler->model()->rowCount(); ++i)
-        adlar << secenekler->model()->index(i, 0).data().toString();
-    EXPECT_EQ(adlar,
-              (QStringList{q("Ali Fizikçi\nFizik · 4 saat"), q("Cem Matematikçi\nMatematik · 0 saat")}));
-    QTest::keyClick(secenekler, Qt::Key_Down);
-    QTest::keyClick(secenekler, Qt::Key_Down);
-    QTest::keyClick(secenekler, Qt::Key_Return);
+    ASSERT_TRUE(secenekler->acik());
+    EXPECT_EQ(secenekler->oneriler(),
+              (QList<Oneri>{{q("Ali Fizikçi"), q("Fizik · 4 saat"), q("f1")},
+                            {q("Cem Matematikçi"), q("Matematik · 0 saat"), q("m1")}}));
+    QTest::keyClick(arama, Qt::Key_Down);
+    QTest::keyClick(arama, Qt::Key_Down);
+    EXPECT_EQ(arama->text(), q("a")) << "the highlight does not write into the field";
+    QTest::keyClick(arama, Qt::Key_Return);
+    EXPECT_EQ(arama->text(), q("Cem Matematikçi")) << "until the next frame";
     ASSERT_TRUE(QTest::qWaitFor([&] { return arama->text().isEmpty(); }, 2000));
     EXPECT_EQ(pencere->ders().ogretmenler, (QStringList{q("f2"), q("m1")}));
 

@@ -181,15 +181,22 @@ TEST_F(DerslerSayfasiTesti, DersleriBitenSinifBaslikDugmeleriniVeTanitimHedefini
     EXPECT_FALSE(tanitimHedefiBul(q("mebEkle")));
 }
 
-TEST_F(DerslerSayfasiTesti, SilmeBildirimindekiGeriAlSonDegisikligiGeriAlir) {
+TEST_F(DerslerSayfasiTesti, SilmeBildirimindekiGeriAlYalnizSilmeyiGeriAlir) {
     okul.dersler = {ders("d1", "Fizik", {q("a")}, {2}), ders("d2", "Kimya", {q("a")}, {2})};
     ac();
     tikla(satir(q("ders-d1"))->findChild<QToolButton*>(QStringLiteral("dersiSil")));
     ASSERT_EQ(bildirim(), q("Fizik silindi."));
+    tikla(bul<QPushButton>(q("bildirimEylemi")));
+    EXPECT_EQ(dersAdlari("a"), (QStringList{q("Fizik"), q("Kimya")}));
+
+    // After a later change the notice has gone with its button: nothing can undo that change from it.
+    tikla(satir(q("ders-d1"))->findChild<QToolButton*>(QStringLiteral("dersiSil")));
+    ASSERT_EQ(bildirim(), q("Fizik silindi."));
     durum->degistir([](Okul& o) { o.dersler[0].ad = q("Kimya 2"); });
     bekle();
-    tikla(bul<QPushButton>(q("bildirimEylemi")));
-    EXPECT_EQ(dersAdlari("a"), QStringList{q("Kimya")});
+    EXPECT_EQ(bildirim(), QString());
+    EXPECT_FALSE(bul<QPushButton>(q("bildirimEylemi")));
+    EXPECT_EQ(dersAdlari("a"), QStringList{q("Kimya 2")});
 }
 
 TEST_F(DerslerSayfasiTesti, DarPencerdeSinifListesiYerineAcilirListe) {

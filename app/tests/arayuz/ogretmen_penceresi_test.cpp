@@ -6,8 +6,9 @@
 #include <QListWidget>
 
 #include "bilesenler/anahtar_satiri.h"
-#include "bilesenler/salter.h"
 #include "bilesenler/kapali_izgara.h"
+#include "bilesenler/oneri_listesi.h"
+#include "bilesenler/salter.h"
 #include "genel_sayfasi_yardimci.h"
 #include "sinif_yardimci.h"
 #include "veri/anahtarlar.h"
@@ -40,10 +41,14 @@ public:
 
     QLineEdit* alan(const char* ad) const { return pencere->findChild<QLineEdit*>(QString::fromUtf8(ad)); }
     QComboBox* enFazla() const { return pencere->findChild<QComboBox*>(QStringLiteral("gunlukEnFazla")); }
+    OneriListesi* bransListesi() const {
+        return gezgin.findChild<OneriListesi*>(QStringLiteral("bransOnerileri"));
+    }
+    // The branch suggestions on screen; none while the list is closed.
     QStringList oneriler() const {
         QStringList s;
-        auto* liste = pencere->findChild<QListWidget*>(QStringLiteral("bransOnerileri"));
-        for (int i = 0; i < liste->count(); ++i) s << liste->item(i)->text();
+        if (bransListesi()->acik())
+            for (const Oneri& o : bransListesi()->oneriler()) s << o.metin;
         return s;
     }
     QStringList secenekler() const {
@@ -89,6 +94,8 @@ TEST_F(OgretmenPenceresiTesti, BransOnerileriTurkceSuzulurVeTekrarlanmaz) {
     okul.ogretmenler << ogretmen("o1", "Ali", " Bilişim Teknolojileri ") << ogretmen("o2", "Veli", "Zooloji")
                      << ogretmen("o3", "Can");
     ac(QStringLiteral("o3"));
+    alan("ogretmenBransi")->setFocus();
+    QTest::mouseClick(alan("ogretmenBransi"), Qt::LeftButton);
     EXPECT_EQ(oneriler().size(), 20) << "the 19 defaults and the school's own branch, each once";
     EXPECT_EQ(oneriler().count(QStringLiteral("Bilişim Teknolojileri")), 1);
     EXPECT_EQ(oneriler().last(), QStringLiteral("Zooloji"));
@@ -104,10 +111,40 @@ TEST_F(OgretmenPenceresiTesti, BransOnerileriTurkceSuzulurVeTekrarlanmaz) {
 
     alan("ogretmenBransi")->clear();
     tuslaYaz(alan("ogretmenBransi"), QStringLiteral("Kim"));
-    auto* liste = pencere->findChild<QListWidget*>(QStringLiteral("bransOnerileri"));
+    auto* liste = bransListesi()->findChild<QListWidget*>();
     ASSERT_EQ(liste->count(), 1);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
     EXPECT_EQ(pencere->duzenlenen().brans, QStringLiteral("Kimya"));
+}
+
+// The branch list comes only when asked for, takes nothing the user did not choose, and goes under
+// the delete confirmation.
+TEST_F(OgretmenPenceresiTesti, BransListesiYalnizIsteninceAcilir) {
+    okul.ogretmenler << ogretmen("o1", "Ali Kaya");
+    ac(QStringLiteral("o1"));
+    EXPECT_FALSE(bransListesi()->acik()) << "not at the start";
+    alan("ogretmenAdi")->setFocus();
+    tuslaYaz(alan("ogretmenAdi"), QStringLiteral("n"));
+    EXPECT_FALSE(bransListesi()->acik()) << "not while the name is typed";
+    QTest::keyClick(alan("ogretmenAdi"), Qt::Key_Tab);
+    ASSERT_TRUE(alan("ogretmenBransi")->hasFocus());
+    EXPECT_FALSE(bransListesi()->acik()) << "not when the focus arrives";
+    QTest::keyClick(alan("ogretmenBransi"), Qt::Key_Return);
+    EXPECT_EQ(alan("ogretmenBransi")->text(), QString()) << "Enter in the empty field takes nothing";
+    EXPECT_EQ(pencere->duzenlenen().brans, QString());
+
+    QTest::mouseClick(alan("ogretmenBransi"), Qt::LeftButton);
+    ASSERT_TRUE(bransListesi()->acik());
+    QTest::keyClick(alan("ogretmenBransi"), Qt::Key_Return);
+    EXPECT_EQ(pencere->duzenlenen().brans, QString()) << "nothing highlighted, nothing taken";
+
+    QTest::mouseClick(alan("ogretmenBransi"), Qt::LeftButton);
+    ASSERT_TRUE(bransListesi()->acik());
+    tikla(QStringLiteral("ogretmeniSil"));
+    EXPECT_FALSE(bransListesi()->acik());
+    ASSERT_EQ(gezgin.rotalar().size(), 3) << "the confirmation is open";
+    gezgin.ustRota()->kapat();
+    bekle();
 }
 
 TEST_F(OgretmenPenceresiTesti, GunlukSinirSecenekleriGunUzunlugunaGore) {
