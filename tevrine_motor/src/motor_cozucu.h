@@ -124,6 +124,12 @@ struct _Satirlar {
     int gunSayisi;
 };
 
+struct _GeriPuan {
+    int satir = 0;
+    int puan = 0;
+    int calisilan = 0;
+};
+
 enum class AdimSonucu { hamleYok, ayniGunArtti, kabul, red };
 
 class Cozucu {
@@ -168,7 +174,11 @@ public:
     int sinifPuani(int c) const;
     void tercihleriHesapla();
     void tercihYenile(std::span<const int> ogretmenKumesi, std::span<const int> sinifKumesi);
+    // The same, on the days of the move in hand alone; a day move's classes keep their scores, as
+    // their two days swap whole.
+    void hamleTercihiniYenile(std::span<const int> ogretmenKumesi, std::span<const int> sinifKumesi);
     void tercihGeriAl();
+    void hamleGunleriniKur();
     double maliyet() const { return double(_sabit::kesin) * kesin + carpan * double(tercihToplami); }
 
     // --- annealing (motor_tavlama.cpp) ---
@@ -177,6 +187,7 @@ public:
     double enKucukFark(int kesinFarki) const;
     bool kesinFarkiniBul(int& kesinFarki);
     bool pencereSinifFarki(int& fark) const;
+    bool tercihFarkiniBul(std::int64_t& fark) const;
     void tavlamaTuru(int butceMs);
     void enIyiyiKaydet();
     void enIyiyeDon();
@@ -265,8 +276,21 @@ public:
     std::int64_t tercihToplami = 0;
     double carpan = _sabit::ilkEvreTercihCarpani;
     int evre = 1;
-    std::vector<std::pair<int, int>> geriOgretmenler;
-    std::vector<std::pair<int, int>> geriSiniflar;
+    // Per teacher and day, the day's score times two, plus one on a working day; per teacher, its
+    // working days; per class and day, the day's score. A move touches at most two days, so only
+    // those are scored again.
+    std::vector<int> ogretmenGunPuanlari;
+    std::vector<int> ogretmenCalisilan;
+    std::vector<int> sinifGunPuanlari;
+    // Rollback: per rescored teacher its number, score and working days; per class its number and
+    // score; then, row by row in that order, the old values of the rescored days.
+    std::vector<_GeriPuan> geriOgretmenler;
+    std::vector<_GeriPuan> geriSiniflar;
+    std::vector<int> geriGunPuanlari;
+    std::vector<int> yenilenGunler;  // the days last rescored: room for every day
+    int yenilenGunSayisi = 0;
+    int geriOgretmenSayisi = 0;
+    int geriSinifSayisi = 0;
     // The teachers and classes of the move in hand, each once, in move order: the first
     // hamleOgretmenSayisi and hamleSinifSayisi entries, room for all.
     std::vector<int> hamleOgretmenleri;
@@ -317,6 +341,14 @@ private:
     void kumeKur(int b);
     void kumeBosalt(int b);
     bool disariTasiyorMu(int b) const;
+    int bosGunPuani(int t, int calisilan) const;
+    int ogretmenTasimaFarki(int t, const _Blok& k, int eski, int yeni) const;
+    int sinifTasimaFarki(int c, const _Blok& k, int eski, int yeni) const;
+    bool tekSinifPenceresiFarki(std::int64_t& fark) const;
+    void ogretmeniYenile(int t, int& geriGun);
+    void sinifiYenile(int c, bool gunlerDegisti, int& geriGun);
+    void tercihleriYenile(std::span<const int> ogretmenKumesi, std::span<const int> sinifKumesi,
+                          bool gunlerDegisti);
     void istatistigiBaslat();
     void temizlikZamaniniNotEt();
 

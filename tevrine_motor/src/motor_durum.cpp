@@ -93,8 +93,13 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     sinifAdaylari.assign(enUzunListe, 0);
     ogretmenPuanlari.assign(ogretmenSayisi, 0);
     sinifPuanlari.assign(sinifSayisi, 0);
-    geriOgretmenler.reserve(ogretmenSayisi);
-    geriSiniflar.reserve(sinifSayisi);
+    ogretmenGunPuanlari.assign(static_cast<std::size_t>(ogretmenSayisi) * gunSayisi, 0);
+    ogretmenCalisilan.assign(ogretmenSayisi, 0);
+    sinifGunPuanlari.assign(static_cast<std::size_t>(sinifSayisi) * gunSayisi, 0);
+    geriOgretmenler.resize(ogretmenSayisi);
+    geriSiniflar.resize(sinifSayisi);
+    geriGunPuanlari.resize(static_cast<std::size_t>(ogretmenSayisi + sinifSayisi) * std::max(gunSayisi, 2));
+    yenilenGunler.assign(std::max(gunSayisi, 2), 0);
     hamleOgretmenleri.assign(ogretmenSayisi, 0);
     hamleSiniflari.assign(sinifSayisi, 0);
     ogretmenDamgalari.boyutla(ogretmenSayisi);

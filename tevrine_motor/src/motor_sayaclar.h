@@ -262,7 +262,7 @@ inline void Cozucu::cikar(int b) {
 // the few violations: where no row exceeds at any of the block's hours, its rows need no look.
 // Otherwise without early exits for blocks of up to four hours, as branches on the counters would
 // be guesses.
-inline bool Cozucu::cakisiyorMu(int b) const {
+[[gnu::always_inline]] inline bool Cozucu::cakisiyorMu(int b) const {
     const _Blok& k = bloklar[b];
     const int hucre = baslangic[b];
     const int L = k.uzunluk;

@@ -59,8 +59,9 @@ void Cozucu::katilimcilariTopla() {
 }
 
 // One iteration without the clock: pick a block, build and try a move, keep or undo it. The move's
-// change of the hard count is found before it is performed, so a move rejected on that alone is
-// never performed; the draws and the outcome are those of performing it.
+// change of the hard count, and for most moves that of the preferences, is found before it is
+// performed, so a move rejected on those is never performed; the draws and the outcome are those
+// of performing it.
 AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
     const int B = blokSayisi();
     int b = rastgele.tamsayi(B);
@@ -82,14 +83,27 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
     // When even the smallest possible change is positive the acceptance draw is due anyway, and
     // when it rejects that smallest change the move is not even performed.
     std::optional<double> u;
+    hamleGunleriniKur();
     const double altSinir = enKucukFark(kesinFarki);
     if (altSinir > _sabit::farkPayi) {
         u = rastgele.sonraki();
         if (reddedilir(*u, (altSinir - _sabit::farkPayi) / sicaklik)) return AdimSonucu::red;
     }
+    // Where the preference change is told from the counters, a rejected move is never performed.
+    std::int64_t tercihFarki = 0;
+    if (tercihFarkiniBul(tercihFarki)) {
+        const double sonrakiMaliyet =
+            double(_sabit::kesin) * (kesin + kesinFarki) + carpan * double(tercihToplami + tercihFarki);
+        const double fark = sonrakiMaliyet - oncekiMaliyet;
+        if (fark > 0 && reddedilir(u ? *u : rastgele.sonraki(), fark / sicaklik)) return AdimSonucu::red;
+        ayniGunArtmadanUygula();
+        hamleTercihiniYenile({hamleOgretmenleri.data(), static_cast<std::size_t>(hamleOgretmenSayisi)},
+                             {hamleSiniflari.data(), static_cast<std::size_t>(hamleSinifSayisi)});
+        return AdimSonucu::kabul;
+    }
     ayniGunArtmadanUygula();
-    tercihYenile({hamleOgretmenleri.data(), static_cast<std::size_t>(hamleOgretmenSayisi)},
-                 {hamleSiniflari.data(), static_cast<std::size_t>(hamleSinifSayisi)});
+    hamleTercihiniYenile({hamleOgretmenleri.data(), static_cast<std::size_t>(hamleOgretmenSayisi)},
+                         {hamleSiniflari.data(), static_cast<std::size_t>(hamleSinifSayisi)});
     const double fark = maliyet() - oncekiMaliyet;
     if (fark > 0 && reddedilir(u ? *u : rastgele.sonraki(), fark / sicaklik)) {
         hamleUygula(hamleEskileri);
@@ -99,13 +113,27 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
     return AdimSonucu::kabul;
 }
 
-// A lower bound of the cost change of the applied move: scores are never negative, so the
-// preference total falls at most by the present scores of the touched teachers and classes.
+// A lower bound of the cost change of the applied move: scores are never negative, and only the
+// days of the move (hamleGunleriniKur) change, so a touched teacher's score falls at most by its
+// score on those days and its free-day penalty, a class's by its score on those days, and a day
+// move's classes keep theirs.
 double Cozucu::enKucukFark(int kesinFarki) const {
     if (kesinFarki <= 0) return 0;
+    const int g1 = yenilenGunler[0];
+    const int g2 = yenilenGunSayisi == 2 ? yenilenGunler[1] : -1;
     std::int64_t dusus = 0;
-    for (int i = 0; i < hamleOgretmenSayisi; ++i) dusus += ogretmenPuanlari[hamleOgretmenleri[i]];
-    for (int i = 0; i < hamleSinifSayisi; ++i) dusus += sinifPuanlari[hamleSiniflari[i]];
+    for (int i = 0; i < hamleOgretmenSayisi; ++i) {
+        const int t = hamleOgretmenleri[i];
+        const int* gunPuani = &ogretmenGunPuanlari[t * gunSayisi];
+        dusus +=
+            (gunPuani[g1] >> 1) + (g2 >= 0 ? gunPuani[g2] >> 1 : 0) + bosGunPuani(t, ogretmenCalisilan[t]);
+    }
+    if (hamleGunDegisimi.kaynak < 0) {
+        for (int i = 0; i < hamleSinifSayisi; ++i) {
+            const int* gunPuani = &sinifGunPuanlari[hamleSiniflari[i] * gunSayisi];
+            dusus += gunPuani[g1] + (g2 >= 0 ? gunPuani[g2] : 0);
+        }
+    }
     return double(_sabit::kesin) * kesinFarki - carpan * double(dusus);
 }
 

@@ -89,4 +89,33 @@ TEST(TercihYenile, FarklarlaToplamTutarVeGeriAlinir) {
     }
 }
 
+// The annealing rescores a move's rows on its two days only and tells many moves' change before
+// performing them; the per-day scores it keeps must always be those a recount gives.
+TEST(TercihYenile, TavlamaAdimlarindaGunPuanlariSayimlaTutar) {
+    for (const char* kimlik : {"anadolu-buyuk", "mtal-9saat", "cok-programli"}) {
+        SCOPED_TRACE(kimlik);
+        OkulVerisi v;
+        for (const OkulProfili& p : ornekProfiller())
+            if (p.kimlik == kimlik) v = okulUret(p);
+        Cozucu z(v, 6, {});
+        z.ilkYerlesim();
+        z.tercihleriHesapla();
+        int kabul = 0;
+        for (int m = 0; m < 40000; ++m) {
+            if (m == 20000) z.ikinciEvreyeGec();
+            kabul += z.tavlamaAdimi(m < 20000 ? 8.0 : 3.0) == AdimSonucu::kabul;
+            if (m % 2000 != 1999) continue;
+            Cozucu taze = z;
+            taze.tercihleriHesapla();
+            ASSERT_EQ(z.tercihToplami, taze.tercihToplami) << m;
+            ASSERT_EQ(z.ogretmenPuanlari, taze.ogretmenPuanlari) << m;
+            ASSERT_EQ(z.sinifPuanlari, taze.sinifPuanlari) << m;
+            ASSERT_EQ(z.ogretmenGunPuanlari, taze.ogretmenGunPuanlari) << m;
+            ASSERT_EQ(z.ogretmenCalisilan, taze.ogretmenCalisilan) << m;
+            ASSERT_EQ(z.sinifGunPuanlari, taze.sinifGunPuanlari) << m;
+        }
+        EXPECT_GT(kabul, 1000);
+    }
+}
+
 }  // namespace

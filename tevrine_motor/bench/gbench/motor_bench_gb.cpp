@@ -10,6 +10,14 @@
 //   anadolu_buyuk/5    179 -> 113 (1.58x)    mtal_buyuk/5    343 -> 183 (1.87x)
 // Whole 5 s runs of motor_bench, seed 1, iterations per second: anadolu-buyuk 4.77 M -> 7.65 M
 // (1.61x), mtal-buyuk 4.64 M -> 7.86 M (1.69x).
+//
+// Scores kept per day, with most moves' preference change told before they are performed
+// (0ff9410 -> after), as instructions per iteration under callgrind, of whole runs under a
+// counting clock (budget 800 ms, 25 ms a read, seed 1; both builds give the same placements):
+//   anadolu-buyuk 1349 -> 1321 (1.02x)   mtal-buyuk 1635 -> 1584 (1.03x)
+//   Econ-Tim-ver8 2590 -> 1930 (1.34x)   KPS (7 x 9) 4709 -> 2724 (1.73x)   PBS (7 x 9) 4668 -> 4343 (1.07x)
+// The schools with many classes per lesson and with long weeks had spent most of an iteration
+// performing, rescoring over every day and undoing moves that were then rejected.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
