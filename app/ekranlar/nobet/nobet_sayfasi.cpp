@@ -16,6 +16,7 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
@@ -205,6 +206,7 @@ QWidget* NobetSayfasi::_kuralKarti() {
         });
         akis->addWidget(cip);
     }
+    tekSekmeDuragi(satir);
     duzen->addWidget(satir);
 
     QLabel* aciklama = yaziEtiketi(

@@ -176,6 +176,7 @@ QWidget* OgretmenPenceresi::bransAlani() {
     brans_ = new QLineEdit(_o.brans, kutu);
     brans_->setObjectName(QStringLiteral("ogretmenBransi"));
     brans_->setPlaceholderText(QStringLiteral("Ör. Matematik"));
+    brans_->setProperty("kendiEnteri", true);
     oneriler_ = new QListWidget(kutu);
     oneriler_->setObjectName(QStringLiteral("bransOnerileri"));
     const auto sec = [this](const QString& metin) {

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "bilesenler/akis_duzeni.h"
+#include "bilesenler/basilir_kart.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
@@ -118,12 +118,12 @@ private:
     QColor zemin_;
 };
 
-class OgretmenSatiri : public QWidget {
+class OgretmenSatiri : public BasilirKart {
 public:
     OgretmenSatiri(const OgretmenSatiriBilgisi& bilgi, std::function<void()> onTap, QWidget* ebeveyn)
-        : QWidget(ebeveyn), onTap_(std::move(onTap)) {
+        : BasilirKart(std::move(onTap), ebeveyn) {
         setObjectName(QStringLiteral("ogretmenSatiri-") + bilgi.id);
-        setCursor(Qt::PointingHandCursor);
+        setProperty("odakYaricapi", 8);
         auto* duzen = new QHBoxLayout(this);
         duzen->setContentsMargins(16, 10, 12, 10);
         duzen->setSpacing(0);
@@ -159,14 +159,6 @@ public:
                              Simge::ileri, [] { return palet().silikYazi; }, 20, this),
                          0, Qt::AlignVCenter);
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
 };
 
 // A branch's heading and card with a row for each of its teachers. The search only hides and shows

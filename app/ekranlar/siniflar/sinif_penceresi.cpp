@@ -10,6 +10,7 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/kapali_izgara.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
@@ -82,7 +83,6 @@ QWidget* SinifPenceresi::govde() {
     _ad->setObjectName(QStringLiteral("sinifAdi"));
     _ad->setPlaceholderText(QStringLiteral("Ör. 9-A"));
     connect(_ad, &QLineEdit::textChanged, this, &SinifPenceresi::adDegisti);
-    connect(_ad, &QLineEdit::returnPressed, this, &SinifPenceresi::_kaydet);
     ust->addWidget(new FormSatiri(QStringLiteral("Sınıfın adı"), std::nullopt, _ad), 1, Qt::AlignTop);
     auto* duzey = new BolumluDugme(duzeyler, govde);
     duzey->setObjectName(QStringLiteral("sinifDuzeyi"));
@@ -140,6 +140,7 @@ QWidget* SinifPenceresi::isletmeCipleri() {
         connect(cip, &Cip::toggled, this, [this, gun](bool secili) { isletmeGunuDegisti(gun, secili); });
         akis->addWidget(cip);
     }
+    tekSekmeDuragi(kutu);
     return kutu;
 }
 
