@@ -13,6 +13,7 @@
 #include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/ilk_kare.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/odak_halkasi.h"
 #include "bilesenler/tanitim_katmani.h"
 #include "cikti/yazi_tipleri.h"
@@ -56,6 +57,7 @@ TevrineUygulamasi::TevrineUygulamasi(std::unique_ptr<DosyaDeposu> depo, QWidget*
     duzen->addWidget(gezgin_);
     new GeriAlKisayollari(this);
     odakHalkasiniKur();
+    enterTusunuKur();
     // The tour's layer lies above every page, dialog and notice of the navigator.
     new TanitimKatmani(gezgin_);
     gezgin_->sayfaAc(new AnaEkran(*depo_));

@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "bilesenler/klavye.h"
 #include "tema.h"
 
 namespace {
@@ -37,8 +38,6 @@ Cip::Cip(Tur tur, const QString& yazi, QWidget* ebeveyn) : QAbstractButton(ebeve
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    // A filter chip's check mark takes room: its layout must hear of the new width.
-    if (tur == Tur::suzgec) connect(this, &QAbstractButton::toggled, this, [this] { updateGeometry(); });
 }
 
 void Cip::setSimge(std::optional<Simge> simgesi) {
@@ -62,10 +61,19 @@ void Cip::setSilinebilir(const QString& ipucu) {
 
 bool Cip::onayliMi() const { return tur_ == Tur::suzgec && isChecked(); }
 
+// A filter chip keeps the room of its check mark while it has none, so that ticking it moves
+// nothing beside it.
 int Cip::solIcerikGenisligi() const {
     if (!rozet_.isEmpty()) return yakinKenar + 20 + aralik;
-    if (onayliMi() || simge_) return yakinKenar + simgeBoyu + aralik;
+    if (tur_ == Tur::suzgec || simge_) return yakinKenar + simgeBoyu + aralik;
     return kenar;
+}
+
+// Without its mark, a filter chip's text stands in the middle of the room kept for both.
+int Cip::yaziBasi() const {
+    if (tur_ == Tur::suzgec && !onayliMi() && !simge_ && rozet_.isEmpty())
+        return (solIcerikGenisligi() + kenar) / 2;
+    return solIcerikGenisligi();
 }
 
 QRect Cip::silmeAlani() const {
@@ -162,8 +170,7 @@ void Cip::paintEvent(QPaintEvent*) {
         simgeCiz(r, simgeYeri, *simge_, secili ? yaziRengi : s.birincil);
     }
     const int sag = silinebilir_ ? aralik + simgeBoyu + yakinKenar : kenar;
-    const QRect yaziYeri(solIcerikGenisligi(), 0, std::max(0, width() - solIcerikGenisligi() - sag),
-                         height());
+    const QRect yaziYeri(yaziBasi(), 0, std::max(0, width() - solIcerikGenisligi() - sag), height());
     r.setFont(cipYazisi(font()));
     r.setPen(yaziRengi);
     const QString gorunen = QFontMetrics(r.font()).elidedText(text(), Qt::ElideRight, yaziYeri.width());
@@ -196,6 +203,7 @@ BolumluDugme::BolumluDugme(const QStringList& yazilar, QWidget* ebeveyn)
         duzen->addWidget(d);
         dugmeler_.append(d);
     }
+    tekSekmeDuragi(this);
     connect(grup_, &QButtonGroup::idClicked, this, [this](int sira) {
         const bool degisti = sira != secili_;
         setSecili(sira);

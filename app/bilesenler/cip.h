@@ -45,6 +45,7 @@ protected:
 private:
     bool onayliMi() const;
     int solIcerikGenisligi() const;
+    int yaziBasi() const;
 
     Tur tur_;
     std::optional<Simge> simge_;

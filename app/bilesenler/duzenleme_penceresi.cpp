@@ -25,6 +25,7 @@ DuzenlemePenceresi::DuzenlemePenceresi(const QString& baslik, QWidget* icerik, s
         if (const auto onayla = onayla_) korumali(this, QStringLiteral("İşlem tamamlanamadı"), onayla);
     });
     altSatir()->addWidget(onayDugmesi_);
+    setAnaDugme(onayDugmesi_);
     setOnayla(std::move(onayla));
 }
 

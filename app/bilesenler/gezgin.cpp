@@ -54,6 +54,8 @@ void Rota::paintEvent(QPaintEvent*) {
         r.fillRect(rect(), palet().zemin);
         return;
     }
+    // What the user has seen stays put: from here on the dialog grows and shrinks downward.
+    if (!ust_) ust_ = icerik_->y();
     r.fillRect(rect(), QColor(0, 0, 0, palet().koyu ? 140 : 82));
     r.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu = icerik_->geometry();
@@ -79,7 +81,11 @@ void Rota::keyPressEvent(QKeyEvent* olay) {
     QWidget::keyPressEvent(olay);
 }
 
-void Rota::resizeEvent(QResizeEvent*) { yerlestir(); }
+// A new window size places the dialog afresh.
+void Rota::resizeEvent(QResizeEvent*) {
+    ust_.reset();
+    yerlestir();
+}
 
 void Rota::odakla() {
     QWidget* odak = ilkOdak_ && icerik_->isAncestorOf(ilkOdak_) ? ilkOdak_.data() : icerik_->focusWidget();
@@ -110,11 +116,13 @@ QRect Rota::pencereAlani() const {
     int yukseklik = icerik_->hasHeightForWidth() ? icerik_->heightForWidth(genislik) : -1;
     if (yukseklik < 0) yukseklik = icerik_->sizeHint().height();
     yukseklik = std::min(yukseklik, std::max(0, height() - 2 * dikeyPay));
-    return QRect((width() - genislik) / 2, (height() - yukseklik) / 2, genislik, yukseklik);
+    const int ust = ust_ ? std::min(*ust_, height() - dikeyPay - yukseklik) : (height() - yukseklik) / 2;
+    return QRect((width() - genislik) / 2, ust, genislik, yukseklik);
 }
 
 void Rota::yerlestir() {
     const QRect alan = tur_ == Tur::sayfa ? rect() : pencereAlani();
+    if (ust_) ust_ = alan.y();
     if (icerik_->geometry() == alan) return;
     icerik_->setGeometry(alan);
     update();

@@ -10,8 +10,9 @@
 class Gezgin;
 
 // One entry of the navigator's stack: a page, which fills the navigator and hides what lies under
-// it, or a dialog, centred over a dimming scrim that leaves the route below in sight. Escape or (unless
-// turned off) a press on the scrim closes a dialog with no value.
+// it, or a dialog over a dimming scrim that leaves the route below in sight. A dialog opens centred
+// and, once drawn, keeps its top edge when its height changes, moving up only as far as the window
+// needs. Escape or (unless turned off) a press on the scrim closes a dialog with no value.
 class Rota : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ private:
 
     Tur tur_;
     QWidget* icerik_;
+    std::optional<int> ust_;  // the dialog's top edge, kept from its first frame on
     bool acik_ = true;
     bool disaBasincaKapanir_ = true;
     QPointer<QWidget> oncekiOdak_;

@@ -65,6 +65,8 @@ void onayPenceresiGoster(QWidget* yer, const OnayIstegi& istek, OnayCevabi cevap
     evet->setObjectName(QStringLiteral("onayEvet"));
     kutu->altSatir()->addWidget(vazgec);
     kutu->altSatir()->addWidget(evet);
+    // Enter alone does not confirm a deletion; a focused button it still presses.
+    if (!istek.secenekler.tehlikeli) kutu->setAnaDugme(evet);
     QObject::connect(vazgec, &QPushButton::clicked, kutu, [kutu] { rotayiKapat(kutu, false); });
     QObject::connect(evet, &QPushButton::clicked, kutu, [kutu] { rotayiKapat(kutu, true); });
     pencereAc<bool>(yer, kutu, [cevap = std::move(cevap)](std::optional<bool> sonuc) {

@@ -1,11 +1,15 @@
 #include "bilesenler/pencere_kutusu.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/stil.h"
@@ -59,7 +63,8 @@ PencereKutusu::PencereKutusu(const QString& baslik, QWidget* icerik, int genisli
     icerik_->installEventFilter(this);
     govde_ = kaydirmaAlani(sarici, this);
     govde_->setObjectName(QStringLiteral("pencereGovdesi"));
-    govde_->setMinimumHeight(1);  // below its own hint: header and footer keep their height first
+    govde_->setMinimumHeight(1);          // below its own hint: header and footer keep their height first
+    govde_->setFocusPolicy(Qt::NoFocus);  // no Tab stop of its own: it scrolls to the control in focus
     duzen->addWidget(govde_, 1);
 
     if (bicim.ayirici) {
@@ -78,6 +83,76 @@ PencereKutusu::PencereKutusu(const QString& baslik, QWidget* icerik, int genisli
 bool PencereKutusu::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == icerik_ && olay->type() == QEvent::LayoutRequest) updateGeometry();
     return QFrame::eventFilter(nesne, olay);
+}
+
+// The controls that Tab reaches, in reading order: rows from the top, each from the left. A control
+// that starts above the middle of a row's first control stands in that row.
+QList<QWidget*> PencereKutusu::sekmeDuraklari() const {
+    struct Durak {
+        QWidget* w;
+        QRect yer;
+    };
+    QList<Durak> duraklar;
+    for (QWidget* w : findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+            w->isVisibleTo(this))
+            duraklar.append({w, QRect(w->mapTo(this, QPoint(0, 0)), w->size())});
+    // A box that holds stops (a scrolling part) is passed through, not stopped at.
+    QList<Durak> icler;
+    for (const Durak& d : std::as_const(duraklar))
+        if (std::none_of(duraklar.begin(), duraklar.end(),
+                         [&](const Durak& ic) { return ic.w != d.w && d.w->isAncestorOf(ic.w); }))
+            icler.append(d);
+    duraklar = std::move(icler);
+    std::stable_sort(duraklar.begin(), duraklar.end(),
+                     [](const Durak& a, const Durak& b) { return a.yer.top() < b.yer.top(); });
+    QList<QWidget*> sonuc;
+    for (qsizetype bas = 0; bas < duraklar.size();) {
+        qsizetype son = bas + 1;
+        while (son < duraklar.size() && duraklar[son].yer.top() < duraklar[bas].yer.center().y()) ++son;
+        std::stable_sort(duraklar.begin() + bas, duraklar.begin() + son,
+                         [](const Durak& a, const Durak& b) { return a.yer.left() < b.yer.left(); });
+        for (qsizetype i = bas; i < son; ++i) sonuc.append(duraklar[i].w);
+        bas = son;
+    }
+    return sonuc;
+}
+
+bool PencereKutusu::focusNextPrevChild(bool ileri) {
+    const QList<QWidget*> duraklar = sekmeDuraklari();
+    if (duraklar.isEmpty()) return QFrame::focusNextPrevChild(ileri);
+    QWidget* odak = QApplication::focusWidget();
+    qsizetype sira = -1;
+    for (QWidget* w = odak; w && sira < 0 && w != this; w = w->parentWidget()) sira = duraklar.indexOf(w);
+    const qsizetype n = duraklar.size();
+    qsizetype sonraki = sira < 0 ? (ileri ? 0 : n - 1) : (sira + (ileri ? 1 : n - 1)) % n;
+    // The focus on a control that is no stop (one being hidden) goes on from where that control stands.
+    if (sira < 0 && odak && isAncestorOf(odak)) {
+        const QPoint yer = odak->mapTo(this, QPoint(0, 0));
+        const auto once = [&](const QWidget* w) {
+            const QPoint p = w->mapTo(this, QPoint(0, 0));
+            return std::pair(p.y(), p.x()) < std::pair(yer.y(), yer.x());
+        };
+        const auto ilkSonraki = std::find_if_not(duraklar.begin(), duraklar.end(), once);
+        sonraki = ileri ? (ilkSonraki - duraklar.begin()) % n : (ilkSonraki - duraklar.begin() + n - 1) % n;
+    }
+    QWidget* hedef = duraklar[sonraki];
+    hedef->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (QWidget* w = hedef->parentWidget(); w && w != this; w = w->parentWidget())
+        if (auto* alan = qobject_cast<QScrollArea*>(w)) alan->ensureWidgetVisible(hedef);
+    return true;
+}
+
+void PencereKutusu::keyPressEvent(QKeyEvent* olay) {
+    const bool enter = olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;
+    const QWidget* odak = QApplication::focusWidget();
+    if (enter && (olay->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && anaDugme_ &&
+        anaDugme_->isEnabled() && anaDugme_->isVisibleTo(this) &&
+        !(odak && odak->property("kendiEnteri").toBool())) {
+        anaDugme_->click();
+        return;
+    }
+    QFrame::keyPressEvent(olay);
 }
 
 QSize PencereKutusu::sizeHint() const { return QSize(genislik_, heightForWidth(genislik_)); }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QFrame>
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 class QHBoxLayout;
@@ -10,7 +13,10 @@ class QToolButton;
 
 // The box of every dialog: a title (with a close button when asked for), a body that scrolls
 // when the box reaches its height limit, optionally a divider, and a footer row of buttons. It
-// is as tall as its content; the route that shows it keeps it within the window.
+// is as tall as its content; the route that shows it keeps it within the window. Tab follows the
+// box's controls as they stand, top to bottom and left to right; Enter that no control inside takes
+// presses the main button, while it is enabled. A field whose Enter does something of its own (takes a
+// suggestion) says so with the property "kendiEnteri".
 class PencereKutusu : public QFrame {
     Q_OBJECT
 public:
@@ -25,6 +31,8 @@ public:
     QWidget* icerik() const { return icerik_; }
     QHBoxLayout* altSatir() const { return altSatir_; }
     QToolButton* kapatDugmesi() const { return kapatDugmesi_; }
+    // None: Enter confirms nothing in this dialog.
+    void setAnaDugme(QAbstractButton* dugme) { anaDugme_ = dugme; }
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -32,8 +40,12 @@ public:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    bool focusNextPrevChild(bool ileri) override;
+    void keyPressEvent(QKeyEvent* olay) override;
 
 private:
+    QList<QWidget*> sekmeDuraklari() const;
+
     QWidget* icerik_;
     QWidget* baslikSatiri_;
     QWidget* alt_;
@@ -41,5 +53,6 @@ private:
     QHBoxLayout* altSatir_;
     QToolButton* kapatDugmesi_ = nullptr;
     QFrame* ayirici_ = nullptr;
+    QPointer<QAbstractButton> anaDugme_;
     int genislik_;
 };

@@ -77,7 +77,6 @@ YeniOkulPenceresi::YeniOkulPenceresi(QWidget* ebeveyn)
     adAlani_->setObjectName(QStringLiteral("okulAdi"));
     adAlani_->setPlaceholderText(QStringLiteral("Ör. Atatürk Anadolu Lisesi"));
     connect(adAlani_, &QLineEdit::textChanged, this, &YeniOkulPenceresi::adDegisti);
-    connect(adAlani_, &QLineEdit::returnPressed, this, &YeniOkulPenceresi::_olustur);
     duzen->addWidget(new FormSatiri(QStringLiteral("Okulun adı"), std::nullopt, adAlani_));
 
     auto* gunler = new BolumluDugme({QStringLiteral("5 gün"), QStringLiteral("6 gün")}, icerik());

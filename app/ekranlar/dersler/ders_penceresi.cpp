@@ -1,5 +1,6 @@
 #include "ekranlar/dersler/ders_penceresi.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/oneri_listesi.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
@@ -171,6 +173,7 @@ QWidget* DersPenceresi::saatSatiri() {
         kutu->layout()->addWidget(c);
         saatCipleri_.append(c);
     }
+    tekSekmeDuragi(kutu);
     return new FormSatiri(QStringLiteral("Haftada kaç saat?"), std::nullopt, kutu);
 }
 
@@ -184,6 +187,7 @@ QWidget* DersPenceresi::dagilimSatiri() {
     dagilimAlani_->setFixedWidth(150);
     connect(dagilimAlani_, &QLineEdit::textEdited, this, &DersPenceresi::dagilimYazildi);
     dagilimYeri_->layout()->addWidget(dagilimAlani_);
+    tekSekmeDuragi(dagilimYeri_);
     duzen->addWidget(dagilimYeri_);
     dagilimMesajYazisi_ = renkliYazi(QString(), palet().hata, 13, QFont::Normal, kutu);
     dagilimMesajYazisi_->setObjectName(QStringLiteral("dagilimMesaji"));
@@ -294,8 +298,13 @@ void DersPenceresi::dagilimYazildi(const QString& metin) {
 
 void DersPenceresi::ogretmenEkle(const QString& id) {
     if (_d.ogretmenler.contains(id)) return;
+    // A suggestion that was pressed goes with the rebuild; the next teacher is typed in the picker.
+    QWidget* odak = QApplication::focusWidget();
+    const bool secicide = odak && (secici_->isAncestorOf(odak) || oneriler_->isAncestorOf(odak));
     _d.ogretmenler.append(id);
     guncelle();
+    if (secicide)
+        secici_->findChild<QLineEdit*>(QStringLiteral("ogretmenArama"))->setFocus(Qt::OtherFocusReason);
 }
 
 void DersPenceresi::birlesikAc(bool acik) {

@@ -419,7 +419,10 @@ QWidget* DerslerSayfasi::panelBasligi(const Sinif& sinif, bool dersVar) {
         auto* kopyala =
             dugme(DugmeTuru::cizgili, QStringLiteral("Başka sınıflara kopyala"), Simge::esitle, baslik);
         kopyala->setObjectName(QStringLiteral("kopyala"));
-        connect(kopyala, &QPushButton::clicked, this, [this, sinif] { _kopyala(sinif); });
+        // The class as it is when pressed: the header outlives changes that it does not show.
+        connect(kopyala, &QPushButton::clicked, this, [this, id = sinif.id] {
+            if (const Sinif* s = okul().sinif(id)) _kopyala(*s);
+        });
         akis->addWidget(kopyala);
         akis->addWidget(new TanitimHedefi(
             QStringLiteral("mebEkle"),
@@ -441,7 +444,11 @@ QWidget* DerslerSayfasi::dersListesi(const Sinif& sinif) {
         for (const Sinif& k : kaynaklar.first(std::min<qsizetype>(kaynaklar.size(), enFazlaKopyaKaynagi))) {
             auto* d = dugme(DugmeTuru::cizgili, k.ad + QStringLiteral(" derslerini kopyala"));
             d->setObjectName(QStringLiteral("buradanKopyala-") + k.id);
-            connect(d, &QPushButton::clicked, this, [this, k, sinif] { _buradanKopyala(k, sinif); });
+            connect(d, &QPushButton::clicked, this, [this, kaynak = k.id, hedef = sinif.id] {
+                const Sinif* k = okul().sinif(kaynak);
+                const Sinif* s = okul().sinif(hedef);
+                if (k && s) _buradanKopyala(*k, *s);
+            });
             dugmeler << d;
         }
         auto* meb = mebDugmesi(kaynaklar.isEmpty() ? DugmeTuru::dolu : DugmeTuru::cizgili,

@@ -47,7 +47,6 @@ DerslikPenceresi::DerslikPenceresi(OkulDurumu& durum, std::optional<Derslik> der
     adSiniriKoy(_ad);
     _ad->setPlaceholderText(QStringLiteral("Ör. Fizik laboratuvarı"));
     connect(_ad, &QLineEdit::textChanged, this, &DerslikPenceresi::adDegisti);
-    connect(_ad, &QLineEdit::returnPressed, this, &DerslikPenceresi::_kaydet);
     duzen->addWidget(new FormSatiri(QStringLiteral("Adı"), std::nullopt, _ad));
     duzen->addWidget(new FormSatiri(
         QStringLiteral("Kaç tane var?"),

@@ -79,7 +79,6 @@ AlanAdiPenceresi::AlanAdiPenceresi(const QString& ad, QWidget* ebeveyn)
     auto* duzen = new QVBoxLayout(icerik());
     duzen->setContentsMargins(0, 0, 0, 0);
     yazi_->setObjectName(QStringLiteral("alanAdi"));
-    connect(yazi_, &QLineEdit::returnPressed, this, &AlanAdiPenceresi::kaydet);
     duzen->addWidget(yazi_);
     setOnayla([this] { kaydet(); });
     yazi_->setFocus();

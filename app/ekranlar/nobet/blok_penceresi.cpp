@@ -51,6 +51,7 @@ _BlokPenceresi::_BlokPenceresi(const Okul& okul, const std::optional<NobetBlogu>
       blok_(blok),
       _ad(new QLineEdit(blok ? blok->ad : QString(), icerik())) {
     setObjectName(QStringLiteral("blokPenceresi"));
+    setAnaDugme(nullptr);  // Enter in the name field does not add the block
     auto* duzen = new QVBoxLayout(icerik());
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(formAraligi);

@@ -9,6 +9,7 @@
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
@@ -57,6 +58,7 @@ QWidget* secimCipleri(const QStringList& etiketler, const QStringList& adlar, in
         akis->addWidget(cip);
     }
     QObject::connect(grup, &QButtonGroup::idClicked, satir, secildi);
+    tekSekmeDuragi(satir);
     return satir;
 }
 

@@ -15,6 +15,7 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
@@ -178,6 +179,7 @@ QWidget* NobetSayfasi::_kuralKarti() {
         });
         akis->addWidget(cip);
     }
+    tekSekmeDuragi(satir);
     duzen->addWidget(satir);
 
     QLabel* aciklama = yaziEtiketi(

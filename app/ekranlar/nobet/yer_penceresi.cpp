@@ -12,6 +12,7 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/hatali_alan.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "veri/kimlik.h"
@@ -63,9 +64,6 @@ _YerPenceresi::_YerPenceresi(const Okul& okul, const std::optional<NobetYeri>& y
     _ad->setObjectName(QStringLiteral("yerAdi"));
     _ad->setPlaceholderText(QStringLiteral("Ör. Arka bahçe, Konferans salonu önü"));
     connect(_ad, &QLineEdit::textChanged, this, &_YerPenceresi::guncelle);
-    connect(_ad, &QLineEdit::returnPressed, this, [this] {
-        if (onayDugmesi()->isEnabled()) _kaydet();
-    });
     adAlani_ = new HataliAlan(_ad, QStringLiteral("Bu blokta bu adla bir yer var."), icerik());
     duzen->addWidget(
         new FormSatiri(_duzenleme() ? QStringLiteral("Yerin adı") : QStringLiteral("Ya da kendiniz yazın"),
@@ -92,6 +90,7 @@ QWidget* _YerPenceresi::blokSatiri() {
         });
         akis->addWidget(cip);
     }
+    tekSekmeDuragi(satir);
     return new FormSatiri(QStringLiteral("Blok"), std::nullopt, satir);
 }
 

@@ -176,6 +176,7 @@ QWidget* OgretmenPenceresi::bransAlani() {
     brans_->setObjectName(QStringLiteral("ogretmenBransi"));
     adSiniriKoy(brans_);
     brans_->setPlaceholderText(QStringLiteral("Ör. Matematik"));
+    brans_->setProperty("kendiEnteri", true);
     auto* oneriler = new OneriListesi(
         brans_, [this](const QString& metin) { return metinOnerileri(uyanlar(_branslar(), metin).liste()); });
     oneriler->setObjectName(QStringLiteral("bransOnerileri"));

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -11,6 +10,7 @@
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
+#include "bilesenler/basilir_kart.h"
 #include "bilesenler/etiket_cizimi.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
@@ -116,17 +116,16 @@ QList<SatirEtiketi> satirEtiketleri(const OgretmenSatiriBilgisi& bilgi) {
 // One teacher: the avatar with the initials, the name (cut with "…", whole in the tooltip), the
 // labels wrapping against the right edge, and a chevron. A list holds hundreds of these, so the row
 // paints all of it itself instead of holding a widget for each part.
-class OgretmenSatiri : public QWidget {
+class OgretmenSatiri : public BasilirKart {
 public:
     OgretmenSatiri(const OgretmenSatiriBilgisi& bilgi, std::function<void()> onTap, QWidget* ebeveyn)
-        : QWidget(ebeveyn),
+        : BasilirKart(std::move(onTap), ebeveyn),
           ad_(bilgi.ad),
           harfler_(basHarfler(bilgi.ad)),
           zemin_(palet().ders(bilgi.brans)),
-          etiketler_(satirEtiketleri(bilgi)),
-          onTap_(std::move(onTap)) {
+          etiketler_(satirEtiketleri(bilgi)) {
         setObjectName(QStringLiteral("ogretmenSatiri-") + bilgi.id);
-        setCursor(Qt::PointingHandCursor);
+        setProperty("odakYaricapi", 8);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         setProperty("ad", ad_);
         setProperty("harfler", harfler_);
@@ -167,7 +166,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* olay) override {
-        QWidget::resizeEvent(olay);
+        BasilirKart::resizeEvent(olay);
         const QString gorunen = gorunenAd();
         setProperty("gorunenAd", gorunen);
         setToolTip(gorunen == ad_ ? QString() : duzIpucu(ad_));
@@ -200,16 +199,12 @@ protected:
                  Simge::sagOk, p.silikYazi);
     }
 
-    void mouseReleaseEvent(QMouseEvent* olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) onTap_();
-    }
-
     void changeEvent(QEvent* olay) override {
         if (olay->type() == QEvent::FontChange) {
             boyutlar_.clear();
             olculenGenislik_ = -1;
         }
-        QWidget::changeEvent(olay);
+        BasilirKart::changeEvent(olay);
     }
 
 private:
@@ -271,7 +266,6 @@ private:
     QString harfler_;
     QColor zemin_;
     QList<SatirEtiketi> etiketler_;
-    std::function<void()> onTap_;
     bool cizgi_ = false;
     mutable QList<QSize> boyutlar_;  // each label's size, measured once
     mutable int olculenGenislik_ = -1;

@@ -12,6 +12,7 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/kapali_izgara.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
@@ -85,7 +86,6 @@ QWidget* SinifPenceresi::govde() {
     adSiniriKoy(_ad);
     _ad->setPlaceholderText(QStringLiteral("Ör. 9-A"));
     connect(_ad, &QLineEdit::textChanged, this, &SinifPenceresi::adDegisti);
-    connect(_ad, &QLineEdit::returnPressed, this, &SinifPenceresi::_kaydet);
     ust->addWidget(new FormSatiri(QStringLiteral("Sınıfın adı"), std::nullopt, _ad), 1, Qt::AlignTop);
     auto* duzey = new BolumluDugme(duzeyler, govde);
     duzey->setObjectName(QStringLiteral("sinifDuzeyi"));
@@ -143,6 +143,7 @@ QWidget* SinifPenceresi::isletmeCipleri() {
         connect(cip, &Cip::toggled, this, [this, gun](bool secili) { isletmeGunuDegisti(gun, secili); });
         akis->addWidget(cip);
     }
+    tekSekmeDuragi(kutu);
     return kutu;
 }
 

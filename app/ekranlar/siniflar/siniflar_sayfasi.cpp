@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,6 +9,7 @@
 #include <map>
 
 #include "bilesenler/akis_duzeni.h"
+#include "bilesenler/basilir_kart.h"
 #include "bilesenler/doluluk_cubugu.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
@@ -62,14 +62,13 @@ DolulukCubugu* dolulukCubugu(int dersSaati, int acikSaat, QWidget* ebeveyn) {
     return new DolulukCubugu(oran, renk, ebeveyn);
 }
 
-class SinifKarti : public QFrame {
+class SinifKarti : public BasilirKart {
 public:
     SinifKarti(const KartBilgisi& bilgi, std::function<void()> onTap, QWidget* ebeveyn)
-        : QFrame(ebeveyn), onTap_(std::move(onTap)) {
+        : BasilirKart(std::move(onTap), ebeveyn) {
         setObjectName(QStringLiteral("sinifKarti-") + bilgi.id);
         setProperty("kart", true);
         setFixedWidth(kartGenisligi);
-        setCursor(Qt::PointingHandCursor);
         auto* duzen = new QVBoxLayout(this);
         duzen->setContentsMargins(14, 12, 14, 12);
         duzen->setSpacing(0);
@@ -108,14 +107,6 @@ public:
         saat->setText(QStringLiteral("%1 / %2 saat ders").arg(bilgi.dersSaati).arg(bilgi.acikSaat));
         duzen->addWidget(saat);
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
 };
 
 // The cards of every level, in the page's order.

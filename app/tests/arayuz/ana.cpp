@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QThreadPool>
 
+#include "bilesenler/klavye.h"
 #include "surec_kancalari.h"
 #include "veri/dagitim.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
             qApp, [cevap] { cevap(AktarimSonucu{.hata = QStringLiteral("ağ yok")}); }, Qt::QueuedConnection);
     };
     zamanOlcegi() = testZamanOlcegi;
+    enterTusunuKur();  // as the running program does
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SurecKancalari);
     const int sonuc = RUN_ALL_TESTS();

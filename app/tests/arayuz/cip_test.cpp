@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,21 +33,42 @@ TEST_F(CipTesti, SuzgecCipiBasincaSecilirVeTikGelir) {
     const int secimsiz = cip->sizeHint().width();
     QTest::mouseClick(cip, Qt::LeftButton);
     EXPECT_TRUE(cip->isChecked());
-    EXPECT_GT(cip->sizeHint().width(), secimsiz);  // room for the check mark
+    EXPECT_EQ(cip->sizeHint().width(), secimsiz);  // the mark's room was kept
+    // The mark is drawn in that room, left of the text.
+    const QImage resim = cip->grab().toImage();
+    const qreal o = resim.devicePixelRatio();
+    const QColor zemin = resim.pixelColor((QPointF(30, 3) * o).toPoint());
+    int isaretli = 0;
+    for (int y = 7; y < 25; ++y)
+        for (int x = 8; x < 26; ++x)
+            if (resim.pixelColor((QPointF(x, y) * o).toPoint()) != zemin) ++isaretli;
+    EXPECT_GT(isaretli, 10);
     QTest::mouseClick(cip, Qt::LeftButton);
     EXPECT_FALSE(cip->isChecked());
 }
 
-TEST_F(CipTesti, SecilenSuzgecCipiDuzenindeGenisler) {
+TEST_F(CipTesti, SecilenSuzgecCipiKomsulariniItmez) {
     auto* sayfa = new QWidget;
     auto* akis = new AkisDuzeni(sayfa);
-    auto* cip = new Cip(Cip::Tur::suzgec, QStringLiteral("10-A"), sayfa);
-    akis->addWidget(cip);
+    QList<Cip*> cipler;
+    for (const char* ad : {"9-A", "9-B", "10-A", "Almanca seçmeli"}) {
+        cipler << new Cip(Cip::Tur::suzgec, QString::fromUtf8(ad), sayfa);
+        akis->addWidget(cipler.back());
+    }
+    sayfa->setFixedWidth(400);
     gezgin.sayfaAc(sayfa);
     bekle();
-    cip->setChecked(true);
-    bekle();
-    EXPECT_EQ(cip->width(), cip->sizeHint().width());
+    const auto yerler = [&] {
+        QList<QRect> liste;
+        for (Cip* c : cipler) liste << c->geometry();
+        return liste;
+    };
+    const QList<QRect> once = yerler();
+    for (Cip* c : {cipler[0], cipler[2], cipler[1]}) {
+        QTest::mouseClick(c, Qt::LeftButton);
+        bekle();
+        EXPECT_EQ(yerler(), once) << c->text().toStdString();
+    }
 }
 
 TEST_F(CipTesti, EylemCipiSecilmezYalnizcaBasilir) {

@@ -1,5 +1,7 @@
 #include "ekranlar/dersler/ders_penceresi.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -366,6 +368,62 @@ TEST_F(DersPenceresiTesti, DerslikSecimi) {
     QTest::keyClick(secim, Qt::Key_Home);
     tikla(pencere->onayDugmesi());
     EXPECT_EQ(okul.dersler[0].derslik, std::nullopt);
+}
+
+TEST_F(DersPenceresiTesti, KlavyeyleDoldurulurEnterKaydeder) {
+    ac();
+    yaz("dersAdi", q("Xyz Atölyesi"));
+    QTest::keyClick(alan("dersAdi"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), alan("kisaAd"));
+    // The twelve hours are one Tab stop, entered at the chosen one; the arrows move inside.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cip(q("saat-2")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), cip(q("saat-3")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // presses the chip, saves nothing
+    bekle();
+    EXPECT_EQ(seciliCipler(q("saat-")), QStringList{q("3")});
+    EXPECT_TRUE(okul.dersler.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* bolunus = qobject_cast<Cip*>(QApplication::focusWidget());
+    ASSERT_TRUE(bolunus && bolunus->objectName().startsWith(q("dagilim-")));
+    EXPECT_TRUE(bolunus->isChecked());  // the splits too are one stop, entered at the chosen one
+
+    alan("dersAdi")->setFocus();
+    QTest::keyClick(alan("dersAdi"), Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(okul.dersler.size(), 1);
+    EXPECT_EQ(okul.dersler[0].ad, q("Xyz Atölyesi"));
+    EXPECT_EQ(okul.dersler[0].saat(), 3);
+    EXPECT_EQ(gezgin.rotalar().size(), 0);
+}
+
+TEST_F(DersPenceresiTesti, OgretmenEkleninceOdakSecicideKalir) {
+    okul.ogretmenler = {Ogretmen{.id = q("f1"), .ad = q("Ali Fizikçi"), .brans = q("Fizik")},
+                        Ogretmen{.id = q("f2"), .ad = q("Banu Laborant"), .brans = q("Fizik")}};
+    ac();
+    yaz("dersAdi", q("Fizik"));
+    QLineEdit* arama = alan("ogretmenArama");
+    Cip* oneri = cip(q("oneri-f1"));
+    ASSERT_TRUE(oneri);
+    oneri->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(oneri, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(pencere->ders().ogretmenler, QStringList{q("f1")});
+    EXPECT_TRUE(arama->hasFocus());
+
+    klavyedenYaz(arama, q("Banu"));
+    bekle();
+    QAbstractItemView* secenekler = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == q("ogretmenSecenekleri")) secenekler = qobject_cast<QAbstractItemView*>(w);
+    ASSERT_TRUE(secenekler && secenekler->isVisible());
+    QTest::keyClick(secenekler, Qt::Key_Down);
+    QTest::keyClick(secenekler, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arama->text().isEmpty(); }, 2000));
+    EXPECT_EQ(pencere->ders().ogretmenler, (QStringList{q("f1"), q("f2")}));
+    EXPECT_TRUE(arama->hasFocus());
+    EXPECT_EQ(gezgin.rotalar().size(), 1);
 }
 
 }  // namespace

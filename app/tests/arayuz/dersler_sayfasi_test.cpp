@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "bilesenler/cip.h"
 #include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/tanitim.h"
@@ -308,6 +309,24 @@ TEST_F(DerslerOkulEkraniTesti, SilinenDersCtrlZIleGeriGelir) {
     ASSERT_EQ(ekran->okul()->dersler.size(), 1);
     EXPECT_EQ(ekran->okul()->dersler[0].id, q("d1"));
     EXPECT_TRUE(gezgin.findChild<QWidget*>(q("ders-d1")));
+}
+
+TEST_F(DerslerSayfasiTesti, KopyalaPenceresiSinifinSimdikiHaliyleAcilir) {
+    okul.dersler = {ders("d1", "Fizik", {q("a")}, {2})};
+    ac();
+    tikla(satir(q("sinifSatiri-a")));
+    durumAc().degistir([](Okul& o) { o.siniflar[0].duzey = 10; });
+    bekle();
+    durumAc().geriAl();
+    bekle();
+    ASSERT_EQ(okul.siniflar[0].duzey, 9);
+    tikla(bul<QPushButton>(q("kopyala")));
+    auto* hepsi = bul<QPushButton>(q("duzeyiSec"));
+    ASSERT_TRUE(hepsi);
+    EXPECT_EQ(hepsi->text(), q("Bütün 9. sınıfları seç"));
+    tikla(hepsi);
+    EXPECT_TRUE(bul<Cip>(q("hedef-b"))->isChecked());
+    EXPECT_FALSE(bul<Cip>(q("hedef-x"))->isChecked());
 }
 
 }  // namespace

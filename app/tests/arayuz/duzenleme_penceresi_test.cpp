@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "arayuz_yardimci.h"
@@ -98,4 +101,85 @@ TEST_F(DuzenlemePenceresiTesti, EkDugmeAltSatirinSolunda) {
     EXPECT_LT(sil->mapTo(p, QPoint()).x(), p->vazgecDugmesi()->mapTo(p, QPoint()).x());
     EXPECT_LT(p->vazgecDugmesi()->mapTo(p, QPoint()).x(), p->onayDugmesi()->mapTo(p, QPoint()).x());
     EXPECT_EQ(p->kapatDugmesi()->toolTip(), QStringLiteral("Kapat"));
+}
+
+TEST_F(DuzenlemePenceresiTesti, EnterAnaEylemiOnaylarOdaktakiDugmeyeBasar) {
+    int onaylanan = 0;
+    auto* govde = new QWidget;
+    auto* duzen = new QVBoxLayout(govde);
+    auto* alan = new QLineEdit(govde);
+    auto* uzun = new QPlainTextEdit(govde);
+    duzen->addWidget(alan);
+    duzen->addWidget(uzun);
+    auto* p = new DuzenlemePenceresi(
+        QStringLiteral("Derslik ekle"), govde, [&] { ++onaylanan; }, QStringLiteral("Kaydet"), 460);
+    pencereAc<QString>(&gezgin, p, [this](std::optional<QString>) { ++cevapSayisi; });
+    bekle();
+
+    alan->setFocus();
+    QTest::keyClick(alan, Qt::Key_Return);
+    QTest::keyClick(alan, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(onaylanan, 2);
+    // A multi-line field keeps Enter for its new line.
+    uzun->setFocus();
+    QTest::keyClick(uzun, Qt::Key_Return);
+    EXPECT_EQ(onaylanan, 2);
+    EXPECT_EQ(uzun->toPlainText(), QStringLiteral("\n"));
+    // Not while the input is not valid.
+    p->setOnayla({});
+    alan->setFocus();
+    QTest::keyClick(alan, Qt::Key_Return);
+    EXPECT_EQ(cevapSayisi, 0);
+    // A focused button is pressed, not the main action.
+    p->setOnayla([&] { ++onaylanan; });
+    p->vazgecDugmesi()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p->vazgecDugmesi(), Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(onaylanan, 2);
+    EXPECT_EQ(cevapSayisi, 1);
+    EXPECT_EQ(gezgin.rotalar().size(), 1);
+}
+
+TEST_F(DuzenlemePenceresiTesti, SekmeEkrandakiSirayiIzler) {
+    // Made in another order than they stand, as dialogs that rebuild a part do.
+    auto* govde = new QWidget;
+    auto* duzen = new QGridLayout(govde);
+    auto* alt = new QPushButton(QStringLiteral("Alt"), govde);
+    auto* sag = new QPushButton(QStringLiteral("Sağ"), govde);
+    auto* sol = new QLineEdit(govde);
+    duzen->addWidget(sol, 0, 0);
+    duzen->addWidget(sag, 0, 1);
+    duzen->addWidget(alt, 1, 0, 1, 2);
+    QPushButton* sil = dugme(DugmeTuru::tehlikeliMetin, QStringLiteral("Sil"));
+    auto* p = new DuzenlemePenceresi(
+        QStringLiteral("Sıra"), govde, [] {}, QStringLiteral("Kaydet"), 520, sil);
+    gezgin.pencereAc(p);
+    bekle();
+    auto* sonradan = new QPushButton(QStringLiteral("Sonradan"), govde);
+    duzen->addWidget(sonradan, 2, 0);
+    bekle();
+
+    sol->setObjectName(QStringLiteral("sol"));
+    const auto ad = [](const QWidget* w) {
+        const auto* d = qobject_cast<const QAbstractButton*>(w);
+        return d && !d->text().isEmpty() ? d->text() : w ? w->objectName() : QStringLiteral("-");
+    };
+    const QStringList beklenen = {QStringLiteral("kapat"),  QStringLiteral("sol"),      QStringLiteral("Sağ"),
+                                  QStringLiteral("Alt"),    QStringLiteral("Sonradan"), QStringLiteral("Sil"),
+                                  QStringLiteral("Vazgeç"), QStringLiteral("Kaydet")};
+    p->kapatDugmesi()->setFocus(Qt::TabFocusReason);
+    QStringList ileri{ad(QApplication::focusWidget())};
+    for (qsizetype i = 1; i < beklenen.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ileri << ad(QApplication::focusWidget());
+    }
+    EXPECT_EQ(ileri, beklenen);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(ad(QApplication::focusWidget()), beklenen.first()) << "round again";
+    QStringList geri;
+    for (qsizetype i = 0; i < beklenen.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        geri.prepend(ad(QApplication::focusWidget()));
+    }
+    EXPECT_EQ(geri, beklenen);
 }

@@ -160,3 +160,45 @@ TEST_F(GezginTesti, KisaPencereIcerigiKadarUzun) {
               0);
     EXPECT_NEAR(p->geometry().center().y(), gezgin.height() / 2, 1);
 }
+
+TEST_F(GezginTesti, BoyuDegisenPencereUstKenariniKorurPencereyeSigmazsaYukariKayar) {
+    gezgin.sayfaAc(sayfa(QStringLiteral("ana")));
+    auto* govde = new QWidget;
+    auto* duzen = new QVBoxLayout(govde);
+    duzen->addWidget(new QLineEdit);
+    auto* ek = new QWidget;
+    duzen->addWidget(ek);
+    ek->hide();
+    auto* p = new DuzenlemePenceresi(
+        QStringLiteral("Boy"), govde, [] {}, QStringLiteral("Kaydet"), 520);
+    gezgin.pencereAc(p);
+    bekle();
+    const int ust = p->y();
+    const int ilkBoy = p->height();
+    EXPECT_NEAR(p->geometry().center().y(), gezgin.height() / 2, 1);
+
+    struct Durum {
+        int ekBoyu;  // 0: the extra block hidden
+        bool sigar;
+    };
+    for (const Durum d : {Durum{120, true}, Durum{0, true}, Durum{40, true}, Durum{560, false}}) {
+        SCOPED_TRACE(d.ekBoyu);
+        ek->setFixedHeight(std::max(1, d.ekBoyu));
+        ek->setVisible(d.ekBoyu > 0);
+        bekle();
+        EXPECT_EQ(p->height() > ilkBoy, d.ekBoyu > 0);
+        if (d.sigar) {
+            EXPECT_EQ(p->y(), ust);
+        } else {
+            // Up only as far as the window needs: the bottom keeps the margin.
+            EXPECT_LT(p->y(), ust);
+            EXPECT_EQ(p->geometry().bottom() + 1, gezgin.height() - 24);
+        }
+    }
+    // Shrinking after that moves nothing under the pointer: the top stays where it went.
+    const int yukarida = p->y();
+    ek->hide();
+    bekle();
+    EXPECT_EQ(p->y(), yukarida);
+    EXPECT_EQ(p->height(), ilkBoy);
+}

@@ -325,4 +325,18 @@ TEST_F(OgretmenlerSayfasiTesti, SatiraTiklamakOgretmeniAcarSonrakiAdimDerslikler
     EXPECT_EQ(gidilen, QList<Bolum>{Bolum::derslikler});
 }
 
+TEST_F(OgretmenlerSayfasiTesti, SatirSekmeyleOdaklanirEnterIleAcilir) {
+    okul.ogretmenler << ogretmen("a", "Ali Kaya", "Fizik") << ogretmen("b", "Banu Er", "Fizik");
+    ac();
+    satir("a")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(satir("a")->hasFocus());
+    QTest::keyClick(satir("a"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), satir("b"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    bekle();
+    auto* pencere = gezgin.findChild<OgretmenPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    EXPECT_EQ(pencere->duzenlenen().id, QStringLiteral("b"));
+}
+
 }  // namespace

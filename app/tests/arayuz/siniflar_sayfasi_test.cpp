@@ -240,4 +240,22 @@ TEST_F(SiniflarSayfasiTesti, DegisiklikYalnizcaDuzeyiniYenidenKurarVeKaydirmaYer
     EXPECT_EQ(liste->verticalScrollBar()->value(), 200);
 }
 
+TEST_F(SiniflarSayfasiTesti, KartSekmeyleOdaklanirEnterIleAcilir) {
+    okul.siniflar << sinif(QStringLiteral("s1"), QStringLiteral("9-A"))
+                  << sinif(QStringLiteral("s2"), QStringLiteral("9-B"));
+    ac();
+    QWidget* ilk = kart(QStringLiteral("s1"));
+    // The cards are Tab stops, one after the other.
+    ilk->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(ilk->hasFocus());
+    QTest::keyClick(ilk, Qt::Key_Tab);
+    QWidget* w = QApplication::focusWidget();
+    EXPECT_EQ(w, kart(QStringLiteral("s2")));
+    QTest::keyClick(w, Qt::Key_Return);
+    bekle();
+    auto* mevcut = qobject_cast<SinifPenceresi*>(gezgin.ustRota()->icerik());
+    ASSERT_NE(mevcut, nullptr);
+    EXPECT_EQ(mevcut->duzenlenen().id, QStringLiteral("s2"));
+}
+
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+// Enter and Return press the focused button, as Space does. One for the process, installed once.
+void enterTusunuKur();
+
+// The buttons directly inside `kutu` take one Tab stop: the focused one, else the checked one, else
+// the first. The arrow keys move the focus between them in the order they stand on screen. Buttons
+// added to `kutu` later join the group.
+void tekSekmeDuragi(QWidget* kutu);
