@@ -1,6 +1,5 @@
 #include "ekranlar/dersler/ders_penceresi.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -414,12 +413,9 @@ TEST_F(DersPenceresiTesti, OgretmenEkleninceOdakSecicideKalir) {
 
     klavyedenYaz(arama, q("Banu"));
     bekle();
-    QAbstractItemView* secenekler = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == q("ogretmenSecenekleri")) secenekler = qobject_cast<QAbstractItemView*>(w);
-    ASSERT_TRUE(secenekler && secenekler->isVisible());
-    QTest::keyClick(secenekler, Qt::Key_Down);
-    QTest::keyClick(secenekler, Qt::Key_Return);
+    auto* secenekler = gezgin.findChild<OneriListesi*>(q("ogretmenSecenekleri"));
+    ASSERT_TRUE(secenekler && secenekler->acik());
+    QTest::keyClick(arama, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return arama->text().isEmpty(); }, 2000));
     EXPECT_EQ(pencere->ders().ogretmenler, (QStringList{q("f1"), q("f2")}));
     EXPECT_TRUE(arama->hasFocus());
