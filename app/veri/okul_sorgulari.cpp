@@ -17,11 +17,6 @@ auto kodEsit(const QString& kod) {
 
 int sinirla(qint64 toplam) { return int(std::clamp<qint64>(toplam, INT_MIN, INT_MAX)); }
 
-void ilkiniCikar(QStringList& liste, const QString& id) {
-    const qsizetype sira = liste.indexOf(id);
-    if (sira >= 0) liste.removeAt(sira);
-}
-
 }  // namespace
 
 const Sinif* Okul::sinif(const QString& id) const { return _bul(siniflar, idEsit(id)); }
@@ -118,8 +113,8 @@ void Okul::ogretmenSil(const QString& id) {
     ogretmenler.removeIf(idEsit(id));
     nobetMuaf.sil(id);
     nobetIstekli.sil(id);
-    for (auto& [anahtar, nobetciListesi] : nobet) ilkiniCikar(nobetciListesi, id);
-    for (Ders& ders : dersler) ilkiniCikar(ders.ogretmenler, id);
+    for (auto& [anahtar, nobetciListesi] : nobet) nobetciListesi.removeAll(id);
+    for (Ders& ders : dersler) ders.ogretmenler.removeAll(id);
 }
 
 void Okul::derslikSil(const QString& id) {

@@ -157,6 +157,15 @@ TEST_F(OkulSorgulari, OgretmenSilmekNobetIzleriniSiler) {
     EXPECT_EQ(okul.dersler.size(), 4);
 }
 
+TEST_F(OkulSorgulari, OgretmenSilmekDerstenVeNobettenHerGecisiniCikarir) {
+    okul.dersler[0].ogretmenler = {q("o1"), q("o2"), q("o1")};
+    okul.nobet[nobetAnahtari(0, q("n1"))] = {q("o1"), q("o1")};
+    okul.ogretmenSil(q("o1"));
+
+    EXPECT_EQ(okul.dersler[0].ogretmenler, QStringList{q("o2")});
+    EXPECT_TRUE(okul.nobetciler(0, q("n1")).isEmpty());
+}
+
 TEST_F(OkulSorgulari, DerslikVeAlanSilmekBaglariCozer) {
     okul.dersler[0].derslik = q("m1");
     okul.derslikSil(q("m1"));
