@@ -186,6 +186,7 @@ public:
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
     bool kesinFarkiniBul(int& kesinFarki);
+    int pencereninTekSinifi() const;
     bool pencereSinifFarki(int& fark) const;
     bool tercihFarkiniBul(std::int64_t& fark) const;
     void tavlamaTuru(int butceMs);

@@ -115,14 +115,9 @@ inline int Cozucu::sinifTasimaFarki(int c, const _Blok& k, int eski, int yeni) c
 // target window the block alone remains; the hours it leaves hold what they held, less the block,
 // plus all the window held.
 inline bool Cozucu::tekSinifPenceresiFarki(std::int64_t& fark) const {
-    const std::size_t n = hamleBloklari.size();
+    const int c = pencereninTekSinifi();
+    if (c < 0) return false;
     const _Blok& k = bloklar[hamleBloklari[0]];
-    if (n < 2 || k.seritler == 0 || k.siniflar.say != 1) return false;
-    const int c = sinifListesi[k.siniflar.bas];
-    for (std::size_t i = 1; i < n; ++i) {
-        const _Blok& o = bloklar[hamleBloklari[i]];
-        if (o.siniflar.say != 1 || sinifListesi[o.siniflar.bas] != c) return false;
-    }
     const int s = hamleEskileri[0];
     const int hedef = hamleHedefleri[0];
     const std::int16_t* satir = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi];

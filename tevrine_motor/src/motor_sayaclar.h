@@ -435,20 +435,28 @@ inline int _seritAsimToplami(std::uint64_t w, std::uint64_t seritler) {
     return static_cast<int>((w * _sayacBirleri) >> 48) - _seritSay(_doluSeritler(w) & seritler);
 }
 
+// The one class of a window move whose blocks all have that class alone; -1 otherwise.
+inline int Cozucu::pencereninTekSinifi() const {
+    const std::size_t n = hamleBloklari.size();
+    const _Blok& k = bloklar[hamleBloklari[0]];
+    if (n < 2 || k.seritler == 0 || k.siniflar.say != 1) return -1;
+    const int c = sinifListesi[k.siniflar.bas];
+    for (std::size_t i = 1; i < n; ++i) {
+        const _Blok& o = bloklar[hamleBloklari[i]];
+        if (o.siniflar.say != 1 || sinifListesi[o.siniflar.bas] != c) return -1;
+    }
+    return c;
+}
+
 // A window move of a block of one class and up to four hours, first in the move: every block of
 // that class in the window moves into the hours the block leaves, so the class's row holds there
 // what it held, less the block, plus all the window held, and in the window the block alone. Where
 // each block of the move has that class alone, its change is told from the two words; false
 // otherwise.
 inline bool Cozucu::pencereSinifFarki(int& fark) const {
-    const std::size_t n = hamleBloklari.size();
+    const int c = pencereninTekSinifi();
+    if (c < 0) return false;
     const _Blok& k = bloklar[hamleBloklari[0]];
-    if (n < 2 || k.seritler == 0 || k.siniflar.say != 1) return false;
-    const int c = sinifListesi[k.siniflar.bas];
-    for (std::size_t i = 1; i < n; ++i) {
-        const _Blok& o = bloklar[hamleBloklari[i]];
-        if (o.siniflar.say != 1 || sinifListesi[o.siniflar.bas] != c) return false;
-    }
     const std::int16_t* satir = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi];
     const std::uint64_t seritler = k.seritler * 0xFFFF;
     const std::uint64_t eskiSaatler = _dortSayac(satir + hamleEskileri[0]) & seritler;
