@@ -61,12 +61,6 @@ protected:
         return nullptr;
     }
 
-    void tikla(QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        bekle();
-    }
-
     // The tour question, while it is open.
     PencereKutusu* soru() const {
         for (Rota* r : gezgin.rotalar())
@@ -308,9 +302,9 @@ TEST_F(AcilisBildirimleriTesti, SimdiDegilTurDugmesiniHatirlatir) {
     tikla(soru()->findChild<QPushButton*>(QStringLiteral("simdiDegil")));
     EXPECT_EQ(soru(), nullptr);
     EXPECT_FALSE(Tanitim::tur().acik());
-    EXPECT_EQ(bildirimler(), QStringList({QStringLiteral(
-                                 "Tanıtım turuna istediğiniz zaman sağ üstteki \"Tanıtım turu\" "
-                                 "düğmesinden girebilirsiniz.")}));
+    EXPECT_EQ(bildirimler(),
+              QStringList({QStringLiteral("Tanıtım turuna istediğiniz zaman sağ üstteki \"Tanıtım turu\" "
+                                          "düğmesinden girebilirsiniz.")}));
 }
 
 TEST_F(AcilisBildirimleriTesti, EvetTanitTuruIlkAdimdanBaslatir) {

@@ -129,12 +129,6 @@ protected:
         return adlar;
     }
 
-    void tikla(QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        bekle();
-    }
-
     void menudenSec(const QString& okulAdi, const QString& eylem) {
         for (auto* kart : gezgin.findChildren<OkulKarti*>()) {
             if (kart->findChild<QLabel*>(QStringLiteral("okulAdi"))->text() != okulAdi) continue;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -14,10 +18,33 @@
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/onay.h"
+#include "ekranlar/okul_ekrani.h"
 #include "platform/platform.h"
 #include "tema.h"
 #include "tevrine_motor/model.h"
+#include "veri/bolum.h"
 #include "veri/dosya_deposu.h"
+#include "veri/okul.h"
+#include "veri/okul_durumu.h"
+
+// Types the text key by key; letters outside ASCII (ş, ı, İ ...) go as key events carrying their text,
+// which QTest::keyClicks cannot send.
+inline void tuslaYaz(QWidget* alan, const QString& metin) {
+    for (const QChar c : metin) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(alan, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, alan, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The first shown widget under `kok` whose text reads `metin` exactly (a label, a button).
+template <class T>
+T* metniOlan(const QWidget* kok, const QString& metin) {
+    for (T* w : kok->findChildren<T*>())
+        if (w->isVisible() && w->text() == metin) return w;
+    return nullptr;
+}
 
 // A shown and active main window holding one navigator, in the light theme. Process-wide hooks are
 // put back after every test by the test program itself (surec_kancalari.h).
@@ -46,6 +73,51 @@ protected:
         return gezgin.findChild<T*>(ad);
     }
 
+    // A click at `yer` in `w`, its centre unless given.
+    void tikla(QWidget* w, std::optional<QPoint> yer = std::nullopt) {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, yer.value_or(w->rect().center()));
+        bekle();
+    }
+
+    // A click on the button of that name, which must be there to press.
+    void tikla(const QString& ad) {
+        auto* dugme = bul<QAbstractButton>(ad);
+        ASSERT_NE(dugme, nullptr) << ad.toStdString();
+        ASSERT_TRUE(dugme->isEnabled()) << ad.toStdString();
+        tikla(dugme);
+    }
+
+    // Replaces the field's text by typing, as a user who selects it all first.
+    void alanaYaz(QLineEdit* alan, const QString& metin) {
+        ASSERT_NE(alan, nullptr);
+        alan->setFocus();
+        alan->selectAll();
+        if (metin.isEmpty())
+            QTest::keyClick(alan, Qt::Key_Backspace);
+        else
+            tuslaYaz(alan, metin);
+        bekle();
+    }
+
+    // A whole drag with the mouse, in the window's coordinates: press at `basis`, move through `yol`,
+    // release at its last point.
+    void surukle(QPoint basis, const QList<QPoint>& yol) {
+        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, basis);
+        for (const QPoint& p : yol) QTest::mouseMove(gezgin.windowHandle(), p);
+        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, yol.last());
+        bekle();
+    }
+
+    // From near the left edge of `kaynak` over `hedef` at `nokta` (its centre when not given).
+    void surukle(QWidget* kaynak, QWidget* hedef, std::optional<QPoint> nokta = std::nullopt) {
+        ASSERT_NE(kaynak, nullptr);
+        ASSERT_NE(hedef, nullptr);
+        const QPoint basis = kaynak->mapTo(&gezgin, QPoint(8, kaynak->height() / 2));
+        const QPoint son = hedef->mapTo(&gezgin, nokta.value_or(hedef->rect().center()));
+        surukle(basis, {basis + QPoint(12, 12), son});
+    }
+
     Gezgin gezgin;
 };
 
@@ -63,8 +135,102 @@ protected:
         PencereTesti::TearDown();
     }
 
+    // Opens the school screen over a copy of `okul`, stored as "okul_test", at `bolum` (where the
+    // screen starts when not given).
+    OkulEkrani* bolumuAc(Okul okul, std::optional<Bolum> bolum = std::nullopt) {
+        okul.id = QStringLiteral("okul_test");
+        ekran = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
+        gezgin.sayfaAc(ekran);
+        bekle();
+        if (bolum) {
+            ekran->_git(*bolum);
+            bekle();
+        }
+        return ekran;
+    }
+
     QTemporaryDir klasor;
     std::unique_ptr<DosyaDeposu> depo;
+    QPointer<OkulEkrani> ekran;
+};
+
+// A window test over one school in a temporary store, edited through its own edit state.
+class OkulluPencereTesti : public DepoluPencereTesti {
+protected:
+    void SetUp() override {
+        DepoluPencereTesti::SetUp();
+        okul.id = QStringLiteral("okul_test");
+    }
+
+    void TearDown() override {
+        DepoluPencereTesti::TearDown();
+        if (durum) durum->dispose();
+        durum.reset();
+    }
+
+    // The school's edit state, made at the first call.
+    OkulDurumu& durumAc() {
+        if (!durum) durum = std::make_unique<OkulDurumu>(okul, *depo);
+        return *durum;
+    }
+
+    // Opens a dialog above an empty page, as the pages do.
+    template <class T>
+    T* pencereyiAc(T* pencere) {
+        gezgin.sayfaAc(new QWidget);
+        pencereAc<bool>(gezgin.ustRota(), pencere, nullptr);
+        bekle();
+        return pencere;
+    }
+
+    // Answers every confirmation with `cevap` and keeps what was asked.
+    void onaylari(bool cevap) {
+        onayKancasi() = [this, cevap](QWidget*, const OnayIstegi& istek, OnayCevabi yanit) {
+            sorulanlar.append(istek);
+            yanit(cevap);
+        };
+    }
+
+    static Sinif sinif(const QString& id, const QString& ad, int duzey = 9) {
+        Sinif s;
+        s.id = id;
+        s.ad = ad;
+        s.duzey = duzey;
+        return s;
+    }
+
+    static Ogretmen ogretmen(const QString& id, const QString& ad, const QString& brans = {}) {
+        Ogretmen o;
+        o.id = id;
+        o.ad = ad;
+        o.brans = brans;
+        return o;
+    }
+
+    static Ders ders(const QString& id, QStringList siniflar, int saat) {
+        Ders d;
+        d.id = id;
+        d.ad = id;
+        d.siniflar = std::move(siniflar);
+        d.bloklar = {saat};
+        return d;
+    }
+
+    template <class T>
+    static bool acikMi(const QPointer<T>& pencere) {
+        return pencere && Gezgin::gosteriliyor(pencere);
+    }
+
+    Okul okul;
+    std::unique_ptr<OkulDurumu> durum;
+    QList<OnayIstegi> sorulanlar;
+};
+
+// A test on the school screen, opened by `bolumuAc`, which edits its own copy of the school.
+class BolumTesti : public DepoluPencereTesti {
+protected:
+    OkulDurumu& durum() const { return ekran->durum(); }
+    const Okul& okul() const { return *ekran->okul(); }
 };
 
 // One placed block, for the timetables that tests build by hand.

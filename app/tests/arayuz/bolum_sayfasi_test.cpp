@@ -51,11 +51,10 @@ private:
     YenilenenBolge* ogretmenler_;
 };
 
-class BolumSayfasiTesti : public DepoluPencereTesti {
+class BolumSayfasiTesti : public OkulluPencereTesti {
 protected:
     DenemeSayfasi* ac(bool uzun = false) {
-        durum = std::make_unique<OkulDurumu>(okul, *depo);
-        auto* sayfa = new DenemeSayfasi(*durum, uzun);
+        auto* sayfa = new DenemeSayfasi(durumAc(), uzun);
         gezgin.sayfaAc(sayfa);
         bekle();
         return sayfa;
@@ -65,14 +64,6 @@ protected:
         durum->degistir([](Okul& o) { o.ogretmenler.append(Ogretmen{.id = QStringLiteral("o1")}); });
         bekle();
     }
-
-    void TearDown() override {
-        DepoluPencereTesti::TearDown();
-        durum.reset();
-    }
-
-    Okul okul{.id = QStringLiteral("okul_test")};
-    std::unique_ptr<OkulDurumu> durum;
 };
 
 TEST_F(BolumSayfasiTesti, YazilanAlanGeriAlmadaOdaginiVeImleciniKorur) {

@@ -376,9 +376,7 @@ TEST_F(CiktiPenceresiTesti, SecicilerBaslikHizasinda) {
     for (const auto& [tur, baslik] : kartlar) {
         sec(tur);
         QWidget* kart = bul<QWidget>(u"secenek-%1"_s.arg(int(tur)));
-        QLabel* yazi = nullptr;
-        for (auto* l : kart->findChildren<QLabel*>())
-            if (l->text() == baslik) yazi = l;
+        const QLabel* yazi = metniOlan<QLabel>(kart, baslik);
         ASSERT_NE(yazi, nullptr) << baslik.toStdString();
         ASSERT_NE(secici(), nullptr) << baslik.toStdString();
         EXPECT_EQ(secici()->mapTo(kart, QPoint(0, 0)).x(), yazi->mapTo(kart, QPoint(0, 0)).x())

@@ -37,21 +37,7 @@ protected:
         return yazilar;
     }
     bool kaydedilebilir() const { return pencere->onayDugmesi()->isEnabled(); }
-    void yaz(const char* ad, const QString& metin) {
-        QLineEdit* a = alan(ad);
-        a->setFocus();
-        a->selectAll();
-        if (metin.isEmpty())
-            QTest::keyClick(a, Qt::Key_Backspace);
-        else
-            klavyedenYaz(a, metin);
-        bekle();
-    }
-    void tikla(QWidget* w) {
-        ASSERT_TRUE(w);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
-        bekle();
-    }
+    void yaz(const char* ad, const QString& metin) { alanaYaz(alan(ad), metin); }
     QString mesaj() const {
         auto* m = pencere->findChild<QLabel*>(q("dagilimMesaji"));
         return m->isVisibleTo(pencere) ? m->text() : QString();
@@ -139,7 +125,7 @@ TEST_F(DersPenceresiTesti, OkunamayanBolunusKaydetDurumunuDegistirmez) {
     yaz("dagilimAlani", q("2+2+2+2+2+2"));
     ASSERT_FALSE(kaydedilebilir());
     QTest::keyClick(alan("dagilimAlani"), Qt::Key_End);
-    klavyedenYaz(alan("dagilimAlani"), q("x"));
+    tuslaYaz(alan("dagilimAlani"), q("x"));
     bekle();
     EXPECT_FALSE(kaydedilebilir());
     EXPECT_EQ(pencere->ders().bloklar, (QList<int>{2, 2, 2, 2, 2, 2}));
@@ -282,7 +268,7 @@ TEST_F(DersPenceresiTesti, OnerilenOgretmenlerVeSecici) {
     // The picker leaves out the chosen teacher, takes the highlighted one on Enter and empties itself.
     QLineEdit* arama = alan("ogretmenArama");
     arama->setFocus();
-    klavyedenYaz(arama, q("a"));
+    tuslaYaz(arama, q("a"));
     bekle();
     auto* secenekler = gezgin.findChild<OneriListesi*>(q("ogretmenSecenekleri"));
     ASSERT_TRUE(secenekler);
@@ -411,7 +397,7 @@ TEST_F(DersPenceresiTesti, OgretmenEkleninceOdakSecicideKalir) {
     EXPECT_EQ(pencere->ders().ogretmenler, QStringList{q("f1")});
     EXPECT_TRUE(arama->hasFocus());
 
-    klavyedenYaz(arama, q("Banu"));
+    tuslaYaz(arama, q("Banu"));
     bekle();
     auto* secenekler = gezgin.findChild<OneriListesi*>(q("ogretmenSecenekleri"));
     ASSERT_TRUE(secenekler && secenekler->acik());

@@ -37,11 +37,6 @@ protected:
             ->renk();
     }
     Etiket* saatEtiketi() const { return sayfa->findChild<Etiket*>(QStringLiteral("saatEtiketi")); }
-    void tikla(QWidget* w) {
-        ASSERT_TRUE(w);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
-        bekle();
-    }
     QStringList dersAdlari(const char* sinifId) const {
         QStringList adlar;
         for (const Ders& d : okul.sinifDersleri(q(sinifId))) adlar << d.ad;
@@ -294,11 +289,7 @@ protected:
 
 TEST_F(DerslerOkulEkraniTesti, SilinenDersCtrlZIleGeriGelir) {
     okul.dersler = {ders("d1", "Fizik", {q("a")}, {2})};
-    auto* ekran = new OkulEkrani(std::make_shared<Okul>(okul), *depo);
-    gezgin.sayfaAc(ekran);
-    bekle();
-    ekran->_git(Bolum::dersler);
-    bekle();
+    bolumuAc(okul, Bolum::dersler);
     auto* sil = gezgin.findChild<QToolButton*>(q("dersiSil"));
     ASSERT_TRUE(sil);
     QTest::mouseClick(sil, Qt::LeftButton);

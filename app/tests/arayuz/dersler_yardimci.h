@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <memory>
 
@@ -11,7 +10,7 @@
 #include "veri/okul_durumu.h"
 
 // A small school for the lessons page and its dialogs: 9-A, 9-B, 10-A, five days of eight hours.
-class DerslerTesti : public DepoluPencereTesti {
+class DerslerTesti : public OkulluPencereTesti {
 protected:
     static QString q(const char* s) { return QString::fromUtf8(s); }
 
@@ -29,19 +28,8 @@ protected:
     }
 
     void SetUp() override {
-        DepoluPencereTesti::SetUp();
+        OkulluPencereTesti::SetUp();
         okul.siniflar = {sinif("a", "9-A", 9), sinif("b", "9-B", 9), sinif("x", "10-A", 10)};
-    }
-
-    void TearDown() override {
-        DepoluPencereTesti::TearDown();
-        if (durum) durum->dispose();
-        durum.reset();
-    }
-
-    OkulDurumu& durumAc() {
-        if (!durum) durum = std::make_unique<OkulDurumu>(okul, *depo);
-        return *durum;
     }
 
     QString bildirim() const {
@@ -51,25 +39,8 @@ protected:
         return QString();
     }
 
-    // Types like QTest::keyClicks, also letters beyond ASCII (which keyClicks cannot send).
-    static void klavyedenYaz(QWidget* w, const QString& metin) {
-        for (const QChar c : metin) {
-            if (c.unicode() < 128) {
-                QTest::keyClick(w, c.toLatin1());
-                continue;
-            }
-            QKeyEvent basma(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &basma);
-            QKeyEvent birakma(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &birakma);
-        }
-    }
-
     QString yazi(const QString& ad) const {
         auto* etiket = bul<QLabel>(ad);
         return etiket ? etiket->text() : QString();
     }
-
-    Okul okul{.id = QStringLiteral("okul_dersler")};
-    std::unique_ptr<OkulDurumu> durum;
 };

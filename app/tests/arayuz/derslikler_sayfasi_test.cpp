@@ -18,7 +18,7 @@ namespace {
 class DersliklerSayfasiTesti : public OkulluPencereTesti {
 public:
     DersliklerSayfasi* ac() {
-        durumuKur();
+        durumAc();
         sayfa = new DersliklerSayfasi(*durum, [this](Bolum b) { gidilen.append(b); });
         gezgin.sayfaAc(sayfa);
         bekle();

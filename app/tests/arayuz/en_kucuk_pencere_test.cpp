@@ -76,10 +76,7 @@ class EnKucukPencereTesti : public DepoluPencereTesti {
 protected:
     OkulEkrani* ac(QSize boyut) {
         gezgin.resize(boyut);
-        auto* ekran = new OkulEkrani(std::make_shared<Okul>(kalabalikOkul()), *depo);
-        gezgin.sayfaAc(ekran);
-        bekle();
-        return ekran;
+        return bolumuAc(kalabalikOkul());
     }
 
     // Every button, field and text of the page shown.

@@ -16,17 +16,6 @@
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 
-// Types the text key by key; letters outside ASCII (ş, ı, İ ...) go as key events carrying their text,
-// which QTest::keyClicks cannot send.
-inline void tuslaYaz(QWidget* alan, const QString& metin) {
-    for (const QChar c : metin) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(alan, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, alan, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // Chooses the entry with the text from a drop-down list, through its popup.
 inline void listedenSec(QComboBox* liste, const QString& yazi) {
     const int sira = liste->findText(yazi);
@@ -40,29 +29,19 @@ inline void listedenSec(QComboBox* liste, const QString& yazi) {
 
 // The school screen on its general page over a school in a temporary store, with the undo keys bound
 // as in the running program.
-class GenelSayfaTesti : public DepoluPencereTesti {
+class GenelSayfaTesti : public BolumTesti {
 protected:
     void SetUp() override {
-        DepoluPencereTesti::SetUp();
+        BolumTesti::SetUp();
         tuslar = std::make_unique<GeriAlKisayollari>(&gezgin);
     }
 
     void TearDown() override {
-        DepoluPencereTesti::TearDown();
+        BolumTesti::TearDown();
         tuslar.reset();
     }
 
-    OkulEkrani* ac(Okul okul) {
-        okul.id = QStringLiteral("okul_test");
-        ekran = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
-        gezgin.sayfaAc(ekran);
-        ekran->_git(Bolum::genel);
-        bekle();
-        return ekran;
-    }
-
-    const Okul& okul() const { return *ekran->okul(); }
-    OkulDurumu& durum() const { return ekran->durum(); }
+    OkulEkrani* ac(Okul okul) { return bolumuAc(std::move(okul), Bolum::genel); }
 
     void degistir(const OkulDurumu::Degisiklik& degisiklik) {
         durum().degistir(degisiklik);
@@ -76,17 +55,8 @@ protected:
 
     DakikaAlani* dakika(const QString& ad) const { return ogesi<DakikaAlani>(ad); }
 
-    // Replaces the text of a minutes field by typing, as a user who selects it all first.
-    void dakikaYaz(const QString& ad, const QString& metin) {
-        QLineEdit* yazi = dakika(ad)->yazi();
-        yazi->setFocus();
-        yazi->selectAll();
-        if (metin.isEmpty())
-            QTest::keyClick(yazi, Qt::Key_Backspace);
-        else
-            tuslaYaz(yazi, metin);
-        bekle();
-    }
+    // Replaces the text of a minutes field by typing.
+    void dakikaYaz(const QString& ad, const QString& metin) { alanaYaz(dakika(ad)->yazi(), metin); }
 
     // Chooses the entry with the text from a drop-down list, through its popup.
     void sec(const QString& listeAdi, const QString& yazi) {
@@ -115,5 +85,4 @@ protected:
     }
 
     std::unique_ptr<GeriAlKisayollari> tuslar;
-    OkulEkrani* ekran = nullptr;
 };

@@ -32,11 +32,6 @@ protected:
         pencere = gezgin.findChild<KopyalaPenceresi*>();
         return pencere;
     }
-    void tikla(QWidget* w) {
-        ASSERT_TRUE(w);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
-        bekle();
-    }
     Cip* hedef(const char* id) const { return pencere->findChild<Cip*>(q("hedef-") + q(id)); }
     QStringList secililer() const {
         QStringList adlar;

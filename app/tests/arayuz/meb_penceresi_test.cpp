@@ -44,11 +44,6 @@ protected:
         pencere = gezgin.findChild<MebPenceresi*>();
         return pencere;
     }
-    void tikla(QWidget* w, std::optional<QPoint> yer = std::nullopt) {
-        ASSERT_TRUE(w);
-        QTest::mouseClick(w, Qt::LeftButton, {}, yer.value_or(QPoint(6, w->height() / 2)));
-        bekle();
-    }
     void onayla() { tikla(pencere->onayDugmesi()); }
 
     QWidget* satir(int i) const {
@@ -132,11 +127,7 @@ TEST_F(MebPenceresiTesti, DokuzuncuSinifinDortSubesineTekAdimdaEklerCtrlZHepsini
     okul.siniflar.append(sinif("c", "9-C", 9));
     okul.siniflar.append(sinif("d", "9-D", 9));
     GeriAlKisayollari tuslar(&gezgin);
-    auto* ekran = new OkulEkrani(std::make_shared<Okul>(okul), *depo);
-    gezgin.sayfaAc(ekran);
-    bekle();
-    ekran->_git(Bolum::dersler);
-    bekle();
+    bolumuAc(okul, Bolum::dersler);
     tikla(bul<QPushButton>(q("mebEkleBos")));
     pencere = gezgin.findChild<MebPenceresi*>();
     ASSERT_TRUE(pencere);

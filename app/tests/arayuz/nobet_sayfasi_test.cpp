@@ -132,7 +132,7 @@ TEST_F(NobetSayfasiTesti, DurumlaraGoreBaslikVeGovde) {
         EXPECT_EQ(gorunur("kuralKarti"), !o.bosDurum);
         if (o.bosDurum) {
             tikla(bul<QPushButton>(q("programaGit")));
-            EXPECT_EQ(ekran_->sayfa(), Bolum::program);
+            EXPECT_EQ(ekran->sayfa(), Bolum::program);
         }
         gezgin.ustRota()->kapat();
         bekle();

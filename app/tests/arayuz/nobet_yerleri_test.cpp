@@ -48,14 +48,6 @@ protected:
     _BlokPenceresi* blokPenceresi() const { return gezgin.findChild<_BlokPenceresi*>(); }
     Cip* hazir(const char* ad) const { return yerPenceresi()->findChild<Cip*>(q("hazirYer-") + q(ad)); }
 
-    void yaz(QLineEdit* alan, const QString& metin) {
-        ASSERT_NE(alan, nullptr);
-        // As typed: keyClicks takes Latin-1 only.
-        alan->selectAll();
-        alan->insert(metin);
-        bekle();
-    }
-
     QStringList adlar() const {
         QStringList sonuc;
         for (const NobetYeri& y : okul().nobetYerleri) sonuc << y.ad;
@@ -148,7 +140,7 @@ TEST_F(NobetYerleriTesti, IsaretliVeYazilanlarSecilenBlogaKatSirasiylaGirer) {
     EXPECT_EQ(yerPenceresi()->secilenBlok(), std::optional(a));
     tikla(hazir("Giriş"));
     tikla(hazir("2. kat"));
-    yaz(yerPenceresi()->findChild<QLineEdit*>(q("yerAdi")), q("Bahçe"));
+    alanaYaz(yerPenceresi()->findChild<QLineEdit*>(q("yerAdi")), q("Bahçe"));
     EXPECT_EQ(yerPenceresi()->_eklenecek(), (QStringList{q("Giriş"), q("2. kat"), q("Bahçe")}));
     EXPECT_EQ(yerPenceresi()->onayDugmesi()->text(), q("3 yeri ekle"));
     tikla(yerPenceresi()->onayDugmesi());
@@ -168,12 +160,12 @@ TEST_F(NobetYerleriTesti, BloktaOlanAdlarSolukVeAtlanirBaskaBloktaSecilebilir) {
 
     // Typed as a ticked preset reads, or as the block has it already: added once, or not at all.
     auto* ad = yerPenceresi()->findChild<QLineEdit*>(q("yerAdi"));
-    yaz(ad, q("  GİRİŞ "));
+    alanaYaz(ad, q("  GİRİŞ "));
     EXPECT_FALSE(yerPenceresi()->onayDugmesi()->isEnabled());
     EXPECT_FALSE(yerPenceresi()->findChild<QLabel*>(q("yerAdiHatasi"))->isVisible())
         << "adding never clashes";
     tikla(hazir("Bahçe"));
-    yaz(ad, q("bahçe"));
+    alanaYaz(ad, q("bahçe"));
     EXPECT_EQ(yerPenceresi()->_eklenecek(), QStringList{q("Bahçe")});
     EXPECT_EQ(yerPenceresi()->onayDugmesi()->text(), q("Ekle"));
 
@@ -201,13 +193,13 @@ TEST_F(NobetYerleriTesti, DuzenlemeYeriniKorurAdCakisinaKisiSiniri) {
     EXPECT_EQ(ad->text(), q("Kantin"));
     EXPECT_TRUE(ad->hasFocus());
 
-    yaz(ad, q("zemin "));
+    alanaYaz(ad, q("zemin "));
     EXPECT_TRUE(p->findChild<QLabel*>(q("yerAdiHatasi"))->isVisible());
     EXPECT_FALSE(p->onayDugmesi()->isEnabled());
     QTest::keyClick(ad, Qt::Key_Return);
     bekle();
     ASSERT_EQ(yerPenceresi(), p) << "Enter does nothing while the name clashes";
-    yaz(ad, q("Kantin önü"));
+    alanaYaz(ad, q("Kantin önü"));
     EXPECT_FALSE(p->findChild<QLabel*>(q("yerAdiHatasi"))->isVisible());
 
     auto* artir = p->findChild<QPushButton*>(q("kisiArtir"));
@@ -375,11 +367,11 @@ TEST_F(NobetYerleriTesti, IlkBlokButunYerleriAlirKaldirilanBlogunYerleriKalir) {
     p = blokPenceresi();
     EXPECT_EQ(p->findChild<Cip*>(q("hazirBlok-Ana bina")), nullptr);
     EXPECT_EQ(p->findChild<QLabel*>(q("yerlerBlogaKonacak")), nullptr);
-    yaz(p->findChild<QLineEdit*>(q("blokAdi")), q("ANA BİNA "));
+    alanaYaz(p->findChild<QLineEdit*>(q("blokAdi")), q("ANA BİNA "));
     EXPECT_TRUE(p->_ayniAd());
     EXPECT_TRUE(p->findChild<QLabel*>(q("blokAdiHatasi"))->isVisible());
     EXPECT_FALSE(p->onayDugmesi()->isEnabled());
-    yaz(p->findChild<QLineEdit*>(q("blokAdi")), q(" Ek bina "));
+    alanaYaz(p->findChild<QLineEdit*>(q("blokAdi")), q(" Ek bina "));
     tikla(p->onayDugmesi());
     ASSERT_EQ(okul().nobetBloklari.size(), 2);
     EXPECT_EQ(okul().nobetBloklari[1].ad, q("Ek bina"));
@@ -392,7 +384,7 @@ TEST_F(NobetYerleriTesti, IlkBlokButunYerleriAlirKaldirilanBlogunYerleriKalir) {
     EXPECT_EQ(p->findChild<QLabel*>(q("pencereBasligi"))->text(), q("Blok: Ana bina"));
     EXPECT_EQ(p->onayDugmesi()->text(), q("Kaydet"));
     EXPECT_FALSE(p->_ayniAd());
-    yaz(p->findChild<QLineEdit*>(q("blokAdi")), q("Ana bina 1"));
+    alanaYaz(p->findChild<QLineEdit*>(q("blokAdi")), q("Ana bina 1"));
     tikla(p->onayDugmesi());
     EXPECT_EQ(grupAdlari(), (QStringList{q("Ana bina 1"), q("Ek bina")}));
 

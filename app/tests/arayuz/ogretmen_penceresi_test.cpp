@@ -15,23 +15,8 @@
 
 namespace {
 
-class OgretmenPenceresiTesti : public OkulluPencereTesti {
-public:
-    OgretmenPenceresi* ac(std::optional<QString> id = std::nullopt) {
-        durumuKur();
-        std::optional<Ogretmen> o;
-        if (id) o = *okul.ogretmen(*id);
-        pencere = pencereyiAc(new OgretmenPenceresi(*durum, o));
-        return pencere;
-    }
-
-    static Ogretmen ogretmen(const QString& id, const QString& ad, const QString& brans = {}) {
-        Ogretmen o;
-        o.id = id;
-        o.ad = ad;
-        o.brans = brans;
-        return o;
-    }
+class OgretmenPenceresiTesti : public KayitPenceresiTesti<OgretmenPenceresi, Ogretmen, &Okul::ogretmen> {
+protected:
     Ders dersi(const QString& id, QStringList siniflar, int saat, QStringList ogretmenler) {
         Ders d = ders(id, std::move(siniflar), saat);
         d.kisa = QStringLiteral("MAT");
@@ -56,13 +41,6 @@ public:
         for (int i = 0; i < enFazla()->count(); ++i) s << enFazla()->itemText(i);
         return s;
     }
-    void kaydet() {
-        ASSERT_TRUE(pencere->onayDugmesi()->isEnabled());
-        QTest::mouseClick(pencere->onayDugmesi(), Qt::LeftButton);
-        bekle();
-    }
-
-    QPointer<OgretmenPenceresi> pencere;
 };
 
 TEST_F(OgretmenPenceresiTesti, YeniOgretmenKirpilarakKaydedilirTekAdim) {

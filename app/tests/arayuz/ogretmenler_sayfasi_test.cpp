@@ -66,19 +66,11 @@ TEST(BasHarfler, IlkIkiKelimeninIlkHarfleriTurkceBuyuk) {
 class OgretmenlerSayfasiTesti : public OkulluPencereTesti {
 public:
     OgretmenlerSayfasi* ac() {
-        durumuKur();
+        durumAc();
         sayfa = new OgretmenlerSayfasi(*durum, [this](Bolum b) { gidilen.append(b); });
         gezgin.sayfaAc(sayfa);
         bekle();
         return sayfa;
-    }
-
-    static Ogretmen ogretmen(const QString& id, const QString& ad, const QString& brans = {}) {
-        Ogretmen o;
-        o.id = id;
-        o.ad = ad;
-        o.brans = brans;
-        return o;
     }
 
     template <class T>

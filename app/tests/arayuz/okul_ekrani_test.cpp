@@ -21,13 +21,7 @@ namespace {
 
 class OkulEkraniTesti : public DepoluPencereTesti {
 protected:
-    OkulEkrani* ac(Okul okul) {
-        okul.id = QStringLiteral("okul_test");
-        auto* ekran = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
-        gezgin.sayfaAc(ekran);
-        bekle();
-        return ekran;
-    }
+    OkulEkrani* ac(Okul okul) { return bolumuAc(std::move(okul)); }
 
     QAbstractButton* bolum(int i) const { return bul<QAbstractButton>(QStringLiteral("bolum-%1").arg(i)); }
 
@@ -165,7 +159,8 @@ TEST_F(OkulEkraniTesti, BolumSecimiSayfayiYenidenKurar) {
     EXPECT_EQ(bul<QWidget>(QStringLiteral("bolumSayfasi-0")), nullptr);
 
     // The next-step strip of a page goes through the screen's switch.
-    QTest::mouseClick(derslikler->findChild<QPushButton*>(QStringLiteral("sonrakiAdimDugmesi")), Qt::LeftButton);
+    QTest::mouseClick(derslikler->findChild<QPushButton*>(QStringLiteral("sonrakiAdimDugmesi")),
+                      Qt::LeftButton);
     bekle();
     EXPECT_EQ(ekran->sayfa(), Bolum::dersler);
     EXPECT_TRUE(bolum(4)->isChecked());

@@ -83,11 +83,8 @@ protected:
     }
 
     void surukle(int gun, int saat, int hedefGun, int hedefSaat) {
-        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, orta(gun, saat));
-        QTest::mouseMove(gezgin.windowHandle(), orta(hedefGun, hedefSaat) + QPoint(5, 5));
-        QTest::mouseMove(gezgin.windowHandle(), orta(hedefGun, hedefSaat));
-        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, orta(hedefGun, hedefSaat));
-        bekle();
+        const QPoint hedef = orta(hedefGun, hedefSaat);
+        PencereTesti::surukle(orta(gun, saat), {hedef + QPoint(5, 5), hedef});
     }
 
     QString bildirim() const {

@@ -53,38 +53,25 @@ KayitliProgram dagitilmis(const Okul& okul, int tohum = 3) {
     return is.result().dagitilanProgram.value();
 }
 
-class ProgramSayfasiTesti : public DepoluPencereTesti {
+class ProgramSayfasiTesti : public BolumTesti {
 protected:
     void TearDown() override {
         // A run left going by a failed assertion must not outlive its test.
         dagitimlariDurdur();
-        if (ekran_) {
-            EXPECT_TRUE(QTest::qWaitFor([this] { return !ekran_->durum().dagitimBaslangici(); }, 10000));
+        if (ekran) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !ekran->durum().dagitimBaslangici(); }, 10000));
         }
-        DepoluPencereTesti::TearDown();
+        BolumTesti::TearDown();
     }
 
     ProgramSayfasi* ac(Okul okul) {
-        okul.id = q("okul_test");
-        ekran_ = new OkulEkrani(std::make_shared<Okul>(std::move(okul)), *depo);
-        gezgin.sayfaAc(ekran_);
-        bekle();
-        ekran_->_git(Bolum::program);
-        bekle();
+        bolumuAc(std::move(okul), Bolum::program);
         return sayfa();
     }
 
     ProgramSayfasi* sayfa() const { return gezgin.findChild<ProgramSayfasi*>(); }
-    OkulDurumu& durum() const { return ekran_->durum(); }
-    const Okul& okul() const { return *ekran_->okul(); }
     QPushButton* dagitDugmesi() const { return bul<QPushButton>(q("dagit")); }
     bool calisiyor() const { return durum().dagitimBaslangici().has_value(); }
-
-    void tikla(QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        bekle();
-    }
 
     // Ends the run in progress now, with the best timetable found so far.
     void bitir() {
@@ -112,8 +99,6 @@ protected:
         auto* b = gezgin.findChild<Bildirim*>();
         return b && b->isVisible() ? b->mesaj() : QString();
     }
-
-    QPointer<OkulEkrani> ekran_;
 };
 
 TEST(IlerlemeGorunumu, GecenSureButceyleOlculur) {
@@ -155,7 +140,7 @@ TEST_F(ProgramSayfasiTesti, EngelliOkulDagitilamazVeSorunBolumuneGoturur) {
 
     // The first problem is the missing classes, fixed in the classes section.
     tikla(gezgin.findChildren<QWidget*>(q("sorunSatiri")).value(0));
-    EXPECT_EQ(ekran_->sayfa(), Bolum::siniflar);
+    EXPECT_EQ(ekran->sayfa(), Bolum::siniflar);
 }
 
 TEST_F(ProgramSayfasiTesti, UyarilarIkiSatirlaBaslarHepsiAcilir) {
@@ -177,7 +162,7 @@ TEST_F(ProgramSayfasiTesti, UyarilarIkiSatirlaBaslarHepsiAcilir) {
     EXPECT_EQ(sorunSatirlari(), 2);
 
     tikla(gezgin.findChildren<QWidget*>(q("sorunSatiri")).value(1));
-    EXPECT_EQ(ekran_->sayfa(), Bolum::dersler);
+    EXPECT_EQ(ekran->sayfa(), Bolum::dersler);
 }
 
 TEST_F(ProgramSayfasiTesti, UzunSorunListesiSinirdaKaydirilir) {
@@ -226,9 +211,9 @@ TEST_F(ProgramSayfasiTesti, DagitimIlerlemeGosterirSonraSonucuGeriAlinir) {
     EXPECT_EQ(bul<QWidget>(q("yenidenDagitmaPenceresi")), nullptr);
 
     // The run outlives the page: coming back shows the same run's progress at once.
-    ekran_->_git(Bolum::dersler);
+    ekran->_git(Bolum::dersler);
     bekle();
-    ekran_->_git(Bolum::program);
+    ekran->_git(Bolum::program);
     bekle();
     EXPECT_TRUE(bul<QWidget>(q("ilerlemeKarti"))->isVisible());
 
@@ -363,7 +348,7 @@ TEST_F(ProgramSayfasiTesti, ElleDuzenlenmisProgramSabitsizSorulur) {
 
     // Gone before the answer: the answer is dropped.
     QPushButton* onay = bul<QPushButton>(q("dagitmaOnay"));
-    ekran_->_git(Bolum::dersler);
+    ekran->_git(Bolum::dersler);
     bekle();
     tikla(onay);
     EXPECT_FALSE(calisiyor());
@@ -481,9 +466,9 @@ TEST_F(ProgramSayfasiTesti, AramaSuresiBolumeDonunceNormaleDoner) {
     EXPECT_EQ(durum().dagitimSuresi(), 20);
     bitir();
 
-    ekran_->_git(Bolum::dersler);
+    ekran->_git(Bolum::dersler);
     bekle();
-    ekran_->_git(Bolum::program);
+    ekran->_git(Bolum::program);
     bekle();
     EXPECT_EQ(sayfa()->aramaSuresi(), 60);
     EXPECT_EQ(bul<BolumluDugme>(q("aramaSuresi"))->secili(), 1);

@@ -14,33 +14,13 @@
 
 namespace {
 
-class SinifPenceresiTesti : public OkulluPencereTesti {
-public:
-    SinifPenceresi* ac(std::optional<QString> id = std::nullopt) {
-        durumuKur();
-        std::optional<Sinif> s;
-        if (id) s = *okul.sinif(*id);
-        pencere = pencereyiAc(new SinifPenceresi(*durum, s));
-        return pencere;
-    }
-
+class SinifPenceresiTesti : public KayitPenceresiTesti<SinifPenceresi, Sinif, &Okul::sinif> {
+protected:
     QLineEdit* adAlani() const { return pencere->findChild<QLineEdit*>(QStringLiteral("sinifAdi")); }
     QWidget* hucre(int gun, int saat) const {
         return pencere->findChild<QWidget*>(QStringLiteral("kapaliHucre-%1-%2").arg(gun).arg(saat));
     }
-    void kaydet() {
-        ASSERT_TRUE(pencere->onayDugmesi()->isEnabled());
-        QTest::mouseClick(pencere->onayDugmesi(), Qt::LeftButton);
-        bekle();
-    }
-
-    bool basligiVar(const QString& baslik) const {
-        for (const QLabel* l : pencere->findChildren<QLabel*>())
-            if (l->text() == baslik && l->isVisible()) return true;
-        return false;
-    }
-
-    QPointer<SinifPenceresi> pencere;
+    bool basligiVar(const QString& baslik) const { return metniOlan<QLabel>(pencere, baslik) != nullptr; }
 };
 
 TEST_F(SinifPenceresiTesti, YeniSinifAdYazilincaKaydedilirVeTekAdimdaGeriAlinir) {

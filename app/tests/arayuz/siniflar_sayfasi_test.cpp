@@ -19,7 +19,7 @@ namespace {
 class SiniflarSayfasiTesti : public OkulluPencereTesti {
 public:
     SiniflarSayfasi* ac() {
-        durumuKur();
+        durumAc();
         sayfa = new SiniflarSayfasi(*durum, [this](Bolum b) { gidilen.append(b); });
         gezgin.sayfaAc(sayfa);
         bekle();

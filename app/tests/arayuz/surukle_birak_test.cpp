@@ -77,12 +77,7 @@ protected:
     QPoint yer(QWidget* w, QPoint p) const { return w->mapTo(&gezgin, p); }
 
     // Press at `basis` on the source, move through `yol`, release at the last point.
-    void surukle(QPoint basis, const QList<QPoint>& yol) {
-        QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, yer(kaynak, basis));
-        for (const QPoint& p : yol) QTest::mouseMove(gezgin.windowHandle(), p);
-        QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, yol.last());
-        bekle();
-    }
+    void kaynaktanSurukle(QPoint basis, const QList<QPoint>& yol) { surukle(yer(kaynak, basis), yol); }
 
     QWidget* sayfa;
     QLabel* kaynak;
@@ -117,7 +112,7 @@ TEST_F(SurukleBirakTesti, EnIctekiKabulEdenHedefeBirakilirKartImleciIzler) {
 }
 
 TEST_F(SurukleBirakTesti, KabulEdilmeyenYereBirakilanKartGeriUcar) {
-    surukle({30, 20}, {yer(ret, {20, 20}), yer(ret, {40, 30})});
+    kaynaktanSurukle({30, 20}, {yer(ret, {20, 20}), yer(ret, {40, 30})});
     EXPECT_TRUE(birakilanlar.isEmpty()) << "a refusing target receives nothing";
     EXPECT_EQ(uzerinde, QStringList({"ret+", "ret-"})) << "it knows the card is over it";
     EXPECT_EQ(bitisler, QList<bool>({false}));
@@ -128,13 +123,13 @@ TEST_F(SurukleBirakTesti, KabulEdilmeyenYereBirakilanKartGeriUcar) {
 }
 
 TEST_F(SurukleBirakTesti, BaskaTurdekiHedefAtlanirDistakiAlir) {
-    surukle({30, 20}, {yer(yabanciHedef, {10, 10}), yer(yabanciHedef, {20, 20})});
+    kaynaktanSurukle({30, 20}, {yer(yabanciHedef, {10, 10}), yer(yabanciHedef, {20, 20})});
     EXPECT_EQ(birakilanlar, QStringList({"dis:30"}));
 }
 
 TEST_F(SurukleBirakTesti, KisaHareketVeTutamaOlmayanYerSuruklemeBaslatmaz) {
-    surukle({30, 20}, {yer(kaynak, {31, 21})});
-    surukle({110, 20}, {yer(ic, {20, 20})});
+    kaynaktanSurukle({30, 20}, {yer(kaynak, {31, 21})});
+    kaynaktanSurukle({110, 20}, {yer(ic, {20, 20})});
     EXPECT_EQ(baslama, 0);
     EXPECT_TRUE(birakilanlar.isEmpty());
     EXPECT_TRUE(bitisler.isEmpty());

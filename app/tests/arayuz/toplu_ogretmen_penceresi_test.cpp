@@ -15,7 +15,7 @@ namespace {
 class TopluOgretmenTesti : public OkulluPencereTesti {
 public:
     TopluOgretmenPenceresi* ac() {
-        durumuKur();
+        durumAc();
         pencere = pencereyiAc(new TopluOgretmenPenceresi(*durum));
         return pencere;
     }

@@ -11,7 +11,7 @@ namespace {
 class TopluSinifTesti : public OkulluPencereTesti {
 public:
     TopluSinifPenceresi* ac() {
-        durumuKur();
+        durumAc();
         pencere = pencereyiAc(new TopluSinifPenceresi(*durum));
         return pencere;
     }

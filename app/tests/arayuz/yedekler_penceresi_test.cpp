@@ -70,14 +70,6 @@ protected:
         ASSERT_NE(pencere, nullptr);
     }
 
-    void tikla(const char* ad) {
-        auto* d = bul<QPushButton>(QString::fromLatin1(ad));
-        ASSERT_NE(d, nullptr) << ad;
-        ASSERT_TRUE(d->isEnabled()) << ad;
-        QTest::mouseClick(d, Qt::LeftButton);
-        bekle();
-    }
-
     // The file dialog answers the pending request.
     void dosyaSec(std::optional<QString> yol) {
         ASSERT_TRUE(bekleyenCevap);

@@ -19,14 +19,6 @@ protected:
         ac(o);
     }
 
-    void tikla(const QString& ad) {
-        auto* dugme = ogesi<QAbstractButton>(ad);
-        ASSERT_NE(dugme, nullptr) << ad.toStdString();
-        ASSERT_TRUE(dugme->isEnabled()) << ad.toStdString();
-        QTest::mouseClick(dugme, Qt::LeftButton);
-        bekle();
-    }
-
     const ZilAyari& zil() const { return *okul().zil; }
 };
 
