@@ -8,19 +8,8 @@
 #include "ekranlar/okul_ekrani.h"
 #include "ornek_profil.h"
 #include "qt_bench.h"
-#include "veri/dagitim.h"
 #include "veri/nobet_dagitimi.h"
 #include "veri/okul_durumu.h"
-
-// A sample school with the timetable that a distribution of `saniye` seconds under seed 1 makes
-// (0: the first placement only).
-inline Okul dagitilmisOrnekOkul(const std::string& kimlik, int saniye) {
-    Okul okul = ornekOkul(ornekProfil(kimlik));
-    QFuture<DagitimSonucu> is = programiDagit(okul, saniye, 1);
-    is.waitForFinished();
-    okul.program = is.result().dagitilanProgram;
-    return okul;
-}
 
 // The largest sample school with a timetable of the first placement, twelve posts in two blocks and
 // a distributed roster, built once.

@@ -3,16 +3,16 @@
 // well within a frame (16 ms).
 #include <QLineEdit>
 
+#include "bench/ornek_profil.h"
 #include "bench/qt_bench.h"
 #include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
 #include "veri/okul_durumu.h"
-#include "veri/ornek_okul.h"
 
 namespace {
 
 void ogretmenlerSayfasiYenileme(benchmark::State& durum) {
     BenchPenceresi pencere;
-    Okul okul = ornekOkul(*ornekProfili("anadolu-buyuk"));
+    Okul okul = ornekOkul(ornekProfil("anadolu-buyuk"));
     OkulDurumu okulDurumu(okul, pencere.depo);
     pencere.gezgin.sayfaAc(new OgretmenlerSayfasi(okulDurumu, [](Bolum) {}));
     QCoreApplication::processEvents();
@@ -29,7 +29,7 @@ BENCHMARK(ogretmenlerSayfasiYenileme)->Unit(benchmark::kMillisecond);
 
 void ogretmenAramasiYazma(benchmark::State& durum) {
     BenchPenceresi pencere;
-    Okul okul = ornekOkul(*ornekProfili("anadolu-buyuk"));
+    Okul okul = ornekOkul(ornekProfil("anadolu-buyuk"));
     OkulDurumu okulDurumu(okul, pencere.depo);
     auto* sayfa = new OgretmenlerSayfasi(okulDurumu, [](Bolum) {});
     pencere.gezgin.sayfaAc(sayfa);

@@ -2,17 +2,13 @@
 // up to a timetable page that shows it. The page runs the pre-check at every refresh, so both must stay
 // well within a frame (16 ms).
 #include "bench/ekran_bench.h"
-#include "veri/dagitim.h"
 #include "veri/on_denetim.h"
 
 namespace {
 
 // The largest sample school with a timetable of the first placement.
 const Okul& buyukOkul() {
-    static const Okul okul = [] {
-        Okul o = dagitilmisOrnekOkul("anadolu-buyuk", 0);
-        return o;
-    }();
+    static const Okul okul = dagitilmisOrnekOkul("anadolu-buyuk", 0);
     return okul;
 }
 

@@ -1,15 +1,15 @@
 // The classes page of the largest sample school after one change to one class's lessons: from the
 // change to a page that shows it. It must stay well within a frame (16 ms).
+#include "bench/ornek_profil.h"
 #include "bench/qt_bench.h"
 #include "ekranlar/siniflar/siniflar_sayfasi.h"
 #include "veri/okul_durumu.h"
-#include "veri/ornek_okul.h"
 
 namespace {
 
 void siniflarSayfasiYenileme(benchmark::State& durum) {
     BenchPenceresi pencere;
-    Okul okul = ornekOkul(*ornekProfili("anadolu-buyuk"));
+    Okul okul = ornekOkul(ornekProfil("anadolu-buyuk"));
     OkulDurumu okulDurumu(okul, pencere.depo);
     pencere.gezgin.sayfaAc(new SiniflarSayfasi(okulDurumu, [](Bolum) {}));
     QCoreApplication::processEvents();

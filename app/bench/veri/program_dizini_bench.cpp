@@ -3,26 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <algorithm>
 
-#include "tevrine_motor/senaryolar.h"
-#include "veri/dagitim.h"
-#include "veri/ornek_okul.h"
+#include "bench/ornek_profil.h"
 #include "veri/program_dizini.h"
 
 namespace {
 
 // The sample school with a timetable from a short distribution under a fixed seed.
 const Okul& dagitilmisOkul() {
-    static const Okul okul = [] {
-        const auto& profiller = tevrine_motor::ornekProfiller();
-        const auto profil = std::find_if(profiller.begin(), profiller.end(),
-                                         [](const auto& p) { return p.kimlik == "anadolu-buyuk"; });
-        Okul o = ornekOkul(*profil);
-        QFuture<DagitimSonucu> is = programiDagit(o, 2, 1);
-        o.program = is.result().dagitilanProgram;
-        return o;
-    }();
+    static const Okul okul = dagitilmisOrnekOkul("anadolu-buyuk", 2);
     return okul;
 }
 
