@@ -1,6 +1,5 @@
 #include "ekranlar/derslikler/derslikler_sayfasi.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -211,7 +210,7 @@ void DersliklerSayfasi::yenile() {
 
     // Rebuilt cards may be shorter for a moment; the list stays where it was once laid out.
     if (yeni) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        duzeniBitir(this);
         cubuk->setValue(konum);
     }
 }

@@ -1,6 +1,5 @@
 #include "ekranlar/siniflar/siniflar_sayfasi.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -228,7 +227,7 @@ void SiniflarSayfasi::yenile() {
 
     // A rebuilt level may be shorter for a moment; the list stays where it was once laid out.
     if (cubuk && !yeniGovde) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        duzeniBitir(this);
         cubuk->setValue(konum);
     }
 }
