@@ -73,6 +73,14 @@ protected:
         return gezgin.findChild<T*>(ad);
     }
 
+    // An empty page in the navigator, for what opens above a page.
+    QWidget* bosSayfaAc() {
+        auto* sayfa = new QWidget;
+        gezgin.sayfaAc(sayfa);
+        bekle();
+        return sayfa;
+    }
+
     // A click at `yer` in `w`, its centre unless given.
     void tikla(QWidget* w, std::optional<QPoint> yer = std::nullopt) {
         ASSERT_NE(w, nullptr);
@@ -177,7 +185,7 @@ protected:
     // Opens a dialog above an empty page, as the pages do.
     template <class T>
     T* pencereyiAc(T* pencere) {
-        gezgin.sayfaAc(new QWidget);
+        bosSayfaAc();
         pencereAc<bool>(gezgin.ustRota(), pencere, nullptr);
         bekle();
         return pencere;

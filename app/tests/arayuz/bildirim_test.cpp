@@ -21,9 +21,7 @@ class BildirimTesti : public PencereTesti {
 protected:
     void SetUp() override {
         PencereTesti::SetUp();
-        sayfa = new QWidget;
-        gezgin.sayfaAc(sayfa);
-        bekle();
+        sayfa = bosSayfaAc();
     }
 
     QList<Bildirim*> gorunenler() const {
@@ -149,27 +147,19 @@ TEST_F(BildirimTesti, KorumaliHatayiNeOlduguylaBildirir) {
 
 namespace {
 
-class GeriAlmaliBildirimTesti : public DepoluPencereTesti {
+class GeriAlmaliBildirimTesti : public OkulluPencereTesti {
 protected:
     void SetUp() override {
-        DepoluPencereTesti::SetUp();
-        okul.siniflar = {Sinif{.id = QStringLiteral("a"), .ad = QStringLiteral("9-A"), .duzey = 9}};
-        durum = std::make_unique<OkulDurumu>(okul, *depo);
-        sayfa = new QWidget;
-        gezgin.sayfaAc(sayfa);
-        bekle();
-    }
-    void TearDown() override {
-        DepoluPencereTesti::TearDown();
-        durum->dispose();
+        OkulluPencereTesti::SetUp();
+        okul.siniflar = {sinif(QStringLiteral("a"), QStringLiteral("9-A"))};
+        durumAc();
+        sayfa = bosSayfaAc();
     }
 
     void adiniDegistir(const QString& ad) {
         durum->degistir([ad](Okul& o) { o.siniflar[0].ad = ad; });
     }
 
-    Okul okul{.id = QStringLiteral("okul_bildirim")};
-    std::unique_ptr<OkulDurumu> durum;
     QWidget* sayfa = nullptr;
 };
 

@@ -15,16 +15,8 @@
 
 namespace {
 
-class DersliklerSayfasiTesti : public OkulluPencereTesti {
-public:
-    DersliklerSayfasi* ac() {
-        durumAc();
-        sayfa = new DersliklerSayfasi(*durum, [this](Bolum b) { gidilen.append(b); });
-        gezgin.sayfaAc(sayfa);
-        bekle();
-        return sayfa;
-    }
-
+class DersliklerSayfasiTesti : public KayitSayfasiTesti<DersliklerSayfasi> {
+protected:
     static Derslik derslik(const QString& id, const QString& ad, int adet = 1) {
         return Derslik{.id = id, .ad = ad, .adet = adet};
     }
@@ -79,9 +71,6 @@ public:
         QTest::mouseClick(pencere()->onayDugmesi(), Qt::LeftButton);
         bekle();
     }
-
-    DersliklerSayfasi* sayfa = nullptr;
-    QList<Bolum> gidilen;
 };
 
 TEST_F(DersliklerSayfasiTesti, YeniOkuldaBosKartVeOnHazirCip) {

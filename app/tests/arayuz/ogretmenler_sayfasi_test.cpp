@@ -63,16 +63,8 @@ TEST(BasHarfler, IlkIkiKelimeninIlkHarfleriTurkceBuyuk) {
     for (const auto& [ad, beklenen] : durumlar) EXPECT_EQ(basHarfler(ad), beklenen) << ad.toStdString();
 }
 
-class OgretmenlerSayfasiTesti : public OkulluPencereTesti {
-public:
-    OgretmenlerSayfasi* ac() {
-        durumAc();
-        sayfa = new OgretmenlerSayfasi(*durum, [this](Bolum b) { gidilen.append(b); });
-        gezgin.sayfaAc(sayfa);
-        bekle();
-        return sayfa;
-    }
-
+class OgretmenlerSayfasiTesti : public KayitSayfasiTesti<OgretmenlerSayfasi> {
+protected:
     template <class T>
     QList<T*> gorunenler(const std::function<bool(T*)>& uyan) const {
         QList<T*> liste;
@@ -115,9 +107,6 @@ public:
             okul.ogretmenler << ogretmen(QStringLiteral("o%1").arg(i), adlar[i],
                                          i < 2 ? QStringLiteral("Matematik") : QStringLiteral("Tarih"));
     }
-
-    OgretmenlerSayfasi* sayfa = nullptr;
-    QList<Bolum> gidilen;
 };
 
 TEST_F(OgretmenlerSayfasiTesti, BransaGoreGruplarBransiOlmayanlarIlkte) {

@@ -15,9 +15,7 @@ class OnayTesti : public PencereTesti {
 protected:
     void SetUp() override {
         PencereTesti::SetUp();
-        sayfa = new QWidget;
-        gezgin.sayfaAc(sayfa);
-        bekle();
+        sayfa = bosSayfaAc();
     }
 
     void sor(OnaySecenekleri secenekler = {}) {

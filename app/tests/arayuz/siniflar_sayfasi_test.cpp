@@ -16,16 +16,8 @@
 
 namespace {
 
-class SiniflarSayfasiTesti : public OkulluPencereTesti {
-public:
-    SiniflarSayfasi* ac() {
-        durumAc();
-        sayfa = new SiniflarSayfasi(*durum, [this](Bolum b) { gidilen.append(b); });
-        gezgin.sayfaAc(sayfa);
-        bekle();
-        return sayfa;
-    }
-
+class SiniflarSayfasiTesti : public KayitSayfasiTesti<SiniflarSayfasi> {
+protected:
     QWidget* kart(const QString& id) const {
         return sayfa->findChild<QWidget*>(QStringLiteral("sinifKarti-") + id);
     }
@@ -56,9 +48,6 @@ public:
             [](QWidget* w) { return w->objectName().startsWith(QStringLiteral("sinifKarti-")); },
             [](QWidget* w) { return w->findChild<QLabel*>(QStringLiteral("sinifAdi"))->text(); });
     }
-
-    SiniflarSayfasi* sayfa = nullptr;
-    QList<Bolum> gidilen;
 };
 
 TEST_F(SiniflarSayfasiTesti, DuzeylerArtanSiradaSiniflarTurkceSirada) {
