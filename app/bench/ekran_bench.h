@@ -29,6 +29,21 @@ inline const Okul& nobetliBuyukOkul() {
     return okul;
 }
 
+// A section page of type `Sayfa` on its own over the largest sample school, in a desktop-size window.
+template <class Sayfa>
+struct BuyukOkulSayfasi {
+    BuyukOkulSayfasi() {
+        pencere.gezgin.sayfaAc(sayfa);
+        QCoreApplication::processEvents();
+    }
+    ~BuyukOkulSayfasi() { durum.dispose(); }
+
+    BenchPenceresi pencere;
+    Okul okul = ornekOkul(ornekProfil("anadolu-buyuk"));
+    OkulDurumu durum{okul, pencere.depo};
+    Sayfa* sayfa = new Sayfa(durum, [](Bolum) {});
+};
+
 // Opens the school screen over `okul` (on `bolum` when given) in a desktop-size window; each iteration
 // makes one change, handed a running number from 1, and lets the screen show it.
 inline void ekranDegisikligi(benchmark::State& durum, Okul okul, std::optional<Bolum> bolum,

@@ -3,45 +3,32 @@
 // well within a frame (16 ms).
 #include <QLineEdit>
 
-#include "bench/ornek_profil.h"
-#include "bench/qt_bench.h"
+#include "bench/ekran_bench.h"
 #include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
-#include "veri/okul_durumu.h"
 
 namespace {
 
 void ogretmenlerSayfasiYenileme(benchmark::State& durum) {
-    BenchPenceresi pencere;
-    Okul okul = ornekOkul(ornekProfil("anadolu-buyuk"));
-    OkulDurumu okulDurumu(okul, pencere.depo);
-    pencere.gezgin.sayfaAc(new OgretmenlerSayfasi(okulDurumu, [](Bolum) {}));
-    QCoreApplication::processEvents();
+    BuyukOkulSayfasi<OgretmenlerSayfasi> sayfa;
     int n = 0;
     for (auto _ : durum) {
         // The free-day wish of one teacher on and off: one row's labels change.
         const bool ister = ++n % 2 == 1;
-        okulDurumu.degistir([ister](Okul& o) { o.ogretmenler[0].bosGunIster = ister; });
+        sayfa.durum.degistir([ister](Okul& o) { o.ogretmenler[0].bosGunIster = ister; });
         olaylariIsle();
     }
-    okulDurumu.dispose();
 }
 BENCHMARK(ogretmenlerSayfasiYenileme)->Unit(benchmark::kMillisecond);
 
 void ogretmenAramasiYazma(benchmark::State& durum) {
-    BenchPenceresi pencere;
-    Okul okul = ornekOkul(ornekProfil("anadolu-buyuk"));
-    OkulDurumu okulDurumu(okul, pencere.depo);
-    auto* sayfa = new OgretmenlerSayfasi(okulDurumu, [](Bolum) {});
-    pencere.gezgin.sayfaAc(sayfa);
-    QCoreApplication::processEvents();
-    auto* arama = sayfa->findChild<QLineEdit*>(QStringLiteral("ogretmenArama"));
+    BuyukOkulSayfasi<OgretmenlerSayfasi> sayfa;
+    auto* arama = sayfa.sayfa->findChild<QLineEdit*>(QStringLiteral("ogretmenArama"));
     int n = 0;
     for (auto _ : durum) {
         // One letter typed, then taken back: the list narrows and widens again.
         arama->setText(++n % 2 == 1 ? QStringLiteral("m") : QString());
         olaylariIsle();
     }
-    okulDurumu.dispose();
 }
 BENCHMARK(ogretmenAramasiYazma)->Unit(benchmark::kMillisecond);
 
