@@ -62,16 +62,22 @@ namespace {
 // Every teacher, grouped as the page shows them without a search, with what the search matches.
 QList<OgretmenGrubu> gruplar(const Okul& okul, const QString& arama) {
     const QString q = trKucuk(arama.trimmed());
-    QList<const Ogretmen*> sirali;
+    // Each name and branch lowered once, for the sort and the search alike.
+    struct Sirali {
+        const Ogretmen* o;
+        QString brans;
+        QString ad;
+    };
+    QList<Sirali> sirali;
     sirali.reserve(okul.ogretmenler.size());
-    for (const Ogretmen& o : okul.ogretmenler) sirali << &o;
-    std::stable_sort(sirali.begin(), sirali.end(), [](const Ogretmen* a, const Ogretmen* b) {
-        const int c = trKarsilastir(a->brans, b->brans);
-        return c != 0 ? c < 0 : trKarsilastir(a->ad, b->ad) < 0;
+    for (const Ogretmen& o : okul.ogretmenler) sirali.append({&o, trKucuk(o.brans), trKucuk(o.ad)});
+    std::stable_sort(sirali.begin(), sirali.end(), [](const Sirali& a, const Sirali& b) {
+        const int c = trKucukKarsilastir(a.brans, b.brans);
+        return c != 0 ? c < 0 : trKucukKarsilastir(a.ad, b.ad) < 0;
     });
     QList<OgretmenGrubu> sonuc;
     for (int sira = 0; sira < sirali.size(); ++sira) {
-        const Ogretmen* o = sirali[sira];
+        const Ogretmen* o = sirali[sira].o;
         const QString anahtar = o->brans.trimmed();
         auto grup =
             std::find_if(sonuc.begin(), sonuc.end(), [&](const OgretmenGrubu& g) { return g.ad == anahtar; });
@@ -87,7 +93,7 @@ QList<OgretmenGrubu> gruplar(const Okul& okul, const QString& arama) {
             .bosGun = o->bosGunIster,
             .enFazla = enFazla,
         });
-        const bool uyar = q.isEmpty() || trKucuk(o->ad).contains(q) || trKucuk(o->brans).contains(q);
+        const bool uyar = q.isEmpty() || sirali[sira].ad.contains(q) || sirali[sira].brans.contains(q);
         grup->uyanlar.append(uyar);
         if (uyar && grup->ilkUyan < 0) grup->ilkUyan = sira;
     }
@@ -330,21 +336,24 @@ public:
 
 private:
     int satirYuksekligi(qsizetype i, int genislik) {
-        // The rows take the box's font.
-        if (olcumYazisi_ != font()) {
+        // The rows take the box's font; a label's size is measured once for every row that shows it.
+        if (olcumYazisi_ != font() || boyutlar_.isEmpty()) {
             olcumYazisi_ = font();
-            etiketBoyutlari_.clear();
+            QHash<QString, QSize> olculen;
+            boyutlar_.clear();
+            for (const QList<SatirEtiketi>& etiketler : std::as_const(etiketler_)) {
+                QList<QSize> boyutlar;
+                for (const SatirEtiketi& e : etiketler) {
+                    auto bulunan = olculen.constFind(e.metin + (e.ikon ? u'+' : u'-'));
+                    if (bulunan == olculen.cend())
+                        bulunan = olculen.insert(e.metin + (e.ikon ? u'+' : u'-'),
+                                                 etiketBoyutu(olcumYazisi_, e.metin, e.ikon.has_value()));
+                    boyutlar << *bulunan;
+                }
+                boyutlar_ << boyutlar;
+            }
         }
-        QList<QSize> boyutlar;
-        for (const SatirEtiketi& e : etiketler_[i]) {
-            const QString anahtar = e.metin + (e.ikon ? u'+' : u'-');
-            auto bulunan = etiketBoyutlari_.constFind(anahtar);
-            if (bulunan == etiketBoyutlari_.cend())
-                bulunan =
-                    etiketBoyutlari_.insert(anahtar, etiketBoyutu(olcumYazisi_, e.metin, e.ikon.has_value()));
-            boyutlar << *bulunan;
-        }
-        return OgretmenSatiri::yukseklik(boyutlar, genislik);
+        return OgretmenSatiri::yukseklik(boyutlar_[i], genislik);
     }
 
     QWidget* satirKur(qsizetype i, QWidget* ebeveyn) {
@@ -371,7 +380,7 @@ private:
     TembelSatirlar* satirlar_ = nullptr;
     QList<bool> uyanlar_;  // the rows shown now
     QFont olcumYazisi_;
-    QHash<QString, QSize> etiketBoyutlari_;  // a label's size by its text: most rows share theirs
+    QList<QList<QSize>> boyutlar_;  // each row's label sizes in `olcumYazisi_`
 };
 
 }  // namespace
