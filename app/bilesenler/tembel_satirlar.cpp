@@ -5,6 +5,15 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 
+namespace {
+
+// A card's size as a layout would give it: its hint within its least and greatest sizes.
+QSize kartBoyu(const QWidget* kart) {
+    return kart->sizeHint().expandedTo(kart->minimumSize()).boundedTo(kart->maximumSize());
+}
+
+}  // namespace
+
 TembelSatirlar::TembelSatirlar(qsizetype sayi, Satirlar satirlar, QWidget* ebeveyn)
     : QWidget(ebeveyn), satirlar_(std::move(satirlar)), kurulu_(sayi), gorunur_(sayi, true) {
     QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -31,21 +40,40 @@ QWidget* TembelSatirlar::satir(qsizetype sira) {
     return kurulu_[sira] ? kurulu_[sira].data() : kurVeYerlestir(sira);
 }
 
-const QList<int>& TembelSatirlar::tepeler(int genislik) const {
-    if (genislik != olculenGenislik_) {
-        olculenGenislik_ = genislik;
-        tepeler_.resize(kurulu_.size() + 1);
-        int y = 0;
+const QList<QRect>& TembelSatirlar::yerler(int genislik) const {
+    if (genislik == olculenGenislik_) return yerler_;
+    olculenGenislik_ = genislik;
+    yerler_.fill(QRect(), kurulu_.size());
+    yukseklik_ = 0;
+    if (satirlar_.yukseklik) {
         for (qsizetype i = 0; i < kurulu_.size(); ++i) {
-            tepeler_[i] = y;
-            if (gorunur_[i]) y += satirlar_.yukseklik(i, genislik);
+            if (!gorunur_[i]) continue;
+            yerler_[i] = QRect(0, yukseklik_, genislik, satirlar_.yukseklik(i, genislik));
+            yukseklik_ += yerler_[i].height();
         }
-        tepeler_.back() = y;
+        return yerler_;
     }
-    return tepeler_;
+    const qsizetype ilk = komsu(-1, 1);
+    if (ilk < 0 || !kurulu_[ilk]) return yerler_;
+    kartBoyu_ = kartBoyu(kurulu_[ilk]);
+    const QSize kart = kartBoyu_.boundedTo(QSize(std::max(genislik, 1), QWIDGETSIZE_MAX));
+    const int aralik = satirlar_.kartAraligi;
+    const int sutun = std::max(1, (genislik + aralik) / (kart.width() + aralik));
+    int n = 0;
+    for (qsizetype i = 0; i < kurulu_.size(); ++i) {
+        if (!gorunur_[i]) continue;
+        yerler_[i] =
+            QRect(QPoint(n % sutun * (kart.width() + aralik), n / sutun * (kart.height() + aralik)), kart);
+        yukseklik_ = yerler_[i].bottom() + 1;
+        ++n;
+    }
+    return yerler_;
 }
 
-int TembelSatirlar::heightForWidth(int genislik) const { return tepeler(genislik).back(); }
+int TembelSatirlar::heightForWidth(int genislik) const {
+    yerler(genislik);
+    return yukseklik_;
+}
 
 QSize TembelSatirlar::sizeHint() const {
     const int genislik = width() > 0 ? width() : 600;
@@ -68,10 +96,9 @@ void TembelSatirlar::paintEvent(QPaintEvent* olay) {
     // A row came into view by a way the column did not hear of (a move of a widget above it): it
     // is built right after this frame.
     if (kurmaBekliyor_) return;
-    const QList<int>& t = tepeler(width());
+    const QList<QRect>& y = yerler(width());
     for (qsizetype i = 0; i < kurulu_.size(); ++i) {
-        if (kurulu_[i] || !gorunur_[i] || t[i + 1] <= olay->rect().top() || t[i] > olay->rect().bottom())
-            continue;
+        if (kurulu_[i] || !gorunur_[i] || !y[i].intersects(olay->rect())) continue;
         kurmaBekliyor_ = true;
         QMetaObject::invokeMethod(
             this,
@@ -87,6 +114,12 @@ void TembelSatirlar::paintEvent(QPaintEvent* olay) {
 bool TembelSatirlar::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == gorum_ && olay->type() == QEvent::Resize) {
         gorunenleriKur();
+    } else if (!satirlar_.yukseklik && olay->type() == QEvent::LayoutRequest &&
+               nesne == kurulu_.value(komsu(-1, 1)) && kartBoyu(kurulu_[komsu(-1, 1)]) != kartBoyu_) {
+        // Cards take the first one's size, which styling may change.
+        olculenGenislik_ = -1;
+        updateGeometry();
+        yerlestir();
     } else if (olay->type() == QEvent::FocusIn) {
         const qsizetype sira = kurulu_.indexOf(qobject_cast<QWidget*>(nesne));
         if (sira >= 0)
@@ -97,9 +130,9 @@ bool TembelSatirlar::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void TembelSatirlar::yerlestir() {
-    const QList<int>& t = tepeler(width());
+    const QList<QRect>& y = yerler(width());
     for (qsizetype i = 0; i < kurulu_.size(); ++i)
-        if (kurulu_[i] && gorunur_[i]) kurulu_[i]->setGeometry(0, t[i], width(), t[i + 1] - t[i]);
+        if (kurulu_[i] && gorunur_[i]) kurulu_[i]->setGeometry(y[i]);
 }
 
 void TembelSatirlar::gorunenleriKur() {
@@ -110,9 +143,9 @@ void TembelSatirlar::gorunenleriKur() {
         alan &= QRect(mapFrom(gorum_, QPoint(0, 0)), gorum_->size()).adjusted(0, -boy, 0, boy);
     }
     if (alan.isEmpty()) return;
-    const QList<int>& t = tepeler(width());
+    const QList<QRect>& y = yerler(width());
     for (qsizetype i = 0; i < kurulu_.size(); ++i)
-        if (!kurulu_[i] && gorunur_[i] && t[i + 1] > alan.top() && t[i] <= alan.bottom()) kurVeYerlestir(i);
+        if (!kurulu_[i] && gorunur_[i] && y[i].intersects(alan)) kurVeYerlestir(i);
 }
 
 void TembelSatirlar::uclariKur() {
@@ -126,19 +159,38 @@ QWidget* TembelSatirlar::kurVeYerlestir(qsizetype sira) {
     QWidget* w = satirlar_.kur(sira, this);
     kurulu_[sira] = w;
     w->installEventFilter(this);
-    // In the focus chain right after the nearest built row above it. The first row is built with the
-    // column, so that it takes the column's own place in the chain.
-    for (qsizetype j = sira - 1; j >= 0; --j)
-        if (kurulu_[j]) {
-            QWidget::setTabOrder(kurulu_[j], w);
-            break;
-        }
-    if (gorunur_[sira] && width() > 0) {
-        const QList<int>& t = tepeler(width());
-        w->setGeometry(0, t[sira], width(), t[sira + 1] - t[sira]);
-    }
+    QWidget::setTabOrder(odakOncesi(sira), w);
+    if (gorunur_[sira] && width() > 0) w->setGeometry(yerler(width())[sira]);
     w->setVisible(gorunur_[sira]);
     return w;
+}
+
+// What the row goes after in the focus chain: the nearest built row above it, else what stands before
+// the nearest built row below it. The first row is built with the column, and so takes the column's
+// own place in the chain.
+QWidget* TembelSatirlar::odakOncesi(qsizetype sira) const {
+    for (qsizetype j = sira - 1; j >= 0; --j)
+        if (kurulu_[j]) return kurulu_[j];
+    for (qsizetype j = sira + 1; j < kurulu_.size(); ++j) {
+        if (!kurulu_[j]) continue;
+        for (QWidget* w = kurulu_[j]->previousInFocusChain(); w != kurulu_[j]; w = w->previousInFocusChain())
+            if (w->focusPolicy() != Qt::NoFocus) return w;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void TembelSatirlar::yenidenKur(qsizetype sira) {
+    QWidget* eski = kurulmus(sira);
+    if (!eski) return;
+    const bool odakta = eski->hasFocus();
+    // Left as a hidden child until deleted: taken out of the tree it would be styled again.
+    eski->hide();
+    eski->removeEventFilter(this);
+    eski->deleteLater();
+    kurulu_[sira] = nullptr;
+    QWidget* yeni = kurVeYerlestir(sira);
+    if (odakta) yeni->setFocus(Qt::OtherFocusReason);
 }
 
 void TembelSatirlar::gorumuBul() {

@@ -316,8 +316,8 @@ public:
         uyanlar_.fill(true, bilgiler_.size());
         satirlar_ = new TembelSatirlar(
             bilgiler_.size(),
-            {.yukseklik = [this](qsizetype i, int genislik) { return satirYuksekligi(i, genislik); },
-             .kur = [this](qsizetype i, QWidget* ebeveyn) { return satirKur(i, ebeveyn); }},
+            {.kur = [this](qsizetype i, QWidget* ebeveyn) { return satirKur(i, ebeveyn); },
+             .yukseklik = [this](qsizetype i, int genislik) { return satirYuksekligi(i, genislik); }},
             grupKarti);
         kartDuzeni->addWidget(satirlar_);
         duzen->addWidget(grupKarti);

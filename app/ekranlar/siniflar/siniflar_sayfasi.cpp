@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "bilesenler/akis_duzeni.h"
 #include "bilesenler/basilir_kart.h"
 #include "bilesenler/doluluk_cubugu.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
+#include "bilesenler/tembel_satirlar.h"
 #include "ekranlar/siniflar/sinif_penceresi.h"
 #include "ekranlar/siniflar/toplu_sinif_penceresi.h"
 #include "tema.h"
@@ -30,20 +30,10 @@ const QChar ayrac(0x1f);
 
 }  // namespace
 
-// What one card shows, gathered once per refresh.
-struct SinifKartiBilgisi {
-    QString id;
-    QString ad;
-    QString altYazi;  // the area's name, or the level
-    int dersSaati = 0;
-    int acikSaat = 0;
-    bool kapaliVar = false;
-
-    QString anahtar() const {
-        return id + ayrac + ad + ayrac + altYazi + ayrac + QString::number(dersSaati) + ayrac +
-               QString::number(acikSaat) + ayrac + (kapaliVar ? u'1' : u'0');
-    }
-};
+QString SinifKartiBilgisi::anahtar() const {
+    return id + ayrac + ad + ayrac + altYazi + ayrac + QString::number(dersSaati) + ayrac +
+           QString::number(acikSaat) + ayrac + (kapaliVar ? u'1' : u'0');
+}
 
 namespace {
 
@@ -203,16 +193,10 @@ void SiniflarSayfasi::yenile() {
         if (!bolge) continue;
         // A level is built again when its classes come or go; a changed class alone gets a new card.
         QString idler;
-        QStringList anahtarlar;
-        for (const SinifKartiBilgisi& k : kartListesi) {
-            idler += k.id + u'\n';
-            anahtarlar << k.anahtar();
-        }
-        const bool yeniDuzey = bolge->yenile(idler, [this, duzey, &kartListesi, &anahtarlar] {
-            kartAnahtarlari_[duzey] = anahtarlar;
-            return duzeyKutusu(duzey, kartListesi);
-        });
-        if (!yeniDuzey) kartlariYenile(duzey, kartListesi, anahtarlar);
+        for (const SinifKartiBilgisi& k : kartListesi) idler += k.id + u'\n';
+        const bool yeniDuzey =
+            bolge->yenile(idler, [this, duzey, &kartListesi] { return duzeyKutusu(duzey, kartListesi); });
+        if (!yeniDuzey) kartlariYenile(duzey, kartListesi);
     }
 
     const int sayi = static_cast<int>(o.siniflar.size());
@@ -239,38 +223,29 @@ QWidget* SiniflarSayfasi::duzeyKutusu(int duzey, const QList<SinifKartiBilgisi>&
     baslik->setFont(yaziTipi(14, QFont::Bold));
     baslik->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
     duzen->addWidget(baslik);
-    auto* kartKutusu = new QWidget(kutu);
-    auto* akis = new AkisDuzeni(kartKutusu, 10, 10);
-    QList<QPointer<QWidget>>& kartlar = kartlar_[duzey];
-    kartlar.clear();
-    for (const SinifKartiBilgisi& k : kartListesi) {
-        kartlar << kartKur(k, kartKutusu);
-        akis->addWidget(kartlar.last());
-    }
-    duzen->addWidget(kartKutusu);
+    kartBilgileri_[duzey] = kartListesi;
+    // The cards are built as they come into view; each reads its class as the page last saw it.
+    auto* kartlar = new TembelSatirlar(kartListesi.size(),
+                                       {.kur =
+                                            [this, duzey](qsizetype i, QWidget* ebeveyn) {
+                                                const SinifKartiBilgisi& bilgi = kartBilgileri_[duzey][i];
+                                                return new SinifKarti(
+                                                    bilgi, [this, id = bilgi.id] { _duzenle(id); }, ebeveyn);
+                                            },
+                                        .kartAraligi = 10},
+                                       kutu);
+    kartlar_[duzey] = kartlar;
+    duzen->addWidget(kartlar);
     return kutu;
 }
 
-QWidget* SiniflarSayfasi::kartKur(const SinifKartiBilgisi& bilgi, QWidget* ebeveyn) {
-    return new SinifKarti(
-        bilgi, [this, id = bilgi.id] { _duzenle(id); }, ebeveyn);
-}
-
-void SiniflarSayfasi::kartlariYenile(int duzey, const QList<SinifKartiBilgisi>& kartListesi,
-                                     const QStringList& anahtarlar) {
-    QList<QPointer<QWidget>>& kartlar = kartlar_[duzey];
-    QStringList& eskiler = kartAnahtarlari_[duzey];
-    for (qsizetype i = 0; i < kartListesi.size() && i < kartlar.size() && i < eskiler.size(); ++i) {
-        QWidget* eski = kartlar[i];
-        if (!eski || anahtarlar[i] == eskiler[i]) continue;
-        QWidget* yeni = kartKur(kartListesi[i], eski->parentWidget());
-        if (!static_cast<AkisDuzeni*>(eski->parentWidget()->layout())->widgetDegistir(eski, yeni)) {
-            delete yeni;
-            continue;
-        }
-        eskiyiBirak(eski);
-        kartlar[i] = yeni;
-        eskiler[i] = anahtarlar[i];
+void SiniflarSayfasi::kartlariYenile(int duzey, const QList<SinifKartiBilgisi>& kartListesi) {
+    QList<SinifKartiBilgisi>& bilinen = kartBilgileri_[duzey];
+    TembelSatirlar* kartlar = kartlar_.value(duzey);
+    for (qsizetype i = 0; i < kartListesi.size() && i < bilinen.size(); ++i) {
+        if (kartListesi[i].anahtar() == bilinen[i].anahtar()) continue;
+        bilinen[i] = kartListesi[i];
+        if (kartlar) kartlar->yenidenKur(i);
     }
 }
 
