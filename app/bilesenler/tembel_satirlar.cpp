@@ -56,9 +56,10 @@ const QList<QRect>& TembelSatirlar::yerler(int genislik) const {
     const qsizetype ilk = komsu(-1, 1);
     if (ilk < 0 || !kurulu_[ilk]) return yerler_;
     kartBoyu_ = kartBoyu(kurulu_[ilk]);
-    const QSize kart = kartBoyu_.boundedTo(QSize(std::max(genislik, 1), QWIDGETSIZE_MAX));
+    QSize kart = kartBoyu_.boundedTo(QSize(std::max(genislik, 1), QWIDGETSIZE_MAX));
+    if (satirlar_.tekSutun) kart.setWidth(genislik);
     const int aralik = satirlar_.kartAraligi;
-    const int sutun = std::max(1, (genislik + aralik) / (kart.width() + aralik));
+    const int sutun = satirlar_.tekSutun ? 1 : std::max(1, (genislik + aralik) / (kart.width() + aralik));
     int n = 0;
     for (qsizetype i = 0; i < kurulu_.size(); ++i) {
         if (!gorunur_[i]) continue;

@@ -10,7 +10,7 @@
 // A list of hundreds costs what a screenful costs to build, style and lay out. Built rows stay until
 // the column goes; the first and the last shown row are always built, and so are the neighbours of
 // the focused one, so that Tab walks the rows in order. The rows are full-width lines, or cards of
-// one size (the first one's) that wrap left to right.
+// one size (the first one's) that wrap left to right or stand one a line.
 class TembelSatirlar : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +20,8 @@ public:
         std::function<int(qsizetype sira, int genislik)> yukseklik = {};
         // Without `yukseklik`: cards this far apart both ways.
         int kartAraligi = 0;
+        // Without `yukseklik`: one card a line, as wide as the column.
+        bool tekSutun = false;
     };
 
     TembelSatirlar(qsizetype sayi, Satirlar satirlar, QWidget* ebeveyn = nullptr);
