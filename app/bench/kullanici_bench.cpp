@@ -3,7 +3,10 @@
 // screen, switching to each section, each page's refresh after one edit made on it, and the PDF of every
 // class timetable. A refresh should stay within a frame (16 ms), opening a section within 300 ms.
 // Then the same school with 300 and with 1 000 teachers: a pasted list, "Ekle", the teachers page's
-// refresh and the switch to it, within a frame for 300 and within 100 ms for 1 000.
+// refresh and the switch to it, within a frame for 300 and within 100 ms for 1 000; and with as many
+// classes and teachers, each new class with a lesson: the classes' and the lessons' pages, switched to
+// and refreshed, with the same limits. Last, names of 10 000 characters: the switch to the timetable and
+// the teachers' sheet PDF.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -278,7 +281,63 @@ void kalabalikOgretmenlereGecis(benchmark::State& durum, int n) {
     okuldaBolumeGecis(durum, ogretmenliOkul(n), Bolum::ogretmenler);
 }
 
+// The largest sample school grown to `n` classes, each new one with a lesson of its own by a teacher
+// of its own, so that it has `n` teachers too.
+Okul kalabalikOkul(int n) {
+    Okul okul = ogretmenliOkul(n);
+    for (qsizetype i = okul.siniflar.size(); i < n; ++i) {
+        const int duzey = 9 + int(i % 4);
+        const QString id = QStringLiteral("yeniSinif%1").arg(i);
+        okul.siniflar.append(
+            Sinif{.id = id, .ad = QStringLiteral("%1-Y%2").arg(duzey).arg(i), .duzey = duzey});
+        Ders d;
+        d.id = QStringLiteral("yeniDers%1").arg(i);
+        d.ad = QStringLiteral("Matematik");
+        d.siniflar = {id};
+        d.ogretmenler = {okul.ogretmenler[i].id};
+        d.bloklar = {2, 2};
+        okul.dersler.append(d);
+    }
+    return okul;
+}
+
+void kalabalikOkuldaGecis(benchmark::State& durum, int n, Bolum bolum) {
+    okuldaBolumeGecis(durum, kalabalikOkul(n), bolum);
+}
+
+void kalabalikOkuldaYenileme(benchmark::State& durum, int n, Bolum bolum) {
+    ekranDegisikligi(durum, kalabalikOkul(n), bolum, duzenlemeler[bolumSirasi(bolum)].degistir);
+}
+
+// The largest sample school whose teachers, classes and lessons carry names of 10 000 characters, as
+// a school stored before names had a limit may.
+const Okul& uzunAdliOkul() {
+    static const Okul okul = [] {
+        Okul o = nobetliBuyukOkul();
+        const QString uzun(10000, u'k');
+        for (Ogretmen& x : o.ogretmenler) x.ad = x.ad + uzun;
+        for (Sinif& x : o.siniflar) x.ad = x.ad + uzun;
+        for (Ders& x : o.dersler) x.ad = x.ad + uzun;
+        return o;
+    }();
+    return okul;
+}
+
+void uzunAdlardaProgramaGecis(benchmark::State& durum) {
+    okuldaBolumeGecis(durum, uzunAdliOkul(), Bolum::program);
+}
+
+void uzunAdlardaOgretmenCarsafi(benchmark::State& durum) {
+    const YaziTipleri& yazi = YaziTipleri::yukle();
+    for (auto _ : durum)
+        benchmark::DoNotOptimize(ciktiOlustur(uzunAdliOkul(), {.tur = CiktiTuru::ogretmenCarsafi}, yazi));
+}
+
 void bolumBenchmarklariniKaydet() {
+    benchmark::RegisterBenchmark("bolumeGecis/program/uzunAdlar", uzunAdlardaProgramaGecis)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ogretmenCarsafiPdf/uzunAdlar", uzunAdlardaOgretmenCarsafi)
+        ->Unit(benchmark::kMillisecond);
     for (int i = 0; i < bolumSayisi; ++i)
         benchmark::RegisterBenchmark((std::string("bolumeGecis/") + bolumAdlari[i]).c_str(), bolumeGecis,
                                      bolumSirada(i))
@@ -298,6 +357,13 @@ void bolumBenchmarklariniKaydet() {
         benchmark::RegisterBenchmark(("bolumeGecis/ogretmenler" + sayi).c_str(), kalabalikOgretmenlereGecis,
                                      n)
             ->Unit(benchmark::kMillisecond);
+        for (Bolum b : {Bolum::siniflar, Bolum::dersler}) {
+            const std::string ad = std::string(bolumAdlari[bolumSirasi(b)]) + "/kalabalik" + sayi;
+            benchmark::RegisterBenchmark(("bolumeGecis/" + ad).c_str(), kalabalikOkuldaGecis, n, b)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("yenileme/" + ad).c_str(), kalabalikOkuldaYenileme, n, b)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
 }
 

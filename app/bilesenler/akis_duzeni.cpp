@@ -28,6 +28,18 @@ int AkisDuzeni::count() const { return static_cast<int>(ogeler_.size()); }
 
 QLayoutItem* AkisDuzeni::itemAt(int sira) const { return ogeler_.value(sira); }
 
+bool AkisDuzeni::widgetDegistir(QWidget* eski, QWidget* yeni) {
+    for (QLayoutItem*& oge : ogeler_) {
+        if (oge->widget() != eski) continue;
+        addChildWidget(yeni);
+        delete oge;
+        oge = new QWidgetItem(yeni);
+        invalidate();
+        return true;
+    }
+    return false;
+}
+
 QLayoutItem* AkisDuzeni::takeAt(int sira) {
     if (sira < 0 || sira >= ogeler_.size()) return nullptr;
     return ogeler_.takeAt(sira);

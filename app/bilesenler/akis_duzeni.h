@@ -14,6 +14,10 @@ public:
     // Each line is pushed against the right edge (labels that close a row).
     void setSagaYasli(bool sagaYasli);
 
+    // Puts `yeni` in the place of `eski`, which leaves the layout (still the caller's to delete);
+    // false when `eski` is not laid out here.
+    bool widgetDegistir(QWidget* eski, QWidget* yeni);
+
     void addItem(QLayoutItem* oge) override;
     int count() const override;
     QLayoutItem* itemAt(int sira) const override;

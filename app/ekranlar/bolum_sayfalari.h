@@ -12,4 +12,4 @@ QString bolumAdi(Bolum bolum);
 
 // The page of a section, built afresh at every selection; the page uses `durum` and never owns it,
 // and calls `git` to move to another section.
-QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git);
+QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);

@@ -78,8 +78,9 @@ OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, std::shared_ptr<OkulDurumu> d
 
 OkulEkrani::~OkulEkrani() {
     etkinHedefiBirak(this);
-    // The page goes before the edit state it uses; the state ends with its last owner.
-    delete sayfaKutusu_;
+    // The pages (a retired one may still wait for its deletion) go before the edit state they use; the
+    // state ends with its last owner.
+    qDeleteAll(findChildren<BolumSayfasi*>(Qt::FindDirectChildrenOnly));
     disconnect(_durum.get(), nullptr, this, nullptr);
 }
 
@@ -234,9 +235,15 @@ void OkulEkrani::gezinmeyiGuncelle() {
 }
 
 void OkulEkrani::sayfayiKur() {
-    eskiyiBirak(sayfaKutusu_);
-    sayfaKutusu_ = bolumSayfasi(_sayfa, *_durum, [this](Bolum bolum) { _git(bolum); });
-    sayfaKutusu_->setParent(this);
+    // The old page stays a hidden child until it is deleted and the new one is born in place: a page
+    // moved in or out of the screen would have every widget of it styled again.
+    if (sayfaKutusu_) {
+        sayfaKutusu_->hide();
+        sayfaYeri_->removeWidget(sayfaKutusu_);
+        sayfaKutusu_->deleteLater();
+    }
+    sayfaKutusu_ = bolumSayfasi(
+        _sayfa, *_durum, [this](Bolum bolum) { _git(bolum); }, this);
     sayfaYeri_->addWidget(sayfaKutusu_);
 }
 

@@ -14,7 +14,7 @@ int harfSirasi(QChar c) {
 
 bool asciiRakam(QChar c) { return c >= u'0' && c <= u'9'; }
 
-qsizetype rakamDizisiSonu(const QString& s, qsizetype i) {
+qsizetype rakamDizisiSonu(QStringView s, qsizetype i) {
     while (i < s.size() && asciiRakam(s[i])) ++i;
     return i;
 }
@@ -49,9 +49,9 @@ QString trBuyuk(const QString& s) {
     return t.toUpper();
 }
 
-int trKarsilastir(const QString& a, const QString& b) {
-    const QString x = trKucuk(a);
-    const QString y = trKucuk(b);
+int trKarsilastir(const QString& a, const QString& b) { return trKucukKarsilastir(trKucuk(a), trKucuk(b)); }
+
+int trKucukKarsilastir(QStringView x, QStringView y) {
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < x.size() && j < y.size()) {
@@ -60,8 +60,7 @@ int trKarsilastir(const QString& a, const QString& b) {
         if (asciiRakam(cx) && asciiRakam(cy)) {
             const qsizetype k = rakamDizisiSonu(x, i);
             const qsizetype l = rakamDizisiSonu(y, j);
-            const int fark =
-                sayiKarsilastir(QStringView(x).sliced(i, k - i), QStringView(y).sliced(j, l - j));
+            const int fark = sayiKarsilastir(x.sliced(i, k - i), y.sliced(j, l - j));
             if (fark != 0) return fark;
             i = k;
             j = l;

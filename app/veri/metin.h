@@ -14,6 +14,8 @@ QString trBuyuk(const QString& s);
 // Turkish natural order: negative when a sorts first, 0 on a tie, positive otherwise. Case-insensitive in
 // the Turkish sense; digit runs compare by numeric value, whatever their length.
 int trKarsilastir(const QString& a, const QString& b);
+// The same over texts already put through `trKucuk`: a sort lowers each text once, not at every comparison.
+int trKucukKarsilastir(QStringView x, QStringView y);
 
 // 32-bit FNV-1a over the UTF-16 code units, as eight lower-case hexadecimal digits.
 QString ozet(const QString& s);

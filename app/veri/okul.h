@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,8 @@ struct Okul {
     QList<Ders> sinifDersleri(const QString& sinifId) const;
     QList<Ders> ogretmenDersleri(const QString& ogretmenId) const;
     int sinifSaati(const QString& sinifId) const;
+    // `sinifSaati` of every class in one pass over the lessons, by class id.
+    QHash<QString, int> sinifSaatleri() const;
     int ogretmenSaati(const QString& ogretmenId) const;
     int derslikSaati(const QString& derslikId) const;
     // Open cells of the week, days below gunSayisi and hours below saatSayisi.

@@ -60,6 +60,18 @@ int Okul::sinifSaati(const QString& sinifId) const {
     return sinirla(toplam);
 }
 
+QHash<QString, int> Okul::sinifSaatleri() const {
+    QHash<QString, qint64> toplamlar;
+    for (const Ders& ders : dersler) {
+        const int saat = ders.saat();
+        for (qsizetype i = 0; i < ders.siniflar.size(); ++i)
+            if (ders.siniflar.indexOf(ders.siniflar[i]) == i) toplamlar[ders.siniflar[i]] += saat;
+    }
+    QHash<QString, int> saatler;
+    for (const Sinif& s : siniflar) saatler.insert(s.id, sinirla(toplamlar.value(s.id)));
+    return saatler;
+}
+
 int Okul::ogretmenSaati(const QString& ogretmenId) const {
     qint64 toplam = 0;
     for (const Ders& ders : dersler)

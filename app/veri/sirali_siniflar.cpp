@@ -6,10 +6,16 @@
 #include "veri/okul.h"
 
 QList<Sinif> siraliSiniflar(const Okul& okul) {
-    QList<Sinif> siniflar = okul.siniflar;
-    std::stable_sort(siniflar.begin(), siniflar.end(), [](const Sinif& a, const Sinif& b) {
-        if (a.duzey != b.duzey) return a.duzey < b.duzey;
-        return trKarsilastir(a.ad, b.ad) < 0;
+    // Each name lowered once, not at every comparison.
+    QList<std::pair<QString, const Sinif*>> sirali;
+    sirali.reserve(okul.siniflar.size());
+    for (const Sinif& s : okul.siniflar) sirali.append({trKucuk(s.ad), &s});
+    std::stable_sort(sirali.begin(), sirali.end(), [](const auto& a, const auto& b) {
+        if (a.second->duzey != b.second->duzey) return a.second->duzey < b.second->duzey;
+        return trKucukKarsilastir(a.first, b.first) < 0;
     });
+    QList<Sinif> siniflar;
+    siniflar.reserve(sirali.size());
+    for (const auto& [_, s] : sirali) siniflar.append(*s);
     return siniflar;
 }

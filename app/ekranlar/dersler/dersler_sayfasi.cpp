@@ -20,6 +20,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
+#include "bilesenler/tembel_satirlar.h"
 #include "ekranlar/dersler/ders_parcalari.h"
 #include "ekranlar/dersler/ders_penceresi.h"
 #include "ekranlar/dersler/kopyala_penceresi.h"
@@ -316,9 +317,10 @@ void DerslerSayfasi::yenile() {
     bos_->setVisible(!sinifVar);
     icerik_->setVisible(sinifVar);
 
+    const QHash<QString, int> saatler = o.sinifSaatleri();
     int eksik = 0;
     for (const Sinif& s : o.siniflar)
-        if (o.sinifSaati(s.id) == 0) ++eksik;
+        if (saatler.value(s.id) == 0) ++eksik;
     serit_->yenile(sinifVar ? QString::number(eksik) : QString(), [this, sinifVar, eksik]() -> QWidget* {
         if (!sinifVar) return nullptr;
         auto* serit =
@@ -335,14 +337,14 @@ void DerslerSayfasi::yenile() {
     if (!dar_) {
         QStringList anahtar;
         for (const Sinif& s : siraliSiniflar(o))
-            anahtar << s.id << s.ad << QString::number(o.sinifSaati(s.id))
+            anahtar << s.id << s.ad << QString::number(saatler.value(s.id))
                     << QString::number(o.sinifAcikSaat(s));
-        siniflar_->yenile(anahtar.join(u'\x1e'), [this] { return sinifListesi(); });
+        listedeSecili_ = sinif->id;
+        siniflar_->yenile(anahtar.join(u'\x1e'), [this, &saatler] { return sinifListesi(saatler); });
         // The rows draw the selection themselves, so choosing a class rebuilds none of them.
-        for (const QPointer<QWidget>& satir : sinifSatirlari_)
-            if (satir)
-                static_cast<SinifSatiri*>(satir.data())
-                    ->setSecili(satir->objectName() == QStringLiteral("sinifSatiri-") + sinif->id);
+        for (qsizetype i = 0; sinifSatirlari_ && i < sinifSatirlari_->sayi(); ++i)
+            if (auto* satir = static_cast<SinifSatiri*>(sinifSatirlari_->kurulmus(i)))
+                satir->setSecili(satir->sinifId() == sinif->id);
     }
 
     const QList<Ders> dersler = o.sinifDersleri(sinif->id);
@@ -375,17 +377,21 @@ void DerslerSayfasi::yenile() {
     }
 }
 
-QWidget* DerslerSayfasi::sinifListesi() {
-    const Okul& o = okul();
-    auto* liste = new QWidget;
-    auto* duzen = sutun(liste, 2);
-    sinifSatirlari_.clear();
-    for (const Sinif& s : siraliSiniflar(o)) {
+QWidget* DerslerSayfasi::sinifListesi(const QHash<QString, int>& saatler) {
+    listedekiSiniflar_ = siraliSiniflar(okul());
+    listedekiSaatler_ = saatler;
+    // Built as they scroll into view: a school may have hundreds of classes.
+    const auto kur = [this](qsizetype i, QWidget* ebeveyn) {
+        const Sinif& s = listedekiSiniflar_[i];
         auto* satir = new SinifSatiri(
-            s, o.sinifSaati(s.id), o.sinifAcikSaat(s), [this, id = s.id] { sinifSec(id); }, liste);
-        duzen->addWidget(satir);
-        sinifSatirlari_.append(satir);
-    }
+            s, listedekiSaatler_.value(s.id), okul().sinifAcikSaat(s), [this, id = s.id] { sinifSec(id); },
+            ebeveyn);
+        satir->setSecili(s.id == listedeSecili_);
+        return satir;
+    };
+    auto* liste =
+        new TembelSatirlar(listedekiSiniflar_.size(), {.kur = kur, .kartAraligi = 2, .tekSutun = true});
+    sinifSatirlari_ = liste;
     return liste;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -15,6 +16,8 @@ class QFrame;
 
 // "Dersler": the classes with their hour balance and the lessons of one class, with the ways to fill
 // a class: the lesson editor, copying from another class, and the Ministry tables.
+class TembelSatirlar;
+
 class DerslerSayfasi : public BolumSayfasi {
     Q_OBJECT
 public:
@@ -41,7 +44,7 @@ private:
     bool dar() const;
     // A card whose content, a region built by key, scrolls inside it.
     YenilenenBolge* kaydirmaliKart(QFrame* kartim, int dikeyPay, int yatayPay);
-    QWidget* sinifListesi();
+    QWidget* sinifListesi(const QHash<QString, int>& saatler);
     QWidget* panelBasligi(const Sinif& sinif, bool dersVar);
     QWidget* dersListesi(const Sinif& sinif);
     QWidget* dersSatiriKur(const Ders& ders, const QString& sinifId);
@@ -54,7 +57,10 @@ private:
     QWidget* icerik_;
     QFrame* listeKarti_;
     YenilenenBolge* siniflar_;
-    QList<QPointer<QWidget>> sinifSatirlari_;  // the rows of the class list
+    QPointer<TembelSatirlar> sinifSatirlari_;  // the rows of the class list
+    QList<Sinif> listedekiSiniflar_;           // what they show, in order
+    QHash<QString, int> listedekiSaatler_;     // their lesson hours
+    QString listedeSecili_;                    // the class they show selected
     YenilenenBolge* panelBasligi_;
     QFrame* dersKarti_;
     YenilenenBolge* dersler_;

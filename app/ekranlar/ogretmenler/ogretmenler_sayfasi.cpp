@@ -16,6 +16,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
+#include "bilesenler/tembel_satirlar.h"
 #include "ekranlar/ogretmenler/ogretmen_penceresi.h"
 #include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
 #include "tema.h"
@@ -61,16 +62,22 @@ namespace {
 // Every teacher, grouped as the page shows them without a search, with what the search matches.
 QList<OgretmenGrubu> gruplar(const Okul& okul, const QString& arama) {
     const QString q = trKucuk(arama.trimmed());
-    QList<const Ogretmen*> sirali;
+    // Each name and branch lowered once, for the sort and the search alike.
+    struct Sirali {
+        const Ogretmen* o;
+        QString brans;
+        QString ad;
+    };
+    QList<Sirali> sirali;
     sirali.reserve(okul.ogretmenler.size());
-    for (const Ogretmen& o : okul.ogretmenler) sirali << &o;
-    std::stable_sort(sirali.begin(), sirali.end(), [](const Ogretmen* a, const Ogretmen* b) {
-        const int c = trKarsilastir(a->brans, b->brans);
-        return c != 0 ? c < 0 : trKarsilastir(a->ad, b->ad) < 0;
+    for (const Ogretmen& o : okul.ogretmenler) sirali.append({&o, trKucuk(o.brans), trKucuk(o.ad)});
+    std::stable_sort(sirali.begin(), sirali.end(), [](const Sirali& a, const Sirali& b) {
+        const int c = trKucukKarsilastir(a.brans, b.brans);
+        return c != 0 ? c < 0 : trKucukKarsilastir(a.ad, b.ad) < 0;
     });
     QList<OgretmenGrubu> sonuc;
     for (int sira = 0; sira < sirali.size(); ++sira) {
-        const Ogretmen* o = sirali[sira];
+        const Ogretmen* o = sirali[sira].o;
         const QString anahtar = o->brans.trimmed();
         auto grup =
             std::find_if(sonuc.begin(), sonuc.end(), [&](const OgretmenGrubu& g) { return g.ad == anahtar; });
@@ -86,7 +93,7 @@ QList<OgretmenGrubu> gruplar(const Okul& okul, const QString& arama) {
             .bosGun = o->bosGunIster,
             .enFazla = enFazla,
         });
-        const bool uyar = q.isEmpty() || trKucuk(o->ad).contains(q) || trKucuk(o->brans).contains(q);
+        const bool uyar = q.isEmpty() || sirali[sira].ad.contains(q) || sirali[sira].brans.contains(q);
         grup->uyanlar.append(uyar);
         if (uyar && grup->ilkUyan < 0) grup->ilkUyan = sira;
     }
@@ -151,9 +158,20 @@ public:
     int heightForWidth(int genislik) const override {
         if (genislik != olculenGenislik_) {
             olculenGenislik_ = genislik;
-            olculenYukseklik_ = std::max(avatarBoyu, dizilis(etiketAlani(genislik)).second) + ustPay + altPay;
+            olculenYukseklik_ = yukseklik(boyutlar(), genislik);
         }
         return olculenYukseklik_;
+    }
+
+    // The height of a row whose labels measure `boyutlar`, at `genislik`; the list lays out rows not
+    // yet built by it.
+    static int yukseklik(const QList<QSize>& boyutlar, int genislik) {
+        return std::max(avatarBoyu, dizilis(boyutlar, etiketAlani(genislik)).second) + ustPay + altPay;
+    }
+    static QList<QSize> etiketBoyutlari(const QFont& taban, const QList<SatirEtiketi>& etiketler) {
+        QList<QSize> boyutlar;
+        for (const SatirEtiketi& e : etiketler) boyutlar << etiketBoyutu(taban, e.metin, e.ikon.has_value());
+        return boyutlar;
     }
     QSize sizeHint() const override { return {600, heightForWidth(600)}; }
     QSize minimumSizeHint() const override { return {solPay + avatarBoyu + sagPay, heightForWidth(400)}; }
@@ -189,8 +207,8 @@ protected:
         ressam.drawText(adAlani(width()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, gorunenAd());
 
         const QRect alan = etiketAlani(width());
-        const auto [yerler, yukseklik] = dizilis(alan);
-        const int kayma = (height() - ustPay - altPay - yukseklik) / 2;
+        const auto [yerler, etiketlerinBoyu] = dizilis(boyutlar(), alan);
+        const int kayma = (height() - ustPay - altPay - etiketlerinBoyu) / 2;
         for (qsizetype i = 0; i < etiketler_.size(); ++i)
             etiketCiz(ressam, yerler[i].translated(0, kayma), font(), etiketler_[i].metin,
                       etiketRengi(etiketler_[i]), etiketler_[i].ikon);
@@ -231,13 +249,14 @@ private:
         return QRect(solPay + avatarBoyu + 12 + ad, ustPay, serbest(genislik) - ad, 0);
     }
 
+    const QList<QSize>& boyutlar() const {
+        if (boyutlar_.isEmpty()) boyutlar_ = etiketBoyutlari(font(), etiketler_);
+        return boyutlar_;
+    }
+
     // Where each label goes, lines wrapping and pushed against the right edge, and the height they take.
-    std::pair<QList<QRect>, int> dizilis(const QRect& alan) const {
-        if (boyutlar_.isEmpty())
-            for (const SatirEtiketi& e : etiketler_)
-                boyutlar_ << etiketBoyutu(font(), e.metin, e.ikon.has_value());
+    static std::pair<QList<QRect>, int> dizilis(QList<QSize> boyutlar, const QRect& alan) {
         QList<QRect> yerler;
-        QList<QSize> boyutlar = boyutlar_;
         for (QSize& b : boyutlar) b.setWidth(std::min(b.width(), alan.width()));
         int y = alan.top();
         qsizetype bas = 0;
@@ -272,11 +291,12 @@ private:
     mutable int olculenYukseklik_ = 0;
 };
 
-// A branch's heading and card with a row for each of its teachers. The search only hides and shows
-// rows, so typing builds nothing.
+// A branch's heading and card with a row for each of its teachers, built as they come into view. The
+// search only hides and shows rows, so typing builds nothing it has not shown.
 class GrupKutusu : public QWidget {
 public:
-    GrupKutusu(const OgretmenGrubu& grup, const std::function<void(const QString&)>& ac) {
+    GrupKutusu(const OgretmenGrubu& grup, const std::function<void(const QString&)>& ac)
+        : bilgiler_(grup.satirlar), ac_(ac) {
         auto* duzen = new QVBoxLayout(this);
         duzen->setContentsMargins(0, 0, 0, 14);
         duzen->setSpacing(0);
@@ -289,42 +309,78 @@ public:
         duzen->addWidget(baslik_);
         duzen->addSpacing(8);
         QFrame* grupKarti = kart(this);
-        auto* satirlar = new QVBoxLayout(grupKarti);
-        satirlar->setContentsMargins(0, 0, 0, 0);
-        satirlar->setSpacing(0);
-        for (qsizetype i = 0; i < grup.satirlar.size(); ++i) {
-            const OgretmenSatiriBilgisi& bilgi = grup.satirlar[i];
-            auto* satir = new OgretmenSatiri(
-                bilgi, [ac, id = bilgi.id] { ac(id); }, grupKarti);
-            satir->setCizgi(i > 0);
-            satirlar->addWidget(satir);
-            satirlar_ << satir;
-        }
+        auto* kartDuzeni = new QVBoxLayout(grupKarti);
+        kartDuzeni->setContentsMargins(0, 0, 0, 0);
+        kartDuzeni->setSpacing(0);
+        for (const OgretmenSatiriBilgisi& b : bilgiler_) etiketler_ << satirEtiketleri(b);
+        uyanlar_.fill(true, bilgiler_.size());
+        satirlar_ = new TembelSatirlar(
+            bilgiler_.size(),
+            {.kur = [this](qsizetype i, QWidget* ebeveyn) { return satirKur(i, ebeveyn); },
+             .yukseklik = [this](qsizetype i, int genislik) { return satirYuksekligi(i, genislik); }},
+            grupKarti);
+        kartDuzeni->addWidget(satirlar_);
         duzen->addWidget(grupKarti);
-        uyanlar_.fill(true, grup.satirlar.size());
-        baslik_->setText(QStringLiteral("%1 (%2)").arg(ad_).arg(grup.satirlar.size()));
+        baslik_->setText(QStringLiteral("%1 (%2)").arg(ad_).arg(bilgiler_.size()));
     }
 
     // Shows the rows that `uyanlar` marks, dividers only between shown rows, and their count.
     void suz(const QList<bool>& uyanlar) {
         if (uyanlar == uyanlar_) return;
         uyanlar_ = uyanlar;
-        int gorunen = 0;
-        for (qsizetype i = 0; i < satirlar_.size(); ++i) {
-            const bool uyar = uyanlar.value(i);
-            satirlar_[i]->setCizgi(gorunen > 0);
-            satirlar_[i]->setVisible(uyar);
-            gorunen += uyar ? 1 : 0;
-        }
-        baslik_->setText(QStringLiteral("%1 (%2)").arg(ad_).arg(gorunen));
+        satirlar_->gorunurlerVer(uyanlar);
+        cizgileriKoy();
+        baslik_->setText(QStringLiteral("%1 (%2)").arg(ad_).arg(uyanlar.count(true)));
     }
     bool suzulmus(const QList<bool>& uyanlar) const { return uyanlar == uyanlar_; }
 
 private:
+    int satirYuksekligi(qsizetype i, int genislik) {
+        // The rows take the box's font; a label's size is measured once for every row that shows it.
+        if (olcumYazisi_ != font() || boyutlar_.isEmpty()) {
+            olcumYazisi_ = font();
+            QHash<QString, QSize> olculen;
+            boyutlar_.clear();
+            for (const QList<SatirEtiketi>& etiketler : std::as_const(etiketler_)) {
+                QList<QSize> boyutlar;
+                for (const SatirEtiketi& e : etiketler) {
+                    auto bulunan = olculen.constFind(e.metin + (e.ikon ? u'+' : u'-'));
+                    if (bulunan == olculen.cend())
+                        bulunan = olculen.insert(e.metin + (e.ikon ? u'+' : u'-'),
+                                                 etiketBoyutu(olcumYazisi_, e.metin, e.ikon.has_value()));
+                    boyutlar << *bulunan;
+                }
+                boyutlar_ << boyutlar;
+            }
+        }
+        return OgretmenSatiri::yukseklik(boyutlar_[i], genislik);
+    }
+
+    QWidget* satirKur(qsizetype i, QWidget* ebeveyn) {
+        const OgretmenSatiriBilgisi& bilgi = bilgiler_[i];
+        auto* satir = new OgretmenSatiri(
+            bilgi, [ac = ac_, id = bilgi.id] { ac(id); }, ebeveyn);
+        satir->setCizgi(i != ilkGorunen());
+        return satir;
+    }
+
+    qsizetype ilkGorunen() const { return uyanlar_.indexOf(true); }
+
+    void cizgileriKoy() {
+        const qsizetype ilk = ilkGorunen();
+        for (qsizetype i = 0; i < bilgiler_.size(); ++i)
+            if (auto* satir = static_cast<OgretmenSatiri*>(satirlar_->kurulmus(i))) satir->setCizgi(i != ilk);
+    }
+
+    QList<OgretmenSatiriBilgisi> bilgiler_;
+    QList<QList<SatirEtiketi>> etiketler_;
+    std::function<void(const QString&)> ac_;
     QString ad_;
     QLabel* baslik_;
-    QList<OgretmenSatiri*> satirlar_;
+    TembelSatirlar* satirlar_ = nullptr;
     QList<bool> uyanlar_;  // the rows shown now
+    QFont olcumYazisi_;
+    QList<QList<QSize>> boyutlar_;  // each row's label sizes in `olcumYazisi_`
 };
 
 }  // namespace

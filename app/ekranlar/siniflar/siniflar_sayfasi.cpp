@@ -7,13 +7,13 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "bilesenler/akis_duzeni.h"
 #include "bilesenler/basilir_kart.h"
 #include "bilesenler/doluluk_cubugu.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
+#include "bilesenler/tembel_satirlar.h"
 #include "ekranlar/siniflar/sinif_penceresi.h"
 #include "ekranlar/siniflar/toplu_sinif_penceresi.h"
 #include "tema.h"
@@ -27,20 +27,14 @@ namespace {
 constexpr int kartGenisligi = 188;
 const QChar ayrac(0x1f);
 
-// What one card shows, gathered once per refresh.
-struct KartBilgisi {
-    QString id;
-    QString ad;
-    QString altYazi;  // the area's name, or the level
-    int dersSaati = 0;
-    int acikSaat = 0;
-    bool kapaliVar = false;
+}  // namespace
 
-    QString anahtar() const {
-        return id + ayrac + ad + ayrac + altYazi + ayrac + QString::number(dersSaati) + ayrac +
-               QString::number(acikSaat) + ayrac + (kapaliVar ? u'1' : u'0');
-    }
-};
+QString SinifKartiBilgisi::anahtar() const {
+    return id + ayrac + ad + ayrac + altYazi + ayrac + QString::number(dersSaati) + ayrac +
+           QString::number(acikSaat) + ayrac + (kapaliVar ? u'1' : u'0');
+}
+
+namespace {
 
 // The card's small lines are 12.5 pixels high: a pixel size is whole, so the size is given in points
 // at the resolution the label is drawn at.
@@ -63,7 +57,7 @@ DolulukCubugu* dolulukCubugu(int dersSaati, int acikSaat, QWidget* ebeveyn) {
 
 class SinifKarti : public BasilirKart {
 public:
-    SinifKarti(const KartBilgisi& bilgi, std::function<void()> onTap, QWidget* ebeveyn)
+    SinifKarti(const SinifKartiBilgisi& bilgi, std::function<void()> onTap, QWidget* ebeveyn)
         : BasilirKart(std::move(onTap), ebeveyn) {
         setObjectName(QStringLiteral("sinifKarti-") + bilgi.id);
         setProperty("kart", true);
@@ -88,32 +82,33 @@ public:
         duzen->addLayout(ust);
         duzen->addSpacing(4);
 
-        const QColor soluk = palet().solukYazi;
-        QLabel* alt = kisalanYazi(bilgi.altYazi, YaziTuru::normal, this);
+        // Muted by the theme's rule: a style sheet of its own on each of hundreds of cards would make
+        // every card's styling cost many times more.
+        QLabel* alt = kisalanYazi(bilgi.altYazi, YaziTuru::soluk, this);
         alt->setObjectName(QStringLiteral("sinifAltYazisi"));
         kucukYaziVer(alt);
-        alt->setStyleSheet(QStringLiteral("color: %1;").arg(soluk.name(QColor::HexArgb)));
         duzen->addWidget(alt);
         duzen->addSpacing(10);
         duzen->addWidget(dolulukCubugu(bilgi.dersSaati, bilgi.acikSaat, this));
         duzen->addSpacing(5);
 
-        auto* saat = new QLabel(this);
+        QLabel* saat =
+            yaziEtiketi(QStringLiteral("%1 / %2 saat ders").arg(bilgi.dersSaati).arg(bilgi.acikSaat),
+                        YaziTuru::soluk, this);
         saat->setObjectName(QStringLiteral("sinifSaatleri"));
         kucukYaziVer(saat);
-        const QColor renk = bilgi.dersSaati > bilgi.acikSaat ? palet().hata : soluk;
-        saat->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name(QColor::HexArgb)));
-        saat->setText(QStringLiteral("%1 / %2 saat ders").arg(bilgi.dersSaati).arg(bilgi.acikSaat));
+        if (bilgi.dersSaati > bilgi.acikSaat)
+            saat->setStyleSheet(QStringLiteral("color: %1;").arg(palet().hata.name(QColor::HexArgb)));
         duzen->addWidget(saat);
     }
 };
 
 // The cards of every level, in the page's order.
-std::map<int, QList<KartBilgisi>> kartlar(const Okul& okul) {
-    std::map<int, QList<KartBilgisi>> duzeyler;
+std::map<int, QList<SinifKartiBilgisi>> kartlar(const Okul& okul) {
+    std::map<int, QList<SinifKartiBilgisi>> duzeyler;
     for (const Sinif& s : siraliSiniflar(okul)) {
         const Alan* alan = s.alan ? okul.alan(*s.alan) : nullptr;
-        duzeyler[s.duzey].append(KartBilgisi{
+        duzeyler[s.duzey].append(SinifKartiBilgisi{
             .id = s.id,
             .ad = s.ad,
             .altYazi = alan ? alan->ad : QStringLiteral("%1. sınıf").arg(s.duzey),
@@ -195,28 +190,12 @@ void SiniflarSayfasi::yenile() {
     for (const auto& [duzey, kartListesi] : duzeyler) {
         YenilenenBolge* bolge = duzeyBolgeleri_.value(duzey);
         if (!bolge) continue;
-        QString anahtar;
-        for (const KartBilgisi& k : kartListesi) anahtar += k.anahtar() + u'\n';
-        bolge->yenile(anahtar, [this, duzey, &kartListesi] {
-            auto* kutu = new QWidget;
-            kutu->setObjectName(QStringLiteral("duzey-%1").arg(duzey));
-            auto* duzen = new QVBoxLayout(kutu);
-            duzen->setContentsMargins(0, 0, 0, 0);
-            duzen->setSpacing(10);
-            auto* baslik =
-                new QLabel(QStringLiteral("%1. sınıflar (%2)").arg(duzey).arg(kartListesi.size()), kutu);
-            baslik->setObjectName(QStringLiteral("duzeyBasligi"));
-            baslik->setFont(yaziTipi(14, QFont::Bold));
-            baslik->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
-            duzen->addWidget(baslik);
-            auto* kartKutusu = new QWidget(kutu);
-            auto* akis = new AkisDuzeni(kartKutusu, 10, 10);
-            for (const KartBilgisi& k : kartListesi)
-                akis->addWidget(new SinifKarti(
-                    k, [this, id = k.id] { _duzenle(id); }, kartKutusu));
-            duzen->addWidget(kartKutusu);
-            return kutu;
-        });
+        // A level is built again when its classes come or go; a changed class alone gets a new card.
+        QString idler;
+        for (const SinifKartiBilgisi& k : kartListesi) idler += k.id + u'\n';
+        const bool yeniDuzey =
+            bolge->yenile(idler, [this, duzey, &kartListesi] { return duzeyKutusu(duzey, kartListesi); });
+        if (!yeniDuzey) kartlariYenile(duzey, kartListesi);
     }
 
     const int sayi = static_cast<int>(o.siniflar.size());
@@ -229,6 +208,43 @@ void SiniflarSayfasi::yenile() {
     if (cubuk && !yeniGovde) {
         duzeniBitir(this);
         cubuk->setValue(konum);
+    }
+}
+
+QWidget* SiniflarSayfasi::duzeyKutusu(int duzey, const QList<SinifKartiBilgisi>& kartListesi) {
+    auto* kutu = new QWidget;
+    kutu->setObjectName(QStringLiteral("duzey-%1").arg(duzey));
+    auto* duzen = new QVBoxLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(10);
+    auto* baslik = new QLabel(QStringLiteral("%1. sınıflar (%2)").arg(duzey).arg(kartListesi.size()), kutu);
+    baslik->setObjectName(QStringLiteral("duzeyBasligi"));
+    baslik->setFont(yaziTipi(14, QFont::Bold));
+    baslik->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
+    duzen->addWidget(baslik);
+    kartBilgileri_[duzey] = kartListesi;
+    // The cards are built as they come into view; each reads its class as the page last saw it.
+    auto* kartlar = new TembelSatirlar(kartListesi.size(),
+                                       {.kur =
+                                            [this, duzey](qsizetype i, QWidget* ebeveyn) {
+                                                const SinifKartiBilgisi& bilgi = kartBilgileri_[duzey][i];
+                                                return new SinifKarti(
+                                                    bilgi, [this, id = bilgi.id] { _duzenle(id); }, ebeveyn);
+                                            },
+                                        .kartAraligi = 10},
+                                       kutu);
+    kartlar_[duzey] = kartlar;
+    duzen->addWidget(kartlar);
+    return kutu;
+}
+
+void SiniflarSayfasi::kartlariYenile(int duzey, const QList<SinifKartiBilgisi>& kartListesi) {
+    QList<SinifKartiBilgisi>& bilinen = kartBilgileri_[duzey];
+    TembelSatirlar* kartlar = kartlar_.value(duzey);
+    for (qsizetype i = 0; i < kartListesi.size() && i < bilinen.size(); ++i) {
+        if (kartListesi[i].anahtar() == bilinen[i].anahtar()) continue;
+        bilinen[i] = kartListesi[i];
+        if (kartlar) kartlar->yenidenKur(i);
     }
 }
 

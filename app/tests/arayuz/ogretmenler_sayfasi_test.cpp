@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "bilesenler/ad_siniri.h"
@@ -318,6 +320,47 @@ TEST_F(OgretmenlerSayfasiTesti, SatirSekmeyleOdaklanirEnterIleAcilir) {
     auto* pencere = gezgin.findChild<OgretmenPenceresi*>();
     ASSERT_NE(pencere, nullptr);
     EXPECT_EQ(pencere->duzenlenen().id, QStringLiteral("b"));
+}
+
+TEST_F(OgretmenlerSayfasiTesti, UzunListedeSekmeHerSatiraSirayleUlasirAramaSondakiniBulur) {
+    // Far more rows than the window shows, in two groups.
+    QStringList sirali;
+    for (int i = 0; i < 60; ++i) {
+        const QString id = QStringLiteral("t%1").arg(i, 2, 10, QChar(u'0'));
+        okul.ogretmenler << ogretmen(id, QStringLiteral("Öğretmen %1").arg(id), i < 30 ? "Fizik" : "Tarih");
+        sirali << id;
+    }
+    ac();
+    auto* liste = sayfa->findChild<QScrollArea*>(QStringLiteral("ogretmenListesi"));
+    ASSERT_NE(liste, nullptr);
+    const auto gorunurde = [liste](QWidget* w) {
+        const QRect yer(w->mapTo(liste->viewport(), QPoint()), w->size());
+        return liste->viewport()->rect().contains(yer);
+    };
+    satir(sirali.first())->setFocus(Qt::TabFocusReason);
+    for (const QString& id : sirali.mid(1)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        bekle();
+        ASSERT_EQ(QApplication::focusWidget(), satir(id)) << id.toStdString();
+        EXPECT_TRUE(gorunurde(satir(id))) << id.toStdString();
+    }
+    for (const QString& id : {QStringLiteral("t58"), QStringLiteral("t57")}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), satir(id)) << id.toStdString();
+    }
+
+    liste->verticalScrollBar()->setValue(0);
+    bekle();
+    arama()->setFocus();
+    tuslaYaz(arama(), QStringLiteral("t59"));
+    bekle();
+    EXPECT_EQ(satirlar(), QStringList{QStringLiteral("Öğretmen t59")});
+    EXPECT_EQ(basliklar(), QStringList{QStringLiteral("Tarih (1)")});
+    QTest::mouseClick(satir("t59"), Qt::LeftButton);
+    bekle();
+    auto* pencere = gezgin.findChild<OgretmenPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    EXPECT_EQ(pencere->duzenlenen().id, QStringLiteral("t59"));
 }
 
 }  // namespace

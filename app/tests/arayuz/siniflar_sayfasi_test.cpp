@@ -215,8 +215,11 @@ TEST_F(SiniflarSayfasiTesti, DegisiklikYalnizcaDuzeyiniYenidenKurarVeKaydirmaYer
     gezgin.resize(700, 500);
     ac();
     auto* liste = sayfa->findChild<QScrollArea*>(QStringLiteral("sinifListesi"));
-    ASSERT_GT(liste->verticalScrollBar()->maximum(), 200);
-    liste->verticalScrollBar()->setValue(200);
+    // At the end of the list, where the changed card is in view: cards are built as they show.
+    const int konum = liste->verticalScrollBar()->maximum();
+    ASSERT_GT(konum, 200);
+    liste->verticalScrollBar()->setValue(konum);
+    bekle();
     QWidget* dokuz = kart(QStringLiteral("s9-0"));
     QWidget* onIki = kart(QStringLiteral("s12-3"));
 
@@ -226,7 +229,35 @@ TEST_F(SiniflarSayfasiTesti, DegisiklikYalnizcaDuzeyiniYenidenKurarVeKaydirmaYer
     EXPECT_NE(kart(QStringLiteral("s12-3")), onIki);
     EXPECT_EQ(kartYazisi(QStringLiteral("s12-3"), QStringLiteral("sinifSaatleri")),
               QStringLiteral("4 / 40 saat ders"));
-    EXPECT_EQ(liste->verticalScrollBar()->value(), 200);
+    EXPECT_EQ(liste->verticalScrollBar()->value(), konum);
+}
+
+TEST_F(SiniflarSayfasiTesti, UzunListedeSekmeHerKartaSirayleUlasir) {
+    // Far more cards than the window shows; the page lists them by level, then by name.
+    QStringList sirali;
+    for (int duzey = 9; duzey <= 10; ++duzey)
+        for (int i = 0; i < 40; ++i) {
+            const QString id = QStringLiteral("s%1-%2").arg(duzey).arg(i, 2, 10, QChar(u'0'));
+            okul.siniflar << sinif(id, QStringLiteral("%1-%2").arg(duzey).arg(i, 2, 10, QChar(u'0')), duzey);
+            sirali << id;
+        }
+    ac();
+    auto* liste = sayfa->findChild<QScrollArea*>(QStringLiteral("sinifListesi"));
+    ASSERT_NE(liste, nullptr);
+    kart(sirali.first())->setFocus(Qt::TabFocusReason);
+    for (const QString& id : sirali.mid(1)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        bekle();
+        ASSERT_NE(kart(id), nullptr) << id.toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), kart(id)) << id.toStdString();
+        const QRect yer(kart(id)->mapTo(liste->viewport(), QPoint()), kart(id)->size());
+        EXPECT_TRUE(liste->viewport()->rect().contains(yer)) << id.toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    bekle();
+    auto* pencere = qobject_cast<SinifPenceresi*>(gezgin.ustRota()->icerik());
+    ASSERT_NE(pencere, nullptr);
+    EXPECT_EQ(pencere->duzenlenen().id, sirali.last());
 }
 
 TEST_F(SiniflarSayfasiTesti, KartSekmeyleOdaklanirEnterIleAcilir) {

@@ -88,6 +88,15 @@ TEST_F(OkulSorgulari, DerslerVeSaatler) {
     EXPECT_EQ(okul.derslikSaati(q("m1")), 3);
 }
 
+TEST_F(OkulSorgulari, SinifSaatleriTekTekSorulanlarlaAyni) {
+    // A class listed twice in one lesson counts it once; a lesson of an unknown class adds no entry.
+    okul.dersler.append(ders("tekrar", {"s1", "s1", "yok"}, {}, {3}));
+    const QHash<QString, int> saatler = okul.sinifSaatleri();
+    for (const Sinif& s : okul.siniflar)
+        EXPECT_EQ(saatler.value(s.id, -1), okul.sinifSaati(s.id)) << s.id.toStdString();
+    EXPECT_EQ(saatler.value(q("s1")), 11);
+}
+
 TEST_F(OkulSorgulari, AcikSaatlerHaftaninHucreleridir) {
     Sinif sinif{.id = q("s"),
                 .ad = q("12-A"),
