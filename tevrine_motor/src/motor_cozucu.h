@@ -106,6 +106,7 @@ struct _GunDegisimi {
 // them in registers, where it would read a member vector's storage again after every counter store.
 struct _Satirlar {
     std::int16_t* sinif;
+    std::int32_t* sinifGirdisi;
     std::int16_t* ogretmen;
     std::int16_t* oda;
     std::int16_t* asim;
@@ -249,6 +250,9 @@ public:
     // Class x slot and teacher x slot, with three spare counters at the end so that four
     // counters can always be read as one word.
     std::vector<std::int16_t> sinifDolu;
+    // Class x slot: the XOR of one plus the class-list entry of each of the class's blocks there, so
+    // where the class's counter is 1 it names that block's entry.
+    std::vector<std::int32_t> sinifHucreGirdisi;
     std::vector<std::int16_t> ogretmenDolu;
     std::vector<std::int16_t> odaDolu;        // room group x slot, with three spare counters
     std::vector<std::int16_t> dersGunSayisi;  // lesson x day
@@ -333,6 +337,7 @@ private:
     void sinifBloklariniKur();
     bool pencereIcindekileriTasi(int b, int hedef);
     bool pencereIcindekileriTasiTekSinif(int b, int hedef);
+    bool penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t dolu, int& m);
     bool gunHamlesiTekSinif(int b, int d, int gun);
     _Satirlar satirlar();
     void asimlariDegistir(const std::int16_t* satir, const _GunDegisimi& gun);

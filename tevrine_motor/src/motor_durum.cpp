@@ -70,6 +70,7 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     const std::size_t B = bloklar.size();
     baslangic.assign(B, -1);
     sinifDolu.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi + 3, 0);
+    sinifHucreGirdisi.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);
     ogretmenDolu.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi + 3, 0);
     odaDolu.assign(static_cast<std::size_t>(grupSayisi) * hucreSayisi + 3, 0);
     dersGunSayisi.assign(static_cast<std::size_t>(dersSayisi) * gunSayisi, 0);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 
 #include "motor_cozucu.h"
@@ -78,35 +80,64 @@ bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
     return true;
 }
 
-// The same scan for a block of one class: its class lists each block once, and b itself lies
-// outside the target window, so no block needs a stamp. The blocks that overlap the window are
-// gathered first, in list order, from the list's own copy of the starts, then tested in that
-// order. Where the class is free throughout the window, no block can overlap it. A block moves
-// along only where it has no other class, so no class needs a mark either.
+// The same for a block of one class: its class lists each block once, and b itself lies outside
+// the target window, so no block needs a stamp. Where the class is free throughout the window, no
+// block can overlap it. A block moves along only where it has no other class, so no class needs a
+// mark either.
 bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
     const _Blok& k = bloklar[b];
     const int c = sinifListesi[k.siniflar.bas];
-    const std::uint64_t pencere = k.saatDizisi << hucreSaati[hedef];
-    if ((sinifMaskesi[c * gunSayisi + hucreGunu[hedef]] & pencere) == 0) return true;
-    const int kayma = baslangic[b] - hedef;
-    const int hedefSonu = hedef + k.uzunluk;
-    const int ilk = sinifBlokBasi[c];
-    const int son = sinifBlokBasi[c + 1];
-    const int* bas = girdiBaslangici.data();
-    const int* uzunluk = girdiUzunlugu.data();
-    int* aday = sinifAdaylari.data();
+    const std::uint64_t dolu =
+        sinifMaskesi[c * gunSayisi + hucreGunu[hedef]] & (k.saatDizisi << hucreSaati[hedef]);
+    if (dolu == 0) return true;
     int m = 0;
-    for (int e = ilk; e < son; ++e) {
-        aday[m] = e;
-        m += (bas[e] < hedefSonu) & (bas[e] + uzunluk[e] > hedef);
-    }
+    if (!penceredekiGirdiler(c, k, hedef, dolu, m)) return false;
+    const int kayma = baslangic[b] - hedef;
+    const int* bas = girdiBaslangici.data();
     for (int j = 0; j < m; ++j) {
-        const int e = aday[j];
-        if (bas[e] < hedef || bas[e] + uzunluk[e] > hedefSonu) return false;
+        const int e = sinifAdaylari[j];
         const int C = sinifBlokListesi[e];
         if (!girdiTekSinifla[e] || !izinliMi(C, bas[e] + kayma)) return false;
         hamleEkle(C, bas[e] + kayma);
     }
+    return true;
+}
+
+// Class c's entries whose blocks overlap the window of k's length from hedef, in list order, into
+// sinifAdaylari; false where one of them reaches out of the window. `dolu` holds the class's
+// occupied hours in the window. Where each of those holds one block, the slot records name the
+// blocks; else the class's list is scanned, branch-free, from the list's own copy of the starts.
+bool Cozucu::penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t dolu, int& m) {
+    const int hedefSonu = hedef + k.uzunluk;
+    const int* bas = girdiBaslangici.data();
+    const int* uzunluk = girdiUzunlugu.data();
+    int* aday = sinifAdaylari.data();
+    const std::size_t satir = static_cast<std::size_t>(c) * hucreSayisi;
+    const std::int16_t* sayac = &sinifDolu[satir + hedef];
+    const bool tekBlok = k.seritler != 0
+                             ? (_asanSeritler(_dortSayac(sayac), 1) & k.seritler) == 0
+                             : std::all_of(sayac, sayac + k.uzunluk, [](std::int16_t n) { return n <= 1; });
+    if (tekBlok) {
+        const int gunBasi = hedef - hucreSaati[hedef];
+        const std::int32_t* girdi = &sinifHucreGirdisi[satir + gunBasi];
+        while (dolu != 0) {
+            const int h = std::countr_zero(dolu);
+            const int e = girdi[h] - 1;
+            if (bas[e] < hedef || bas[e] + uzunluk[e] > hedefSonu) return false;
+            // Its hours are done with; the list order is that of the entries.
+            dolu &= ~std::uint64_t{0} << (bas[e] + uzunluk[e] - 1 - gunBasi) << 1;
+            int j = m++;
+            for (; j > 0 && aday[j - 1] > e; --j) aday[j] = aday[j - 1];
+            aday[j] = e;
+        }
+        return true;
+    }
+    for (int e = sinifBlokBasi[c]; e < sinifBlokBasi[c + 1]; ++e) {
+        aday[m] = e;
+        m += (bas[e] < hedefSonu) & (bas[e] + uzunluk[e] > hedef);
+    }
+    for (int j = 0; j < m; ++j)
+        if (bas[aday[j]] < hedef || bas[aday[j]] + uzunluk[aday[j]] > hedefSonu) return false;
     return true;
 }
 

@@ -44,6 +44,7 @@ inline std::uint64_t _seritAsimi(std::uint64_t w) { return w - _doluSeritler(w);
 
 inline _Satirlar Cozucu::satirlar() {
     return {sinifDolu.data(),
+            sinifHucreGirdisi.data(),
             ogretmenDolu.data(),
             odaDolu.data(),
             asimlar.data(),
@@ -199,7 +200,17 @@ struct _BlokAlanlari {
     return fark;
 }
 
+// The block's entries in its classes' slot records, in or out: XOR does both.
+[[gnu::always_inline]] inline void _girdileriDegistir(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    for (int i = 0; i < k.sinifSayisi; ++i) {
+        std::int32_t* girdi = s.sinifGirdisi + k.siniflar[i] * s.hucreSayisi + hucre;
+        const std::int32_t iz = k.girdiler[i] + 1;
+        for (int j = 0; j < k.uzunluk; ++j) girdi[j] ^= iz;
+    }
+}
+
 [[gnu::always_inline]] inline int _siniflaraEkle(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    _girdileriDegistir(s, k, hucre);
     return _satirlaraEkle(s, s.sinif, s.sinifMaskesi, k.siniflar, k.sinifSayisi, k, hucre);
 }
 
@@ -212,6 +223,7 @@ struct _BlokAlanlari {
 }
 
 [[gnu::always_inline]] inline int _siniflardanCikar(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    _girdileriDegistir(s, k, hucre);
     return _satirlardanCikar(s, s.sinif, s.sinifMaskesi, k.siniflar, k.sinifSayisi, k, hucre);
 }
 
@@ -638,6 +650,9 @@ inline void Cozucu::gunleriDegistir(const std::vector<int>& hamle, const std::ve
         asimlariDegistir(satir, gun);
         std::swap_ranges(satir + gun.gun1 * saatSayisi, satir + (gun.gun1 + 1) * saatSayisi,
                          satir + gun.gun2 * saatSayisi);
+        std::int32_t* girdi = &sinifHucreGirdisi[static_cast<std::size_t>(c) * hucreSayisi];
+        std::swap_ranges(girdi + gun.gun1 * saatSayisi, girdi + (gun.gun1 + 1) * saatSayisi,
+                         girdi + gun.gun2 * saatSayisi);
         std::swap(sinifMaskesi[c * gunSayisi + gun.gun1], sinifMaskesi[c * gunSayisi + gun.gun2]);
     }
 }
