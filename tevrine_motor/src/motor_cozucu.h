@@ -187,6 +187,7 @@ public:
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
     bool kesinFarkiniBul(int& kesinFarki);
+    int satirFarklari(const _Satirlar& s, bool siniflarDa);
     int pencereninTekSinifi() const;
     bool pencereSinifFarki(int& fark) const;
     bool tercihFarkiniBul(std::int64_t& fark) const;
@@ -302,13 +303,21 @@ public:
     std::vector<int> hamleSiniflari;
     int hamleOgretmenSayisi = 0;
     int hamleSinifSayisi = 0;
-    // Whether a teacher or room group, or a class, is met twice in the move in hand.
+    // Whether a teacher or room group, a class, or a lesson is met twice in the move in hand; the
+    // rows met twice are marked in the *Tekrarlari stamps.
     bool ogretmenVeyaGrupTekrari = false;
     bool sinifTekrari = false;
+    bool dersTekrari = false;
     _Damgalar grupDamgalari;
     _Damgalar ogretmenDamgalari;
     _Damgalar sinifDamgalari;
     _Damgalar dersDamgalari;
+    _Damgalar grupTekrarlari;
+    _Damgalar ogretmenTekrarlari;
+    _Damgalar sinifTekrarlari;
+    // The class of the move in hand where it is built from a block of that class alone and each
+    // block it shifts has no other class; -1 otherwise.
+    int hamleSinifi = -1;
 
     // Best state.
     std::vector<int> enIyiBaslangic;

@@ -106,6 +106,9 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     ogretmenDamgalari.boyutla(ogretmenSayisi);
     grupDamgalari.boyutla(grupSayisi);
     sinifDamgalari.boyutla(sinifSayisi);
+    ogretmenTekrarlari.boyutla(ogretmenSayisi);
+    grupTekrarlari.boyutla(grupSayisi);
+    sinifTekrarlari.boyutla(sinifSayisi);
     enIyiBaslangic.assign(B, -1);
 }
 

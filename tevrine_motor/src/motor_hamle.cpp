@@ -12,6 +12,7 @@ void Cozucu::hamleKur() {
     hamleHedefleri.clear();
     hamleEskileri.clear();
     hamleGunDegisimi = {};
+    hamleSinifi = -1;
 }
 
 // Inlined always: the scans add a block in their inner loops.
@@ -40,6 +41,7 @@ bool Cozucu::tasimaHamlesi(int b) {
     const int hedef = adaylari(k)[rastgele.tamsayi(k.adaylar.say)];
     if (hedef == baslangic[b]) return false;
     hamleEkle(b, hedef);
+    if (k.siniflar.say == 1) hamleSinifi = sinifListesi[k.siniflar.bas];
     return true;
 }
 
@@ -51,7 +53,10 @@ bool Cozucu::pencereHamlesi(int b, int hedef) {
     if (hedef == s) return false;
     if (hucreGunu[hedef] == hucreGunu[s] && std::abs(s - hedef) < L) return false;
     hamleEkle(b, hedef);
-    if (k.siniflar.say == 1) return pencereIcindekileriTasiTekSinif(b, hedef);
+    if (k.siniflar.say == 1) {
+        hamleSinifi = sinifListesi[k.siniflar.bas];
+        return pencereIcindekileriTasiTekSinif(b, hedef);
+    }
     blokDamgalari.yeni();
     blokDamgalari.koy(b);
     kumeKur(b);
@@ -176,6 +181,7 @@ bool Cozucu::gunHamlesi(int b, int gun) {
     // In a one-day week the drawn day lies outside the week.
     if (gun == d || gun < 0 || gun >= gunSayisi) return false;
     if (bloklar[b].siniflar.say == 1) {
+        hamleSinifi = sinifListesi[bloklar[b].siniflar.bas];
         if (!gunHamlesiTekSinif(b, d, gun) || hamleBloklari.empty()) return false;
         hamleGunDegisimi = {b, d, gun};
         return true;

@@ -425,23 +425,6 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
            _cikarmaFarki(satir + eski, k.seritler, k.uzunluk, n);
 }
 
-[[gnu::always_inline]] inline int _ogretmenVeOdaFarki(const _Satirlar& s, const _BlokAlanlari& k, int eski,
-                                                      int yeni) {
-    int fark = 0;
-    for (int i = 0; i < k.ogretmenSayisi; ++i)
-        fark += _satirFarki(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi, k, eski, yeni, 1);
-    if (k.grup >= 0) fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski, yeni, s.kapasite[k.grup]);
-    return fark;
-}
-
-[[gnu::always_inline]] inline int _sinifFarki(const _Satirlar& s, const _BlokAlanlari& k, int eski,
-                                              int yeni) {
-    int fark = 0;
-    for (int i = 0; i < k.sinifSayisi; ++i)
-        fark += _satirFarki(s.sinif + k.siniflar[i] * s.hucreSayisi, k, eski, yeni, 1);
-    return fark;
-}
-
 // The hard violations of a row's counters in the lanes that hold them: their sum less the lanes in use.
 inline int _seritAsimToplami(std::uint64_t w, std::uint64_t seritler) {
     return static_cast<int>((w * _sayacBirleri) >> 48) - _seritSay(_doluSeritler(w) & seritler);
@@ -538,12 +521,83 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
     if (k.grup >= 0) _sayacGeriAl(s.oda + k.grup * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
 }
 
+// The move's change in the rows of its blocks, the class rows only where `siniflarDa`. A row that
+// one block meets is read, as no block's hours before and after overlap; the rows met twice are
+// tried on the counts and taken back. Needs the repeats from katilimcilariTopla.
+[[gnu::always_inline]] inline int Cozucu::satirFarklari(const _Satirlar& s, bool siniflarDa) {
+    const std::size_t n = hamleBloklari.size();
+    const int* blok = hamleBloklari.data();
+    const int* yeni = hamleHedefleri.data();
+    const int* eski = hamleEskileri.data();
+    const _Blok* bl = bloklar.data();
+    const bool siniflarDenenir = siniflarDa && sinifTekrari;
+    const bool ogretmenlerDenenir = ogretmenVeyaGrupTekrari;
+    int fark = 0;
+    if (!siniflarDenenir && !ogretmenlerDenenir) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const _BlokAlanlari k(s, bl[blok[i]]);
+            if (siniflarDa)
+                for (int j = 0; j < k.sinifSayisi; ++j)
+                    fark += _satirFarki(s.sinif + k.siniflar[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
+            for (int j = 0; j < k.ogretmenSayisi; ++j)
+                fark += _satirFarki(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
+            if (k.grup >= 0)
+                fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.grup]);
+        }
+        return fark;
+    }
+    // Calls f(row, n) for each row of k met twice, n the count above which an hour is in excess.
+    const auto denenenler = [&](const _BlokAlanlari& k, auto&& f) __attribute__((always_inline)) {
+        if (siniflarDenenir)
+            for (int j = 0; j < k.sinifSayisi; ++j)
+                if (sinifTekrarlari.varMi(k.siniflar[j])) f(s.sinif + k.siniflar[j] * s.hucreSayisi, 1);
+        if (!ogretmenlerDenenir) return;
+        for (int j = 0; j < k.ogretmenSayisi; ++j)
+            if (ogretmenTekrarlari.varMi(k.ogretmenler[j]))
+                f(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi, 1);
+        if (k.grup >= 0 && grupTekrarlari.varMi(k.grup))
+            f(s.oda + k.grup * s.hucreSayisi, s.kapasite[k.grup]);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const _BlokAlanlari k(s, bl[blok[i]]);
+        if (siniflarDa)
+            for (int j = 0; j < k.sinifSayisi; ++j)
+                if (!siniflarDenenir || !sinifTekrarlari.varMi(k.siniflar[j]))
+                    fark += _satirFarki(s.sinif + k.siniflar[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
+        for (int j = 0; j < k.ogretmenSayisi; ++j)
+            if (!ogretmenlerDenenir || !ogretmenTekrarlari.varMi(k.ogretmenler[j]))
+                fark += _satirFarki(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
+        if (k.grup >= 0 && (!ogretmenlerDenenir || !grupTekrarlari.varMi(k.grup)))
+            fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.grup]);
+        denenenler(
+            k, [&](std::int16_t * dolu, int kapasite) __attribute__((always_inline)) {
+                fark += _sayacCikar(dolu + eski[i], k.seritler, k.uzunluk, kapasite);
+            });
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const _BlokAlanlari k(s, bl[blok[i]]);
+        denenenler(
+            k, [&](std::int16_t * dolu, int kapasite) __attribute__((always_inline)) {
+                fark += _sayacEkle(dolu + yeni[i], k.seritler, k.uzunluk, kapasite);
+            });
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const _BlokAlanlari k(s, bl[blok[i]]);
+        denenenler(
+            k, [&](std::int16_t * dolu, int) __attribute__((always_inline)) {
+                _sayacGeriAl(dolu + eski[i], k.seritler, k.uzunluk, +1);
+                _sayacGeriAl(dolu + yeni[i], k.seritler, k.uzunluk, -1);
+            });
+    }
+    return fark;
+}
+
 // The move in hand's change of the hard count, told without performing it: false where it would put
 // a further block of a lesson on a day, as ayniGunArtmadanUygula would find. A day move leaves its
-// classes' and lessons' counts as they were, and where no teacher or room group serves two of its
-// blocks, and for a move of one block to hours apart from its own, no two updates meet: the
-// counters are only read. Otherwise the move is tried on the counts alone and taken back. Needs the
-// move's repeats from katilimcilariTopla.
+// classes' and lessons' counts as they were; a window move of one class's blocks has its class row
+// told by pencereSinifFarki; the lesson counts of blocks of distinct lessons are read. Only a move
+// of one block within its own hours is tried whole on the counts and taken back. Needs the move's
+// repeats from katilimcilariTopla.
 inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
     const _Satirlar s = satirlar();
     const std::size_t n = hamleBloklari.size();
@@ -552,54 +606,35 @@ inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
     const int* eski = hamleEskileri.data();
     const _Blok* bl = bloklar.data();
     const bool gunDegisimi = hamleGunDegisimi.kaynak >= 0;
-    if (gunDegisimi && !ogretmenVeyaGrupTekrari) {
-        int fark = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            fark += _ogretmenVeOdaFarki(s, _BlokAlanlari(s, bl[blok[i]]), eski[i], yeni[i]);
-        kesinFarki = fark;
+    if (gunDegisimi) {
+        kesinFarki = satirFarklari(s, false);
         return true;
-    }
-    if (n == 1 && !ogretmenVeyaGrupTekrari && !sinifTekrari) {
-        const _BlokAlanlari k(s, bl[blok[0]]);
-        const int eskiGun = hucreGunu[eski[0]];
-        const int yeniGun = hucreGunu[yeni[0]];
-        if (eskiGun != yeniGun || std::abs(eski[0] - yeni[0]) >= k.uzunluk) {
-            int tekrar = 0;
-            if (eskiGun != yeniGun) {
-                const std::int16_t* gunSay = s.dersGun + k.ders * gunSayisi;
-                tekrar = (gunSay[yeniGun] >= 1) - (gunSay[eskiGun] >= 2);
-                if (tekrar > 0) return false;
-            }
-            kesinFarki =
-                tekrar + _sinifFarki(s, k, eski[0], yeni[0]) + _ogretmenVeOdaFarki(s, k, eski[0], yeni[0]);
-            return true;
-        }
     }
     int tekrar = 0;
-    if (!gunDegisimi) {
+    if (!dersTekrari) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const int eskiGun = hucreGunu[eski[i]];
+            const int yeniGun = hucreGunu[yeni[i]];
+            const std::int16_t* gunSay = s.dersGun + bl[blok[i]].ders * gunSayisi;
+            if (eskiGun != yeniGun) tekrar += (gunSay[yeniGun] >= 1) - (gunSay[eskiGun] >= 2);
+        }
+    } else {
         tekrar = _dersGunleriniTasi(s, bl, blok, n, eski, yeni);
         _dersGunleriniTasi(s, bl, blok, n, yeni, eski);
-        if (tekrar > 0) return false;
     }
-    int sinifFarki = 0;
-    if (!gunDegisimi && !ogretmenVeyaGrupTekrari && pencereSinifFarki(sinifFarki)) {
-        int fark = tekrar + sinifFarki;
-        for (std::size_t i = 0; i < n; ++i)
-            fark += _ogretmenVeOdaFarki(s, _BlokAlanlari(s, bl[blok[i]]), eski[i], yeni[i]);
-        kesinFarki = fark;
+    if (tekrar > 0) return false;
+    if (n == 1 && hucreGunu[eski[0]] == hucreGunu[yeni[0]] &&
+        std::abs(eski[0] - yeni[0]) < bl[blok[0]].uzunluk) {
+        const _BlokAlanlari k(s, bl[blok[0]]);
+        kesinFarki =
+            tekrar + _satirlariDene(s, k, eski[0], -1, true) + _satirlariDene(s, k, yeni[0], +1, true);
+        _satirlariGeriAl(s, k, eski[0], -1, true);
+        _satirlariGeriAl(s, k, yeni[0], +1, true);
         return true;
     }
-    int fark = tekrar;
-    for (std::size_t i = 0; i < n; ++i)
-        fark += _satirlariDene(s, _BlokAlanlari(s, bl[blok[i]]), eski[i], -1, !gunDegisimi);
-    for (std::size_t i = 0; i < n; ++i)
-        fark += _satirlariDene(s, _BlokAlanlari(s, bl[blok[i]]), yeni[i], +1, !gunDegisimi);
-    for (std::size_t i = 0; i < n; ++i) {
-        const _BlokAlanlari k(s, bl[blok[i]]);
-        _satirlariGeriAl(s, k, eski[i], -1, !gunDegisimi);
-        _satirlariGeriAl(s, k, yeni[i], +1, !gunDegisimi);
-    }
-    kesinFarki = fark;
+    int sinifFarki = 0;
+    const bool siniflarDa = !pencereSinifFarki(sinifFarki);
+    kesinFarki = tekrar + sinifFarki + satirFarklari(s, siniflarDa);
     return true;
 }
 

@@ -17,45 +17,77 @@ bool reddedilir(double u, double x) {
 
 }  // namespace
 
-// Through raw stamps and lists: the compiler would read the members again after every store.
+// Through raw stamps and lists: the compiler would read the members again after every store. A
+// move of a block of one class has that class alone, met twice where it shifts more blocks.
 void Cozucu::katilimcilariTopla() {
     const std::uint32_t ogretmenDamgasi = ogretmenDamgalari.yeni();
     const std::uint32_t sinifDamgasi = sinifDamgalari.yeni();
     const std::uint32_t grupDamgasi = grupDamgalari.yeni();
+    const std::uint32_t dersDamgasi = dersDamgalari.yeni();
+    const std::uint32_t ogretmenTekrarDamgasi = ogretmenTekrarlari.yeni();
+    const std::uint32_t sinifTekrarDamgasi = sinifTekrarlari.yeni();
+    const std::uint32_t grupTekrarDamgasi = grupTekrarlari.yeni();
     std::uint32_t* ogretmenDamga = ogretmenDamgalari.veri();
     std::uint32_t* sinifDamga = sinifDamgalari.veri();
     std::uint32_t* grupDamga = grupDamgalari.veri();
+    std::uint32_t* dersDamga = dersDamgalari.veri();
+    std::uint32_t* ogretmenTekrar = ogretmenTekrarlari.veri();
+    std::uint32_t* sinifTekrar = sinifTekrarlari.veri();
+    std::uint32_t* grupTekrar = grupTekrarlari.veri();
     int* ogretmenler = hamleOgretmenleri.data();
     int* siniflar = hamleSiniflari.data();
     const int* ogretmenListe = ogretmenListesi.data();
     const int* sinifListe = sinifListesi.data();
+    const int tekSinif = hamleSinifi;
     int ogretmenSay = 0;
     int sinifSay = 0;
     bool ogretmenVeyaGrup = false;
     bool sinif = false;
+    bool ders = false;
     for (int b : hamleBloklari) {
         const _Blok& k = bloklar[b];
         for (int i = 0; i < k.ogretmenler.say; ++i) {
             const int t = ogretmenListe[k.ogretmenler.bas + i];
-            ogretmenVeyaGrup |= ogretmenDamga[t] == ogretmenDamgasi;
-            if (ogretmenDamga[t] != ogretmenDamgasi) ogretmenler[ogretmenSay++] = t;
-            ogretmenDamga[t] = ogretmenDamgasi;
+            if (ogretmenDamga[t] == ogretmenDamgasi) {
+                ogretmenVeyaGrup = true;
+                ogretmenTekrar[t] = ogretmenTekrarDamgasi;
+            } else {
+                ogretmenDamga[t] = ogretmenDamgasi;
+                ogretmenler[ogretmenSay++] = t;
+            }
         }
-        for (int i = 0; i < k.siniflar.say; ++i) {
-            const int c = sinifListe[k.siniflar.bas + i];
-            sinif |= sinifDamga[c] == sinifDamgasi;
-            if (sinifDamga[c] != sinifDamgasi) siniflar[sinifSay++] = c;
-            sinifDamga[c] = sinifDamgasi;
+        if (tekSinif < 0) {
+            for (int i = 0; i < k.siniflar.say; ++i) {
+                const int c = sinifListe[k.siniflar.bas + i];
+                if (sinifDamga[c] == sinifDamgasi) {
+                    sinif = true;
+                    sinifTekrar[c] = sinifTekrarDamgasi;
+                } else {
+                    sinifDamga[c] = sinifDamgasi;
+                    siniflar[sinifSay++] = c;
+                }
+            }
         }
         if (k.grup >= 0) {
-            ogretmenVeyaGrup |= grupDamga[k.grup] == grupDamgasi;
+            if (grupDamga[k.grup] == grupDamgasi) {
+                ogretmenVeyaGrup = true;
+                grupTekrar[k.grup] = grupTekrarDamgasi;
+            }
             grupDamga[k.grup] = grupDamgasi;
         }
+        ders |= dersDamga[k.ders] == dersDamgasi;
+        dersDamga[k.ders] = dersDamgasi;
+    }
+    if (tekSinif >= 0) {
+        siniflar[sinifSay++] = tekSinif;
+        sinif = hamleBloklari.size() >= 2;
+        if (sinif) sinifTekrar[tekSinif] = sinifTekrarDamgasi;
     }
     hamleOgretmenSayisi = ogretmenSay;
     hamleSinifSayisi = sinifSay;
     ogretmenVeyaGrupTekrari = ogretmenVeyaGrup;
     sinifTekrari = sinif;
+    dersTekrari = ders;
 }
 
 // One iteration without the clock: pick a block, build and try a move, keep or undo it. The move's
