@@ -120,6 +120,7 @@ struct _Satirlar {
     const int* kapasite;
     int* baslangic;
     int* girdiBaslangici;
+    int* girdiGunu;
     const int* blokGirdileri;
     std::ptrdiff_t hucreSayisi;
     int gunSayisi;
@@ -239,10 +240,11 @@ public:
     std::vector<std::uint8_t> izinli;  // block x slot
     std::vector<int> sinifBlokBasi;    // class -> first entry in sinifBlokListesi; one extra entry
     std::vector<int> sinifBlokListesi;
-    // Per entry of sinifBlokListesi, its block's start and length, so that the scans of a class's
-    // blocks read two short runs rather than the blocks; per block and class, from the block's
-    // girdiBasi, its entry in that class's list.
+    // Per entry of sinifBlokListesi, its block's start, the start's day (-1 unplaced) and its
+    // length, so that the scans of a class's blocks read short runs rather than the blocks; per
+    // block and class, from the block's girdiBasi, its entry in that class's list.
     std::vector<int> girdiBaslangici;
+    std::vector<int> girdiGunu;
     std::vector<int> girdiUzunlugu;
     // Per entry, 1 where the block has no class but the list's: it may move along with that class.
     std::vector<std::uint8_t> girdiTekSinifla;

@@ -202,6 +202,7 @@ void Cozucu::sinifBloklariniKur() {
         }
     }
     girdiBaslangici.assign(sinifBlokListesi.size(), -1);
+    girdiGunu.assign(sinifBlokListesi.size(), -1);
     girdiUzunlugu.resize(sinifBlokListesi.size());
     girdiTekSinifla.assign(sinifBlokListesi.size(), 1);
     for (int c = 0; c < sinifSayisi; ++c)

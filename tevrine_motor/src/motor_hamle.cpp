@@ -154,17 +154,16 @@ bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     const int ilk = sinifBlokBasi[c];
     const int son = sinifBlokBasi[c + 1];
     const int* bas = girdiBaslangici.data();
-    const int* gunu = hucreGunu.data();
+    const int* gunu = girdiGunu.data();
     int* aday = sinifAdaylari.data();
     int m = 0;
     for (int e = ilk; e < son; ++e) {
-        const int cGunu = gunu[bas[e]];
         aday[m] = e;
-        m += (cGunu == d) | (cGunu == gun);
+        m += (gunu[e] == d) | (gunu[e] == gun);
     }
     for (int j = 0; j < m; ++j) {
         const int e = aday[j];
-        const int yeni = gunu[bas[e]] == d ? bas[e] + kayma : bas[e] - kayma;
+        const int yeni = gunu[e] == d ? bas[e] + kayma : bas[e] - kayma;
         const int C = sinifBlokListesi[e];
         if (!girdiTekSinifla[e] || !izinliMi(C, yeni)) return false;
         hamleEkle(C, yeni);

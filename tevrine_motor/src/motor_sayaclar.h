@@ -58,6 +58,7 @@ inline _Satirlar Cozucu::satirlar() {
             kapasite.data(),
             baslangic.data(),
             girdiBaslangici.data(),
+            girdiGunu.data(),
             blokGirdileri.data(),
             hucreSayisi,
             gunSayisi};
@@ -248,7 +249,11 @@ struct _BlokAlanlari {
 [[gnu::always_inline]] inline void _baslangiciYaz(const _Satirlar& s, const _BlokAlanlari& k, int b,
                                                   int hucre) {
     s.baslangic[b] = hucre;
-    for (int i = 0; i < k.sinifSayisi; ++i) s.girdiBaslangici[k.girdiler[i]] = hucre;
+    const int gun = hucre >= 0 ? s.hucreGunu[hucre] : -1;
+    for (int i = 0; i < k.sinifSayisi; ++i) {
+        s.girdiBaslangici[k.girdiler[i]] = hucre;
+        s.girdiGunu[k.girdiler[i]] = gun;
+    }
 }
 
 inline void Cozucu::ekle(int b, int hucre) {

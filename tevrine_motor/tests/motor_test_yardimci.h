@@ -193,6 +193,10 @@ inline void tutarliOlmali(const Cozucu& z) {
     // The class lists' copies of the starts.
     for (std::size_t e = 0; e < z.sinifBlokListesi.size(); ++e)
         ASSERT_EQ(z.girdiBaslangici[e], z.baslangic[z.sinifBlokListesi[e]]) << e;
+    for (std::size_t e = 0; e < z.sinifBlokListesi.size(); ++e) {
+        const int bas = z.baslangic[z.sinifBlokListesi[e]];
+        ASSERT_EQ(z.girdiGunu[e], bas >= 0 ? bas / H : -1) << e;
+    }
     for (int b = 0; b < z.blokSayisi(); ++b) {
         if (z.baslangic[b] >= 0) {
             ASSERT_EQ(z.cakisiyorMu(b), cakisiyor(z, s, b)) << b;
