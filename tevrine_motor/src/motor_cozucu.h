@@ -126,6 +126,17 @@ struct _Satirlar {
     int gunSayisi;
 };
 
+// A row of one block that a move meets more than once, for a try on the counts: the row from
+// the block's old and new starts, its lanes and length, and the count above which an hour is in
+// excess.
+struct _DenenenSatir {
+    std::int16_t* eski;
+    std::int16_t* yeni;
+    std::uint64_t seritler;
+    int uzunluk;
+    int kapasite;
+};
+
 struct _GeriPuan {
     int satir = 0;
     int puan = 0;
@@ -300,11 +311,15 @@ public:
     int geriOgretmenSayisi = 0;
     int geriSinifSayisi = 0;
     // The teachers and classes of the move in hand, each once, in move order: the first
-    // hamleOgretmenSayisi and hamleSinifSayisi entries, room for all.
+    // hamleOgretmenSayisi and hamleSinifSayisi entries, room for all and, for the teachers, one
+    // more: each teacher met is written at the end before it is counted or not.
     std::vector<int> hamleOgretmenleri;
     std::vector<int> hamleSiniflari;
     int hamleOgretmenSayisi = 0;
     int hamleSinifSayisi = 0;
+    // What the move's participants score on its days (hamleGunleriniKur), teachers with their
+    // free-day penalty, classes but a day move's: the most their scores can fall.
+    std::int64_t hamleDususu = 0;
     // Whether a teacher or room group, a class, or a lesson is met twice in the move in hand; the
     // rows met twice are marked in the *Tekrarlari stamps.
     bool ogretmenVeyaGrupTekrari = false;
@@ -317,6 +332,9 @@ public:
     _Damgalar grupTekrarlari;
     _Damgalar ogretmenTekrarlari;
     _Damgalar sinifTekrarlari;
+    // Room for every row of every block, each block's classes, teachers and room group: what
+    // satirFarklari tries.
+    std::vector<_DenenenSatir> denenenSatirlar;
     // The class of the move in hand where it is built from a block of that class alone and each
     // block it shifts has no other class; -1 otherwise.
     int hamleSinifi = -1;

@@ -101,11 +101,15 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     geriSiniflar.resize(sinifSayisi);
     geriGunPuanlari.resize(static_cast<std::size_t>(ogretmenSayisi + sinifSayisi) * std::max(gunSayisi, 2));
     yenilenGunler.assign(std::max(gunSayisi, 2), 0);
-    hamleOgretmenleri.assign(ogretmenSayisi, 0);
+    hamleOgretmenleri.assign(ogretmenSayisi + 1, 0);
     hamleSiniflari.assign(sinifSayisi, 0);
     ogretmenDamgalari.boyutla(ogretmenSayisi);
     grupDamgalari.boyutla(grupSayisi);
     sinifDamgalari.boyutla(sinifSayisi);
+    std::size_t satirSayisi = 0;
+    for (const _Blok& k : bloklar)
+        satirSayisi += static_cast<std::size_t>(k.siniflar.say + k.ogretmenler.say + 1);
+    denenenSatirlar.resize(satirSayisi);
     ogretmenTekrarlari.boyutla(ogretmenSayisi);
     grupTekrarlari.boyutla(grupSayisi);
     sinifTekrarlari.boyutla(sinifSayisi);

@@ -99,13 +99,15 @@ bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
     if (!penceredekiGirdiler(c, k, hedef, dolu, m)) return false;
     const int kayma = baslangic[b] - hedef;
     const int* bas = girdiBaslangici.data();
+    // Tested without a branch: the caller drops a move that comes out void.
+    bool tasinir = true;
     for (int j = 0; j < m; ++j) {
         const int e = sinifAdaylari[j];
         const int C = sinifBlokListesi[e];
-        if (!girdiTekSinifla[e] || !izinliMi(C, bas[e] + kayma)) return false;
+        tasinir &= girdiTekSinifla[e] & izinliMi(C, bas[e] + kayma);
         hamleEkle(C, bas[e] + kayma);
     }
-    return true;
+    return tasinir;
 }
 
 // Class c's entries whose blocks overlap the window of k's length from hedef, in list order, into
@@ -147,7 +149,7 @@ bool Cozucu::penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t
 }
 
 // A day move of a block of one class: the class's blocks on the two days, gathered first in list
-// order and then tested and added in that order.
+// order and then tested and added in that order, without a branch as above.
 bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     const int kayma = (gun - d) * saatSayisi;
     const int c = sinifListesi[bloklar[b].siniflar.bas];
@@ -161,14 +163,15 @@ bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
         aday[m] = e;
         m += (gunu[e] == d) | (gunu[e] == gun);
     }
+    bool tasinir = true;
     for (int j = 0; j < m; ++j) {
         const int e = aday[j];
-        const int yeni = gunu[e] == d ? bas[e] + kayma : bas[e] - kayma;
+        const int yeni = bas[e] + (gunu[e] == d ? kayma : -kayma);
         const int C = sinifBlokListesi[e];
-        if (!girdiTekSinifla[e] || !izinliMi(C, yeni)) return false;
+        tasinir &= girdiTekSinifla[e] & izinliMi(C, yeni);
         hamleEkle(C, yeni);
     }
-    return true;
+    return tasinir;
 }
 
 bool Cozucu::gunHamlesi(int b, int gun) {

@@ -38,7 +38,8 @@ inline int _sinifGunu(std::uint64_t m) {
 }
 
 inline int Cozucu::bosGunPuani(int t, int calisilan) const {
-    return bosGunIster[t] && calisilan == gunSayisi ? _sabit::bosGun : 0;
+    // Without a branch: which teachers are owed a free day follows no pattern.
+    return _sabit::bosGun & -static_cast<int>(bosGunIster[t] & (calisilan == gunSayisi));
 }
 
 inline int Cozucu::ogretmenPuani(int t) const {

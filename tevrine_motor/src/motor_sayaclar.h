@@ -551,48 +551,36 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         }
         return fark;
     }
-    // Calls f(row, n) for each row of k met twice, n the count above which an hour is in excess.
-    const auto denenenler = [&](const _BlokAlanlari& k, auto&& f) __attribute__((always_inline)) {
-        if (siniflarDenenir)
-            for (int j = 0; j < k.sinifSayisi; ++j)
-                if (sinifTekrarlari.varMi(k.siniflar[j])) f(s.sinif + k.siniflar[j] * s.hucreSayisi, 1);
-        if (!ogretmenlerDenenir) return;
-        for (int j = 0; j < k.ogretmenSayisi; ++j)
-            if (ogretmenTekrarlari.varMi(k.ogretmenler[j]))
-                f(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi, 1);
-        if (k.grup >= 0 && grupTekrarlari.varMi(k.grup))
-            f(s.oda + k.grup * s.hucreSayisi, s.kapasite[k.grup]);
-    };
+    // The rows met twice are listed without a branch, as whether a row is met twice follows no
+    // pattern; the others are read.
+    _DenenenSatir* denenen = denenenSatirlar.data();
+    std::size_t m = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const _BlokAlanlari k(s, bl[blok[i]]);
+        const auto satir = [&](std::int16_t * dolu, bool tekrar, int kapasite)
+            __attribute__((always_inline)) {
+            denenen[m] = {dolu + eski[i], dolu + yeni[i], k.seritler, k.uzunluk, kapasite};
+            m += tekrar;
+            fark += _satirFarki(dolu, k, eski[i], yeni[i], kapasite) & -static_cast<int>(!tekrar);
+        };
         if (siniflarDa)
             for (int j = 0; j < k.sinifSayisi; ++j)
-                if (!siniflarDenenir || !sinifTekrarlari.varMi(k.siniflar[j]))
-                    fark += _satirFarki(s.sinif + k.siniflar[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
+                satir(s.sinif + k.siniflar[j] * s.hucreSayisi,
+                      siniflarDenenir & sinifTekrarlari.varMi(k.siniflar[j]), 1);
         for (int j = 0; j < k.ogretmenSayisi; ++j)
-            if (!ogretmenlerDenenir || !ogretmenTekrarlari.varMi(k.ogretmenler[j]))
-                fark += _satirFarki(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
-        if (k.grup >= 0 && (!ogretmenlerDenenir || !grupTekrarlari.varMi(k.grup)))
-            fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.grup]);
-        denenenler(
-            k, [&](std::int16_t * dolu, int kapasite) __attribute__((always_inline)) {
-                fark += _sayacCikar(dolu + eski[i], k.seritler, k.uzunluk, kapasite);
-            });
+            satir(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi,
+                  ogretmenlerDenenir & ogretmenTekrarlari.varMi(k.ogretmenler[j]), 1);
+        if (k.grup >= 0)
+            satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & grupTekrarlari.varMi(k.grup),
+                  s.kapasite[k.grup]);
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const _BlokAlanlari k(s, bl[blok[i]]);
-        denenenler(
-            k, [&](std::int16_t * dolu, int kapasite) __attribute__((always_inline)) {
-                fark += _sayacEkle(dolu + yeni[i], k.seritler, k.uzunluk, kapasite);
-            });
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const _BlokAlanlari k(s, bl[blok[i]]);
-        denenenler(
-            k, [&](std::int16_t * dolu, int) __attribute__((always_inline)) {
-                _sayacGeriAl(dolu + eski[i], k.seritler, k.uzunluk, +1);
-                _sayacGeriAl(dolu + yeni[i], k.seritler, k.uzunluk, -1);
-            });
+    for (std::size_t j = 0; j < m; ++j)
+        fark += _sayacCikar(denenen[j].eski, denenen[j].seritler, denenen[j].uzunluk, denenen[j].kapasite);
+    for (std::size_t j = 0; j < m; ++j)
+        fark += _sayacEkle(denenen[j].yeni, denenen[j].seritler, denenen[j].uzunluk, denenen[j].kapasite);
+    for (std::size_t j = 0; j < m; ++j) {
+        _sayacGeriAl(denenen[j].eski, denenen[j].seritler, denenen[j].uzunluk, +1);
+        _sayacGeriAl(denenen[j].yeni, denenen[j].seritler, denenen[j].uzunluk, -1);
     }
     return fark;
 }

@@ -18,7 +18,8 @@ bool reddedilir(double u, double x) {
 }  // namespace
 
 // Through raw stamps and lists: the compiler would read the members again after every store. A
-// move of a block of one class has that class alone, met twice where it shifts more blocks.
+// move of a block of one class has that class alone, met twice where it shifts more blocks. Each
+// participant's score on the move's days is summed on the way, for enKucukFark.
 void Cozucu::katilimcilariTopla() {
     const std::uint32_t ogretmenDamgasi = ogretmenDamgalari.yeni();
     const std::uint32_t sinifDamgasi = sinifDamgalari.yeni();
@@ -39,6 +40,14 @@ void Cozucu::katilimcilariTopla() {
     const int* ogretmenListe = ogretmenListesi.data();
     const int* sinifListe = sinifListesi.data();
     const int tekSinif = hamleSinifi;
+    const int g1 = hucreGunu[hamleEskileri[0]];
+    const int g2 = hucreGunu[hamleHedefleri[0]];
+    const int ikinciGun = g1 != g2 ? -1 : 0;  // all bits where the move's second day is another
+    const int* ogretmenGunPuani = ogretmenGunPuanlari.data();
+    const int* sinifGunPuani = sinifGunPuanlari.data();
+    // A day move's classes keep their scores: all bits where they may fall.
+    const int siniflarDuser = hamleGunDegisimi.kaynak < 0 ? -1 : 0;
+    std::int64_t dusus = 0;
     int ogretmenSay = 0;
     int sinifSay = 0;
     bool ogretmenVeyaGrup = false;
@@ -47,14 +56,18 @@ void Cozucu::katilimcilariTopla() {
     for (int b : hamleBloklari) {
         const _Blok& k = bloklar[b];
         for (int i = 0; i < k.ogretmenler.say; ++i) {
+            // Without a branch: whether a teacher comes again follows no pattern.
             const int t = ogretmenListe[k.ogretmenler.bas + i];
-            if (ogretmenDamga[t] == ogretmenDamgasi) {
-                ogretmenVeyaGrup = true;
-                ogretmenTekrar[t] = ogretmenTekrarDamgasi;
-            } else {
-                ogretmenDamga[t] = ogretmenDamgasi;
-                ogretmenler[ogretmenSay++] = t;
-            }
+            const bool gorulmus = ogretmenDamga[t] == ogretmenDamgasi;
+            ogretmenVeyaGrup |= gorulmus;
+            ogretmenTekrar[t] = gorulmus ? ogretmenTekrarDamgasi : ogretmenTekrar[t];
+            ogretmenDamga[t] = ogretmenDamgasi;
+            ogretmenler[ogretmenSay] = t;
+            ogretmenSay += !gorulmus;
+            const int* gunPuani = ogretmenGunPuani + t * gunSayisi;
+            dusus += ((gunPuani[g1] >> 1) + ((gunPuani[g2] >> 1) & ikinciGun) +
+                      bosGunPuani(t, ogretmenCalisilan[t])) &
+                     -static_cast<int>(!gorulmus);
         }
         if (tekSinif < 0) {
             for (int i = 0; i < k.siniflar.say; ++i) {
@@ -65,6 +78,8 @@ void Cozucu::katilimcilariTopla() {
                 } else {
                     sinifDamga[c] = sinifDamgasi;
                     siniflar[sinifSay++] = c;
+                    const int* gunPuani = sinifGunPuani + c * gunSayisi;
+                    dusus += (gunPuani[g1] + (gunPuani[g2] & ikinciGun)) & siniflarDuser;
                 }
             }
         }
@@ -80,14 +95,17 @@ void Cozucu::katilimcilariTopla() {
     }
     if (tekSinif >= 0) {
         siniflar[sinifSay++] = tekSinif;
+        const int* gunPuani = sinifGunPuani + tekSinif * gunSayisi;
+        dusus += (gunPuani[g1] + (gunPuani[g2] & ikinciGun)) & siniflarDuser;
         sinif = hamleBloklari.size() >= 2;
-        if (sinif) sinifTekrar[tekSinif] = sinifTekrarDamgasi;
+        sinifTekrar[tekSinif] = sinif ? sinifTekrarDamgasi : 0;
     }
     hamleOgretmenSayisi = ogretmenSay;
     hamleSinifSayisi = sinifSay;
     ogretmenVeyaGrupTekrari = ogretmenVeyaGrup;
     sinifTekrari = sinif;
     dersTekrari = ders;
+    hamleDususu = dusus;
 }
 
 // One iteration without the clock: pick a block, build and try a move, keep or undo it. The move's
@@ -115,7 +133,6 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
     // When even the smallest possible change is positive the acceptance draw is due anyway, and
     // when it rejects that smallest change the move is not even performed.
     std::optional<double> u;
-    hamleGunleriniKur();
     const double altSinir = enKucukFark(kesinFarki);
     if (altSinir > _sabit::farkPayi) {
         u = rastgele.sonraki();
@@ -146,27 +163,12 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
 }
 
 // A lower bound of the cost change of the applied move: scores are never negative, and only the
-// days of the move (hamleGunleriniKur) change, so a touched teacher's score falls at most by its
-// score on those days and its free-day penalty, a class's by its score on those days, and a day
-// move's classes keep theirs.
+// days of the move change, so a touched teacher's score falls at most by its score on those days
+// and its free-day penalty, a class's by its score on those days, and a day move's classes keep
+// theirs (hamleDususu, from katilimcilariTopla).
 double Cozucu::enKucukFark(int kesinFarki) const {
     if (kesinFarki <= 0) return 0;
-    const int g1 = yenilenGunler[0];
-    const int g2 = yenilenGunSayisi == 2 ? yenilenGunler[1] : -1;
-    std::int64_t dusus = 0;
-    for (int i = 0; i < hamleOgretmenSayisi; ++i) {
-        const int t = hamleOgretmenleri[i];
-        const int* gunPuani = &ogretmenGunPuanlari[t * gunSayisi];
-        dusus +=
-            (gunPuani[g1] >> 1) + (g2 >= 0 ? gunPuani[g2] >> 1 : 0) + bosGunPuani(t, ogretmenCalisilan[t]);
-    }
-    if (hamleGunDegisimi.kaynak < 0) {
-        for (int i = 0; i < hamleSinifSayisi; ++i) {
-            const int* gunPuani = &sinifGunPuanlari[hamleSiniflari[i] * gunSayisi];
-            dusus += gunPuani[g1] + (g2 >= 0 ? gunPuani[g2] : 0);
-        }
-    }
-    return double(_sabit::kesin) * kesinFarki - carpan * double(dusus);
+    return double(_sabit::kesin) * kesinFarki - carpan * double(hamleDususu);
 }
 
 void Cozucu::tavlamaTuru(int butceMs) {
