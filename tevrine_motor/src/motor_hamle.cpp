@@ -127,17 +127,18 @@ bool Cozucu::penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t
     if (tekBlok) {
         const int gunBasi = hedef - hucreSaati[hedef];
         const std::int32_t* girdi = &sinifHucreGirdisi[satir + gunBasi];
+        bool icinde = true;
         while (dolu != 0) {
             const int h = std::countr_zero(dolu);
             const int e = girdi[h] - 1;
-            if (bas[e] < hedef || bas[e] + uzunluk[e] > hedefSonu) return false;
+            icinde &= (bas[e] >= hedef) & (bas[e] + uzunluk[e] <= hedefSonu);
             // Its hours are done with; the list order is that of the entries.
             dolu &= ~std::uint64_t{0} << (bas[e] + uzunluk[e] - 1 - gunBasi) << 1;
             int j = m++;
             for (; j > 0 && aday[j - 1] > e; --j) aday[j] = aday[j - 1];
             aday[j] = e;
         }
-        return true;
+        return icinde;
     }
     for (int e = sinifBlokBasi[c]; e < sinifBlokBasi[c + 1]; ++e) {
         aday[m] = e;
@@ -166,7 +167,8 @@ bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     bool tasinir = true;
     for (int j = 0; j < m; ++j) {
         const int e = aday[j];
-        const int yeni = bas[e] + (gunu[e] == d ? kayma : -kayma);
+        // Forth from d, back from gun, without a branch: which it is follows no pattern.
+        const int yeni = bas[e] - kayma + ((2 * kayma) & -static_cast<int>(gunu[e] == d));
         const int C = sinifBlokListesi[e];
         tasinir &= girdiTekSinifla[e] & izinliMi(C, yeni);
         hamleEkle(C, yeni);

@@ -60,7 +60,8 @@ void Cozucu::katilimcilariTopla() {
             const int t = ogretmenListe[k.ogretmenler.bas + i];
             const bool gorulmus = ogretmenDamga[t] == ogretmenDamgasi;
             ogretmenVeyaGrup |= gorulmus;
-            ogretmenTekrar[t] = gorulmus ? ogretmenTekrarDamgasi : ogretmenTekrar[t];
+            // A teacher met the first time was not marked before.
+            ogretmenTekrar[t] = ogretmenTekrarDamgasi & (0u - gorulmus);
             ogretmenDamga[t] = ogretmenDamgasi;
             ogretmenler[ogretmenSay] = t;
             ogretmenSay += !gorulmus;
