@@ -45,6 +45,10 @@ void Cozucu::katilimcilariTopla() {
     const int ikinciGun = g1 != g2 ? -1 : 0;  // all bits where the move's second day is another
     const int* ogretmenGunPuani = ogretmenGunPuanlari.data();
     const int* sinifGunPuani = sinifGunPuanlari.data();
+    const int* calisilan = ogretmenCalisilan.data();
+    const std::uint8_t* bosGunIsteyen = bosGunIster.data();
+    const _Blok* bl = bloklar.data();
+    const int D = gunSayisi;
     // A day move's classes keep their scores: all bits where they may fall.
     const int siniflarDuser = hamleGunDegisimi.kaynak < 0 ? -1 : 0;
     std::int64_t dusus = 0;
@@ -54,7 +58,7 @@ void Cozucu::katilimcilariTopla() {
     bool sinif = false;
     bool ders = false;
     for (int b : hamleBloklari) {
-        const _Blok& k = bloklar[b];
+        const _Blok& k = bl[b];
         for (int i = 0; i < k.ogretmenler.say; ++i) {
             // Without a branch: whether a teacher comes again follows no pattern.
             const int t = ogretmenListe[k.ogretmenler.bas + i];
@@ -65,9 +69,9 @@ void Cozucu::katilimcilariTopla() {
             ogretmenDamga[t] = ogretmenDamgasi;
             ogretmenler[ogretmenSay] = t;
             ogretmenSay += !gorulmus;
-            const int* gunPuani = ogretmenGunPuani + t * gunSayisi;
+            const int* gunPuani = ogretmenGunPuani + t * D;
             dusus += ((gunPuani[g1] >> 1) + ((gunPuani[g2] >> 1) & ikinciGun) +
-                      bosGunPuani(t, ogretmenCalisilan[t])) &
+                      _bosGunPuani(bosGunIsteyen[t], calisilan[t], D)) &
                      -static_cast<int>(!gorulmus);
         }
         if (tekSinif < 0) {
@@ -79,7 +83,7 @@ void Cozucu::katilimcilariTopla() {
                 } else {
                     sinifDamga[c] = sinifDamgasi;
                     siniflar[sinifSay++] = c;
-                    const int* gunPuani = sinifGunPuani + c * gunSayisi;
+                    const int* gunPuani = sinifGunPuani + c * D;
                     dusus += (gunPuani[g1] + (gunPuani[g2] & ikinciGun)) & siniflarDuser;
                 }
             }
@@ -96,7 +100,7 @@ void Cozucu::katilimcilariTopla() {
     }
     if (tekSinif >= 0) {
         siniflar[sinifSay++] = tekSinif;
-        const int* gunPuani = sinifGunPuani + tekSinif * gunSayisi;
+        const int* gunPuani = sinifGunPuani + tekSinif * D;
         dusus += (gunPuani[g1] + (gunPuani[g2] & ikinciGun)) & siniflarDuser;
         sinif = hamleBloklari.size() >= 2;
         sinifTekrar[tekSinif] = sinif ? sinifTekrarDamgasi : 0;
