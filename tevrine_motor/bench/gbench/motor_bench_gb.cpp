@@ -18,6 +18,21 @@
 //   Econ-Tim-ver8 2590 -> 1930 (1.34x)   KPS (7 x 9) 4709 -> 2724 (1.73x)   PBS (7 x 9) 4668 -> 4343 (1.07x)
 // The schools with many classes per lesson and with long weeks had spent most of an iteration
 // performing, rescoring over every day and undoing moves that were then rejected.
+//
+// Slot records of each class's blocks for the window move, only the rows a move meets twice tried
+// on the counts, the lower bound summed while gathering, and the gatherings and tests without
+// branches (0ff9410 -> after; the same placements). Instructions per iteration under callgrind, as
+// above, and conditional branches mispredicted per iteration (callgrind --branch-sim, budget 400 ms):
+//   anadolu-buyuk 1356 -> 1154 (1.18x), 6.6 -> 4.5    mtal-buyuk 1643 -> 1469 (1.12x), 14.1 -> 11.7
+//   Econ-Tim-ver8 2620 -> 2091 (1.25x), 23.7 -> 15.7  KPS 4713 -> 2385 (1.98x), 18.3 -> 8.3
+// Nearly every move is rejected on its hard count, so an iteration is short, and its time goes as
+// much to mispredicted branches as to instructions. dagitim_bench --okul, 3 s, seed 1, five runs of
+// each build interleaved on a shared 8-core machine under a load of about 12, iterations per CPU
+// second, best and median (runs of one build differed by up to 40 %):
+//   anadolu-buyuk 8.26 M -> 8.89 M (1.08x), median 6.24 M -> 8.57 M (1.37x)
+//   mtal-buyuk    7.71 M -> 8.61 M (1.12x), median 5.77 M -> 5.98 M (1.04x)
+//   Econ-Tim-ver8 3.04 M -> 3.51 M (1.15x), median 2.91 M -> 2.75 M (0.94x); peak 14.7 -> 14.8 MB
+//   KPS           2.60 M -> 4.65 M (1.79x), median 2.35 M -> 4.15 M (1.76x)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
