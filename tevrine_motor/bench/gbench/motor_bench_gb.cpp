@@ -26,13 +26,13 @@
 //   anadolu-buyuk 1356 -> 1154 (1.18x), 6.6 -> 4.5    mtal-buyuk 1643 -> 1469 (1.12x), 14.1 -> 11.7
 //   Econ-Tim-ver8 2620 -> 2091 (1.25x), 23.7 -> 15.7  KPS 4713 -> 2385 (1.98x), 18.3 -> 8.3
 // Nearly every move is rejected on its hard count, so an iteration is short, and its time goes as
-// much to mispredicted branches as to instructions. dagitim_bench --okul, 3 s, seed 1, five runs of
-// each build interleaved on a shared 8-core machine under a load of about 12, iterations per CPU
-// second, best and median (runs of one build differed by up to 40 %):
-//   anadolu-buyuk 8.26 M -> 8.89 M (1.08x), median 6.24 M -> 8.57 M (1.37x)
-//   mtal-buyuk    7.71 M -> 8.61 M (1.12x), median 5.77 M -> 5.98 M (1.04x)
-//   Econ-Tim-ver8 3.04 M -> 3.51 M (1.15x), median 2.91 M -> 2.75 M (0.94x); peak 14.7 -> 14.8 MB
-//   KPS           2.60 M -> 4.65 M (1.79x), median 2.35 M -> 4.15 M (1.76x)
+// much to mispredicted branches as to instructions. dagitim_bench --okul, 3 s, seed 1, ten runs of
+// each build interleaved on a shared 8-core machine under a load of 12 to 18, iterations per CPU
+// second, best and median (runs of one build differed by up to 70 %, so these are rough):
+//   anadolu-buyuk 8.26 M -> 8.89 M (1.08x), median 5.66 M -> 6.31 M (1.11x)
+//   mtal-buyuk    7.71 M -> 8.61 M (1.12x), median 5.70 M -> 5.91 M (1.04x)
+//   Econ-Tim-ver8 3.04 M -> 3.51 M (1.15x), median 2.69 M -> 2.67 M (0.99x); peak 14.7 -> 14.8 MB
+//   KPS           2.62 M -> 4.65 M (1.78x), median 2.25 M -> 3.54 M (1.58x)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
