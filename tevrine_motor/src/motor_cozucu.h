@@ -317,9 +317,6 @@ public:
     std::vector<int> hamleSiniflari;
     int hamleOgretmenSayisi = 0;
     int hamleSinifSayisi = 0;
-    // What the move's participants score on its days (hamleGunleriniKur), teachers with their
-    // free-day penalty, classes but a day move's: the most their scores can fall.
-    std::int64_t hamleDususu = 0;
     // Whether a teacher or room group, a class, or a lesson is met twice in the move in hand; the
     // rows met twice are marked in the *Tekrarlari stamps.
     bool ogretmenVeyaGrupTekrari = false;

@@ -18,8 +18,7 @@ bool reddedilir(double u, double x) {
 }  // namespace
 
 // Through raw stamps and lists: the compiler would read the members again after every store. A
-// move of a block of one class has that class alone, met twice where it shifts more blocks. Each
-// participant's score on the move's days is summed on the way, for enKucukFark.
+// move of a block of one class has that class alone, met twice where it shifts more blocks.
 void Cozucu::katilimcilariTopla() {
     const std::uint32_t ogretmenDamgasi = ogretmenDamgalari.yeni();
     const std::uint32_t sinifDamgasi = sinifDamgalari.yeni();
@@ -40,18 +39,7 @@ void Cozucu::katilimcilariTopla() {
     const int* ogretmenListe = ogretmenListesi.data();
     const int* sinifListe = sinifListesi.data();
     const int tekSinif = hamleSinifi;
-    const int g1 = hucreGunu[hamleEskileri[0]];
-    const int g2 = hucreGunu[hamleHedefleri[0]];
-    const int ikinciGun = g1 != g2 ? -1 : 0;  // all bits where the move's second day is another
-    const int* ogretmenGunPuani = ogretmenGunPuanlari.data();
-    const int* sinifGunPuani = sinifGunPuanlari.data();
-    const int* calisilan = ogretmenCalisilan.data();
-    const std::uint8_t* bosGunIsteyen = bosGunIster.data();
     const _Blok* bl = bloklar.data();
-    const int D = gunSayisi;
-    // A day move's classes keep their scores: all bits where they may fall.
-    const int siniflarDuser = hamleGunDegisimi.kaynak < 0 ? -1 : 0;
-    std::int64_t dusus = 0;
     int ogretmenSay = 0;
     int sinifSay = 0;
     bool ogretmenVeyaGrup = false;
@@ -69,10 +57,6 @@ void Cozucu::katilimcilariTopla() {
             ogretmenDamga[t] = ogretmenDamgasi;
             ogretmenler[ogretmenSay] = t;
             ogretmenSay += !gorulmus;
-            const int* gunPuani = ogretmenGunPuani + t * D;
-            dusus += ((gunPuani[g1] >> 1) + ((gunPuani[g2] >> 1) & ikinciGun) +
-                      _bosGunPuani(bosGunIsteyen[t], calisilan[t], D)) &
-                     -static_cast<int>(!gorulmus);
         }
         if (tekSinif < 0) {
             for (int i = 0; i < k.siniflar.say; ++i) {
@@ -83,8 +67,6 @@ void Cozucu::katilimcilariTopla() {
                 } else {
                     sinifDamga[c] = sinifDamgasi;
                     siniflar[sinifSay++] = c;
-                    const int* gunPuani = sinifGunPuani + c * D;
-                    dusus += (gunPuani[g1] + (gunPuani[g2] & ikinciGun)) & siniflarDuser;
                 }
             }
         }
@@ -100,8 +82,6 @@ void Cozucu::katilimcilariTopla() {
     }
     if (tekSinif >= 0) {
         siniflar[sinifSay++] = tekSinif;
-        const int* gunPuani = sinifGunPuani + tekSinif * D;
-        dusus += (gunPuani[g1] + (gunPuani[g2] & ikinciGun)) & siniflarDuser;
         sinif = hamleBloklari.size() >= 2;
         sinifTekrar[tekSinif] = sinif ? sinifTekrarDamgasi : 0;
     }
@@ -110,7 +90,6 @@ void Cozucu::katilimcilariTopla() {
     ogretmenVeyaGrupTekrari = ogretmenVeyaGrup;
     sinifTekrari = sinif;
     dersTekrari = ders;
-    hamleDususu = dusus;
 }
 
 // One iteration without the clock: pick a block, build and try a move, keep or undo it. The move's
@@ -170,10 +149,31 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
 // A lower bound of the cost change of the applied move: scores are never negative, and only the
 // days of the move change, so a touched teacher's score falls at most by its score on those days
 // and its free-day penalty, a class's by its score on those days, and a day move's classes keep
-// theirs (hamleDususu, from katilimcilariTopla).
+// theirs. Summed only here, as most moves never need it.
 double Cozucu::enKucukFark(int kesinFarki) const {
     if (kesinFarki <= 0) return 0;
-    return double(_sabit::kesin) * kesinFarki - carpan * double(hamleDususu);
+    const int g1 = hucreGunu[hamleEskileri[0]];
+    const int g2 = hucreGunu[hamleHedefleri[0]];
+    const int ikinciGun = g1 != g2 ? -1 : 0;  // all bits where the move's second day is another
+    const int* ogretmenGunPuani = ogretmenGunPuanlari.data();
+    const int* calisilan = ogretmenCalisilan.data();
+    const std::uint8_t* bosGunIsteyen = bosGunIster.data();
+    const int D = gunSayisi;
+    std::int64_t dusus = 0;
+    for (int i = 0; i < hamleOgretmenSayisi; ++i) {
+        const int t = hamleOgretmenleri[i];
+        const int* gunPuani = ogretmenGunPuani + t * D;
+        dusus += (gunPuani[g1] >> 1) + ((gunPuani[g2] >> 1) & ikinciGun) +
+                 _bosGunPuani(bosGunIsteyen[t], calisilan[t], D);
+    }
+    if (hamleGunDegisimi.kaynak < 0) {
+        const int* sinifGunPuani = sinifGunPuanlari.data();
+        for (int i = 0; i < hamleSinifSayisi; ++i) {
+            const int* gunPuani = sinifGunPuani + hamleSiniflari[i] * D;
+            dusus += gunPuani[g1] + (gunPuani[g2] & ikinciGun);
+        }
+    }
+    return double(_sabit::kesin) * kesinFarki - carpan * double(dusus);
 }
 
 void Cozucu::tavlamaTuru(int butceMs) {
