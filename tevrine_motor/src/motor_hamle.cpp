@@ -65,21 +65,28 @@ bool Cozucu::pencereHamlesi(int b, int hedef) {
     return oldu;
 }
 
-// The blocks of b's classes inside the target window move into the window b leaves.
+// The blocks of b's classes inside the target window move into the window b leaves. A class free
+// throughout the window has none there; for the others its entries in the window are found as for
+// a block of one class. b lies outside the window and the blocks stamped before inside it, so no
+// stamped block reaches out of it.
 bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
     const _Blok& k = bloklar[b];
     const int kayma = baslangic[b] - hedef;
-    const int hedefSonu = hedef + k.uzunluk;
+    const std::uint64_t pencere = k.saatDizisi << hucreSaati[hedef];
+    const std::uint64_t* maske = sinifMaskesi.data() + hucreGunu[hedef];
+    const int* bas = girdiBaslangici.data();
     for (int c : siniflari(k)) {
-        for (int C : sinifinBloklari(c)) {
+        const std::uint64_t dolu = maske[c * gunSayisi] & pencere;
+        if (dolu == 0) continue;
+        int m = 0;
+        if (!penceredekiGirdiler(c, k, hedef, dolu, m)) return false;
+        for (int j = 0; j < m; ++j) {
+            const int e = sinifAdaylari[j];
+            const int C = sinifBlokListesi[e];
             if (blokDamgalari.varMi(C)) continue;
-            const int bas = baslangic[C];
-            const int son = bas + bloklar[C].uzunluk;
-            if (bas >= hedefSonu || son <= hedef) continue;
-            if (bas < hedef || son > hedefSonu) return false;
-            if (!tasinabilir(C, bas + kayma)) return false;
+            if (!tasinabilir(C, bas[e] + kayma)) return false;
             blokDamgalari.koy(C);
-            hamleEkle(C, bas + kayma);
+            hamleEkle(C, bas[e] + kayma);
         }
     }
     return true;
