@@ -157,8 +157,7 @@ bool Cozucu::penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t
 }
 
 // A day move of a block of one class: the class's blocks on the two days, gathered first in list
-// order, then tested without a branch, and added in that order only where all may move: a void
-// move adds nothing.
+// order and then tested and added in that order, without a branch as above.
 bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     const int kayma = (gun - d) * saatSayisi;
     const int c = sinifListesi[bloklar[b].siniflar.bas];
@@ -172,16 +171,16 @@ bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
         aday[m] = e;
         m += (gunu[e] == d) | (gunu[e] == gun);
     }
-    // Forth from d, back from gun, without a branch: which it is follows no pattern.
-    const auto yeni = [&](int e) { return bas[e] - kayma + ((2 * kayma) & -static_cast<int>(gunu[e] == d)); };
     bool tasinir = true;
     for (int j = 0; j < m; ++j) {
         const int e = aday[j];
-        tasinir &= girdiTekSinifla[e] & izinliMi(sinifBlokListesi[e], yeni(e));
+        // Forth from d, back from gun, without a branch: which it is follows no pattern.
+        const int yeni = bas[e] - kayma + ((2 * kayma) & -static_cast<int>(gunu[e] == d));
+        const int C = sinifBlokListesi[e];
+        tasinir &= girdiTekSinifla[e] & izinliMi(C, yeni);
+        hamleEkle(C, yeni);
     }
-    if (!tasinir) return false;
-    for (int j = 0; j < m; ++j) hamleEkle(sinifBlokListesi[aday[j]], yeni(aday[j]));
-    return true;
+    return tasinir;
 }
 
 bool Cozucu::gunHamlesi(int b, int gun) {
