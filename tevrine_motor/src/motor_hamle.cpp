@@ -200,13 +200,17 @@ bool Cozucu::gunHamlesi(int b, int gun) {
     const int kayma = (gun - d) * saatSayisi;
     blokDamgalari.yeni();
     kumeKur(b);
+    // Through the class lists' own copies of the starts and days, one run per class.
+    const int* girdiBas = girdiBaslangici.data();
+    const int* girdiGun = girdiGunu.data();
     bool oldu = true;
     for (int c : siniflari(bloklar[b])) {
-        for (int C : sinifinBloklari(c)) {
-            if (blokDamgalari.varMi(C)) continue;
-            const int bas = baslangic[C];
-            const int cGunu = hucreGunu[bas];
+        for (int e = sinifBlokBasi[c]; e < sinifBlokBasi[c + 1]; ++e) {
+            const int cGunu = girdiGun[e];
             if (cGunu != d && cGunu != gun) continue;
+            const int C = sinifBlokListesi[e];
+            if (blokDamgalari.varMi(C)) continue;
+            const int bas = girdiBas[e];
             const int yeni = cGunu == d ? bas + kayma : bas - kayma;
             if (!tasinabilir(C, yeni)) {
                 oldu = false;
