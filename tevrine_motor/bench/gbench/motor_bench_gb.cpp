@@ -34,15 +34,16 @@
 //   Econ-Tim-ver8 3.04 M -> 3.51 M (1.15x), median 2.69 M -> 2.67 M (0.99x); peak 14.7 -> 14.8 MB
 //   KPS           2.62 M -> 4.65 M (1.78x), median 2.25 M -> 3.54 M (1.58x)
 //
-// A move's lower bound summed only when its hard count rises, and a window move of a block of
-// several classes finding the blocks in the target window from the classes' hour masks and slot
-// records rather than scanning each class's list. Instructions per iteration under callgrind as
-// above (budget 800 ms, the same placements), 0ff9410 -> 4195135 -> now, and conditional branches
-// mispredicted per iteration (budget 400 ms), 0ff9410 -> now:
+// A move's lower bound summed only when its hard count rises, a window move of a block of several
+// classes finding the blocks in the target window from the classes' hour masks and slot records
+// rather than scanning each class's list, and its day move reading the lists' own starts and days.
+// Instructions per iteration under callgrind as above (budget 800 ms, the same placements),
+// 0ff9410 -> 4195135 -> now, and conditional branches mispredicted per iteration (budget 400 ms),
+// 0ff9410 -> now:
 //   anadolu-buyuk 1356 -> 1329 -> 1124 (1.21x), 6.6 -> 4.8
 //   mtal-buyuk    1643 -> 1593 -> 1447 (1.14x), 14.1 -> 11.9
-//   Econ-Tim-ver8 2620 -> 1961 -> 1813 (1.45x; 1.08x over 4195135), 23.7 -> 14.5
-//   KPS           4713 -> 2727 -> 2038 (2.31x), 18.3 -> 7.6
+//   Econ-Tim-ver8 2620 -> 1961 -> 1811 (1.45x; 1.08x over 4195135), 23.7 -> 14.5
+//   KPS           4713 -> 2727 -> 2024 (2.33x), 18.3 -> 7.4
 // Econ-Tim-ver8's blocks of several classes, one hour each, had had every class's list scanned
 // for the one hour a window move takes.
 #include <benchmark/benchmark.h>
