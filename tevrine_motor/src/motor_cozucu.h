@@ -106,6 +106,7 @@ struct _GunDegisimi {
 // them in registers, where it would read a member vector's storage again after every counter store.
 struct _Satirlar {
     std::int16_t* sinif;
+    std::int32_t* sinifGirdisi;
     std::int16_t* ogretmen;
     std::int16_t* oda;
     std::int16_t* asim;
@@ -119,9 +120,21 @@ struct _Satirlar {
     const int* kapasite;
     int* baslangic;
     int* girdiBaslangici;
+    int* girdiGunu;
     const int* blokGirdileri;
     std::ptrdiff_t hucreSayisi;
     int gunSayisi;
+};
+
+// A row of one block that a move meets more than once, for a try on the counts: the row from
+// the block's old and new starts, its lanes and length, and the count above which an hour is in
+// excess.
+struct _DenenenSatir {
+    std::int16_t* eski;
+    std::int16_t* yeni;
+    std::uint64_t seritler;
+    int uzunluk;
+    int kapasite;
 };
 
 struct _GeriPuan {
@@ -186,6 +199,7 @@ public:
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
     bool kesinFarkiniBul(int& kesinFarki);
+    int satirFarklari(const _Satirlar& s, bool siniflarDa);
     int pencereninTekSinifi() const;
     bool pencereSinifFarki(int& fark) const;
     bool tercihFarkiniBul(std::int64_t& fark) const;
@@ -237,10 +251,11 @@ public:
     std::vector<std::uint8_t> izinli;  // block x slot
     std::vector<int> sinifBlokBasi;    // class -> first entry in sinifBlokListesi; one extra entry
     std::vector<int> sinifBlokListesi;
-    // Per entry of sinifBlokListesi, its block's start and length, so that the scans of a class's
-    // blocks read two short runs rather than the blocks; per block and class, from the block's
-    // girdiBasi, its entry in that class's list.
+    // Per entry of sinifBlokListesi, its block's start, the start's day (-1 unplaced) and its
+    // length, so that the scans of a class's blocks read short runs rather than the blocks; per
+    // block and class, from the block's girdiBasi, its entry in that class's list.
     std::vector<int> girdiBaslangici;
+    std::vector<int> girdiGunu;
     std::vector<int> girdiUzunlugu;
     // Per entry, 1 where the block has no class but the list's: it may move along with that class.
     std::vector<std::uint8_t> girdiTekSinifla;
@@ -249,6 +264,9 @@ public:
     // Class x slot and teacher x slot, with three spare counters at the end so that four
     // counters can always be read as one word.
     std::vector<std::int16_t> sinifDolu;
+    // Class x slot: the XOR of one plus the class-list entry of each of the class's blocks there, so
+    // where the class's counter is 1 it names that block's entry.
+    std::vector<std::int32_t> sinifHucreGirdisi;
     std::vector<std::int16_t> ogretmenDolu;
     std::vector<std::int16_t> odaDolu;        // room group x slot, with three spare counters
     std::vector<std::int16_t> dersGunSayisi;  // lesson x day
@@ -293,18 +311,30 @@ public:
     int geriOgretmenSayisi = 0;
     int geriSinifSayisi = 0;
     // The teachers and classes of the move in hand, each once, in move order: the first
-    // hamleOgretmenSayisi and hamleSinifSayisi entries, room for all.
+    // hamleOgretmenSayisi and hamleSinifSayisi entries, room for all and, for the teachers, one
+    // more: each teacher met is written at the end before it is counted or not.
     std::vector<int> hamleOgretmenleri;
     std::vector<int> hamleSiniflari;
     int hamleOgretmenSayisi = 0;
     int hamleSinifSayisi = 0;
-    // Whether a teacher or room group, or a class, is met twice in the move in hand.
+    // Whether a teacher or room group, a class, or a lesson is met twice in the move in hand; the
+    // rows met twice are marked in the *Tekrarlari stamps.
     bool ogretmenVeyaGrupTekrari = false;
     bool sinifTekrari = false;
+    bool dersTekrari = false;
     _Damgalar grupDamgalari;
     _Damgalar ogretmenDamgalari;
     _Damgalar sinifDamgalari;
     _Damgalar dersDamgalari;
+    _Damgalar grupTekrarlari;
+    _Damgalar ogretmenTekrarlari;
+    _Damgalar sinifTekrarlari;
+    // Room for every row of every block, each block's classes, teachers and room group: what
+    // satirFarklari tries.
+    std::vector<_DenenenSatir> denenenSatirlar;
+    // The class of the move in hand where it is built from a block of that class alone and each
+    // block it shifts has no other class; -1 otherwise.
+    int hamleSinifi = -1;
 
     // Best state.
     std::vector<int> enIyiBaslangic;
@@ -333,6 +363,7 @@ private:
     void sinifBloklariniKur();
     bool pencereIcindekileriTasi(int b, int hedef);
     bool pencereIcindekileriTasiTekSinif(int b, int hedef);
+    bool penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t dolu, int& m);
     bool gunHamlesiTekSinif(int b, int d, int gun);
     _Satirlar satirlar();
     void asimlariDegistir(const std::int16_t* satir, const _GunDegisimi& gun);

@@ -70,6 +70,7 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     const std::size_t B = bloklar.size();
     baslangic.assign(B, -1);
     sinifDolu.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi + 3, 0);
+    sinifHucreGirdisi.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);
     ogretmenDolu.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi + 3, 0);
     odaDolu.assign(static_cast<std::size_t>(grupSayisi) * hucreSayisi + 3, 0);
     dersGunSayisi.assign(static_cast<std::size_t>(dersSayisi) * gunSayisi, 0);
@@ -100,11 +101,18 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     geriSiniflar.resize(sinifSayisi);
     geriGunPuanlari.resize(static_cast<std::size_t>(ogretmenSayisi + sinifSayisi) * std::max(gunSayisi, 2));
     yenilenGunler.assign(std::max(gunSayisi, 2), 0);
-    hamleOgretmenleri.assign(ogretmenSayisi, 0);
+    hamleOgretmenleri.assign(ogretmenSayisi + 1, 0);
     hamleSiniflari.assign(sinifSayisi, 0);
     ogretmenDamgalari.boyutla(ogretmenSayisi);
     grupDamgalari.boyutla(grupSayisi);
     sinifDamgalari.boyutla(sinifSayisi);
+    std::size_t satirSayisi = 0;
+    for (const _Blok& k : bloklar)
+        satirSayisi += static_cast<std::size_t>(k.siniflar.say + k.ogretmenler.say + 1);
+    denenenSatirlar.resize(satirSayisi);
+    ogretmenTekrarlari.boyutla(ogretmenSayisi);
+    grupTekrarlari.boyutla(grupSayisi);
+    sinifTekrarlari.boyutla(sinifSayisi);
     enIyiBaslangic.assign(B, -1);
 }
 
@@ -198,6 +206,7 @@ void Cozucu::sinifBloklariniKur() {
         }
     }
     girdiBaslangici.assign(sinifBlokListesi.size(), -1);
+    girdiGunu.assign(sinifBlokListesi.size(), -1);
     girdiUzunlugu.resize(sinifBlokListesi.size());
     girdiTekSinifla.assign(sinifBlokListesi.size(), 1);
     for (int c = 0; c < sinifSayisi; ++c)

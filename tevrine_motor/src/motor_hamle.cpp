@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 
 #include "motor_cozucu.h"
@@ -10,6 +12,7 @@ void Cozucu::hamleKur() {
     hamleHedefleri.clear();
     hamleEskileri.clear();
     hamleGunDegisimi = {};
+    hamleSinifi = -1;
 }
 
 // Inlined always: the scans add a block in their inner loops.
@@ -38,6 +41,7 @@ bool Cozucu::tasimaHamlesi(int b) {
     const int hedef = adaylari(k)[rastgele.tamsayi(k.adaylar.say)];
     if (hedef == baslangic[b]) return false;
     hamleEkle(b, hedef);
+    if (k.siniflar.say == 1) hamleSinifi = sinifListesi[k.siniflar.bas];
     return true;
 }
 
@@ -49,7 +53,10 @@ bool Cozucu::pencereHamlesi(int b, int hedef) {
     if (hedef == s) return false;
     if (hucreGunu[hedef] == hucreGunu[s] && std::abs(s - hedef) < L) return false;
     hamleEkle(b, hedef);
-    if (k.siniflar.say == 1) return pencereIcindekileriTasiTekSinif(b, hedef);
+    if (k.siniflar.say == 1) {
+        hamleSinifi = sinifListesi[k.siniflar.bas];
+        return pencereIcindekileriTasiTekSinif(b, hedef);
+    }
     blokDamgalari.yeni();
     blokDamgalari.koy(b);
     kumeKur(b);
@@ -58,82 +65,122 @@ bool Cozucu::pencereHamlesi(int b, int hedef) {
     return oldu;
 }
 
-// The blocks of b's classes inside the target window move into the window b leaves.
+// The blocks of b's classes inside the target window move into the window b leaves. A class free
+// throughout the window has none there; for the others its entries in the window are found as for
+// a block of one class. b lies outside the window and the blocks stamped before inside it, so no
+// stamped block reaches out of it.
 bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
     const _Blok& k = bloklar[b];
     const int kayma = baslangic[b] - hedef;
-    const int hedefSonu = hedef + k.uzunluk;
+    const std::uint64_t pencere = k.saatDizisi << hucreSaati[hedef];
+    const std::uint64_t* maske = sinifMaskesi.data() + hucreGunu[hedef];
+    const int* bas = girdiBaslangici.data();
     for (int c : siniflari(k)) {
-        for (int C : sinifinBloklari(c)) {
+        const std::uint64_t dolu = maske[c * gunSayisi] & pencere;
+        if (dolu == 0) continue;
+        int m = 0;
+        if (!penceredekiGirdiler(c, k, hedef, dolu, m)) return false;
+        for (int j = 0; j < m; ++j) {
+            const int e = sinifAdaylari[j];
+            const int C = sinifBlokListesi[e];
             if (blokDamgalari.varMi(C)) continue;
-            const int bas = baslangic[C];
-            const int son = bas + bloklar[C].uzunluk;
-            if (bas >= hedefSonu || son <= hedef) continue;
-            if (bas < hedef || son > hedefSonu) return false;
-            if (!tasinabilir(C, bas + kayma)) return false;
+            if (!tasinabilir(C, bas[e] + kayma)) return false;
             blokDamgalari.koy(C);
-            hamleEkle(C, bas + kayma);
+            hamleEkle(C, bas[e] + kayma);
         }
     }
     return true;
 }
 
-// The same scan for a block of one class: its class lists each block once, and b itself lies
-// outside the target window, so no block needs a stamp. The blocks that overlap the window are
-// gathered first, in list order, from the list's own copy of the starts, then tested in that
-// order. Where the class is free throughout the window, no block can overlap it. A block moves
-// along only where it has no other class, so no class needs a mark either.
+// The same for a block of one class: its class lists each block once, and b itself lies outside
+// the target window, so no block needs a stamp. Where the class is free throughout the window, no
+// block can overlap it. A block moves along only where it has no other class, so no class needs a
+// mark either.
 bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
     const _Blok& k = bloklar[b];
     const int c = sinifListesi[k.siniflar.bas];
-    const std::uint64_t pencere = k.saatDizisi << hucreSaati[hedef];
-    if ((sinifMaskesi[c * gunSayisi + hucreGunu[hedef]] & pencere) == 0) return true;
+    const std::uint64_t dolu =
+        sinifMaskesi[c * gunSayisi + hucreGunu[hedef]] & (k.saatDizisi << hucreSaati[hedef]);
+    if (dolu == 0) return true;
+    int m = 0;
+    if (!penceredekiGirdiler(c, k, hedef, dolu, m)) return false;
     const int kayma = baslangic[b] - hedef;
+    const int* bas = girdiBaslangici.data();
+    // Tested without a branch: the caller drops a move that comes out void.
+    bool tasinir = true;
+    for (int j = 0; j < m; ++j) {
+        const int e = sinifAdaylari[j];
+        const int C = sinifBlokListesi[e];
+        tasinir &= girdiTekSinifla[e] & izinliMi(C, bas[e] + kayma);
+        hamleEkle(C, bas[e] + kayma);
+    }
+    return tasinir;
+}
+
+// Class c's entries whose blocks overlap the window of k's length from hedef, in list order, into
+// sinifAdaylari; false where one of them reaches out of the window. `dolu` holds the class's
+// occupied hours in the window. Where each of those holds one block, the slot records name the
+// blocks; else the class's list is scanned, branch-free, from the list's own copy of the starts.
+bool Cozucu::penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t dolu, int& m) {
     const int hedefSonu = hedef + k.uzunluk;
-    const int ilk = sinifBlokBasi[c];
-    const int son = sinifBlokBasi[c + 1];
     const int* bas = girdiBaslangici.data();
     const int* uzunluk = girdiUzunlugu.data();
     int* aday = sinifAdaylari.data();
-    int m = 0;
-    for (int e = ilk; e < son; ++e) {
+    const std::size_t satir = static_cast<std::size_t>(c) * hucreSayisi;
+    const std::int16_t* sayac = &sinifDolu[satir + hedef];
+    const bool tekBlok = k.seritler != 0
+                             ? (_asanSeritler(_dortSayac(sayac), 1) & k.seritler) == 0
+                             : std::all_of(sayac, sayac + k.uzunluk, [](std::int16_t n) { return n <= 1; });
+    if (tekBlok) {
+        const int gunBasi = hedef - hucreSaati[hedef];
+        const std::int32_t* girdi = &sinifHucreGirdisi[satir + gunBasi];
+        bool icinde = true;
+        while (dolu != 0) {
+            const int h = std::countr_zero(dolu);
+            const int e = girdi[h] - 1;
+            icinde &= (bas[e] >= hedef) & (bas[e] + uzunluk[e] <= hedefSonu);
+            // Its hours are done with; the list order is that of the entries.
+            dolu &= ~std::uint64_t{0} << (bas[e] + uzunluk[e] - 1 - gunBasi) << 1;
+            int j = m++;
+            for (; j > 0 && aday[j - 1] > e; --j) aday[j] = aday[j - 1];
+            aday[j] = e;
+        }
+        return icinde;
+    }
+    for (int e = sinifBlokBasi[c]; e < sinifBlokBasi[c + 1]; ++e) {
         aday[m] = e;
         m += (bas[e] < hedefSonu) & (bas[e] + uzunluk[e] > hedef);
     }
-    for (int j = 0; j < m; ++j) {
-        const int e = aday[j];
-        if (bas[e] < hedef || bas[e] + uzunluk[e] > hedefSonu) return false;
-        const int C = sinifBlokListesi[e];
-        if (!girdiTekSinifla[e] || !izinliMi(C, bas[e] + kayma)) return false;
-        hamleEkle(C, bas[e] + kayma);
-    }
+    for (int j = 0; j < m; ++j)
+        if (bas[aday[j]] < hedef || bas[aday[j]] + uzunluk[aday[j]] > hedefSonu) return false;
     return true;
 }
 
 // A day move of a block of one class: the class's blocks on the two days, gathered first in list
-// order and then tested and added in that order.
+// order and then tested and added in that order, without a branch as above.
 bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     const int kayma = (gun - d) * saatSayisi;
     const int c = sinifListesi[bloklar[b].siniflar.bas];
     const int ilk = sinifBlokBasi[c];
     const int son = sinifBlokBasi[c + 1];
     const int* bas = girdiBaslangici.data();
-    const int* gunu = hucreGunu.data();
+    const int* gunu = girdiGunu.data();
     int* aday = sinifAdaylari.data();
     int m = 0;
     for (int e = ilk; e < son; ++e) {
-        const int cGunu = gunu[bas[e]];
         aday[m] = e;
-        m += (cGunu == d) | (cGunu == gun);
+        m += (gunu[e] == d) | (gunu[e] == gun);
     }
+    bool tasinir = true;
     for (int j = 0; j < m; ++j) {
         const int e = aday[j];
-        const int yeni = gunu[bas[e]] == d ? bas[e] + kayma : bas[e] - kayma;
+        // Forth from d, back from gun, without a branch: which it is follows no pattern.
+        const int yeni = bas[e] - kayma + ((2 * kayma) & -static_cast<int>(gunu[e] == d));
         const int C = sinifBlokListesi[e];
-        if (!girdiTekSinifla[e] || !izinliMi(C, yeni)) return false;
+        tasinir &= girdiTekSinifla[e] & izinliMi(C, yeni);
         hamleEkle(C, yeni);
     }
-    return true;
+    return tasinir;
 }
 
 bool Cozucu::gunHamlesi(int b, int gun) {
@@ -145,6 +192,7 @@ bool Cozucu::gunHamlesi(int b, int gun) {
     // In a one-day week the drawn day lies outside the week.
     if (gun == d || gun < 0 || gun >= gunSayisi) return false;
     if (bloklar[b].siniflar.say == 1) {
+        hamleSinifi = sinifListesi[bloklar[b].siniflar.bas];
         if (!gunHamlesiTekSinif(b, d, gun) || hamleBloklari.empty()) return false;
         hamleGunDegisimi = {b, d, gun};
         return true;
@@ -152,13 +200,17 @@ bool Cozucu::gunHamlesi(int b, int gun) {
     const int kayma = (gun - d) * saatSayisi;
     blokDamgalari.yeni();
     kumeKur(b);
+    // Through the class lists' own copies of the starts and days, one run per class.
+    const int* girdiBas = girdiBaslangici.data();
+    const int* girdiGun = girdiGunu.data();
     bool oldu = true;
     for (int c : siniflari(bloklar[b])) {
-        for (int C : sinifinBloklari(c)) {
-            if (blokDamgalari.varMi(C)) continue;
-            const int bas = baslangic[C];
-            const int cGunu = hucreGunu[bas];
+        for (int e = sinifBlokBasi[c]; e < sinifBlokBasi[c + 1]; ++e) {
+            const int cGunu = girdiGun[e];
             if (cGunu != d && cGunu != gun) continue;
+            const int C = sinifBlokListesi[e];
+            if (blokDamgalari.varMi(C)) continue;
+            const int bas = girdiBas[e];
             const int yeni = cGunu == d ? bas + kayma : bas - kayma;
             if (!tasinabilir(C, yeni)) {
                 oldu = false;

@@ -37,8 +37,13 @@ inline int _sinifGunu(std::uint64_t m) {
     return _sabit::sinifBosluk * (64 - std::countl_zero(m) - _saatSay(m));
 }
 
+// Without a branch: which teachers are owed a free day follows no pattern.
+inline int _bosGunPuani(std::uint8_t ister, int calisilan, int gunSayisi) {
+    return _sabit::bosGun & -static_cast<int>(ister & (calisilan == gunSayisi));
+}
+
 inline int Cozucu::bosGunPuani(int t, int calisilan) const {
-    return bosGunIster[t] && calisilan == gunSayisi ? _sabit::bosGun : 0;
+    return _bosGunPuani(bosGunIster[t], calisilan, gunSayisi);
 }
 
 inline int Cozucu::ogretmenPuani(int t) const {

@@ -44,6 +44,7 @@ inline std::uint64_t _seritAsimi(std::uint64_t w) { return w - _doluSeritler(w);
 
 inline _Satirlar Cozucu::satirlar() {
     return {sinifDolu.data(),
+            sinifHucreGirdisi.data(),
             ogretmenDolu.data(),
             odaDolu.data(),
             asimlar.data(),
@@ -57,6 +58,7 @@ inline _Satirlar Cozucu::satirlar() {
             kapasite.data(),
             baslangic.data(),
             girdiBaslangici.data(),
+            girdiGunu.data(),
             blokGirdileri.data(),
             hucreSayisi,
             gunSayisi};
@@ -199,7 +201,17 @@ struct _BlokAlanlari {
     return fark;
 }
 
+// The block's entries in its classes' slot records, in or out: XOR does both.
+[[gnu::always_inline]] inline void _girdileriDegistir(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    for (int i = 0; i < k.sinifSayisi; ++i) {
+        std::int32_t* girdi = s.sinifGirdisi + k.siniflar[i] * s.hucreSayisi + hucre;
+        const std::int32_t iz = k.girdiler[i] + 1;
+        for (int j = 0; j < k.uzunluk; ++j) girdi[j] ^= iz;
+    }
+}
+
 [[gnu::always_inline]] inline int _siniflaraEkle(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    _girdileriDegistir(s, k, hucre);
     return _satirlaraEkle(s, s.sinif, s.sinifMaskesi, k.siniflar, k.sinifSayisi, k, hucre);
 }
 
@@ -212,6 +224,7 @@ struct _BlokAlanlari {
 }
 
 [[gnu::always_inline]] inline int _siniflardanCikar(const _Satirlar& s, const _BlokAlanlari& k, int hucre) {
+    _girdileriDegistir(s, k, hucre);
     return _satirlardanCikar(s, s.sinif, s.sinifMaskesi, k.siniflar, k.sinifSayisi, k, hucre);
 }
 
@@ -236,7 +249,11 @@ struct _BlokAlanlari {
 [[gnu::always_inline]] inline void _baslangiciYaz(const _Satirlar& s, const _BlokAlanlari& k, int b,
                                                   int hucre) {
     s.baslangic[b] = hucre;
-    for (int i = 0; i < k.sinifSayisi; ++i) s.girdiBaslangici[k.girdiler[i]] = hucre;
+    const int gun = hucre >= 0 ? s.hucreGunu[hucre] : -1;
+    for (int i = 0; i < k.sinifSayisi; ++i) {
+        s.girdiBaslangici[k.girdiler[i]] = hucre;
+        s.girdiGunu[k.girdiler[i]] = gun;
+    }
 }
 
 inline void Cozucu::ekle(int b, int hucre) {
@@ -413,23 +430,6 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
            _cikarmaFarki(satir + eski, k.seritler, k.uzunluk, n);
 }
 
-[[gnu::always_inline]] inline int _ogretmenVeOdaFarki(const _Satirlar& s, const _BlokAlanlari& k, int eski,
-                                                      int yeni) {
-    int fark = 0;
-    for (int i = 0; i < k.ogretmenSayisi; ++i)
-        fark += _satirFarki(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi, k, eski, yeni, 1);
-    if (k.grup >= 0) fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski, yeni, s.kapasite[k.grup]);
-    return fark;
-}
-
-[[gnu::always_inline]] inline int _sinifFarki(const _Satirlar& s, const _BlokAlanlari& k, int eski,
-                                              int yeni) {
-    int fark = 0;
-    for (int i = 0; i < k.sinifSayisi; ++i)
-        fark += _satirFarki(s.sinif + k.siniflar[i] * s.hucreSayisi, k, eski, yeni, 1);
-    return fark;
-}
-
 // The hard violations of a row's counters in the lanes that hold them: their sum less the lanes in use.
 inline int _seritAsimToplami(std::uint64_t w, std::uint64_t seritler) {
     return static_cast<int>((w * _sayacBirleri) >> 48) - _seritSay(_doluSeritler(w) & seritler);
@@ -526,12 +526,71 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
     if (k.grup >= 0) _sayacGeriAl(s.oda + k.grup * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
 }
 
+// The move's change in the rows of its blocks, the class rows only where `siniflarDa`. A row that
+// one block meets is read, as no block's hours before and after overlap; the rows met twice are
+// tried on the counts and taken back. Needs the repeats from katilimcilariTopla.
+[[gnu::always_inline]] inline int Cozucu::satirFarklari(const _Satirlar& s, bool siniflarDa) {
+    const std::size_t n = hamleBloklari.size();
+    const int* blok = hamleBloklari.data();
+    const int* yeni = hamleHedefleri.data();
+    const int* eski = hamleEskileri.data();
+    const _Blok* bl = bloklar.data();
+    const bool siniflarDenenir = siniflarDa && sinifTekrari;
+    const bool ogretmenlerDenenir = ogretmenVeyaGrupTekrari;
+    int fark = 0;
+    if (!siniflarDenenir && !ogretmenlerDenenir) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const _BlokAlanlari k(s, bl[blok[i]]);
+            if (siniflarDa)
+                for (int j = 0; j < k.sinifSayisi; ++j)
+                    fark += _satirFarki(s.sinif + k.siniflar[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
+            for (int j = 0; j < k.ogretmenSayisi; ++j)
+                fark += _satirFarki(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
+            if (k.grup >= 0)
+                fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.grup]);
+        }
+        return fark;
+    }
+    // The rows met twice are listed without a branch, as whether a row is met twice follows no
+    // pattern; the others are read.
+    _DenenenSatir* denenen = denenenSatirlar.data();
+    std::size_t m = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const _BlokAlanlari k(s, bl[blok[i]]);
+        const auto satir = [&](std::int16_t * dolu, bool tekrar, int kapasite)
+            __attribute__((always_inline)) {
+            denenen[m] = {dolu + eski[i], dolu + yeni[i], k.seritler, k.uzunluk, kapasite};
+            m += tekrar;
+            fark += _satirFarki(dolu, k, eski[i], yeni[i], kapasite) & -static_cast<int>(!tekrar);
+        };
+        if (siniflarDa)
+            for (int j = 0; j < k.sinifSayisi; ++j)
+                satir(s.sinif + k.siniflar[j] * s.hucreSayisi,
+                      siniflarDenenir & sinifTekrarlari.varMi(k.siniflar[j]), 1);
+        for (int j = 0; j < k.ogretmenSayisi; ++j)
+            satir(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi,
+                  ogretmenlerDenenir & ogretmenTekrarlari.varMi(k.ogretmenler[j]), 1);
+        if (k.grup >= 0)
+            satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & grupTekrarlari.varMi(k.grup),
+                  s.kapasite[k.grup]);
+    }
+    for (std::size_t j = 0; j < m; ++j)
+        fark += _sayacCikar(denenen[j].eski, denenen[j].seritler, denenen[j].uzunluk, denenen[j].kapasite);
+    for (std::size_t j = 0; j < m; ++j)
+        fark += _sayacEkle(denenen[j].yeni, denenen[j].seritler, denenen[j].uzunluk, denenen[j].kapasite);
+    for (std::size_t j = 0; j < m; ++j) {
+        _sayacGeriAl(denenen[j].eski, denenen[j].seritler, denenen[j].uzunluk, +1);
+        _sayacGeriAl(denenen[j].yeni, denenen[j].seritler, denenen[j].uzunluk, -1);
+    }
+    return fark;
+}
+
 // The move in hand's change of the hard count, told without performing it: false where it would put
 // a further block of a lesson on a day, as ayniGunArtmadanUygula would find. A day move leaves its
-// classes' and lessons' counts as they were, and where no teacher or room group serves two of its
-// blocks, and for a move of one block to hours apart from its own, no two updates meet: the
-// counters are only read. Otherwise the move is tried on the counts alone and taken back. Needs the
-// move's repeats from katilimcilariTopla.
+// classes' and lessons' counts as they were; a window move of one class's blocks has its class row
+// told by pencereSinifFarki; the lesson counts of blocks of distinct lessons are read. Only a move
+// of one block within its own hours is tried whole on the counts and taken back. Needs the move's
+// repeats from katilimcilariTopla.
 inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
     const _Satirlar s = satirlar();
     const std::size_t n = hamleBloklari.size();
@@ -540,54 +599,35 @@ inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
     const int* eski = hamleEskileri.data();
     const _Blok* bl = bloklar.data();
     const bool gunDegisimi = hamleGunDegisimi.kaynak >= 0;
-    if (gunDegisimi && !ogretmenVeyaGrupTekrari) {
-        int fark = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            fark += _ogretmenVeOdaFarki(s, _BlokAlanlari(s, bl[blok[i]]), eski[i], yeni[i]);
-        kesinFarki = fark;
+    if (gunDegisimi) {
+        kesinFarki = satirFarklari(s, false);
         return true;
-    }
-    if (n == 1 && !ogretmenVeyaGrupTekrari && !sinifTekrari) {
-        const _BlokAlanlari k(s, bl[blok[0]]);
-        const int eskiGun = hucreGunu[eski[0]];
-        const int yeniGun = hucreGunu[yeni[0]];
-        if (eskiGun != yeniGun || std::abs(eski[0] - yeni[0]) >= k.uzunluk) {
-            int tekrar = 0;
-            if (eskiGun != yeniGun) {
-                const std::int16_t* gunSay = s.dersGun + k.ders * gunSayisi;
-                tekrar = (gunSay[yeniGun] >= 1) - (gunSay[eskiGun] >= 2);
-                if (tekrar > 0) return false;
-            }
-            kesinFarki =
-                tekrar + _sinifFarki(s, k, eski[0], yeni[0]) + _ogretmenVeOdaFarki(s, k, eski[0], yeni[0]);
-            return true;
-        }
     }
     int tekrar = 0;
-    if (!gunDegisimi) {
+    if (!dersTekrari) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const int eskiGun = hucreGunu[eski[i]];
+            const int yeniGun = hucreGunu[yeni[i]];
+            const std::int16_t* gunSay = s.dersGun + bl[blok[i]].ders * gunSayisi;
+            if (eskiGun != yeniGun) tekrar += (gunSay[yeniGun] >= 1) - (gunSay[eskiGun] >= 2);
+        }
+    } else {
         tekrar = _dersGunleriniTasi(s, bl, blok, n, eski, yeni);
         _dersGunleriniTasi(s, bl, blok, n, yeni, eski);
-        if (tekrar > 0) return false;
     }
-    int sinifFarki = 0;
-    if (!gunDegisimi && !ogretmenVeyaGrupTekrari && pencereSinifFarki(sinifFarki)) {
-        int fark = tekrar + sinifFarki;
-        for (std::size_t i = 0; i < n; ++i)
-            fark += _ogretmenVeOdaFarki(s, _BlokAlanlari(s, bl[blok[i]]), eski[i], yeni[i]);
-        kesinFarki = fark;
+    if (tekrar > 0) return false;
+    if (n == 1 && hucreGunu[eski[0]] == hucreGunu[yeni[0]] &&
+        std::abs(eski[0] - yeni[0]) < bl[blok[0]].uzunluk) {
+        const _BlokAlanlari k(s, bl[blok[0]]);
+        kesinFarki =
+            tekrar + _satirlariDene(s, k, eski[0], -1, true) + _satirlariDene(s, k, yeni[0], +1, true);
+        _satirlariGeriAl(s, k, eski[0], -1, true);
+        _satirlariGeriAl(s, k, yeni[0], +1, true);
         return true;
     }
-    int fark = tekrar;
-    for (std::size_t i = 0; i < n; ++i)
-        fark += _satirlariDene(s, _BlokAlanlari(s, bl[blok[i]]), eski[i], -1, !gunDegisimi);
-    for (std::size_t i = 0; i < n; ++i)
-        fark += _satirlariDene(s, _BlokAlanlari(s, bl[blok[i]]), yeni[i], +1, !gunDegisimi);
-    for (std::size_t i = 0; i < n; ++i) {
-        const _BlokAlanlari k(s, bl[blok[i]]);
-        _satirlariGeriAl(s, k, eski[i], -1, !gunDegisimi);
-        _satirlariGeriAl(s, k, yeni[i], +1, !gunDegisimi);
-    }
-    kesinFarki = fark;
+    int sinifFarki = 0;
+    const bool siniflarDa = !pencereSinifFarki(sinifFarki);
+    kesinFarki = tekrar + sinifFarki + satirFarklari(s, siniflarDa);
     return true;
 }
 
@@ -638,6 +678,9 @@ inline void Cozucu::gunleriDegistir(const std::vector<int>& hamle, const std::ve
         asimlariDegistir(satir, gun);
         std::swap_ranges(satir + gun.gun1 * saatSayisi, satir + (gun.gun1 + 1) * saatSayisi,
                          satir + gun.gun2 * saatSayisi);
+        std::int32_t* girdi = &sinifHucreGirdisi[static_cast<std::size_t>(c) * hucreSayisi];
+        std::swap_ranges(girdi + gun.gun1 * saatSayisi, girdi + (gun.gun1 + 1) * saatSayisi,
+                         girdi + gun.gun2 * saatSayisi);
         std::swap(sinifMaskesi[c * gunSayisi + gun.gun1], sinifMaskesi[c * gunSayisi + gun.gun2]);
     }
 }

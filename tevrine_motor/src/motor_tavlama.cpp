@@ -17,45 +17,79 @@ bool reddedilir(double u, double x) {
 
 }  // namespace
 
-// Through raw stamps and lists: the compiler would read the members again after every store.
+// Through raw stamps and lists: the compiler would read the members again after every store. A
+// move of a block of one class has that class alone, met twice where it shifts more blocks.
 void Cozucu::katilimcilariTopla() {
     const std::uint32_t ogretmenDamgasi = ogretmenDamgalari.yeni();
     const std::uint32_t sinifDamgasi = sinifDamgalari.yeni();
     const std::uint32_t grupDamgasi = grupDamgalari.yeni();
+    const std::uint32_t dersDamgasi = dersDamgalari.yeni();
+    const std::uint32_t ogretmenTekrarDamgasi = ogretmenTekrarlari.yeni();
+    const std::uint32_t sinifTekrarDamgasi = sinifTekrarlari.yeni();
+    const std::uint32_t grupTekrarDamgasi = grupTekrarlari.yeni();
     std::uint32_t* ogretmenDamga = ogretmenDamgalari.veri();
     std::uint32_t* sinifDamga = sinifDamgalari.veri();
     std::uint32_t* grupDamga = grupDamgalari.veri();
+    std::uint32_t* dersDamga = dersDamgalari.veri();
+    std::uint32_t* ogretmenTekrar = ogretmenTekrarlari.veri();
+    std::uint32_t* sinifTekrar = sinifTekrarlari.veri();
+    std::uint32_t* grupTekrar = grupTekrarlari.veri();
     int* ogretmenler = hamleOgretmenleri.data();
     int* siniflar = hamleSiniflari.data();
     const int* ogretmenListe = ogretmenListesi.data();
     const int* sinifListe = sinifListesi.data();
+    const int tekSinif = hamleSinifi;
+    const _Blok* bl = bloklar.data();
     int ogretmenSay = 0;
     int sinifSay = 0;
     bool ogretmenVeyaGrup = false;
     bool sinif = false;
+    bool ders = false;
     for (int b : hamleBloklari) {
-        const _Blok& k = bloklar[b];
+        const _Blok& k = bl[b];
         for (int i = 0; i < k.ogretmenler.say; ++i) {
+            // Without a branch: whether a teacher comes again follows no pattern.
             const int t = ogretmenListe[k.ogretmenler.bas + i];
-            ogretmenVeyaGrup |= ogretmenDamga[t] == ogretmenDamgasi;
-            if (ogretmenDamga[t] != ogretmenDamgasi) ogretmenler[ogretmenSay++] = t;
+            const bool gorulmus = ogretmenDamga[t] == ogretmenDamgasi;
+            ogretmenVeyaGrup |= gorulmus;
+            // A teacher met the first time was not marked before.
+            ogretmenTekrar[t] = ogretmenTekrarDamgasi & (0u - gorulmus);
             ogretmenDamga[t] = ogretmenDamgasi;
+            ogretmenler[ogretmenSay] = t;
+            ogretmenSay += !gorulmus;
         }
-        for (int i = 0; i < k.siniflar.say; ++i) {
-            const int c = sinifListe[k.siniflar.bas + i];
-            sinif |= sinifDamga[c] == sinifDamgasi;
-            if (sinifDamga[c] != sinifDamgasi) siniflar[sinifSay++] = c;
-            sinifDamga[c] = sinifDamgasi;
+        if (tekSinif < 0) {
+            for (int i = 0; i < k.siniflar.say; ++i) {
+                const int c = sinifListe[k.siniflar.bas + i];
+                if (sinifDamga[c] == sinifDamgasi) {
+                    sinif = true;
+                    sinifTekrar[c] = sinifTekrarDamgasi;
+                } else {
+                    sinifDamga[c] = sinifDamgasi;
+                    siniflar[sinifSay++] = c;
+                }
+            }
         }
         if (k.grup >= 0) {
-            ogretmenVeyaGrup |= grupDamga[k.grup] == grupDamgasi;
+            if (grupDamga[k.grup] == grupDamgasi) {
+                ogretmenVeyaGrup = true;
+                grupTekrar[k.grup] = grupTekrarDamgasi;
+            }
             grupDamga[k.grup] = grupDamgasi;
         }
+        ders |= dersDamga[k.ders] == dersDamgasi;
+        dersDamga[k.ders] = dersDamgasi;
+    }
+    if (tekSinif >= 0) {
+        siniflar[sinifSay++] = tekSinif;
+        sinif = hamleBloklari.size() >= 2;
+        sinifTekrar[tekSinif] = sinif ? sinifTekrarDamgasi : 0;
     }
     hamleOgretmenSayisi = ogretmenSay;
     hamleSinifSayisi = sinifSay;
     ogretmenVeyaGrupTekrari = ogretmenVeyaGrup;
     sinifTekrari = sinif;
+    dersTekrari = ders;
 }
 
 // One iteration without the clock: pick a block, build and try a move, keep or undo it. The move's
@@ -83,7 +117,6 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
     // When even the smallest possible change is positive the acceptance draw is due anyway, and
     // when it rejects that smallest change the move is not even performed.
     std::optional<double> u;
-    hamleGunleriniKur();
     const double altSinir = enKucukFark(kesinFarki);
     if (altSinir > _sabit::farkPayi) {
         u = rastgele.sonraki();
@@ -114,24 +147,30 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
 }
 
 // A lower bound of the cost change of the applied move: scores are never negative, and only the
-// days of the move (hamleGunleriniKur) change, so a touched teacher's score falls at most by its
-// score on those days and its free-day penalty, a class's by its score on those days, and a day
-// move's classes keep theirs.
+// days of the move change, so a touched teacher's score falls at most by its score on those days
+// and its free-day penalty, a class's by its score on those days, and a day move's classes keep
+// theirs. Summed only here, as most moves never need it.
 double Cozucu::enKucukFark(int kesinFarki) const {
     if (kesinFarki <= 0) return 0;
-    const int g1 = yenilenGunler[0];
-    const int g2 = yenilenGunSayisi == 2 ? yenilenGunler[1] : -1;
+    const int g1 = hucreGunu[hamleEskileri[0]];
+    const int g2 = hucreGunu[hamleHedefleri[0]];
+    const int ikinciGun = g1 != g2 ? -1 : 0;  // all bits where the move's second day is another
+    const int* ogretmenGunPuani = ogretmenGunPuanlari.data();
+    const int* calisilan = ogretmenCalisilan.data();
+    const std::uint8_t* bosGunIsteyen = bosGunIster.data();
+    const int D = gunSayisi;
     std::int64_t dusus = 0;
     for (int i = 0; i < hamleOgretmenSayisi; ++i) {
         const int t = hamleOgretmenleri[i];
-        const int* gunPuani = &ogretmenGunPuanlari[t * gunSayisi];
-        dusus +=
-            (gunPuani[g1] >> 1) + (g2 >= 0 ? gunPuani[g2] >> 1 : 0) + bosGunPuani(t, ogretmenCalisilan[t]);
+        const int* gunPuani = ogretmenGunPuani + t * D;
+        dusus += (gunPuani[g1] >> 1) + ((gunPuani[g2] >> 1) & ikinciGun) +
+                 _bosGunPuani(bosGunIsteyen[t], calisilan[t], D);
     }
     if (hamleGunDegisimi.kaynak < 0) {
+        const int* sinifGunPuani = sinifGunPuanlari.data();
         for (int i = 0; i < hamleSinifSayisi; ++i) {
-            const int* gunPuani = &sinifGunPuanlari[hamleSiniflari[i] * gunSayisi];
-            dusus += gunPuani[g1] + (g2 >= 0 ? gunPuani[g2] : 0);
+            const int* gunPuani = sinifGunPuani + hamleSiniflari[i] * D;
+            dusus += gunPuani[g1] + (gunPuani[g2] & ikinciGun);
         }
     }
     return double(_sabit::kesin) * kesinFarki - carpan * double(dusus);

@@ -180,9 +180,23 @@ inline void tutarliOlmali(const Cozucu& z) {
             for (int h = 0; h < H; ++h)
                 ASSERT_EQ((z.ogretmenMaskesi[t * D + g] >> h) & 1,
                           s.ogretmen[t * S + g * H + h] > 0 ? 1u : 0u);
+    // The slot records: the XOR of one plus the class-list entry of every block of the class there.
+    std::vector<std::int32_t> girdiler(z.sinifHucreGirdisi.size(), 0);
+    for (int b = 0; b < z.blokSayisi(); ++b) {
+        const _Blok& k = z.bloklar[b];
+        if (z.baslangic[b] < 0) continue;
+        for (int i = 0; i < k.siniflar.say; ++i)
+            for (int j = 0; j < k.uzunluk; ++j)
+                girdiler[z.siniflari(k)[i] * S + z.baslangic[b] + j] ^= z.blokGirdileri[k.girdiBasi + i] + 1;
+    }
+    ASSERT_EQ(z.sinifHucreGirdisi, girdiler);
     // The class lists' copies of the starts.
     for (std::size_t e = 0; e < z.sinifBlokListesi.size(); ++e)
         ASSERT_EQ(z.girdiBaslangici[e], z.baslangic[z.sinifBlokListesi[e]]) << e;
+    for (std::size_t e = 0; e < z.sinifBlokListesi.size(); ++e) {
+        const int bas = z.baslangic[z.sinifBlokListesi[e]];
+        ASSERT_EQ(z.girdiGunu[e], bas >= 0 ? bas / H : -1) << e;
+    }
     for (int b = 0; b < z.blokSayisi(); ++b) {
         if (z.baslangic[b] >= 0) {
             ASSERT_EQ(z.cakisiyorMu(b), cakisiyor(z, s, b)) << b;

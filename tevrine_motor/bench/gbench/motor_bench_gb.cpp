@@ -18,6 +18,34 @@
 //   Econ-Tim-ver8 2590 -> 1930 (1.34x)   KPS (7 x 9) 4709 -> 2724 (1.73x)   PBS (7 x 9) 4668 -> 4343 (1.07x)
 // The schools with many classes per lesson and with long weeks had spent most of an iteration
 // performing, rescoring over every day and undoing moves that were then rejected.
+//
+// Slot records of each class's blocks for the window move, only the rows a move meets twice tried
+// on the counts, the lower bound summed while gathering, and the gatherings and tests without
+// branches (0ff9410 -> after; the same placements). Instructions per iteration under callgrind, as
+// above, and conditional branches mispredicted per iteration (callgrind --branch-sim, budget 400 ms):
+//   anadolu-buyuk 1356 -> 1154 (1.18x), 6.6 -> 4.5    mtal-buyuk 1643 -> 1469 (1.12x), 14.1 -> 11.7
+//   Econ-Tim-ver8 2620 -> 2091 (1.25x), 23.7 -> 15.7  KPS 4713 -> 2385 (1.98x), 18.3 -> 8.3
+// Nearly every move is rejected on its hard count, so an iteration is short, and its time goes as
+// much to mispredicted branches as to instructions. dagitim_bench --okul, 3 s, seed 1, ten runs of
+// each build interleaved on a shared 8-core machine under a load of 12 to 18, iterations per CPU
+// second, best and median (runs of one build differed by up to 70 %, so these are rough):
+//   anadolu-buyuk 8.26 M -> 8.89 M (1.08x), median 5.66 M -> 6.31 M (1.11x)
+//   mtal-buyuk    7.71 M -> 8.61 M (1.12x), median 5.70 M -> 5.91 M (1.04x)
+//   Econ-Tim-ver8 3.04 M -> 3.51 M (1.15x), median 2.69 M -> 2.67 M (0.99x); peak 14.7 -> 14.8 MB
+//   KPS           2.62 M -> 4.65 M (1.78x), median 2.25 M -> 3.54 M (1.58x)
+//
+// A move's lower bound summed only when its hard count rises, a window move of a block of several
+// classes finding the blocks in the target window from the classes' hour masks and slot records
+// rather than scanning each class's list, and its day move reading the lists' own starts and days.
+// Instructions per iteration under callgrind as above (budget 800 ms, the same placements),
+// 0ff9410 -> 4195135 -> now, and conditional branches mispredicted per iteration (budget 400 ms),
+// 0ff9410 -> now:
+//   anadolu-buyuk 1356 -> 1329 -> 1124 (1.21x), 6.6 -> 4.8
+//   mtal-buyuk    1643 -> 1593 -> 1447 (1.14x), 14.1 -> 11.9
+//   Econ-Tim-ver8 2620 -> 1961 -> 1811 (1.45x; 1.08x over 4195135), 23.7 -> 14.5
+//   KPS           4713 -> 2727 -> 2024 (2.33x), 18.3 -> 7.4
+// Econ-Tim-ver8's blocks of several classes, one hour each, had had every class's list scanned
+// for the one hour a window move takes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
