@@ -23,11 +23,7 @@ bool YenilenenBolge::yenile(const QString& anahtar, const Kurucu& kur) {
     anahtar_ = anahtar;
     emekliEt();
     icerik_ = kur();
-    if (!icerik_) return true;
-    layout()->addWidget(icerik_);
-    // Shown now rather than after the event, as the layout would, so that a layout pass run at once
-    // counts it; content that its builder hid stays hidden.
-    if (!icerik_->testAttribute(Qt::WA_WState_ExplicitShowHide)) icerik_->show();
+    if (icerik_) layout()->addWidget(icerik_);
     return true;
 }
 
@@ -78,7 +74,7 @@ void BolumSayfasi::yenilemeyiCalistir() {
     const int konum = cubuk ? cubuk->value() : 0;
     yenile();
     if (!cubuk) return;
-    duzeniBitir(this);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     cubuk->setValue(konum);
 }
 
@@ -86,15 +82,6 @@ void BolumSayfasi::paletDegisti() {
     for (const auto& bolge : bolgeler_)
         if (bolge) bolge->gecersizKil();
     yenilemeyiCalistir();
-}
-
-// A widget that lays itself out asks its parent to do so after it; a pass from the innermost
-// widgets outward settles the whole tree at once.
-void duzeniBitir(QWidget* kok) {
-    const QList<QWidget*> icindekiler = kok->findChildren<QWidget*>();
-    for (auto w = icindekiler.crbegin(); w != icindekiler.crend(); ++w)
-        QCoreApplication::sendPostedEvents(*w, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(kok, QEvent::LayoutRequest);
 }
 
 void metinEsitle(QLineEdit* alan, const QString& metin) {

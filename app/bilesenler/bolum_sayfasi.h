@@ -85,10 +85,6 @@ private:
     QList<QPointer<YenilenenBolge>> bolgeler_;
 };
 
-// Lays out `kok` and every widget inside it now, the innermost first, so that a scroll range reads as
-// it will be shown; the layouts pending elsewhere in the program wait for the event loop.
-void duzeniBitir(QWidget* kok);
-
 // Sets the field's text only when it reads otherwise, so that typing in it is not disturbed.
 void metinEsitle(QLineEdit* alan, const QString& metin);
 // Likewise for a label, which then keeps its laid-out text.

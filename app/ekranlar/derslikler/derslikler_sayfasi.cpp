@@ -1,5 +1,6 @@
 #include "ekranlar/derslikler/derslikler_sayfasi.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -210,7 +211,7 @@ void DersliklerSayfasi::yenile() {
 
     // Rebuilt cards may be shorter for a moment; the list stays where it was once laid out.
     if (yeni) {
-        duzeniBitir(this);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         cubuk->setValue(konum);
     }
 }

@@ -1,5 +1,6 @@
 #include "ekranlar/siniflar/siniflar_sayfasi.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -206,7 +207,7 @@ void SiniflarSayfasi::yenile() {
 
     // A rebuilt level may be shorter for a moment; the list stays where it was once laid out.
     if (cubuk && !yeniGovde) {
-        duzeniBitir(this);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         cubuk->setValue(konum);
     }
 }

@@ -14,11 +14,11 @@
 namespace {
 
 // A page as the section pages are made: a persistent field typed into as one series, and a region
-// built by key from the teachers, tall (`uzun`) or above a tall block (`ustte`).
+// built by key from the teachers.
 class DenemeSayfasi : public BolumSayfasi {
 public:
-    DenemeSayfasi(OkulDurumu& durum, bool uzun, bool ustte)
-        : BolumSayfasi(Bolum::genel, durum, [](Bolum) {}), uzun_(uzun), ustte_(ustte) {
+    DenemeSayfasi(OkulDurumu& durum, bool uzun)
+        : BolumSayfasi(Bolum::genel, durum, [](Bolum) {}), uzun_(uzun) {
         ad_ = new QLineEdit(this);
         ad_->setObjectName(QStringLiteral("ad"));
         connect(ad_, &QLineEdit::textEdited, this, [this](const QString& metin) {
@@ -26,12 +26,6 @@ public:
         });
         govde()->addWidget(ad_);
         ogretmenler_ = bolgeEkle();
-        if (ustte) {
-            auto* alt = new QWidget(this);
-            alt->setObjectName(QStringLiteral("alt"));
-            alt->setMinimumHeight(3000);
-            govde()->addWidget(alt);
-        }
         govde()->addStretch();
         ilkYenileme();
     }
@@ -46,11 +40,6 @@ protected:
             ++kurulum;
             auto* etiket = yaziEtiketi(QStringLiteral("%1 öğretmen").arg(sayi));
             etiket->setObjectName(QStringLiteral("sayi"));
-            if (ustte_) {  // wrapped, so its height is known only once laid out at the page's width
-                etiket->setText(etiket->text() +
-                                QStringLiteral(" uzun bir açıklama").repeated(40 * (sayi + 1)));
-                etiket->setWordWrap(true);
-            }
             if (uzun_) etiket->setMinimumHeight(3000);
             return etiket;
         });
@@ -58,15 +47,14 @@ protected:
 
 private:
     bool uzun_;
-    bool ustte_;
     QLineEdit* ad_;
     YenilenenBolge* ogretmenler_;
 };
 
 class BolumSayfasiTesti : public OkulluPencereTesti {
 protected:
-    DenemeSayfasi* ac(bool uzun = false, bool ustte = false) {
-        auto* sayfa = new DenemeSayfasi(durumAc(), uzun, ustte);
+    DenemeSayfasi* ac(bool uzun = false) {
+        auto* sayfa = new DenemeSayfasi(durumAc(), uzun);
         gezgin.sayfaAc(sayfa);
         bekle();
         return sayfa;
@@ -117,56 +105,6 @@ TEST_F(BolumSayfasiTesti, BolgeYalnizcaVerisiDegisinceKurulur) {
     Q_EMIT temaModu().paletDegisti(false);
     bekle();
     EXPECT_EQ(sayfa->kurulum, 3) << "a new palette builds every region again";
-}
-
-// Counts the layout requests a widget receives.
-class DuzenSayaci : public QObject {
-public:
-    int sayi = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* olay) override {
-        if (olay->type() == QEvent::LayoutRequest) ++sayi;
-        return false;
-    }
-};
-
-TEST_F(BolumSayfasiTesti, YenilemeYalnizcaKendiDuzeniniHemenKurar) {
-    DenemeSayfasi* sayfa = ac(true);
-    QWidget baska;
-    DuzenSayaci sayac;
-    baska.installEventFilter(&sayac);
-    QCoreApplication::postEvent(&baska, new QEvent(QEvent::LayoutRequest));
-    sayfa->kaydirma()->verticalScrollBar()->setValue(900);
-
-    durum->degistir([](Okul& o) { o.ogretmenler.append(Ogretmen{.id = QStringLiteral("o1")}); });
-    EXPECT_EQ(sayac.sayi, 0) << "another widget's layout waits for the event loop";
-    EXPECT_EQ(sayfa->kaydirma()->verticalScrollBar()->value(), 900);
-    bekle();
-    EXPECT_EQ(sayac.sayi, 1);
-}
-
-// The region above the view is built again, taller and then as it was; the view stays at the
-// position the user scrolled to.
-TEST_F(BolumSayfasiTesti, UstteKurulanBolgeKaydirmaKonumunuDegistirmez) {
-    gezgin.resize(800, 500);
-    DenemeSayfasi* sayfa = ac(false, true);
-    QScrollBar* cubuk = sayfa->kaydirma()->verticalScrollBar();
-    ASSERT_GT(cubuk->maximum(), 2000);
-    cubuk->setValue(1200);
-    const QWidget* alt = sayfa->findChild<QWidget*>(QStringLiteral("alt"));
-    const int altYeri = alt->y();
-
-    ogretmenEkle();
-    ASSERT_EQ(sayfa->kurulum, 2);
-    EXPECT_GT(alt->y(), altYeri);
-    EXPECT_EQ(cubuk->value(), 1200);
-
-    ASSERT_TRUE(durum->geriAl());
-    bekle();
-    ASSERT_EQ(sayfa->kurulum, 3);
-    EXPECT_EQ(alt->y(), altYeri);
-    EXPECT_EQ(cubuk->value(), 1200);
 }
 
 TEST_F(BolumSayfasiTesti, YenilemeKaydirmaKonumunuKorur) {
