@@ -13,6 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A cell's label is made smaller until it fits, so each of its characters is drawn, however small; a
+// name within the entry limit shows whole, a longer one stored before is cut there.
+constexpr qsizetype enUzunEtiket = 80;
+
 const QColor cizgiliSatir(0xF7, 0xF9, 0xFB);
 const QColor gunAyraci(0x3A, 0x43, 0x52);
 
@@ -67,7 +71,7 @@ QString Cizici::carsafEtiketi(const HucreDersi& ders, bool ogretmenCarsafi) cons
     if (!ogretmenCarsafi) return ders.ders->kisa;
     const QStringList& siniflar = ders.ders->siniflar;
     const Sinif* ilk = siniflar.isEmpty() ? nullptr : okul.sinif(siniflar.front());
-    return (ilk ? gorunurBas(ilk->ad) : u"?"_s) + (siniflar.size() >= 2 ? u"+"_s : QString());
+    return (ilk ? gorunurBas(ilk->ad, enUzunEtiket) : u"?"_s) + (siniflar.size() >= 2 ? u"+"_s : QString());
 }
 
 void Cizici::carsafSayfasi(const QString& baslik, const std::vector<CarsafSatiri>& satirlar,

@@ -9,6 +9,7 @@
 
 #include "veri/anahtarlar.h"
 #include "veri/blok_dagilimi.h"
+#include "veri/gorunur_bas.h"
 #include "veri/metin.h"
 #include "veri/motor_verisi.h"
 #include "veri/okul.h"
@@ -162,9 +163,9 @@ private:
             const qint64 w = yukler_.sinif.value(sinif.id);
             const int a = okul_.sinifAcikSaat(sinif);
             if (w == 0)
-                uyari(Bolum::dersler, sinif.ad + u" sınıfına hiç ders girilmemiş."_s);
+                uyari(Bolum::dersler, gorunurBas(sinif.ad) + u" sınıfına hiç ders girilmemiş."_s);
             else if (a < w)
-                engel(Bolum::siniflar, sinif.ad + u" sınıfına haftada "_s + sayi(w) +
+                engel(Bolum::siniflar, gorunurBas(sinif.ad) + u" sınıfına haftada "_s + sayi(w) +
                                            u" saat ders girilmiş, ama sınıfın "_s
                                            u"açık saati "_s +
                                            sayi(a) +
@@ -179,17 +180,17 @@ private:
             const std::optional<int> m = ogretmen.gunlukEnFazla;
             if (a < w)
                 engel(Bolum::ogretmenler,
-                      ogretmen.ad + u": haftada "_s + sayi(w) + u" saat dersi var, ama açık saati "_s +
-                          sayi(a) +
+                      gorunurBas(ogretmen.ad) + u": haftada "_s + sayi(w) +
+                          u" saat dersi var, ama açık saati "_s + sayi(a) +
                           u". Kapalı saatlerini azaltın ya da bazı derslerini başka öğretmene "_s
                           u"verin."_s);
             else if (m && qint64{g_} * *m < w)
-                uyari(Bolum::ogretmenler, ogretmen.ad + u": günde en fazla "_s + sayi(*m) +
+                uyari(Bolum::ogretmenler, gorunurBas(ogretmen.ad) + u": günde en fazla "_s + sayi(*m) +
                                               u" ders sınırı, haftalık "_s + sayi(w) +
                                               u" saatle tutmaz; bazı günler aşılacak."_s);
             else if (ogretmen.bosGunIster && qint64{p_} * (g_ - 1) < w)
-                uyari(Bolum::ogretmenler,
-                      ogretmen.ad + u": haftalık "_s + sayi(w) + u" saat dersle boş gün verilemez."_s);
+                uyari(Bolum::ogretmenler, gorunurBas(ogretmen.ad) + u": haftalık "_s + sayi(w) +
+                                              u" saat dersle boş gün verilemez."_s);
         }
     }
 
@@ -200,7 +201,7 @@ private:
             const qint64 c = std::max(derslik.adet, 1);
             const qint64 k = g_ * c * p_;
             if (k < w)
-                engel(Bolum::derslikler, derslik.ad + u": haftada "_s + sayi(w) +
+                engel(Bolum::derslikler, gorunurBas(derslik.ad) + u": haftada "_s + sayi(w) +
                                              u" saat kullanılıyor ama "_s + sayi(c) +
                                              u" derslik en fazla "_s + sayi(k) +
                                              u" saat alır. Derslik sayısını "_s
@@ -210,13 +211,27 @@ private:
 
     template <class Kayit>
     void adTekrarlari(const QList<Kayit>& kayitlar, Bolum bolum, const QString& ek) {
-        QSet<QString> gorulen;
+        // A name is lowered whole only when its head matches one seen before: lowering every name of
+        // thousands of characters is what would cost, and such names seldom share a head.
+        struct AyniBaslilar {
+            QString ilk;  // the first name with this head, lowered once another comes
+            QSet<QString> kucukler;
+        };
+        QHash<QString, AyniBaslilar> gorulen;
         for (const Kayit& kayit : kayitlar) {
-            const QString ad = trKucuk(kayit.ad.trimmed());
-            if (gorulen.contains(ad))
-                uyari(bolum, u'"' + kayit.ad + u'"' + ek);
+            const QString ad = kayit.ad.trimmed();
+            const QString bas = trKucuk(gorunurBas(ad, 64));
+            const auto yer = gorulen.find(bas);
+            if (yer == gorulen.end()) {
+                gorulen.insert(bas, {ad, {}});
+                continue;
+            }
+            if (yer->kucukler.isEmpty()) yer->kucukler.insert(trKucuk(yer->ilk));
+            const QString kucuk = trKucuk(ad);
+            if (yer->kucukler.contains(kucuk))
+                uyari(bolum, u'"' + gorunurBas(kayit.ad) + u'"' + ek);
             else
-                gorulen.insert(ad);
+                yer->kucukler.insert(kucuk);
         }
     }
 
@@ -255,8 +270,8 @@ QString dersEtiketi(const Okul& okul, const Ders& ders) {
     QStringList adlar;
     for (const QString& id : ders.siniflar) {
         const Sinif* sinif = okul.sinif(id);
-        adlar << (sinif ? sinif->ad : QStringLiteral("?"));
+        adlar << (sinif ? gorunurBas(sinif->ad) : QStringLiteral("?"));
     }
     const QString siniflar = u'(' + adlar.join(u", "_s) + u')';
-    return ders.ad.isEmpty() ? siniflar : ders.ad + u' ' + siniflar;
+    return ders.ad.isEmpty() ? siniflar : gorunurBas(ders.ad) + u' ' + siniflar;
 }

@@ -209,6 +209,17 @@ const Durum durumlar[] = {
      {uyari(Bolum::siniflar, u"\"9-a \" adında birden fazla sınıf var."_s),
       uyari(Bolum::siniflar, u"\" 9-A\" adında birden fazla sınıf var."_s),
       uyari(Bolum::siniflar, u"\"9-ı\" adında birden fazla sınıf var."_s)}},
+    // Names of hundreds of characters that share their head: only the one equal to another is
+    // named, cut to the head a line can show.
+    {"uzunAyniAdliSiniflar",
+     [](Okul& o) {
+         o.siniflar.append(sinif(u"s2"_s, u"Uzun "_s + QString(500, u'k') + u'a'));
+         o.siniflar.append(sinif(u"s3"_s, u"uzun "_s + QString(500, u'k') + u'b'));
+         o.siniflar.append(sinif(u"s4"_s, u"UZUN "_s + QString(500, u'K') + u'A'));
+         for (const char16_t* id : {u"s2", u"s3", u"s4"})
+             o.dersler[0].siniflar.append(QString::fromUtf16(id));
+     },
+     {uyari(Bolum::siniflar, u"\"UZUN "_s + QString(395, u'K') + u"…\" adında birden fazla sınıf var."_s)}},
     {"ayniAdliOgretmenler",
      [](Okul& o) {
          o.ogretmenler.append(ogretmen(u"o2"_s, u"AYŞE KAYA"_s));
