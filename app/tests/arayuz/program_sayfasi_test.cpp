@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"

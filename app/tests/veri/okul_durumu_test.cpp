@@ -5,6 +5,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "gunluk_yakalayici.h"
 #include "sahte_depo.h"
