@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <nlohmann/json.hpp>
 
 int Ders::saat() const {
     // Summed wide, so that lengths read from a crafted file cannot overflow.

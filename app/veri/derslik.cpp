@@ -1,6 +1,7 @@
 #include "veri/derslik.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 QStringList Derslik::odaAdlari() const {
     if (adet <= 1) return {ad};

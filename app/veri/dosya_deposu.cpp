@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "veri/dosya_islemleri.h"
 #include "veri/okul.h"

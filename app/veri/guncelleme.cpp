@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <QTimer>
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "veri/guncelleme_aktarimi.h"
 #include "veri/surum.h"

@@ -3,13 +3,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string_view>
 
 #include "veri/hata.h"
 
+// Only the declaration of the tree reaches the many files that include the records' headers; the
+// sources that build or read a tree include <nlohmann/json.hpp> themselves.
 using Json = nlohmann::ordered_json;
 
 // How deeply arrays and objects may nest in a document that is read. Copying, writing and comparing a

@@ -1,5 +1,7 @@
 #include "veri/kayitli_program.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 Json yerlesimYaz(const tevrine_motor::Yerlesim& y) {

@@ -1,6 +1,7 @@
 #include "veri/nobet.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 namespace {
 

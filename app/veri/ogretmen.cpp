@@ -1,5 +1,7 @@
 #include "veri/ogretmen.h"
 
+#include <nlohmann/json.hpp>
+
 Json Ogretmen::toJson() const {
     Json nesne = {{"id", utf8(id)}, {"ad", utf8(ad)}, {"brans", utf8(brans)}};
     nesne["kapali"] = tamsayiDizisi(kapali);

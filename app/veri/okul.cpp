@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <climits>
+#include <nlohmann/json.hpp>
 
 namespace {
 

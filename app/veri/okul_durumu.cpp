@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPromise>
 #include <QTimer>
+#include <nlohmann/json.hpp>
 
 #include "veri/dagitim.h"
 #include "veri/depo.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "veri/anahtarlar.h"
 #include "veri/kimlik.h"

@@ -1,5 +1,7 @@
 #include "veri/sinif.h"
 
+#include <nlohmann/json.hpp>
+
 Json Sinif::toJson() const {
     Json nesne = {{"id", utf8(id)}, {"ad", utf8(ad)}, {"duzey", duzey}};
     if (alan) nesne["alan"] = utf8(*alan);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "veri/dosya_islemleri.h"
 #include "veri/json_okuma.h"

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "tevrine_motor/senaryolar.h"

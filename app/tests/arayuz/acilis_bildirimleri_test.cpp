@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "arayuz_yardimci.h"

@@ -9,14 +9,13 @@
 
 #include "arayuz_yardimci.h"
 #include "ekranlar/okul_ekrani.h"
+#include "tests/metin_yardimci.h"
 #include "veri/dagitim.h"
 #include "veri/nobet_dagitimi.h"
 #include "veri/okul.h"
 #include "veri/ornek_okul.h"
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // The largest sample school with a timetable, eight posts of long names in one block and four in
 // another, and a roster.

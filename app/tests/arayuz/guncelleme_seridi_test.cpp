@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "arayuz_yardimci.h"

@@ -10,14 +10,13 @@
 #include "ekranlar/nobet/nobet_sayfasi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "nobet_yardimci.h"
+#include "tests/metin_yardimci.h"
 #include "tests/veri/nobet_test_okulu.h"
 #include "veri/anahtarlar.h"
 #include "veri/nobet_denetimi.h"
 #include "veri/okul_durumu.h"
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // Six teachers, each with lessons on four days, and two posts, one of them in a block.
 Okul istekOkulu() {

@@ -16,14 +16,13 @@
 #include "ekranlar/okul_ekrani.h"
 #include "nobet_yardimci.h"
 #include "tests/cikti/pdf_okuyucu.h"
+#include "tests/metin_yardimci.h"
 #include "tests/veri/nobet_test_okulu.h"
 #include "veri/anahtarlar.h"
 #include "veri/nobet_dagitimi.h"
 #include "veri/okul_durumu.h"
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // Six teachers with lessons on every day but one, and three posts: enough for a full roster.
 Okul nobetliOkul(int yerSayisi = 3) {

@@ -15,11 +15,10 @@
 #include "ekranlar/nobet/yer_penceresi.h"
 #include "ekranlar/nobet/yerler_karti.h"
 #include "nobet_yardimci.h"
+#include "tests/metin_yardimci.h"
 #include "tests/veri/nobet_test_okulu.h"
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 const QString a = QStringLiteral("a");
 const QString b = QStringLiteral("b");

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
@@ -17,14 +18,13 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
+#include "tests/metin_yardimci.h"
 #include "veri/anahtarlar.h"
 #include "veri/dagitim.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 Ders ders(const char* id, const char* ad, QList<int> bloklar, QStringList ogretmenler = {q("o1")}) {
     return Ders{.id = q(id),

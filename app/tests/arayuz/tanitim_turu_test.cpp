@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "arayuz_yardimci.h"

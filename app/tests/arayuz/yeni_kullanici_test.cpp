@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <nlohmann/json.hpp>
 
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"

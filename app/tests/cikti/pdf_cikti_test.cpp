@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <tuple>
 
 #include "pdf_okuyucu.h"

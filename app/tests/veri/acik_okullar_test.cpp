@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "sahte_depo.h"
 #include "veri/dagitim.h"

@@ -10,6 +10,7 @@
 #include <climits>
 #include <memory>
 
+#include "tests/metin_yardimci.h"
 #include "tevrine_motor/kontrol.h"
 #include "veri/hata.h"
 #include "veri/motor_verisi.h"
@@ -18,8 +19,6 @@
 namespace {
 
 namespace motor = tevrine_motor;
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 Ders ders(const char* id, const char* ad, QList<int> bloklar) {
     return Ders{.id = q(id),

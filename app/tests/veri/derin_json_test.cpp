@@ -2,6 +2,8 @@
 // compares their tree later recurses through them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "depo_test_yardimcilari.h"
 #include "gunluk_yakalayici.h"
 #include "veri/json_okuma.h"

@@ -5,13 +5,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "tests/metin_yardimci.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 class DersKopyalamaTesti : public ::testing::Test {
 protected:

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/metin_yardimci.h"
 #include "veri/okul.h"
 #include "veri/sozluk.h"
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 Ders ders(const char* id, const char* ad, const QStringList& ogretmenler, QList<int> bloklar) {
     return Ders{.id = q(id),

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <nlohmann/json.hpp>
 
 #include "depo_test_yardimcilari.h"
 #include "gunluk_yakalayici.h"

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "gunluk_yakalayici.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "veri/elle_duzenleme.h"
 #include "veri/okul.h"

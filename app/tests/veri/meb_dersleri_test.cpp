@@ -5,14 +5,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "tests/metin_yardimci.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 #include "veri/sozluk.h"
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 class MebDersleriTesti : public ::testing::Test {
 protected:

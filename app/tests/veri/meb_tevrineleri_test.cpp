@@ -5,12 +5,11 @@
 #include <QSet>
 #include <algorithm>
 
+#include "tests/metin_yardimci.h"
 #include "veri/okul.h"
 #include "veri/sozluk.h"
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // A reference into the constant itself (operator[] of a const map answers copies).
 const MebTevrinesi& tablo(OkulTuru tur, int duzey) { return *mebTevrineleri().find(tur)->find(duzey); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "tests/metin_yardimci.h"
 #include "veri/anahtarlar.h"
 #include "veri/imza.h"
 #include "veri/metin.h"
@@ -15,8 +16,6 @@
 namespace {
 
 namespace motor = tevrine_motor;
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 Sinif sinif(const char* id, std::set<int> kapali = {}, std::set<int> isletme = {}) {
     return Sinif{.id = q(id),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "veri/anahtarlar.h"
 #include "veri/okul.h"
 

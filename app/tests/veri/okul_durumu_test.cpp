@@ -5,9 +5,11 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "gunluk_yakalayici.h"
 #include "sahte_depo.h"
+#include "tests/metin_yardimci.h"
 #include "veri/anahtarlar.h"
 #include "veri/dagitim.h"
 #include "veri/depo.h"
@@ -19,8 +21,6 @@ namespace {
 
 // The wait of the edit state before it tries a failed save again.
 constexpr int yenidenDenemeMs = 3000;
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 class SahteZamanlayici : public KayitZamanlayicisi {
 public:

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "tam_okul.h"
 #include "veri/okul.h"

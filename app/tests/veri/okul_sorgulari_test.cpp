@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "tam_okul.h"
+#include "tests/metin_yardimci.h"
 #include "veri/okul.h"
 
 namespace {
-
-QString q(const char* metin) { return QString::fromUtf8(metin); }
 
 Ders ders(const char* id, QStringList siniflar, QStringList ogretmenler = {}, QList<int> bloklar = {1}) {
     return Ders{.id = q(id),

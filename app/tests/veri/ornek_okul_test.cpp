@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
-
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <set>
 
