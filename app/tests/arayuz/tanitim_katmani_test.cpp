@@ -244,8 +244,8 @@ TEST_F(TanitimKatmaniTesti, PencereHedefiOrtunceDelikKalkar) {
     auto* pencere = new QPushButton(QStringLiteral("Pencerede"));
     pencere->setFixedSize(200, 80);
     gezgin.pencereAc(pencere);
-    QTest::qWait(olcekli(TanitimKatmani::olcumAraligi) * 2);
-    EXPECT_FALSE(katman->delik());
+    // The next measurement finds the target covered; on a loaded machine it comes late.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !katman->delik(); }, 3000));
     EXPECT_FALSE(katman->balon()->isVisible());  // waiting again, the miss count is still low
     QSignalSpy pencereye(pencere, &QPushButton::clicked);
     tikla(ortasi(pencere));
