@@ -5,6 +5,7 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
+#include "tests/metin_yardimci.h"
 #include "veri/metin.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
@@ -12,8 +13,6 @@
 // A small school for the lessons page and its dialogs: 9-A, 9-B, 10-A, five days of eight hours.
 class DerslerTesti : public OkulluPencereTesti {
 protected:
-    static QString q(const char* s) { return QString::fromUtf8(s); }
-
     static Sinif sinif(const char* id, const char* ad, int duzey) {
         return Sinif{.id = q(id), .ad = q(ad), .duzey = duzey};
     }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "tests/metin_yardimci.h"
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+namespace {
 
 TEST(HazirAlanlar, OtuzBirAlanUcGruptaKodlarBenzersiz) {
     const auto& gruplar = hazirAlanGruplari();
@@ -18,8 +18,8 @@ TEST(HazirAlanlar, OtuzBirAlanUcGruptaKodlarBenzersiz) {
         }
     EXPECT_EQ(sayi, 31);
     EXPECT_EQ(kodlar.size(), 31);
-    EXPECT_EQ(hazirAlan(u("UÇK"))->ad, u("Uçak Bakım"));
-    EXPECT_EQ(hazirAlan(u("uçk")), nullptr);
+    EXPECT_EQ(hazirAlan(q("UÇK"))->ad, q("Uçak Bakım"));
+    EXPECT_EQ(hazirAlan(q("uçk")), nullptr);
 }
 
 TEST(HazirAlanlar, EklenecekAlanlarinKodlari) {
@@ -30,26 +30,26 @@ TEST(HazirAlanlar, EklenecekAlanlarinKodlari) {
         QStringList kodlar;
     };
     const Durum durumlar[] = {
-        {{u("SAY"), u("DİL")}, " Denizcilik ", {}, {u("SAY"), u("DİL"), u("DEN")}},
-        {{u("DİL"), u("SAY")}, "", {}, {u("DİL"), u("SAY")}},
-        {{}, "Sayısal", {u("SAY")}, {u("SAY1")}},
-        {{}, "Denizcilik", {u("DEN"), u("DEN1")}, {u("DEN11")}},
-        {{u("SAY")}, "Sayısal", {}, {u("SAY"), u("SAY1")}},  // the clash may be within the same addition
-        {{}, "ve", {}, {u("AL")}},
+        {{q("SAY"), q("DİL")}, " Denizcilik ", {}, {q("SAY"), q("DİL"), q("DEN")}},
+        {{q("DİL"), q("SAY")}, "", {}, {q("DİL"), q("SAY")}},
+        {{}, "Sayısal", {q("SAY")}, {q("SAY1")}},
+        {{}, "Denizcilik", {q("DEN"), q("DEN1")}, {q("DEN11")}},
+        {{q("SAY")}, "Sayısal", {}, {q("SAY"), q("SAY1")}},  // the clash may be within the same addition
+        {{}, "ve", {}, {q("AL")}},
         {{}, "   ", {}, {}},
-        {{}, "Fen ve Sosyal Bilimler", {}, {u("FSB")}},
+        {{}, "Fen ve Sosyal Bilimler", {}, {q("FSB")}},
     };
     for (const Durum& d : durumlar) {
         QStringList kodlar;
-        for (const Alan& a : eklenecekAlanlar(d.secili, u(d.ad), d.mevcut)) kodlar << a.kod;
+        for (const Alan& a : eklenecekAlanlar(d.secili, q(d.ad), d.mevcut)) kodlar << a.kod;
         EXPECT_EQ(kodlar, d.kodlar) << d.ad;
     }
 }
 
 TEST(HazirAlanlar, AdlarHazirListedenYaDaKirpilmisYazidan) {
-    const QList<Alan> alanlar = eklenecekAlanlar({u("EE")}, u("  Denizcilik  "), {});
+    const QList<Alan> alanlar = eklenecekAlanlar({q("EE")}, q("  Denizcilik  "), {});
     EXPECT_EQ(alanlar,
-              (QList<Alan>{{u("EE"), u("Elektrik-Elektronik Teknolojisi")}, {u("DEN"), u("Denizcilik")}}));
+              (QList<Alan>{{q("EE"), q("Elektrik-Elektronik Teknolojisi")}, {q("DEN"), q("Denizcilik")}}));
 }
 
 }  // namespace
