@@ -107,7 +107,10 @@ private:
         const int gereken =
             hfw ? icerik->heightForWidth(alan.width())
                 : std::max(icerik->minimumSize().height(), icerik->minimumSizeHint().height());
-        setVerticalScrollBarPolicy(gereken <= alan.height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        const Qt::ScrollBarPolicy kural =
+            gereken <= alan.height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn;
+        // Setting it lays the area out again even when it stays the same.
+        if (kural != verticalScrollBarPolicy()) setVerticalScrollBarPolicy(kural);
     }
 };
 

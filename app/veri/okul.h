@@ -72,6 +72,8 @@ struct Okul {
     // `sinifSaati` of every class in one pass over the lessons, by class id.
     QHash<QString, int> sinifSaatleri() const;
     int ogretmenSaati(const QString& ogretmenId) const;
+    // `ogretmenSaati` of every teacher in one pass, by teacher id.
+    QHash<QString, int> ogretmenSaatleri() const;
     int derslikSaati(const QString& derslikId) const;
     // Open cells of the week, days below gunSayisi and hours below saatSayisi.
     int sinifAcikSaat(const Sinif& sinif) const;

@@ -61,16 +61,31 @@ int Okul::sinifSaati(const QString& sinifId) const {
     return sinirla(toplam);
 }
 
-QHash<QString, int> Okul::sinifSaatleri() const {
+namespace {
+
+// Each lesson's hours added once to every id of `kimlikler` it lists, however often it lists it; then
+// the totals of `kayitlar`, by id.
+template <class Kayit>
+QHash<QString, int> dersSaatleri(const QList<Ders>& dersler, QStringList Ders::*kimlikler,
+                                 const QList<Kayit>& kayitlar) {
     QHash<QString, qint64> toplamlar;
     for (const Ders& ders : dersler) {
         const int saat = ders.saat();
-        for (qsizetype i = 0; i < ders.siniflar.size(); ++i)
-            if (ders.siniflar.indexOf(ders.siniflar[i]) == i) toplamlar[ders.siniflar[i]] += saat;
+        const QStringList& liste = ders.*kimlikler;
+        for (qsizetype i = 0; i < liste.size(); ++i)
+            if (liste.indexOf(liste[i]) == i) toplamlar[liste[i]] += saat;
     }
     QHash<QString, int> saatler;
-    for (const Sinif& s : siniflar) saatler.insert(s.id, sinirla(toplamlar.value(s.id)));
+    for (const Kayit& k : kayitlar) saatler.insert(k.id, sinirla(toplamlar.value(k.id)));
     return saatler;
+}
+
+}  // namespace
+
+QHash<QString, int> Okul::sinifSaatleri() const { return dersSaatleri(dersler, &Ders::siniflar, siniflar); }
+
+QHash<QString, int> Okul::ogretmenSaatleri() const {
+    return dersSaatleri(dersler, &Ders::ogretmenler, ogretmenler);
 }
 
 int Okul::ogretmenSaati(const QString& ogretmenId) const {

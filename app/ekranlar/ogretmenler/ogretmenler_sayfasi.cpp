@@ -75,6 +75,7 @@ QList<OgretmenGrubu> gruplar(const Okul& okul, const QString& arama) {
         const int c = trKucukKarsilastir(a.brans, b.brans);
         return c != 0 ? c < 0 : trKucukKarsilastir(a.ad, b.ad) < 0;
     });
+    const QHash<QString, int> saatler = okul.ogretmenSaatleri();
     QList<OgretmenGrubu> sonuc;
     for (int sira = 0; sira < sirali.size(); ++sira) {
         const Ogretmen* o = sirali[sira].o;
@@ -88,7 +89,7 @@ QList<OgretmenGrubu> gruplar(const Okul& okul, const QString& arama) {
             .id = o->id,
             .ad = o->ad,
             .brans = o->brans,
-            .saat = okul.ogretmenSaati(o->id),
+            .saat = saatler.value(o->id),
             .kapali = static_cast<int>(o->kapali.size()),
             .bosGun = o->bosGunIster,
             .enFazla = enFazla,
@@ -166,7 +167,8 @@ public:
     // The height of a row whose labels measure `boyutlar`, at `genislik`; the list lays out rows not
     // yet built by it.
     static int yukseklik(const QList<QSize>& boyutlar, int genislik) {
-        return std::max(avatarBoyu, dizilis(boyutlar, etiketAlani(genislik)).second) + ustPay + altPay;
+        return std::max(avatarBoyu, etiketlerinBoyu(boyutlar, etiketAlani(genislik).width())) + ustPay +
+               altPay;
     }
     static QList<QSize> etiketBoyutlari(const QFont& taban, const QList<SatirEtiketi>& etiketler) {
         QList<QSize> boyutlar;
@@ -176,18 +178,10 @@ public:
     QSize sizeHint() const override { return {600, heightForWidth(600)}; }
     QSize minimumSizeHint() const override { return {solPay + avatarBoyu + sagPay, heightForWidth(400)}; }
 
-    // The name as it is drawn at the present width.
-    QString gorunenAd() const {
-        const QRect alan = adAlani(width());
-        return QFontMetrics(adYazisi()).elidedText(gorunurBas(ad_), Qt::ElideRight, alan.width());
-    }
-
 protected:
     void resizeEvent(QResizeEvent* olay) override {
         BasilirKart::resizeEvent(olay);
-        const QString gorunen = gorunenAd();
-        setProperty("gorunenAd", gorunen);
-        setToolTip(gorunen == ad_ ? QString() : duzIpucu(ad_));
+        if (width() != kesilenGenislik_) adiKes();
     }
 
     void paintEvent(QPaintEvent*) override {
@@ -204,11 +198,11 @@ protected:
         ressam.drawText(avatar, Qt::AlignCenter, harfler_);
 
         ressam.setFont(adYazisi());
-        ressam.drawText(adAlani(width()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, gorunenAd());
+        ressam.drawText(adAlani(width()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, gorunenAd_);
 
         const QRect alan = etiketAlani(width());
-        const auto [yerler, etiketlerinBoyu] = dizilis(boyutlar(), alan);
-        const int kayma = (height() - ustPay - altPay - etiketlerinBoyu) / 2;
+        const auto [yerler, boy] = dizilis(boyutlar(), alan);
+        const int kayma = (height() - ustPay - altPay - boy) / 2;
         for (qsizetype i = 0; i < etiketler_.size(); ++i)
             etiketCiz(ressam, yerler[i].translated(0, kayma), font(), etiketler_[i].metin,
                       etiketRengi(etiketler_[i]), etiketler_[i].ikon);
@@ -235,6 +229,20 @@ private:
     static constexpr int etiketAraligi = 6;
 
     static QFont adYazisi() { return yaziTipi(15, QFont::Medium); }
+
+    // The name as drawn at the present width, cut with "…" only when it does not fit: a row is
+    // resized a few times as the list is laid out, and its name is measured once.
+    void adiKes() {
+        const QFontMetricsF olcu(adYazisi());
+        if (adGenisligi_ < 0) adGenisligi_ = olcu.horizontalAdvance(gorunurBas(ad_));
+        kesilenGenislik_ = width();
+        const int alan = adAlani(width()).width();
+        gorunenAd_ = ad_.size() <= enUzunGorunen && adGenisligi_ <= alan
+                         ? ad_
+                         : olcu.elidedText(gorunurBas(ad_), Qt::ElideRight, alan);
+        setProperty("gorunenAd", gorunenAd_);
+        setToolTip(gorunenAd_ == ad_ ? QString() : duzIpucu(ad_));
+    }
     static QColor etiketRengi(const SatirEtiketi& e) { return e.renk ? *e.renk : palet().solukYazi; }
 
     // The free width between the avatar and the chevron, three parts for the name, four for the labels.
@@ -254,34 +262,53 @@ private:
         return boyutlar_;
     }
 
-    // Where each label goes, lines wrapping and pushed against the right edge, and the height they take.
-    static std::pair<QList<QRect>, int> dizilis(QList<QSize> boyutlar, const QRect& alan) {
-        QList<QRect> yerler;
-        for (QSize& b : boyutlar) b.setWidth(std::min(b.width(), alan.width()));
-        int y = alan.top();
+    // Breaks the labels into lines of at most `genislik`, each label no wider than that: hands `satir`
+    // each line's first and last label, its width and its height, and answers the height they take.
+    template <class Satir>
+    static int satirlaraBol(const QList<QSize>& boyutlar, int genislik, Satir&& satir) {
+        const auto eni = [&](qsizetype i) { return std::min(boyutlar[i].width(), genislik); };
+        int toplam = 0;
         qsizetype bas = 0;
         while (bas < boyutlar.size()) {
             qsizetype son = bas;
-            int genislik = boyutlar[bas].width();
-            int yukseklik = boyutlar[bas].height();
-            while (son + 1 < boyutlar.size() &&
-                   genislik + etiketAraligi + boyutlar[son + 1].width() <= alan.width()) {
+            int en = eni(bas);
+            int boy = boyutlar[bas].height();
+            while (son + 1 < boyutlar.size() && en + etiketAraligi + eni(son + 1) <= genislik) {
                 ++son;
-                genislik += etiketAraligi + boyutlar[son].width();
-                yukseklik = std::max(yukseklik, boyutlar[son].height());
+                en += etiketAraligi + eni(son);
+                boy = std::max(boy, boyutlar[son].height());
             }
-            int x = alan.right() + 1 - genislik;
-            for (qsizetype i = bas; i <= son; ++i) {
-                yerler << QRect(QPoint(x, y + (yukseklik - boyutlar[i].height()) / 2), boyutlar[i]);
-                x += boyutlar[i].width() + etiketAraligi;
-            }
-            y += yukseklik + etiketAraligi;
+            satir(bas, son, en, boy, toplam);
+            toplam += boy + etiketAraligi;
             bas = son + 1;
         }
-        return {yerler, y - etiketAraligi - alan.top()};
+        return toplam - etiketAraligi;
+    }
+
+    // The height the labels take; asked for every row at every width the list is laid out at.
+    static int etiketlerinBoyu(const QList<QSize>& boyutlar, int genislik) {
+        return satirlaraBol(boyutlar, genislik, [](qsizetype, qsizetype, int, int, int) {});
+    }
+
+    // Where each label goes, lines wrapping and pushed against the right edge, and the height they take.
+    static std::pair<QList<QRect>, int> dizilis(const QList<QSize>& boyutlar, const QRect& alan) {
+        QList<QRect> yerler;
+        const int boy = satirlaraBol(
+            boyutlar, alan.width(), [&](qsizetype bas, qsizetype son, int en, int satirBoyu, int y) {
+                int x = alan.right() + 1 - en;
+                for (qsizetype i = bas; i <= son; ++i) {
+                    const QSize b(std::min(boyutlar[i].width(), alan.width()), boyutlar[i].height());
+                    yerler << QRect(QPoint(x, alan.top() + y + (satirBoyu - b.height()) / 2), b);
+                    x += b.width() + etiketAraligi;
+                }
+            });
+        return {yerler, boy};
     }
 
     QString ad_;
+    QString gorunenAd_;
+    qreal adGenisligi_ = -1;  // the drawn head of the name, unelided
+    int kesilenGenislik_ = -1;
     QString harfler_;
     QColor zemin_;
     QList<SatirEtiketi> etiketler_;
@@ -295,8 +322,8 @@ private:
 // search only hides and shows rows, so typing builds nothing it has not shown.
 class GrupKutusu : public QWidget {
 public:
-    GrupKutusu(const OgretmenGrubu& grup, const std::function<void(const QString&)>& ac)
-        : bilgiler_(grup.satirlar), ac_(ac) {
+    GrupKutusu(const OgretmenGrubu& grup, const std::function<void(const QString&)>& ac, QWidget* ebeveyn)
+        : QWidget(ebeveyn), bilgiler_(grup.satirlar), ac_(ac) {
         auto* duzen = new QVBoxLayout(this);
         duzen->setContentsMargins(0, 0, 0, 14);
         duzen->setSpacing(0);
@@ -386,17 +413,23 @@ private:
 }  // namespace
 
 QList<std::pair<QString, QString>> ogretmenListesiCoz(const QString& metin, const QString& varsayilanBrans) {
-    static const QRegularExpression hucreAyraci(QStringLiteral("[\t;,]"));
+    const auto ayracMi = [](QChar c) { return c == u'\t' || c == u';' || c == u','; };
+    const QString varsayilan = varsayilanBrans.trimmed();
     QList<std::pair<QString, QString>> sonuc;
-    for (const QString& ham : metin.split(u'\n')) {
-        QString satir = ham.endsWith(u'\r') ? ham.chopped(1) : ham;
-        satir = satir.trimmed();
-        if (satir.isEmpty()) continue;
-        QStringList hucreler;
-        for (const QString& h : satir.split(hucreAyraci))
-            if (!h.trimmed().isEmpty()) hucreler << h.trimmed();
-        if (hucreler.isEmpty()) continue;
-        sonuc.append({hucreler[0], hucreler.size() >= 2 ? hucreler[1] : varsayilanBrans.trimmed()});
+    for (QStringView satir : QStringView(metin).split(u'\n')) {
+        if (satir.endsWith(u'\r')) satir.chop(1);
+        // Only the first two cells that are not empty count.
+        QString hucreler[2];
+        int bulunan = 0;
+        qsizetype bas = 0;
+        for (qsizetype i = 0; i <= satir.size() && bulunan < 2; ++i) {
+            if (i < satir.size() && !ayracMi(satir[i])) continue;
+            const QStringView hucre = satir.sliced(bas, i - bas).trimmed();
+            if (!hucre.isEmpty()) hucreler[bulunan++] = hucre.toString();
+            bas = i + 1;
+        }
+        if (bulunan == 0) continue;
+        sonuc.append({hucreler[0], bulunan == 2 ? hucreler[1] : varsayilan});
     }
     return sonuc;
 }
@@ -462,7 +495,7 @@ QWidget* OgretmenlerSayfasi::liste() {
 QWidget* OgretmenlerSayfasi::grupKutulari(const QList<OgretmenGrubu>& tum) {
     grupBolgeleri_.clear();
     duzendekiSira_.clear();
-    auto* kutu = new QWidget;
+    auto* kutu = new QWidget(listeBolgesi_);
     auto* duzen = new QVBoxLayout(kutu);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
@@ -515,8 +548,10 @@ void OgretmenlerSayfasi::yenile() {
             if (!bolge) continue;
             QString anahtar;
             for (const OgretmenSatiriBilgisi& s : g.satirlar) anahtar += s.anahtar() + u'\n';
-            bolge->yenile(anahtar, [this, &g] {
-                return new GrupKutusu(g, [this](const QString& id) { _duzenle(id); });
+            // Built inside its region: a built tree moved into the page would be styled all over again.
+            bolge->yenile(anahtar, [this, &g, bolge] {
+                return new GrupKutusu(
+                    g, [this](const QString& id) { _duzenle(id); }, bolge);
             });
         }
         aramayiUygula(tum);

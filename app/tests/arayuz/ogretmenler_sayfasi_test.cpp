@@ -278,6 +278,27 @@ TEST_F(OgretmenlerSayfasiTesti, UzunAdUcNoktaylaKesilirTamamiIpucunda) {
     }
 }
 
+TEST_F(OgretmenlerSayfasiTesti, AdPencereDaralincaKesilirGenisleyinceTamGorunur) {
+    const QString ad = QStringLiteral("Mehmet Ali Karaosmanoğlu Yıldırımbeyazıt");
+    okul.ogretmenler << ogretmen("o", ad);
+    gezgin.resize(1200, 700);
+    ac();
+    const auto gorunen = [this] { return satir(QStringLiteral("o"))->property("gorunenAd").toString(); };
+    EXPECT_EQ(gorunen(), ad);
+    EXPECT_TRUE(satir(QStringLiteral("o"))->toolTip().isEmpty());
+
+    gezgin.resize(480, 700);
+    bekle();
+    ASSERT_TRUE(gorunen().endsWith(u'…'));
+    EXPECT_TRUE(ad.startsWith(gorunen().chopped(1)));
+    EXPECT_EQ(satir(QStringLiteral("o"))->toolTip(), duzIpucu(ad));
+
+    gezgin.resize(1200, 700);
+    bekle();
+    EXPECT_EQ(gorunen(), ad);
+    EXPECT_TRUE(satir(QStringLiteral("o"))->toolTip().isEmpty());
+}
+
 TEST_F(OgretmenlerSayfasiTesti, BosOkuldaIkiDugmeliBosDurum) {
     ac();
     auto* bos = sayfa->findChild<BosDurum*>();

@@ -96,6 +96,17 @@ TEST_F(OkulSorgulari, SinifSaatleriTekTekSorulanlarlaAyni) {
     EXPECT_EQ(saatler.value(q("s1")), 11);
 }
 
+TEST_F(OkulSorgulari, OgretmenSaatleriTekTekSorulanlarlaAyni) {
+    // A teacher listed twice in one lesson counts it once; a lesson of an unknown teacher adds no entry.
+    okul.dersler.append(ders("tekrar", {"s1"}, {"o2", "o2", "yok"}, {3}));
+    const QHash<QString, int> saatler = okul.ogretmenSaatleri();
+    EXPECT_EQ(saatler.size(), okul.ogretmenler.size());
+    for (const Ogretmen& o : okul.ogretmenler)
+        EXPECT_EQ(saatler.value(o.id, -1), okul.ogretmenSaati(o.id)) << o.id.toStdString();
+    EXPECT_EQ(saatler.value(q("o2")), 10);
+    EXPECT_FALSE(saatler.contains(q("yok")));
+}
+
 TEST_F(OkulSorgulari, AcikSaatlerHaftaninHucreleridir) {
     Sinif sinif{.id = q("s"),
                 .ad = q("12-A"),
