@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
-#include "veri/metin.h"
+#include "veri/gorunur_bas.h"
 #include "veri/okul.h"
 
 QList<Ogretmen> siraliOgretmenler(const Okul& okul) {
-    QList<Ogretmen> ogretmenler = okul.ogretmenler;
-    std::stable_sort(ogretmenler.begin(), ogretmenler.end(),
-                     [](const Ogretmen& a, const Ogretmen& b) { return trKarsilastir(a.ad, b.ad) < 0; });
+    // Each name's key made once, not at every comparison.
+    QList<std::pair<GorunurSiraAnahtari, const Ogretmen*>> sirali;
+    sirali.reserve(okul.ogretmenler.size());
+    for (const Ogretmen& o : okul.ogretmenler) sirali.append({GorunurSiraAnahtari(o.ad), &o});
+    std::stable_sort(sirali.begin(), sirali.end(),
+                     [](const auto& a, const auto& b) { return a.first.karsilastir(b.first) < 0; });
+    QList<Ogretmen> ogretmenler;
+    ogretmenler.reserve(sirali.size());
+    for (const auto& [_, o] : sirali) ogretmenler.append(*o);
     return ogretmenler;
 }

@@ -1,6 +1,7 @@
 #include "ekranlar/program/program_gorunumleri.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "bilesenler/acilir_liste.h"
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/bolum_sayfasi.h"
@@ -72,10 +74,14 @@ public:
     }
 
     QString metin() const { return metin_; }
+    // Measured once for the font it has: a layout asks often, and a long name costs to measure.
     QSize sizeHint() const override {
-        const QFontMetrics olcu(yazi());
-        const int genislik = int(std::ceil(QFontMetricsF(yazi()).horizontalAdvance(metin_)));
-        return {genislik + 2 * yatayPay, olcu.height() + 2 * dikeyPay};
+        if (!boyut_.isValid()) {
+            const QFontMetrics olcu(yazi());
+            const int genislik = int(std::ceil(QFontMetricsF(yazi()).horizontalAdvance(metin_)));
+            boyut_ = {genislik + 2 * yatayPay, olcu.height() + 2 * dikeyPay};
+        }
+        return boyut_;
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -92,6 +98,11 @@ protected:
                         Qt::AlignLeft | Qt::AlignVCenter, metin_);
     }
 
+    void changeEvent(QEvent* olay) override {
+        if (olay->type() == QEvent::FontChange) boyut_ = QSize();
+        QWidget::changeEvent(olay);
+    }
+
 private:
     static constexpr int yatayPay = 11;
     static constexpr int dikeyPay = 4;
@@ -104,6 +115,7 @@ private:
 
     QString metin_;
     QString kisa_;
+    mutable QSize boyut_;
 };
 
 struct AciklamaOgesi {
@@ -121,10 +133,12 @@ QList<AciklamaOgesi> aciklamaOgeleri(const Okul& okul, const QString& sinifId) {
         QStringList ogretmenler;
         for (const QString& id : d.ogretmenler) {
             const Ogretmen* o = okul.ogretmen(id);
-            ogretmenler << (o ? gorunurBas(o->ad) : QStringLiteral("?"));
+            ogretmenler << (o ? gorunurBas(o->ad, enUzunAd) : QStringLiteral("?"));
         }
+        // One line holds several names: each shows at most the longest head a form takes.
         ogeler.append({d.kisa, QStringLiteral("%1  %2 · %3 · %4 saat")
-                                   .arg(d.kisa, gorunurBas(d.ad), ogretmenler.join(QStringLiteral(", ")))
+                                   .arg(gorunurBas(d.kisa, enUzunAd), gorunurBas(d.ad, enUzunAd),
+                                        ogretmenler.join(QStringLiteral(", ")))
                                    .arg(d.saat())});
     }
     return ogeler;
@@ -204,11 +218,12 @@ void ProgramGorunumleri::yenile() {
         return;
     }
     auto dizin = std::make_unique<const ProgramDizini>(okul, *okul.program);
+    liste_ = listeyiKur();
     const bool listeli = gorunum_ == Gorunum::sinif || gorunum_ == Gorunum::ogretmen;
     const QString yapi = QStringLiteral("%1/%2/%3")
                              .arg(int(gorunum_))
                              .arg(palet().koyu)
-                             .arg(listeli && liste().kimlikler.isEmpty());
+                             .arg(listeli && liste_.kimlikler.isEmpty());
     const bool yeni = yapi != yapiAnahtari_;
     if (yeni) {
         kur(*dizin);
@@ -223,13 +238,17 @@ void ProgramGorunumleri::secimDegisti() {
     yenile();
 }
 
-ProgramGorunumleri::Liste ProgramGorunumleri::liste() const {
+ProgramGorunumleri::Liste ProgramGorunumleri::listeyiKur() const {
     const Okul& okul = durum_.okul();
     Liste l;
+    // The drop-down measures every entry whenever it is styled: a name longer than any a form takes
+    // shows its head.
     if (gorunum_ == Gorunum::sinif)
-        for (const Sinif& s : siraliSiniflar(okul)) l.adlar << gorunurBas(s.ad), l.kimlikler << s.id;
+        for (const Sinif& s : siraliSiniflar(okul))
+            l.adlar << gorunurBas(s.ad, enUzunAd), l.kimlikler << s.id;
     else if (gorunum_ == Gorunum::ogretmen)
-        for (const Ogretmen& o : siraliOgretmenler(okul)) l.adlar << gorunurBas(o.ad), l.kimlikler << o.id;
+        for (const Ogretmen& o : siraliOgretmenler(okul))
+            l.adlar << gorunurBas(o.ad, enUzunAd), l.kimlikler << o.id;
     return l;
 }
 
@@ -250,17 +269,16 @@ void ProgramGorunumleri::kur(const ProgramDizini& dizin) {
     auto* sutun = new QVBoxLayout(icerik_);
     sutun->setContentsMargins(0, 0, 0, 0);
     sutun->setSpacing(12);
-    const Liste l = liste();
-    sutun->addWidget(aracCubugu(l));
+    sutun->addWidget(aracCubugu(liste_));
     duzenlemeBolgesi_ = new YenilenenBolge;
     sutun->addWidget(duzenlemeBolgesi_);
-    sutun->addWidget(gorunumAlani(dizin, l.kimlikler.isEmpty()), 1);
+    sutun->addWidget(gorunumAlani(dizin, liste_.kimlikler.isEmpty()), 1);
     duzen_->addWidget(icerik_);
 }
 
 void ProgramGorunumleri::guncelle(const ProgramDizini& dizin, bool yeniKuruldu) {
     const Okul& okul = durum_.okul();
-    const Liste l = liste();
+    const Liste& l = liste_;
     if (gezginListesi_) gezginiGuncelle(l);
     if (elleDuzenleCipi_) {
         elleDuzenleCipi_->setChecked(elleDuzenleme_);
@@ -440,8 +458,7 @@ QWidget* ProgramGorunumleri::gorunumAlani(const ProgramDizini& dizin, bool bos) 
 }
 
 const HucreHaritasi& ProgramGorunumleri::seciliHucreler(const ProgramDizini& dizin) const {
-    const Liste l = liste();
-    const QString& id = l.kimlikler[secili(l)];
+    const QString& id = liste_.kimlikler[secili(liste_)];
     return gorunum_ == Gorunum::sinif ? dizin.sinif(id) : dizin.ogretmen(id);
 }
 

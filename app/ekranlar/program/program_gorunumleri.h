@@ -43,7 +43,7 @@ private:
         QStringList adlar, kimlikler;
     };
 
-    Liste liste() const;
+    Liste listeyiKur() const;
     int secili(const Liste& liste) const;
     // Builds the toolbar and the view anew: the view, the palette or an empty list changed.
     void kur(const ProgramDizini& dizin);
@@ -71,6 +71,7 @@ private:
     std::optional<QString> seciliSinif_;
     std::optional<QString> seciliOgretmen_;
     bool elleDuzenleme_ = false;
+    Liste liste_;  // made once a refresh: sorting the names is what costs
     QString sonAnahtar_;
     QString yapiAnahtari_;
     int secimSayaci_ = 0;

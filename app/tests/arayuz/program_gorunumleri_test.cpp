@@ -5,11 +5,13 @@
 #include <QToolButton>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/program_tablolari.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "veri/anahtarlar.h"
+#include "veri/gorunur_bas.h"
 #include "veri/motor_verisi.h"
 #include "veri/okul_durumu.h"
 
@@ -220,6 +222,20 @@ TEST_F(ProgramGorunumleriTesti, EskiProgramSaltOkunurTazeDonunceDuzenlemeSurer) 
     bekle();
     EXPECT_TRUE(gorunumler->duzenlemeEtkin()) << "fresh again, without touching the chip";
     EXPECT_NE(bul<QWidget>(u"duzenlemeCubugu"_s), nullptr);
+}
+
+TEST_F(ProgramGorunumleriTesti, UzunAdlarBaslariylaGezgindeTamAdlarinaGoreSirali) {
+    // Stored before names had a limit: the heads tie, the whole names decide (2 before 10).
+    const QString bas = u"9-A "_s + QString(600, u'k');
+    okul.siniflar[0].ad = bas + u"10"_s;
+    okul.siniflar[1].ad = bas + u"2"_s;
+    ac();
+    auto* liste = bul<QComboBox>(u"gezginListesi"_s);
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_EQ(liste->itemData(0).toString(), u"s2"_s);
+    EXPECT_EQ(liste->itemData(1).toString(), u"s1"_s);
+    EXPECT_EQ(liste->itemText(0), gorunurBas(okul.siniflar[1].ad, enUzunAd));
+    EXPECT_EQ(liste->itemText(0).size(), enUzunAd + 1) << "the head a form takes, and an ellipsis";
 }
 
 TEST_F(ProgramGorunumleriTesti, SeciliSinifGeriAlmaylaSilinirseIlkSinifaDoner) {
