@@ -74,8 +74,15 @@ void BolumSayfasi::yenilemeyiCalistir() {
     const int konum = cubuk ? cubuk->value() : 0;
     yenile();
     if (!cubuk) return;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    duzenleriBitir();
     cubuk->setValue(konum);
+}
+
+// The layouts waiting on the page's own widgets, each once, the page first; what waits elsewhere in
+// the window is laid out by the event loop as usual.
+void BolumSayfasi::duzenleriBitir() {
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    for (QWidget* w : findChildren<QWidget*>()) QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
 }
 
 void BolumSayfasi::paletDegisti() {

@@ -75,6 +75,7 @@ protected:
 
 private:
     void yenilemeyiCalistir();
+    void duzenleriBitir();
     void paletDegisti();
 
     Bolum bolum_;

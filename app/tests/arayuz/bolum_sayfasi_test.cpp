@@ -118,4 +118,43 @@ TEST_F(BolumSayfasiTesti, YenilemeKaydirmaKonumunuKorur) {
     EXPECT_EQ(cubuk->value(), 900);
 }
 
+// Counts the layout requests delivered to the widgets it watches.
+class DuzenSayaci : public QObject {
+public:
+    int sayi = 0;
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::LayoutRequest) ++sayi;
+        return QObject::eventFilter(nesne, olay);
+    }
+};
+
+TEST_F(BolumSayfasiTesti, YenilemeYalnizcaKendiDuzenleriniBitirirKaydirmayiKorur) {
+    gezgin.resize(800, 500);
+    DenemeSayfasi* sayfa = ac(true);
+    QScrollBar* cubuk = sayfa->kaydirma()->verticalScrollBar();
+    cubuk->setValue(900);
+    // A panel of the window outside the page, with a layout waiting to be done.
+    QWidget disari(&gezgin);
+    auto* duzen = new QVBoxLayout(&disari);
+    duzen->addWidget(new QLabel(QStringLiteral("dışarıda"), &disari));
+    disari.show();
+    bekle();
+    DuzenSayaci disaridaki;
+    disari.installEventFilter(&disaridaki);
+    DuzenSayaci sayfadaki;
+    for (QWidget* w : sayfa->findChildren<QWidget*>()) w->installEventFilter(&sayfadaki);
+    duzen->invalidate();
+
+    durum->degistir([](Okul& o) { o.ogretmenler.append(Ogretmen{.id = QStringLiteral("o1")}); });
+    EXPECT_EQ(disaridaki.sayi, 0) << "left to the event loop";
+    EXPECT_GT(sayfadaki.sayi, 0) << "the page's own layouts are done before the position is put back";
+    EXPECT_EQ(cubuk->value(), 900);
+    bekle();
+    EXPECT_EQ(disaridaki.sayi, 1);
+    ASSERT_EQ(sayfa->kurulum, 2);
+    EXPECT_EQ(cubuk->value(), 900);
+}
+
 }  // namespace
