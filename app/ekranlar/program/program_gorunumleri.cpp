@@ -83,7 +83,12 @@ public:
         }
         return boyut_;
     }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // A line longer than the row, as long stored names make it, is cut with "…" rather than widen the
+    // page.
+    QSize minimumSizeHint() const override {
+        const int enAz = QFontMetrics(yazi()).horizontalAdvance(u'…') + 2 * yatayPay;
+        return {std::min(sizeHint().width(), enAz), sizeHint().height()};
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -94,8 +99,11 @@ protected:
         ressam.drawRoundedRect(QRectF(rect()), 8, 8);
         ressam.setFont(yazi());
         ressam.setPen(palet().yazi);
-        ressam.drawText(rect().adjusted(yatayPay, dikeyPay, -yatayPay, -dikeyPay),
-                        Qt::AlignLeft | Qt::AlignVCenter, metin_);
+        const QRect alan = rect().adjusted(yatayPay, dikeyPay, -yatayPay, -dikeyPay);
+        ressam.drawText(alan, Qt::AlignLeft | Qt::AlignVCenter,
+                        width() < sizeHint().width()
+                            ? QFontMetrics(yazi()).elidedText(metin_, Qt::ElideRight, alan.width())
+                            : metin_);
     }
 
     void changeEvent(QEvent* olay) override {

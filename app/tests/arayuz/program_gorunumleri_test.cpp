@@ -238,6 +238,18 @@ TEST_F(ProgramGorunumleriTesti, UzunAdlarBaslariylaGezgindeTamAdlarinaGoreSirali
     EXPECT_EQ(liste->itemText(0).size(), enUzunAd + 1) << "the head a form takes, and an ellipsis";
 }
 
+TEST_F(ProgramGorunumleriTesti, UzunAdliDersKutusuDarPencereyiGenisletmez) {
+    okul.dersler[0].ad = u"Fizik "_s + QString(10000, u'k');
+    okul.ogretmenler[0].ad = u"Ali Can "_s + QString(10000, u'k');
+    ac();
+    gezgin.resize(700, 900);
+    bekle();
+    auto* aciklama = bul<QWidget>(u"dersAciklamasi"_s);
+    ASSERT_NE(aciklama, nullptr);
+    EXPECT_LE(aciklama->mapTo(&gezgin, QPoint(aciklama->width(), 0)).x(), gezgin.width());
+    EXPECT_LE(gorunumler->minimumSizeHint().width(), 700);
+}
+
 TEST_F(ProgramGorunumleriTesti, SeciliSinifGeriAlmaylaSilinirseIlkSinifaDoner) {
     durum = nullptr;
     ac();
