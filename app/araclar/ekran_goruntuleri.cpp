@@ -44,6 +44,7 @@
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/derslikler/derslik_penceresi.h"
 #include "ekranlar/genel/alan_pencereleri.h"
+#include "ekranlar/genel/genel_sayfasi.h"
 #include "ekranlar/nobet/yerler_karti.h"
 #include "ekranlar/ogretmenler/ogretmen_penceresi.h"
 #include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
@@ -545,8 +546,9 @@ OkulEkrani* genelSayfasi(Gezgin& g, bool cumali) {
 void zilKartiniGoster(Gezgin& g) {
     OkulEkrani* ekran = genelSayfasi(g, true);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    auto* sayfa = ekran->findChild<BolumSayfasi*>();
-    sayfa->kaydirma()->ensureWidgetVisible(ekran->findChild<QWidget*>(QStringLiteral("zilKarti")), 0, 16);
+    // The page the screen opened on stays a hidden child until it is deleted, so ask for this one.
+    auto* sayfa = ekran->findChild<GenelSayfasi*>();
+    sayfa->kaydirma()->ensureWidgetVisible(sayfa->findChild<QWidget*>(QStringLiteral("zilKarti")), 0, 16);
 }
 
 // The lessons section of the 32-class sample school, showing its fourth class; `hazirla` may change
