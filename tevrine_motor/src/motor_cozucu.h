@@ -52,7 +52,8 @@ struct _Aralik {
     int say = 0;
 };
 
-struct _Blok {
+// One cache line each: the moves read most of a block's fields.
+struct alignas(64) _Blok {
     int ders = 0;
     int blok = 0;
     int uzunluk = 0;
@@ -137,6 +138,15 @@ struct _DenenenSatir {
     int kapasite;
 };
 
+// What the block choice reads of a block first: the lanes of its hours in a word of four excess
+// counters, or none where it is longer than four hours and needs the full look; its lesson's row of
+// day counts.
+struct _BlokSecimi {
+    std::uint64_t asimSeritleri = 0;
+    int dersSatiri = 0;
+    int uzun = 0;
+};
+
 struct _GeriPuan {
     int satir = 0;
     int puan = 0;
@@ -196,6 +206,7 @@ public:
 
     // --- annealing (motor_tavlama.cpp) ---
     AdimSonucu tavlamaAdimi(double sicaklik);
+    int cakisanBlokCek();
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
     bool kesinFarkiniBul(int& kesinFarki);
@@ -244,7 +255,8 @@ public:
     std::vector<std::uint8_t> ogretmenKapali;  // teacher x slot
 
     std::vector<_Blok> bloklar;
-    std::vector<int> baslangic;  // per block: its start slot, -1 while unplaced
+    std::vector<_BlokSecimi> blokSecimleri;  // per block, sixteen bytes where a _Blok takes sixty-four
+    std::vector<int> baslangic;              // per block: its start slot, -1 while unplaced
     std::vector<int> sinifListesi;
     std::vector<int> ogretmenListesi;
     std::vector<int> adayListesi;
