@@ -167,7 +167,8 @@ public:
     std::span<const int> adaylari(const _Blok& b) const { return parca(adayListesi, b.adaylar); }
     std::span<const int> sinifinBloklari(int sinif) const;
     bool izinliMi(int b, int hucre) const {
-        return izinli[static_cast<std::size_t>(b) * hucreSayisi + hucre];
+        const std::uint64_t* satir = izinli.data() + static_cast<std::size_t>(b) * izinliKelimesi;
+        return (satir[hucre >> 6] >> (hucre & 63)) & 1;
     }
     // One message per block without an allowed start, in block order.
     std::vector<std::string> yerlesemeyenBloklar() const;
@@ -260,8 +261,11 @@ public:
     std::vector<int> sinifListesi;
     std::vector<int> ogretmenListesi;
     std::vector<int> adayListesi;
-    std::vector<std::uint8_t> izinli;  // block x slot
-    std::vector<int> sinifBlokBasi;    // class -> first entry in sinifBlokListesi; one extra entry
+    // Block x slot, one bit a slot, izinliKelimesi words a block: the moves test random blocks' starts,
+    // and a byte a slot would take eight times the cache.
+    std::vector<std::uint64_t> izinli;
+    int izinliKelimesi = 0;
+    std::vector<int> sinifBlokBasi;  // class -> first entry in sinifBlokListesi; one extra entry
     std::vector<int> sinifBlokListesi;
     // Per entry of sinifBlokListesi, its block's start, the start's day (-1 unplaced) and its
     // length, so that the scans of a class's blocks read short runs rather than the blocks; per
