@@ -176,6 +176,7 @@ public:
     void ekle(int b, int hucre);
     void cikar(int b);
     bool cakisiyorMu(int b) const;
+    bool satirlariAsiyorMu(int b) const;
     void baslangiclaraYerlestir(const std::vector<int>& hedef);
 
     // --- first placement (motor_ilk_yerlesim.cpp) ---

@@ -98,8 +98,8 @@ void Cozucu::katilimcilariTopla() {
 // forever: a block is drawn, and drawn again while it takes part in none, at most eight times more.
 // The nine draws are made ahead and their blocks told apart at once: most blocks are clear of the
 // few violations, which their slots' excess counters and their lesson's day count show without a
-// branch, and only the others get the full look, in draw order. Then the draws that the one by one
-// search would have taken are taken.
+// branch, and only the others have their rows looked at, in draw order. Then the draws that the one
+// by one search would have taken are taken.
 int Cozucu::cakisanBlokCek() {
     constexpr int enFazla = 9;
     const int B = blokSayisi();
@@ -123,7 +123,7 @@ int Cozucu::cakisanBlokCek() {
     int secilen = enFazla - 1;
     for (unsigned m = ayniGunde | bakilacak; m != 0; m &= m - 1) {
         const int i = std::countr_zero(m);
-        if ((ayniGunde >> i & 1) || cakisiyorMu(aday[i])) {
+        if ((ayniGunde >> i & 1) || satirlariAsiyorMu(aday[i])) {
             secilen = i;
             break;
         }
