@@ -52,7 +52,8 @@ struct _Aralik {
     int say = 0;
 };
 
-struct _Blok {
+// One cache line each: the moves read most of a block's fields.
+struct alignas(64) _Blok {
     int ders = 0;
     int blok = 0;
     int uzunluk = 0;
@@ -137,6 +138,15 @@ struct _DenenenSatir {
     int kapasite;
 };
 
+// What the block choice reads of a block first: the lanes of its hours in a word of four excess
+// counters, or none where it is longer than four hours and needs the full look; its lesson's row of
+// day counts.
+struct _BlokSecimi {
+    std::uint64_t asimSeritleri = 0;
+    int dersSatiri = 0;
+    int uzun = 0;
+};
+
 struct _GeriPuan {
     int satir = 0;
     int puan = 0;
@@ -157,7 +167,8 @@ public:
     std::span<const int> adaylari(const _Blok& b) const { return parca(adayListesi, b.adaylar); }
     std::span<const int> sinifinBloklari(int sinif) const;
     bool izinliMi(int b, int hucre) const {
-        return izinli[static_cast<std::size_t>(b) * hucreSayisi + hucre];
+        const std::uint64_t* satir = izinli.data() + static_cast<std::size_t>(b) * izinliKelimesi;
+        return (satir[hucre >> 6] >> (hucre & 63)) & 1;
     }
     // One message per block without an allowed start, in block order.
     std::vector<std::string> yerlesemeyenBloklar() const;
@@ -165,6 +176,7 @@ public:
     void ekle(int b, int hucre);
     void cikar(int b);
     bool cakisiyorMu(int b) const;
+    bool satirlariAsiyorMu(int b) const;
     void baslangiclaraYerlestir(const std::vector<int>& hedef);
 
     // --- first placement (motor_ilk_yerlesim.cpp) ---
@@ -196,6 +208,7 @@ public:
 
     // --- annealing (motor_tavlama.cpp) ---
     AdimSonucu tavlamaAdimi(double sicaklik);
+    int cakisanBlokCek();
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
     bool kesinFarkiniBul(int& kesinFarki);
@@ -244,12 +257,16 @@ public:
     std::vector<std::uint8_t> ogretmenKapali;  // teacher x slot
 
     std::vector<_Blok> bloklar;
-    std::vector<int> baslangic;  // per block: its start slot, -1 while unplaced
+    std::vector<_BlokSecimi> blokSecimleri;  // per block, sixteen bytes where a _Blok takes sixty-four
+    std::vector<int> baslangic;              // per block: its start slot, -1 while unplaced
     std::vector<int> sinifListesi;
     std::vector<int> ogretmenListesi;
     std::vector<int> adayListesi;
-    std::vector<std::uint8_t> izinli;  // block x slot
-    std::vector<int> sinifBlokBasi;    // class -> first entry in sinifBlokListesi; one extra entry
+    // Block x slot, one bit a slot, izinliKelimesi words a block: the moves test random blocks' starts,
+    // and a byte a slot would take eight times the cache.
+    std::vector<std::uint64_t> izinli;
+    int izinliKelimesi = 0;
+    std::vector<int> sinifBlokBasi;  // class -> first entry in sinifBlokListesi; one extra entry
     std::vector<int> sinifBlokListesi;
     // Per entry of sinifBlokListesi, its block's start, the start's day (-1 unplaced) and its
     // length, so that the scans of a class's blocks read short runs rather than the blocks; per

@@ -48,6 +48,7 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     grupSayisi = std::max<int>(1, static_cast<int>(verisi.mekanGruplari.size()));
     dersSayisi = static_cast<int>(verisi.dersler.size());
 
+    izinliKelimesi = (hucreSayisi + 63) / 64;
     for (int s = 0; s < hucreSayisi; ++s) {
         hucreGunu.push_back(s / saatSayisi);
         hucreSaati.push_back(s % saatSayisi);
@@ -68,6 +69,8 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     bloklariKur();
 
     const std::size_t B = bloklar.size();
+    for (const _Blok& k : bloklar)
+        blokSecimleri.push_back({k.seritler * 0x7FFF, k.ders * gunSayisi, k.seritler == 0});
     baslangic.assign(B, -1);
     sinifDolu.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi + 3, 0);
     sinifHucreGirdisi.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);
@@ -153,7 +156,7 @@ void Cozucu::bloklariKur() {
 // Appends the block's izinli row and its allowed starts in ascending order.
 void Cozucu::izinliBaslangiclariKur(_Blok& blok) {
     const std::size_t satir = izinli.size();
-    izinli.resize(satir + hucreSayisi, 0);
+    izinli.resize(satir + izinliKelimesi, 0);
     blok.adaylar.bas = static_cast<int>(adayListesi.size());
     const int L = blok.uzunluk;
     for (int gun = 0; gun < gunSayisi; ++gun) {
@@ -167,7 +170,7 @@ void Cozucu::izinliBaslangiclariKur(_Blok& blok) {
                     if (ogretmenKapali[static_cast<std::size_t>(t) * hucreSayisi + hucre + k]) acik = false;
             }
             if (!acik) continue;
-            izinli[satir + hucre] = 1;
+            izinli[satir + hucre / 64] |= std::uint64_t{1} << (hucre % 64);
             adayListesi.push_back(hucre);
         }
     }
@@ -177,10 +180,11 @@ void Cozucu::izinliBaslangiclariKur(_Blok& blok) {
 // A valid pin leaves the block the pinned start alone; any other pin is ignored.
 void Cozucu::sabitle(_Blok& blok, std::optional<int> sabit) {
     if (!sabit || *sabit < 0 || *sabit >= hucreSayisi) return;
-    const std::size_t satir = izinli.size() - hucreSayisi;
-    if (!izinli[satir + *sabit]) return;
+    const std::size_t satir = izinli.size() - izinliKelimesi;
+    const std::uint64_t bit = std::uint64_t{1} << (*sabit % 64);
+    if (!(izinli[satir + *sabit / 64] & bit)) return;
     std::fill(izinli.begin() + satir, izinli.end(), 0);
-    izinli[satir + *sabit] = 1;
+    izinli[satir + *sabit / 64] = bit;
     adayListesi.resize(blok.adaylar.bas);
     adayListesi.push_back(*sabit);
     blok.adaylar.say = 1;

@@ -275,22 +275,18 @@ inline void Cozucu::cikar(int b) {
     _baslangiciYaz(s, k, b, -1);
 }
 
-// The first phase asks this of up to nine random blocks per iteration, nearly all of them clear of
-// the few violations: where no row exceeds at any of the block's hours, its rows need no look.
-// Otherwise without early exits for blocks of up to four hours, as branches on the counters would
-// be guesses.
-[[gnu::always_inline]] inline bool Cozucu::cakisiyorMu(int b) const {
+// Whether a row of the block exceeds at one of its hours, from the rows themselves. Without early
+// exits for blocks of up to four hours, as branches on the counters would be guesses; a block
+// without a room group reads the first group's row and drops what it finds, as whether a block has
+// one follows no pattern either. A longer block's rows need no look where no row exceeds at any of
+// its hours.
+[[gnu::always_inline]] inline bool Cozucu::satirlariAsiyorMu(int b) const {
     const _Blok& k = bloklar[b];
     const int hucre = baslangic[b];
     const int L = k.uzunluk;
-    const bool ayniGunde = dersGunSayisi[k.ders * gunSayisi + hucreGunu[hucre]] > 1;
-    const std::int16_t* asim = &asimlar[hucre];
-    if (k.seritler != 0) {
-        if ((_dortSayac(asim) & (k.seritler * 0x7FFF)) == 0) return ayniGunde;
-    } else if (std::all_of(asim, asim + L, [](std::int16_t a) { return a == 0; })) {
-        return ayniGunde;
-    }
-    const int n = k.grup >= 0 ? kapasite[k.grup] : 0;
+    const bool odali = k.grup >= 0;
+    const int grup = odali ? k.grup : 0;
+    const int n = kapasite[grup];
     if (k.seritler != 0 && n >= 0 && n < 0x7FFF) {
         std::uint64_t asan = 0;
         for (int c : siniflari(k))
@@ -299,12 +295,12 @@ inline void Cozucu::cikar(int b) {
         for (int t : ogretmenleri(k))
             asan |= _asanSeritler(
                 _dortSayac(&ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre]), 1);
-        if (k.grup >= 0)
-            asan |= _asanSeritler(
-                _dortSayac(&odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre]), n);
-        return ayniGunde | ((asan & k.seritler) != 0);
+        asan |= _asanSeritler(_dortSayac(&odaDolu[static_cast<std::size_t>(grup) * hucreSayisi + hucre]), n) &
+                (0 - static_cast<std::uint64_t>(odali));
+        return (asan & k.seritler) != 0;
     }
-    if (ayniGunde) return true;
+    const std::int16_t* asim = &asimlar[hucre];
+    if (std::all_of(asim, asim + L, [](std::int16_t a) { return a == 0; })) return false;
     for (int c : siniflari(k)) {
         const std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
         for (int i = 0; i < L; ++i)
@@ -315,12 +311,22 @@ inline void Cozucu::cikar(int b) {
         for (int i = 0; i < L; ++i)
             if (dolu[i] > 1) return true;
     }
-    if (k.grup >= 0) {
-        const std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(k.grup) * hucreSayisi + hucre];
+    if (odali) {
+        const std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(grup) * hucreSayisi + hucre];
         for (int i = 0; i < L; ++i)
             if (dolu[i] > n) return true;
     }
     return false;
+}
+
+// Most blocks are clear of the few violations: where no row exceeds at any of the block's hours,
+// its rows need no look.
+[[gnu::always_inline]] inline bool Cozucu::cakisiyorMu(int b) const {
+    const _Blok& k = bloklar[b];
+    const int hucre = baslangic[b];
+    if (dersGunSayisi[k.ders * gunSayisi + hucreGunu[hucre]] > 1) return true;
+    if (k.seritler != 0 && (_dortSayac(&asimlar[hucre]) & (k.seritler * 0x7FFF)) == 0) return false;
+    return satirlariAsiyorMu(b);
 }
 
 inline void Cozucu::uygula(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -8,10 +9,11 @@ namespace tevrine_motor {
 
 namespace {
 
-// u >= exp(-x), the rejection test of a draw u. Draws are multiples of 2^-32, and for 23 < x < 700
-// exp(-x) lies strictly between 0 and 2^-32, so there only a draw of 0 passes: no exp is needed.
+// u >= exp(-x), the rejection test of a draw u. Draws are multiples of 2^-32, and for x > 23 exp(-x)
+// lies below 2^-32, so there any draw but 0 rejects without an exp; far out, exp would also take its
+// slow underflow path.
 bool reddedilir(double u, double x) {
-    if (x > 23 && x < 700) return u != 0;
+    if (x > 23 && u != 0) return true;
     return u >= std::exp(-x);
 }
 
@@ -92,17 +94,50 @@ void Cozucu::katilimcilariTopla() {
     dersTekrari = ders;
 }
 
+// With violations left, blocks that take part in one are preferred, without searching for one
+// forever: a block is drawn, and drawn again while it takes part in none, at most eight times more.
+// The nine draws are made ahead and their blocks told apart at once: most blocks are clear of the
+// few violations, which their slots' excess counters and their lesson's day count show without a
+// branch, and only the others have their rows looked at, in draw order. Then the draws that the one
+// by one search would have taken are taken.
+int Cozucu::cakisanBlokCek() {
+    constexpr int enFazla = 9;
+    const int B = blokSayisi();
+    int aday[enFazla];
+#pragma GCC unroll 9
+    for (int i = 0; i < enFazla; ++i) aday[i] = rastgele.ilerideTamsayi(i + 1, B);
+    const _BlokSecimi* secim = blokSecimleri.data();
+    const int* bas = baslangic.data();
+    const int* gunu = hucreGunu.data();
+    const std::int16_t* dersGun = dersGunSayisi.data();
+    const std::int16_t* asim = asimlar.data();
+    unsigned ayniGunde = 0;
+    unsigned bakilacak = 0;
+#pragma GCC unroll 8
+    for (int i = 0; i < enFazla - 1; ++i) {
+        const _BlokSecimi& s = secim[aday[i]];
+        const int hucre = bas[aday[i]];
+        ayniGunde |= static_cast<unsigned>(dersGun[s.dersSatiri + gunu[hucre]] > 1) << i;
+        bakilacak |= static_cast<unsigned>(((_dortSayac(asim + hucre) & s.asimSeritleri) != 0) | s.uzun) << i;
+    }
+    int secilen = enFazla - 1;
+    for (unsigned m = ayniGunde | bakilacak; m != 0; m &= m - 1) {
+        const int i = std::countr_zero(m);
+        if ((ayniGunde >> i & 1) || satirlariAsiyorMu(aday[i])) {
+            secilen = i;
+            break;
+        }
+    }
+    rastgele.atla(secilen + 1);
+    return aday[secilen];
+}
+
 // One iteration without the clock: pick a block, build and try a move, keep or undo it. The move's
 // change of the hard count, and for most moves that of the preferences, is found before it is
 // performed, so a move rejected on those is never performed; the draws and the outcome are those
 // of performing it.
 AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
-    const int B = blokSayisi();
-    int b = rastgele.tamsayi(B);
-    if (kesin >= 1) {
-        // Prefer blocks that take part in a violation, without searching for one forever.
-        for (int deneme = 0; deneme < 8 && !cakisiyorMu(b); ++deneme) b = rastgele.tamsayi(B);
-    }
+    const int b = kesin >= 1 ? cakisanBlokCek() : rastgele.tamsayi(blokSayisi());
     hamleKur();
     const double r = rastgele.sonraki();
     const bool var = r < _sabit::tasimaSiniri    ? tasimaHamlesi(b)

@@ -44,3 +44,23 @@ TEST(Rastgele, HicBireUlasmaz) {
         ASSERT_LT(r.tamsayi(3), 3);
     }
 }
+
+// The integer shortcut below 2^21 gives what the floor of the double product gives, up to the
+// largest counts it takes; above them the double product is taken itself.
+TEST(Rastgele, TamsayiCarpimdanFarksiz) {
+    const int sayilar[] = {1,         2,         3, 7, 40, 1021, 65535, (1 << 21) - 1, 1 << 21, (1 << 21) + 1,
+                           123456789, 2147483647};
+    for (int n : sayilar) {
+        Rastgele r(99), s(99);
+        for (int i = 0; i < 20000; ++i) ASSERT_EQ(r.tamsayi(n), static_cast<int>(s.sonraki() * n)) << n;
+    }
+}
+
+TEST(Rastgele, IleridekiCekimlerSiradakilerle) {
+    Rastgele r(5), s(5);
+    int beklenen[9];
+    for (int k = 1; k <= 9; ++k) beklenen[k - 1] = r.ilerideTamsayi(k, 680);
+    for (int b : beklenen) EXPECT_EQ(s.tamsayi(680), b);
+    r.atla(9);
+    EXPECT_EQ(r.durum, s.durum);
+}

@@ -46,6 +46,32 @@
 //   KPS           4713 -> 2727 -> 2024 (2.33x), 18.3 -> 7.4
 // Econ-Tim-ver8's blocks of several classes, one hour each, had had every class's list scanned
 // for the one hour a window move takes.
+//
+// The block choice's nine draws made ahead, with integer scaling, and told apart at once from a
+// sixteen-byte record per block, only the blocks near a violation having their rows looked at; the
+// allowed starts one bit a slot; a block one cache line; no exp for a far-out rejection. The same
+// placements. Instructions per iteration under callgrind (budget 800 ms, as above), 0ff9410 ->
+// before -> now, conditional branches mispredicted per iteration (budget 400 ms) and first-level
+// data read misses per iteration (callgrind's cache model, 48 KiB, budget 300 ms), 0ff9410 -> now:
+//   anadolu-buyuk 1356 -> 1124 -> 1129, 6.6 -> 4.6, 9.2 -> 8.0
+//   mtal-buyuk    1643 -> 1447 -> 1468, 14.1 -> 9.5, 7.9 -> 7.7
+//   Econ-Tim-ver8 2620 -> 1811 -> 1933, 23.7 -> 11.3
+//   KPS           4713 -> 2024 -> 2031, 18.3 -> 7.4
+// Where most blocks lie near a violation (Econ-Tim-ver8) drawing ahead costs more instructions than
+// it saves, and far fewer mispredicted branches; an iteration's time goes to those and to its
+// dependent loads of random blocks' data, not to its instructions. dagitim_bench --okul, 3 s, seed 1,
+// five runs of each build interleaved on the shared 8-core machine under a load of 11 to 15,
+// iterations per CPU second, best and median (rough, as above):
+//   anadolu-buyuk 7.26 M -> 6.90 M (0.95x), median 5.97 M -> 6.47 M (1.08x); eight more runs under a
+//                 load of 20 to 23: 6.47 M -> 8.61 M (1.33x), median 5.27 M -> 6.07 M (1.15x)
+//   mtal-buyuk    7.56 M -> 9.76 M (1.29x), median 7.19 M -> 9.48 M (1.32x)
+//   Econ-Tim-ver8 3.03 M -> 4.65 M (1.53x), median 2.99 M -> 4.50 M (1.50x); peak 14.4 -> 14.7 MB
+//   KPS           2.65 M -> 6.09 M (2.29x), median 1.99 M -> 4.37 M (2.20x)
+// The same whole runs under the counting clock (the harness of the figures above, 3.2 s of counted
+// time, so the same iterations for both builds), CPU seconds, best and median of nine interleaved
+// under a load of 16 to 22:
+//   anadolu-buyuk 2.98 -> 2.21 (1.35x), median 3.45 -> 2.81 (1.23x)
+//   mtal-buyuk    2.58 -> 1.94 (1.33x), median 3.24 -> 2.56 (1.27x)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
