@@ -1,0 +1,79 @@
+#include "bilesenler/boyali_yazi.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "bilesenler/stil.h"
+#include "veri/gorunur_bas.h"
+
+BoyaliYazi::BoyaliYazi(const QString& metin, Renk renk, double boyut, QFont::Weight kalinlik,
+                       QWidget* ebeveyn)
+    : QWidget(ebeveyn), metin_(metin), renk_(std::move(renk)) {
+    QFont yazi = font();
+    yazi.setPixelSize(qRound(boyut));
+    yazi.setWeight(kalinlik);
+    setFont(yazi);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void BoyaliYazi::setMetin(const QString& metin) {
+    if (metin == metin_) return;
+    metin_ = metin;
+    boyut_.reset();
+    ipucunuGuncelle();
+    updateGeometry();
+    update();
+}
+
+void BoyaliYazi::setHizalama(Qt::Alignment hizalama) {
+    hizalama_ = hizalama;
+    update();
+}
+
+void BoyaliYazi::kesilinceIpucuGoster() {
+    ipucuVer_ = true;
+    ipucunuGuncelle();
+}
+
+// A layout asks for the hints many times over; measuring the text is what costs.
+QSize BoyaliYazi::sizeHint() const {
+    if (!boyut_) {
+        const QFontMetrics olcu(font());
+        boyut_ = QSize(olcu.horizontalAdvance(metin_) + 1, olcu.height());
+    }
+    return *boyut_;
+}
+
+QSize BoyaliYazi::minimumSizeHint() const {
+    const QFontMetrics olcu(font());
+    return QSize(std::min(sizeHint().width(), olcu.horizontalAdvance(QStringLiteral("…")) * 3),
+                 sizeHint().height());
+}
+
+void BoyaliYazi::changeEvent(QEvent* olay) {
+    if (olay->type() == QEvent::FontChange) {
+        boyut_.reset();
+        ipucunuGuncelle();
+    }
+    QWidget::changeEvent(olay);
+}
+
+void BoyaliYazi::resizeEvent(QResizeEvent* olay) {
+    QWidget::resizeEvent(olay);
+    ipucunuGuncelle();
+}
+
+void BoyaliYazi::paintEvent(QPaintEvent*) {
+    QPainter ressam(this);
+    ressam.setPen(renk_());
+    ressam.drawText(rect(), int(hizalama_) | Qt::TextSingleLine, gorunen());
+}
+
+// Only the head of a long stored text is measured: cut, it looks the same.
+QString BoyaliYazi::gorunen() const {
+    return fontMetrics().elidedText(gorunurBas(metin_), Qt::ElideRight, width());
+}
+
+void BoyaliYazi::ipucunuGuncelle() {
+    if (ipucuVer_) setToolTip(gorunen() == metin_ ? QString() : duzIpucu(metin_));
+}
