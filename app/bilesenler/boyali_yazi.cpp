@@ -19,7 +19,7 @@ BoyaliYazi::BoyaliYazi(const QString& metin, Renk renk, double boyut, QFont::Wei
 void BoyaliYazi::setMetin(const QString& metin) {
     if (metin == metin_) return;
     metin_ = metin;
-    boyut_.reset();
+    olculeriUnut();
     ipucunuGuncelle();
     updateGeometry();
     update();
@@ -40,19 +40,19 @@ QSize BoyaliYazi::sizeHint() const {
     if (!boyut_) {
         const QFontMetrics olcu(font());
         boyut_ = QSize(olcu.horizontalAdvance(metin_) + 1, olcu.height());
+        enAzGenislik_ = std::min(boyut_->width(), olcu.horizontalAdvance(QStringLiteral("…")) * 3);
     }
     return *boyut_;
 }
 
 QSize BoyaliYazi::minimumSizeHint() const {
-    const QFontMetrics olcu(font());
-    return QSize(std::min(sizeHint().width(), olcu.horizontalAdvance(QStringLiteral("…")) * 3),
-                 sizeHint().height());
+    const int yukseklik = sizeHint().height();  // measures the least width too
+    return QSize(enAzGenislik_, yukseklik);
 }
 
 void BoyaliYazi::changeEvent(QEvent* olay) {
     if (olay->type() == QEvent::FontChange) {
-        boyut_.reset();
+        olculeriUnut();
         ipucunuGuncelle();
     }
     QWidget::changeEvent(olay);
@@ -71,7 +71,16 @@ void BoyaliYazi::paintEvent(QPaintEvent*) {
 
 // Only the head of a long stored text is measured: cut, it looks the same.
 QString BoyaliYazi::gorunen() const {
-    return fontMetrics().elidedText(gorunurBas(metin_), Qt::ElideRight, width());
+    if (gorunenGenislik_ != width()) {
+        gorunen_ = fontMetrics().elidedText(gorunurBas(metin_), Qt::ElideRight, width());
+        gorunenGenislik_ = width();
+    }
+    return gorunen_;
+}
+
+void BoyaliYazi::olculeriUnut() {
+    boyut_.reset();
+    gorunenGenislik_ = -1;
 }
 
 void BoyaliYazi::ipucunuGuncelle() {

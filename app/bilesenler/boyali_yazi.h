@@ -34,7 +34,9 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
 
 private:
+    // What one line shows at the current width, kept until the text, the font or the width change.
     QString gorunen() const;
+    void olculeriUnut();
     void ipucunuGuncelle();
 
     QString metin_;
@@ -42,4 +44,7 @@ private:
     Qt::Alignment hizalama_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool ipucuVer_ = false;
     mutable std::optional<QSize> boyut_;  // the size hint for the text and font it was measured with
+    mutable int enAzGenislik_ = 0;
+    mutable QString gorunen_;
+    mutable int gorunenGenislik_ = -1;
 };

@@ -271,7 +271,10 @@ YenilenenBolge* DerslerSayfasi::kaydirmaliKart(QFrame* kartim, int dikeyPay, int
 bool DerslerSayfasi::dar() const { return window()->width() < genisEsik; }
 
 std::optional<Sinif> DerslerSayfasi::gosterilenSinif() const {
-    const QList<Sinif> sirali = siraliSiniflar(okul());
+    return gosterilenSinif(siraliSiniflar(okul()));
+}
+
+std::optional<Sinif> DerslerSayfasi::gosterilenSinif(const QList<Sinif>& sirali) const {
     if (sirali.isEmpty()) return std::nullopt;
     if (seciliSinif_)
         for (const Sinif& s : sirali)
@@ -293,7 +296,9 @@ void DerslerSayfasi::yenile() {
     const Okul& o = okul();
     const bool dar_ = dar();
     sonDar_ = dar_;
-    const std::optional<Sinif> sinif = gosterilenSinif();
+    // Sorted once a refresh: the names of hundreds of classes are compared in Turkish order.
+    const QList<Sinif> sirali = siraliSiniflar(o);
+    const std::optional<Sinif> sinif = gosterilenSinif(sirali);
     const bool sinifVar = sinif.has_value();
 
     baslik_->yenile(sinifVar ? QStringLiteral("1") : QStringLiteral("0"), [sinifVar] {
@@ -337,11 +342,12 @@ void DerslerSayfasi::yenile() {
     listeKarti_->setVisible(!dar_);
     if (!dar_) {
         QStringList anahtar;
-        for (const Sinif& s : siraliSiniflar(o))
+        for (const Sinif& s : sirali)
             anahtar << s.id << s.ad << QString::number(saatler.value(s.id))
                     << QString::number(o.sinifAcikSaat(s));
         listedeSecili_ = sinif->id;
-        siniflar_->yenile(anahtar.join(u'\x1e'), [this, &saatler] { return sinifListesi(saatler); });
+        siniflar_->yenile(anahtar.join(u'\x1e'),
+                          [this, &sirali, &saatler] { return sinifListesi(sirali, saatler); });
         // The rows draw the selection themselves, so choosing a class rebuilds none of them.
         for (qsizetype i = 0; sinifSatirlari_ && i < sinifSatirlari_->sayi(); ++i)
             if (auto* satir = static_cast<SinifSatiri*>(sinifSatirlari_->kurulmus(i)))
@@ -356,7 +362,7 @@ void DerslerSayfasi::yenile() {
                                QString::number(o.sinifAcikSaat(*sinif)),
                                QString::number(dersler.size())};
     if (dar_)
-        for (const Sinif& s : siraliSiniflar(o)) baslikAnahtari << s.id << s.ad;
+        for (const Sinif& s : sirali) baslikAnahtari << s.id << s.ad;
     panelBasligi_->yenile(baslikAnahtari.join(u'\x1e'),
                           [this, &sinif, &dersler] { return panelBasligi(*sinif, !dersler.isEmpty()); });
 
@@ -364,7 +370,7 @@ void DerslerSayfasi::yenile() {
     for (const Ders& d : dersler) satirlar << satirAnahtari(o, d, sinif->id);
     QStringList dersAnahtari{sinif->id, QString::number(dersler.size())};
     if (dersler.isEmpty())
-        for (const Sinif& s : kopyaKaynaklari(o, siraliSiniflar(o), *sinif)) dersAnahtari << s.id << s.ad;
+        for (const Sinif& s : kopyaKaynaklari(o, sirali, *sinif)) dersAnahtari << s.id << s.ad;
     if (dersler_->yenile(dersAnahtari.join(u'\x1d'), [this, &sinif] { return dersListesi(*sinif); })) return;
     // The same lessons in number: only the rows whose data changed are built again.
     for (qsizetype i = 0; i < satirlar.size() && i < dersSatirlari_.size(); ++i) {
@@ -378,8 +384,8 @@ void DerslerSayfasi::yenile() {
     }
 }
 
-QWidget* DerslerSayfasi::sinifListesi(const QHash<QString, int>& saatler) {
-    listedekiSiniflar_ = siraliSiniflar(okul());
+QWidget* DerslerSayfasi::sinifListesi(const QList<Sinif>& sirali, const QHash<QString, int>& saatler) {
+    listedekiSiniflar_ = sirali;
     listedekiSaatler_ = saatler;
     // Built as they scroll into view: a school may have hundreds of classes.
     const auto kur = [this](qsizetype i, QWidget* ebeveyn) {
