@@ -74,6 +74,27 @@ private:
     QString kisa_;
 };
 
+// The lesson rows one under the other, a thin line between two, 16 in from either side. The lines
+// are drawn rather than made widgets: each would cost as much to style and lay out as a small row.
+class DersSutunu : public QWidget {
+public:
+    explicit DersSutunu(QWidget* ebeveyn = nullptr) : QWidget(ebeveyn) { sutun(this, cizgiKalinligi); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        const QLayout* duzen = layout();
+        for (int i = 1; i < duzen->count(); ++i) {
+            const int ust = duzen->itemAt(i)->geometry().top() - cizgiKalinligi;
+            ressam.fillRect(QRect(cizgiPayi, ust, width() - 2 * cizgiPayi, cizgiKalinligi), palet().cizgi);
+        }
+    }
+
+private:
+    static constexpr int cizgiKalinligi = 1;
+    static constexpr int cizgiPayi = 16;
+};
+
 // A row of the class list: the name and the class's lesson hours against its open hours.
 class SinifSatiri : public TiklanirCerceve {
 public:
@@ -483,20 +504,12 @@ QWidget* DerslerSayfasi::dersListesi(const Sinif& sinif) {
         bos->setObjectName(QStringLiteral("dersYok"));
         return bos;
     }
-    auto* liste = new QWidget;
-    auto* duzen = sutun(liste, 0);
+    auto* liste = new DersSutunu;
     dersSatirlari_.clear();
     satirAnahtarlari_.clear();
     for (int i = 0; i < dersler.size(); ++i) {
-        if (i > 0) {
-            auto* cizgi = new QWidget(liste);
-            auto* cizgiDuzeni = new QHBoxLayout(cizgi);
-            cizgiDuzeni->setContentsMargins(16, 0, 16, 0);
-            cizgiDuzeni->addWidget(ayirici(Qt::Horizontal, cizgi));
-            duzen->addWidget(cizgi);
-        }
         QWidget* satir = dersSatiriKur(dersler[i], sinif.id);
-        duzen->addWidget(satir);
+        liste->layout()->addWidget(satir);
         dersSatirlari_.append(satir);
         satirAnahtarlari_.append(satirAnahtari(o, dersler[i], sinif.id));
     }
