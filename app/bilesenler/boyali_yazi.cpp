@@ -83,6 +83,9 @@ void BoyaliYazi::olculeriUnut() {
     gorunenGenislik_ = -1;
 }
 
+// Not before a layout has given the line its width: cut at any other width, the text is cut for
+// nothing.
 void BoyaliYazi::ipucunuGuncelle() {
-    if (ipucuVer_) setToolTip(gorunen() == metin_ ? QString() : duzIpucu(metin_));
+    if (!ipucuVer_ || !testAttribute(Qt::WA_Resized)) return;
+    setToolTip(gorunen() == metin_ ? QString() : duzIpucu(metin_));
 }
