@@ -83,7 +83,8 @@ QSize TembelSatirlar::sizeHint() const {
 
 bool TembelSatirlar::event(QEvent* olay) {
     if (olay->type() == QEvent::Show || olay->type() == QEvent::ParentChange) gorumuBul();
-    if (olay->type() == QEvent::Show) gorunenleriKur();
+    // Moved within its parent, the column shows other rows, as when scrolled.
+    if (olay->type() == QEvent::Show || olay->type() == QEvent::Move) gorunenleriKur();
     return QWidget::event(olay);
 }
 
@@ -94,26 +95,28 @@ void TembelSatirlar::resizeEvent(QResizeEvent* olay) {
 }
 
 void TembelSatirlar::paintEvent(QPaintEvent* olay) {
-    // A row came into view by a way the column did not hear of (a move of a widget above it): it
-    // is built right after this frame.
+    // A row came into view by a way the column did not hear of: it is built right after this frame.
     if (kurmaBekliyor_) return;
     const QList<QRect>& y = yerler(width());
-    for (qsizetype i = 0; i < kurulu_.size(); ++i) {
-        if (kurulu_[i] || !gorunur_[i] || !y[i].intersects(olay->rect())) continue;
-        kurmaBekliyor_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                kurmaBekliyor_ = false;
-                gorunenleriKur();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
+    for (qsizetype i = 0; i < kurulu_.size(); ++i)
+        if (!kurulu_[i] && gorunur_[i] && y[i].intersects(olay->rect())) return kurmayiErtele();
+}
+
+void TembelSatirlar::kurmayiErtele() {
+    if (kurmaBekliyor_) return;
+    kurmaBekliyor_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            kurmaBekliyor_ = false;
+            gorunumuKur();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TembelSatirlar::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == gorum_ && olay->type() == QEvent::Resize) {
+    if ((nesne == gorum_ && olay->type() == QEvent::Resize) ||
+        (olay->type() == QEvent::Move && atalar_.contains(nesne))) {
         gorunenleriKur();
     } else if (!satirlar_.yukseklik && olay->type() == QEvent::LayoutRequest &&
                nesne == kurulu_.value(komsu(-1, 1)) && kartBoyu(kurulu_[komsu(-1, 1)]) != kartBoyu_) {
@@ -138,11 +141,16 @@ void TembelSatirlar::yerlestir() {
 
 void TembelSatirlar::gorunenleriKur() {
     if (!isVisible() || width() <= 0) return;
+    // Shorter than its rows need, the column waits for its layout, which is about to give it its
+    // height: rows built now would stand where the squeezed column puts them, most never seen.
+    if (height() < heightForWidth(width())) return kurmayiErtele();
+    gorunumuKur();
+}
+
+void TembelSatirlar::gorunumuKur() {
+    if (!isVisible() || width() <= 0) return;
     QRect alan = rect();
-    if (gorum_) {
-        const int boy = gorum_->height();
-        alan &= QRect(mapFrom(gorum_, QPoint(0, 0)), gorum_->size()).adjusted(0, -boy, 0, boy);
-    }
+    if (gorum_) alan &= QRect(mapFrom(gorum_, QPoint(0, 0)), gorum_->size());
     if (alan.isEmpty()) return;
     const QList<QRect>& y = yerler(width());
     for (qsizetype i = 0; i < kurulu_.size(); ++i)
@@ -199,14 +207,25 @@ void TembelSatirlar::gorumuBul() {
     for (QWidget* w = parentWidget(); w && !bulunan; w = w->parentWidget())
         if (auto* alan = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); alan && alan->viewport() == w)
             bulunan = w;
-    if (bulunan == gorum_) return;
-    if (gorum_) gorum_->removeEventFilter(this);
-    gorum_ = bulunan;
+    for (const QPointer<QWidget>& w : std::as_const(atalar_))
+        if (w) w->removeEventFilter(this);
+    atalar_.clear();
+    if (bulunan != gorum_) {
+        if (gorum_) gorum_->removeEventFilter(this);
+        gorum_ = bulunan;
+        if (!gorum_) return;
+        gorum_->installEventFilter(this);
+        auto* alan = static_cast<QAbstractScrollArea*>(gorum_->parentWidget());
+        connect(alan->verticalScrollBar(), &QScrollBar::valueChanged, this, &TembelSatirlar::gorunenleriKur,
+                Qt::UniqueConnection);
+    }
     if (!gorum_) return;
-    gorum_->installEventFilter(this);
-    auto* alan = static_cast<QAbstractScrollArea*>(gorum_->parentWidget());
-    connect(alan->verticalScrollBar(), &QScrollBar::valueChanged, this, &TembelSatirlar::gorunenleriKur,
-            Qt::UniqueConnection);
+    // A widget between the column and the viewport that moves (a group above it grew) brings other
+    // rows into view as a scroll would.
+    for (QWidget* w = parentWidget(); w != gorum_; w = w->parentWidget()) {
+        w->installEventFilter(this);
+        atalar_.append(w);
+    }
 }
 
 qsizetype TembelSatirlar::komsu(qsizetype sira, int yon) const {

@@ -52,8 +52,11 @@ private:
     // Where each row goes at `genislik`, and the column's height.
     const QList<QRect>& yerler(int genislik) const;
     void yerlestir();
-    // Builds the rows that a look at the viewport would reach, with a screen's margin either way.
+    // Builds the rows in view.
     void gorunenleriKur();
+    void gorunumuKur();
+    // Builds the rows in view once the events already waiting (a layout, a scroll) have run.
+    void kurmayiErtele();
     void uclariKur();
     QWidget* kurVeYerlestir(qsizetype sira);
     QWidget* odakOncesi(qsizetype sira) const;
@@ -63,7 +66,8 @@ private:
     Satirlar satirlar_;
     QList<QPointer<QWidget>> kurulu_;
     QList<bool> gorunur_;
-    QPointer<QWidget> gorum_;  // the viewport of the scroll area the column sits in
+    QPointer<QWidget> gorum_;          // the viewport of the scroll area the column sits in
+    QList<QPointer<QWidget>> atalar_;  // the widgets between the column and the viewport
     bool kurmaBekliyor_ = false;
     mutable int olculenGenislik_ = -1;
     mutable QList<QRect> yerler_;

@@ -102,10 +102,13 @@ bool OkulEkrani::_tamam(Bolum bolum) const {
             return !o.ogretmenler.isEmpty();
         case Bolum::derslikler:
             return !o.derslikler.isEmpty();
-        case Bolum::dersler:
+        case Bolum::dersler: {
+            // One pass over the lessons: a school may have hundreds of classes.
+            const QHash<QString, int> saatler = o.sinifSaatleri();
             return !o.siniflar.isEmpty() &&
                    std::all_of(o.siniflar.begin(), o.siniflar.end(),
-                               [&o](const Sinif& s) { return o.sinifSaati(s.id) > 0; });
+                               [&saatler](const Sinif& s) { return saatler.value(s.id) > 0; });
+        }
         case Bolum::program:
             return o.program && o.program->tamam() && !_durum->programEski();
         case Bolum::nobet:

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "bilesenler/akis_duzeni.h"
@@ -18,46 +17,6 @@ QLabel* renkliYazi(const QString& metin, const QColor& renk, double boyut, QFont
     etiket->setFont(yazi);
     etiket->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name(QColor::HexArgb)));
     return etiket;
-}
-
-BoyaliYazi::BoyaliYazi(const QString& metin, Renk renk, double boyut, QFont::Weight kalinlik,
-                       QWidget* ebeveyn)
-    : QWidget(ebeveyn), metin_(metin), renk_(std::move(renk)) {
-    QFont yazi = font();
-    yazi.setPixelSize(qRound(boyut));
-    yazi.setWeight(kalinlik);
-    setFont(yazi);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-}
-
-void BoyaliYazi::setMetin(const QString& metin) {
-    if (metin == metin_) return;
-    metin_ = metin;
-    updateGeometry();
-    update();
-}
-
-void BoyaliYazi::setHizalama(Qt::Alignment hizalama) {
-    hizalama_ = hizalama;
-    update();
-}
-
-QSize BoyaliYazi::sizeHint() const {
-    const QFontMetrics olcu(font());
-    return QSize(olcu.horizontalAdvance(metin_) + 1, olcu.height());
-}
-
-QSize BoyaliYazi::minimumSizeHint() const {
-    const QFontMetrics olcu(font());
-    return QSize(std::min(sizeHint().width(), olcu.horizontalAdvance(QStringLiteral("…")) * 3),
-                 olcu.height());
-}
-
-void BoyaliYazi::paintEvent(QPaintEvent*) {
-    QPainter ressam(this);
-    ressam.setPen(renk_());
-    ressam.drawText(rect(), int(hizalama_) | Qt::TextSingleLine,
-                    fontMetrics().elidedText(metin_, Qt::ElideRight, width()));
 }
 
 QVBoxLayout* sutun(QWidget* kutu, int aralik) {

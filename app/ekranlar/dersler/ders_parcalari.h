@@ -16,33 +16,6 @@ struct Okul;
 QLabel* renkliYazi(const QString& metin, const QColor& renk, double boyut,
                    QFont::Weight kalinlik = QFont::Normal, QWidget* ebeveyn = nullptr);
 
-// One line of text painted in a colour looked up at paint time, cut short with "…" when squeezed.
-// Lighter than a label for long lists: it takes no style sheet of its own.
-class BoyaliYazi : public QWidget {
-    Q_OBJECT
-public:
-    using Renk = std::function<QColor()>;
-
-    BoyaliYazi(const QString& metin, Renk renk, double boyut, QFont::Weight kalinlik = QFont::Normal,
-               QWidget* ebeveyn = nullptr);
-
-    QString metin() const { return metin_; }
-    void setMetin(const QString& metin);
-    QColor renk() const { return renk_(); }
-    void setHizalama(Qt::Alignment hizalama);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* olay) override;
-
-private:
-    QString metin_;
-    Renk renk_;
-    Qt::Alignment hizalama_ = Qt::AlignLeft | Qt::AlignVCenter;
-};
-
 // Gives `kutu` a column layout without margins, its parts `aralik` apart.
 QVBoxLayout* sutun(QWidget* kutu, int aralik = 0);
 

@@ -15,6 +15,7 @@
 #include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
+#include "bilesenler/boyali_yazi.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
@@ -71,6 +72,27 @@ protected:
 
 private:
     QString kisa_;
+};
+
+// The lesson rows one under the other, a thin line between two, 16 in from either side. The lines
+// are drawn rather than made widgets: each would cost as much to style and lay out as a small row.
+class DersSutunu : public QWidget {
+public:
+    explicit DersSutunu(QWidget* ebeveyn = nullptr) : QWidget(ebeveyn) { sutun(this, cizgiKalinligi); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter ressam(this);
+        const QLayout* duzen = layout();
+        for (int i = 1; i < duzen->count(); ++i) {
+            const int ust = duzen->itemAt(i)->geometry().top() - cizgiKalinligi;
+            ressam.fillRect(QRect(cizgiPayi, ust, width() - 2 * cizgiPayi, cizgiKalinligi), palet().cizgi);
+        }
+    }
+
+private:
+    static constexpr int cizgiKalinligi = 1;
+    static constexpr int cizgiPayi = 16;
 };
 
 // A row of the class list: the name and the class's lesson hours against its open hours.
@@ -270,7 +292,10 @@ YenilenenBolge* DerslerSayfasi::kaydirmaliKart(QFrame* kartim, int dikeyPay, int
 bool DerslerSayfasi::dar() const { return window()->width() < genisEsik; }
 
 std::optional<Sinif> DerslerSayfasi::gosterilenSinif() const {
-    const QList<Sinif> sirali = siraliSiniflar(okul());
+    return gosterilenSinif(siraliSiniflar(okul()));
+}
+
+std::optional<Sinif> DerslerSayfasi::gosterilenSinif(const QList<Sinif>& sirali) const {
     if (sirali.isEmpty()) return std::nullopt;
     if (seciliSinif_)
         for (const Sinif& s : sirali)
@@ -292,7 +317,9 @@ void DerslerSayfasi::yenile() {
     const Okul& o = okul();
     const bool dar_ = dar();
     sonDar_ = dar_;
-    const std::optional<Sinif> sinif = gosterilenSinif();
+    // Sorted once a refresh: the names of hundreds of classes are compared in Turkish order.
+    const QList<Sinif> sirali = siraliSiniflar(o);
+    const std::optional<Sinif> sinif = gosterilenSinif(sirali);
     const bool sinifVar = sinif.has_value();
 
     baslik_->yenile(sinifVar ? QStringLiteral("1") : QStringLiteral("0"), [sinifVar] {
@@ -336,11 +363,12 @@ void DerslerSayfasi::yenile() {
     listeKarti_->setVisible(!dar_);
     if (!dar_) {
         QStringList anahtar;
-        for (const Sinif& s : siraliSiniflar(o))
+        for (const Sinif& s : sirali)
             anahtar << s.id << s.ad << QString::number(saatler.value(s.id))
                     << QString::number(o.sinifAcikSaat(s));
         listedeSecili_ = sinif->id;
-        siniflar_->yenile(anahtar.join(u'\x1e'), [this, &saatler] { return sinifListesi(saatler); });
+        siniflar_->yenile(anahtar.join(u'\x1e'),
+                          [this, &sirali, &saatler] { return sinifListesi(sirali, saatler); });
         // The rows draw the selection themselves, so choosing a class rebuilds none of them.
         for (qsizetype i = 0; sinifSatirlari_ && i < sinifSatirlari_->sayi(); ++i)
             if (auto* satir = static_cast<SinifSatiri*>(sinifSatirlari_->kurulmus(i)))
@@ -355,7 +383,7 @@ void DerslerSayfasi::yenile() {
                                QString::number(o.sinifAcikSaat(*sinif)),
                                QString::number(dersler.size())};
     if (dar_)
-        for (const Sinif& s : siraliSiniflar(o)) baslikAnahtari << s.id << s.ad;
+        for (const Sinif& s : sirali) baslikAnahtari << s.id << s.ad;
     panelBasligi_->yenile(baslikAnahtari.join(u'\x1e'),
                           [this, &sinif, &dersler] { return panelBasligi(*sinif, !dersler.isEmpty()); });
 
@@ -363,7 +391,7 @@ void DerslerSayfasi::yenile() {
     for (const Ders& d : dersler) satirlar << satirAnahtari(o, d, sinif->id);
     QStringList dersAnahtari{sinif->id, QString::number(dersler.size())};
     if (dersler.isEmpty())
-        for (const Sinif& s : kopyaKaynaklari(o, siraliSiniflar(o), *sinif)) dersAnahtari << s.id << s.ad;
+        for (const Sinif& s : kopyaKaynaklari(o, sirali, *sinif)) dersAnahtari << s.id << s.ad;
     if (dersler_->yenile(dersAnahtari.join(u'\x1d'), [this, &sinif] { return dersListesi(*sinif); })) return;
     // The same lessons in number: only the rows whose data changed are built again.
     for (qsizetype i = 0; i < satirlar.size() && i < dersSatirlari_.size(); ++i) {
@@ -377,8 +405,8 @@ void DerslerSayfasi::yenile() {
     }
 }
 
-QWidget* DerslerSayfasi::sinifListesi(const QHash<QString, int>& saatler) {
-    listedekiSiniflar_ = siraliSiniflar(okul());
+QWidget* DerslerSayfasi::sinifListesi(const QList<Sinif>& sirali, const QHash<QString, int>& saatler) {
+    listedekiSiniflar_ = sirali;
     listedekiSaatler_ = saatler;
     // Built as they scroll into view: a school may have hundreds of classes.
     const auto kur = [this](qsizetype i, QWidget* ebeveyn) {
@@ -476,20 +504,12 @@ QWidget* DerslerSayfasi::dersListesi(const Sinif& sinif) {
         bos->setObjectName(QStringLiteral("dersYok"));
         return bos;
     }
-    auto* liste = new QWidget;
-    auto* duzen = sutun(liste, 0);
+    auto* liste = new DersSutunu;
     dersSatirlari_.clear();
     satirAnahtarlari_.clear();
     for (int i = 0; i < dersler.size(); ++i) {
-        if (i > 0) {
-            auto* cizgi = new QWidget(liste);
-            auto* cizgiDuzeni = new QHBoxLayout(cizgi);
-            cizgiDuzeni->setContentsMargins(16, 0, 16, 0);
-            cizgiDuzeni->addWidget(ayirici(Qt::Horizontal, cizgi));
-            duzen->addWidget(cizgi);
-        }
         QWidget* satir = dersSatiriKur(dersler[i], sinif.id);
-        duzen->addWidget(satir);
+        liste->layout()->addWidget(satir);
         dersSatirlari_.append(satir);
         satirAnahtarlari_.append(satirAnahtari(o, dersler[i], sinif.id));
     }

@@ -44,7 +44,8 @@ private:
     bool dar() const;
     // A card whose content, a region built by key, scrolls inside it.
     YenilenenBolge* kaydirmaliKart(QFrame* kartim, int dikeyPay, int yatayPay);
-    QWidget* sinifListesi(const QHash<QString, int>& saatler);
+    std::optional<Sinif> gosterilenSinif(const QList<Sinif>& sirali) const;
+    QWidget* sinifListesi(const QList<Sinif>& sirali, const QHash<QString, int>& saatler);
     QWidget* panelBasligi(const Sinif& sinif, bool dersVar);
     QWidget* dersListesi(const Sinif& sinif);
     QWidget* dersSatiriKur(const Ders& ders, const QString& sinifId);

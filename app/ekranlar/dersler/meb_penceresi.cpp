@@ -11,6 +11,7 @@
 
 #include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
+#include "bilesenler/boyali_yazi.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "bilesenler/basilir_kart.h"
+#include "bilesenler/boyali_yazi.h"
 #include "bilesenler/doluluk_cubugu.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
@@ -38,12 +39,12 @@ QString SinifKartiBilgisi::anahtar() const {
 namespace {
 
 // The card's small lines are 12.5 pixels high: a pixel size is whole, so the size is given in points
-// at the resolution the label is drawn at.
-void kucukYaziVer(QLabel* etiket) {
-    QFont yazi = etiket->font();
-    yazi.setPointSizeF(12.5 * 72.0 / etiket->logicalDpiY());
-    yazi.setWeight(QFont::Normal);
-    etiket->setFont(yazi);
+// at the resolution the line is drawn at.
+void kucukYaziVer(QWidget* yazi) {
+    QFont f = yazi->font();
+    f.setPointSizeF(12.5 * 72.0 / yazi->logicalDpiY());
+    f.setWeight(QFont::Normal);
+    yazi->setFont(f);
 }
 
 // The share of open hours already filled: the seed colour while hours are free, green when they
@@ -69,9 +70,12 @@ public:
 
         auto* ust = new QHBoxLayout;
         ust->setSpacing(6);
-        QLabel* ad = kisalanYazi(bilgi.ad, YaziTuru::normal, this);
+        // Painted lines rather than labels: a label costs a style sheet match when it is made and
+        // again when it is shown, and its text is laid out to be measured, on each of many cards.
+        auto* ad = new BoyaliYazi(
+            bilgi.ad, [] { return palet().yazi; }, 17, QFont::Bold, this);
         ad->setObjectName(QStringLiteral("sinifAdi"));
-        ad->setFont(yaziTipi(17, QFont::Bold));
+        ad->kesilinceIpucuGoster();
         ust->addWidget(ad, 1);
         if (bilgi.kapaliVar) {
             auto* simgesi = new SimgeGorunumu(
@@ -83,23 +87,22 @@ public:
         duzen->addLayout(ust);
         duzen->addSpacing(4);
 
-        // Muted by the theme's rule: a style sheet of its own on each of hundreds of cards would make
-        // every card's styling cost many times more.
-        QLabel* alt = kisalanYazi(bilgi.altYazi, YaziTuru::soluk, this);
+        auto* alt = new BoyaliYazi(
+            bilgi.altYazi, [] { return palet().solukYazi; }, 12, QFont::Normal, this);
         alt->setObjectName(QStringLiteral("sinifAltYazisi"));
+        alt->kesilinceIpucuGoster();
         kucukYaziVer(alt);
         duzen->addWidget(alt);
         duzen->addSpacing(10);
         duzen->addWidget(dolulukCubugu(bilgi.dersSaati, bilgi.acikSaat, this));
         duzen->addSpacing(5);
 
-        QLabel* saat =
-            yaziEtiketi(QStringLiteral("%1 / %2 saat ders").arg(bilgi.dersSaati).arg(bilgi.acikSaat),
-                        YaziTuru::soluk, this);
+        auto* saat = new BoyaliYazi(
+            QStringLiteral("%1 / %2 saat ders").arg(bilgi.dersSaati).arg(bilgi.acikSaat),
+            [asiri = bilgi.dersSaati > bilgi.acikSaat] { return asiri ? palet().hata : palet().solukYazi; },
+            12, QFont::Normal, this);
         saat->setObjectName(QStringLiteral("sinifSaatleri"));
         kucukYaziVer(saat);
-        if (bilgi.dersSaati > bilgi.acikSaat)
-            saat->setStyleSheet(QStringLiteral("color: %1;").arg(palet().hata.name(QColor::HexArgb)));
         duzen->addWidget(saat);
     }
 };
@@ -107,13 +110,14 @@ public:
 // The cards of every level, in the page's order.
 std::map<int, QList<SinifKartiBilgisi>> kartlar(const Okul& okul) {
     std::map<int, QList<SinifKartiBilgisi>> duzeyler;
+    const QHash<QString, int> saatler = okul.sinifSaatleri();
     for (const Sinif& s : siraliSiniflar(okul)) {
         const Alan* alan = s.alan ? okul.alan(*s.alan) : nullptr;
         duzeyler[s.duzey].append(SinifKartiBilgisi{
             .id = s.id,
             .ad = s.ad,
             .altYazi = alan ? alan->ad : QStringLiteral("%1. sınıf").arg(s.duzey),
-            .dersSaati = okul.sinifSaati(s.id),
+            .dersSaati = saatler.value(s.id),
             .acikSaat = okul.sinifAcikSaat(s),
             .kapaliVar = !s.kapali.empty() || !s.isletmeGunleri.empty(),
         });
@@ -154,7 +158,8 @@ QWidget* SiniflarSayfasi::liste(const QList<int>& duzeyler) {
         duzeyBolgeleri_.insert(duzey, bolge);
     }
     duzen->addStretch(1);
-    auto* kaydirma = kaydirmaAlani(icerik);
+    // Born in the region that shows it: a tree moved into the page would be styled over again.
+    auto* kaydirma = kaydirmaAlani(icerik, govdeBolgesi_);
     kaydirma->setObjectName(QStringLiteral("sinifListesi"));
     kaydirma_ = kaydirma;
     return kaydirma;
@@ -194,8 +199,8 @@ void SiniflarSayfasi::yenile() {
         // A level is built again when its classes come or go; a changed class alone gets a new card.
         QString idler;
         for (const SinifKartiBilgisi& k : kartListesi) idler += k.id + u'\n';
-        const bool yeniDuzey =
-            bolge->yenile(idler, [this, duzey, &kartListesi] { return duzeyKutusu(duzey, kartListesi); });
+        const bool yeniDuzey = bolge->yenile(
+            idler, [this, bolge, duzey, &kartListesi] { return duzeyKutusu(bolge, duzey, kartListesi); });
         if (!yeniDuzey) kartlariYenile(duzey, kartListesi);
     }
 
@@ -212,8 +217,8 @@ void SiniflarSayfasi::yenile() {
     }
 }
 
-QWidget* SiniflarSayfasi::duzeyKutusu(int duzey, const QList<SinifKartiBilgisi>& kartListesi) {
-    auto* kutu = new QWidget;
+QWidget* SiniflarSayfasi::duzeyKutusu(QWidget* yer, int duzey, const QList<SinifKartiBilgisi>& kartListesi) {
+    auto* kutu = new QWidget(yer);
     kutu->setObjectName(QStringLiteral("duzey-%1").arg(duzey));
     auto* duzen = new QVBoxLayout(kutu);
     duzen->setContentsMargins(0, 0, 0, 0);

@@ -38,7 +38,8 @@ protected:
 
 private:
     QWidget* liste(const QList<int>& duzeyler);
-    QWidget* duzeyKutusu(int duzey, const QList<SinifKartiBilgisi>& kartListesi);
+    // The level's heading and cards, built inside `yer`, the region that shows them.
+    QWidget* duzeyKutusu(QWidget* yer, int duzey, const QList<SinifKartiBilgisi>& kartListesi);
     void kartlariYenile(int duzey, const QList<SinifKartiBilgisi>& kartListesi);
 
     YenilenenBolge* govdeBolgesi_;

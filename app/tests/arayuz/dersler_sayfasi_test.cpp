@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "bilesenler/boyali_yazi.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/sayfa_parcalari.h"

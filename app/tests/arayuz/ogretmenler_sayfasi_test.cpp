@@ -180,6 +180,8 @@ TEST_F(OgretmenlerSayfasiTesti, AramaMetniVeOdagiYenilemedeKalir) {
 
 TEST_F(OgretmenlerSayfasiTesti, AramaSilininceMetinOdakVeButunSatirlarGeriGelir) {
     dokuzOgretmen();
+    // Every row in view: a row below it is built only once it shows.
+    gezgin.resize(1000, 900);
     ac();
     QStringList hepsi = satirlar();
     const QStringList hepsininBasliklari = basliklar();

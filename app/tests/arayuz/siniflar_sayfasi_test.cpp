@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "bilesenler/boyali_yazi.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
@@ -21,9 +22,12 @@ protected:
     QWidget* kart(const QString& id) const {
         return sayfa->findChild<QWidget*>(QStringLiteral("sinifKarti-") + id);
     }
+    BoyaliYazi* kartSatiri(const QString& id, const QString& ad) const {
+        return kart(id)->findChild<BoyaliYazi*>(ad);
+    }
     QString kartYazisi(const QString& id, const QString& ad) const {
-        auto* l = kart(id)->findChild<QLabel*>(ad);
-        return l ? l->text() : QStringLiteral("<yok>");
+        auto* y = kartSatiri(id, ad);
+        return y ? y->metin() : QStringLiteral("<yok>");
     }
     // Visible widgets of a kind, top to bottom and left to right as the user reads them.
     template <class T>
@@ -46,7 +50,7 @@ protected:
     QStringList kartlar() const {
         return okunan<QWidget>(
             [](QWidget* w) { return w->objectName().startsWith(QStringLiteral("sinifKarti-")); },
-            [](QWidget* w) { return w->findChild<QLabel*>(QStringLiteral("sinifAdi"))->text(); });
+            [](QWidget* w) { return w->findChild<BoyaliYazi*>(QStringLiteral("sinifAdi"))->metin(); });
     }
 };
 
@@ -111,9 +115,9 @@ TEST_F(SiniflarSayfasiTesti, CubukDersSaatiniAcikSaatleKarsilastirir) {
         auto* cubuk = k->findChild<QWidget*>(QStringLiteral("dolulukCubugu"));
         EXPECT_NEAR(cubuk->property("oran").toDouble(), d.oran, 1e-9);
         EXPECT_EQ(cubuk->property("renk").value<QColor>(), d.renk);
-        auto* yazi = k->findChild<QLabel*>(QStringLiteral("sinifSaatleri"));
-        EXPECT_EQ(yazi->text(), d.yazi);
-        EXPECT_EQ(yazi->palette().color(QPalette::WindowText) == p.hata, d.kirmizi);
+        auto* yazi = k->findChild<BoyaliYazi*>(QStringLiteral("sinifSaatleri"));
+        EXPECT_EQ(yazi->metin(), d.yazi);
+        EXPECT_EQ(yazi->renk() == p.hata, d.kirmizi);
     }
 }
 
@@ -132,8 +136,8 @@ TEST_F(SiniflarSayfasiTesti, UzunAdKesilirTamamiIpucunda) {
     ac();
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.id);
-        auto* ad = kart(QString::fromLatin1(d.id))->findChild<QLabel*>(QStringLiteral("sinifAdi"));
-        EXPECT_EQ(ad->text(), d.ad);
+        auto* ad = kartSatiri(QString::fromLatin1(d.id), QStringLiteral("sinifAdi"));
+        EXPECT_EQ(ad->metin(), d.ad);
         EXPECT_EQ(ad->toolTip(), d.kesilir ? duzIpucu(d.ad) : QString());
     }
 }
@@ -230,6 +234,25 @@ TEST_F(SiniflarSayfasiTesti, DegisiklikYalnizcaDuzeyiniYenidenKurarVeKaydirmaYer
     EXPECT_EQ(kartYazisi(QStringLiteral("s12-3"), QStringLiteral("sinifSaatleri")),
               QStringLiteral("4 / 40 saat ders"));
     EXPECT_EQ(liste->verticalScrollBar()->value(), konum);
+}
+
+TEST_F(SiniflarSayfasiTesti, SonradanKurulanKartOnceGelenDegisikligiGosterir) {
+    for (int i = 0; i < 60; ++i)
+        okul.siniflar << sinif(QStringLiteral("s%1").arg(i, 2, 10, QChar(u'0')),
+                               QStringLiteral("9-%1").arg(i, 2, 10, QChar(u'0')));
+    gezgin.resize(700, 500);
+    ac();
+    const QString id = QStringLiteral("s58");
+    ASSERT_EQ(kart(id), nullptr) << "out of view, the card is not built yet";
+    durum->degistir([&id](Okul& o) { o.dersler << ders(QStringLiteral("d"), {id}, 6); });
+    bekle();
+    auto* liste = sayfa->findChild<QScrollArea*>(QStringLiteral("sinifListesi"));
+    liste->verticalScrollBar()->setValue(liste->verticalScrollBar()->maximum());
+    bekle();
+    ASSERT_NE(kart(id), nullptr);
+    EXPECT_EQ(kartYazisi(id, QStringLiteral("sinifSaatleri")), QStringLiteral("6 / 40 saat ders"));
+    EXPECT_NEAR(kart(id)->findChild<QWidget*>(QStringLiteral("dolulukCubugu"))->property("oran").toDouble(),
+                6.0 / 40, 1e-9);
 }
 
 TEST_F(SiniflarSayfasiTesti, UzunListedeSekmeHerKartaSirayleUlasir) {
