@@ -122,6 +122,8 @@ struct _Satirlar {
     int* baslangic;
     int* girdiBaslangici;
     int* girdiGunu;
+    std::uint64_t* sinifGunGirdileri;
+    const std::uint64_t* girdiBiti;
     const int* blokGirdileri;
     std::ptrdiff_t hucreSayisi;
     int gunSayisi;
@@ -170,6 +172,10 @@ public:
         const std::uint64_t* satir = izinli.data() + static_cast<std::size_t>(b) * izinliKelimesi;
         return (satir[hucre >> 6] >> (hucre & 63)) & 1;
     }
+    bool girdiTasinirMi(int e, int hucre) const {
+        const std::uint64_t* satir = girdiIzinli.data() + static_cast<std::size_t>(e) * izinliKelimesi;
+        return (satir[hucre >> 6] >> (hucre & 63)) & 1;
+    }
     // One message per block without an allowed start, in block order.
     std::vector<std::string> yerlesemeyenBloklar() const;
 
@@ -184,7 +190,8 @@ public:
 
     // --- moves (motor_hamle.cpp) ---
     void hamleKur();
-    void hamleEkle(int b, int hedef);  // inline in motor_hamle.cpp, where all moves are built
+    void hamleEkle(int b, int hedef);            // inline in motor_hamle.cpp, where all moves are built
+    void hamleEkle(int b, int hedef, int eski);  // eski: b's start, where the caller has it at hand
     bool tasimaHamlesi(int b);
     bool pencereHamlesi(int b, int hedef = -1);
     bool gunHamlesi(int b, int gun = -1);
@@ -274,8 +281,15 @@ public:
     std::vector<int> girdiBaslangici;
     std::vector<int> girdiGunu;
     std::vector<int> girdiUzunlugu;
-    // Per entry, 1 where the block has no class but the list's: it may move along with that class.
-    std::vector<std::uint8_t> girdiTekSinifla;
+    // Per entry, izinliKelimesi words: its block's allowed starts where the block has no class but
+    // the list's, so it may move along with that class, else none. The moves of one class's blocks
+    // test the entries they meet from the list itself, not through their blocks.
+    std::vector<std::uint64_t> girdiIzinli;
+    // Class x day: the entries of the class's blocks started that day, one bit an entry from the
+    // list's first, so a day move of one class's blocks reads the two days' entries in list order
+    // rather than scanning the list. Per entry its bit, none in a list too long for one word.
+    std::vector<std::uint64_t> sinifGunGirdileri;
+    std::vector<std::uint64_t> girdiBiti;
     std::vector<int> blokGirdileri;
 
     // Class x slot and teacher x slot, with three spare counters at the end so that four

@@ -212,13 +212,23 @@ void Cozucu::sinifBloklariniKur() {
     girdiBaslangici.assign(sinifBlokListesi.size(), -1);
     girdiGunu.assign(sinifBlokListesi.size(), -1);
     girdiUzunlugu.resize(sinifBlokListesi.size());
-    girdiTekSinifla.assign(sinifBlokListesi.size(), 1);
+    girdiIzinli.assign(sinifBlokListesi.size() * izinliKelimesi, 0);
     for (int c = 0; c < sinifSayisi; ++c)
-        for (int e = sinifBlokBasi[c]; e < sinifBlokBasi[c + 1]; ++e)
-            for (int c2 : siniflari(bloklar[sinifBlokListesi[e]]))
-                if (c2 != c) girdiTekSinifla[e] = 0;
+        for (int e = sinifBlokBasi[c]; e < sinifBlokBasi[c + 1]; ++e) {
+            const int b = sinifBlokListesi[e];
+            const std::span<const int> s = siniflari(bloklar[b]);
+            if (std::any_of(s.begin(), s.end(), [c](int c2) { return c2 != c; })) continue;
+            std::copy_n(izinli.begin() + static_cast<std::ptrdiff_t>(b) * izinliKelimesi, izinliKelimesi,
+                        girdiIzinli.begin() + static_cast<std::ptrdiff_t>(e) * izinliKelimesi);
+        }
     for (std::size_t e = 0; e < sinifBlokListesi.size(); ++e)
         girdiUzunlugu[e] = bloklar[sinifBlokListesi[e]].uzunluk;
+    sinifGunGirdileri.assign(static_cast<std::size_t>(sinifSayisi) * gunSayisi, 0);
+    girdiBiti.assign(sinifBlokListesi.size(), 0);
+    for (int c = 0; c < sinifSayisi; ++c)
+        if (sinifBlokBasi[c + 1] - sinifBlokBasi[c] <= 64)
+            for (int e = sinifBlokBasi[c]; e < sinifBlokBasi[c + 1]; ++e)
+                girdiBiti[e] = std::uint64_t{1} << (e - sinifBlokBasi[c]);
 }
 
 std::span<const int> Cozucu::sinifinBloklari(int sinif) const {

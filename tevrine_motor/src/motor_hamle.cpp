@@ -16,11 +16,13 @@ void Cozucu::hamleKur() {
 }
 
 // Inlined always: the scans add a block in their inner loops.
-[[gnu::always_inline]] inline void Cozucu::hamleEkle(int b, int hedef) {
+[[gnu::always_inline]] inline void Cozucu::hamleEkle(int b, int hedef, int eski) {
     hamleBloklari.push_back(b);
     hamleHedefleri.push_back(hedef);
-    hamleEskileri.push_back(baslangic[b]);
+    hamleEskileri.push_back(eski);
 }
+
+[[gnu::always_inline]] inline void Cozucu::hamleEkle(int b, int hedef) { hamleEkle(b, hedef, baslangic[b]); }
 
 void Cozucu::kumeKur(int b) {
     for (int c : siniflari(bloklar[b])) sinifIsareti[c] = 1;
@@ -110,9 +112,8 @@ bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
     bool tasinir = true;
     for (int j = 0; j < m; ++j) {
         const int e = sinifAdaylari[j];
-        const int C = sinifBlokListesi[e];
-        tasinir &= girdiTekSinifla[e] & izinliMi(C, bas[e] + kayma);
-        hamleEkle(C, bas[e] + kayma);
+        tasinir &= girdiTasinirMi(e, bas[e] + kayma);
+        hamleEkle(sinifBlokListesi[e], bas[e] + kayma, bas[e]);
     }
     return tasinir;
 }
@@ -157,7 +158,8 @@ bool Cozucu::penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t
 }
 
 // A day move of a block of one class: the class's blocks on the two days, gathered first in list
-// order and then tested and added in that order, without a branch as above.
+// order, from the class's day records where its list fits them, and then tested and added in that
+// order, without a branch as above.
 bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     const int kayma = (gun - d) * saatSayisi;
     const int c = sinifListesi[bloklar[b].siniflar.bas];
@@ -167,18 +169,23 @@ bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     const int* gunu = girdiGunu.data();
     int* aday = sinifAdaylari.data();
     int m = 0;
-    for (int e = ilk; e < son; ++e) {
-        aday[m] = e;
-        m += (gunu[e] == d) | (gunu[e] == gun);
+    if (son - ilk <= 64) {
+        const std::uint64_t* gunler = &sinifGunGirdileri[static_cast<std::size_t>(c) * gunSayisi];
+        for (std::uint64_t secili = gunler[d] | gunler[gun]; secili != 0; secili &= secili - 1)
+            aday[m++] = ilk + std::countr_zero(secili);
+    } else {
+        for (int e = ilk; e < son; ++e) {
+            aday[m] = e;
+            m += (gunu[e] == d) | (gunu[e] == gun);
+        }
     }
     bool tasinir = true;
     for (int j = 0; j < m; ++j) {
         const int e = aday[j];
         // Forth from d, back from gun, without a branch: which it is follows no pattern.
         const int yeni = bas[e] - kayma + ((2 * kayma) & -static_cast<int>(gunu[e] == d));
-        const int C = sinifBlokListesi[e];
-        tasinir &= girdiTekSinifla[e] & izinliMi(C, yeni);
-        hamleEkle(C, yeni);
+        tasinir &= girdiTasinirMi(e, yeni);
+        hamleEkle(sinifBlokListesi[e], yeni, bas[e]);
     }
     return tasinir;
 }

@@ -59,6 +59,8 @@ inline _Satirlar Cozucu::satirlar() {
             baslangic.data(),
             girdiBaslangici.data(),
             girdiGunu.data(),
+            sinifGunGirdileri.data(),
+            girdiBiti.data(),
             blokGirdileri.data(),
             hucreSayisi,
             gunSayisi};
@@ -248,11 +250,17 @@ struct _BlokAlanlari {
 // The block's start, also in its classes' lists.
 [[gnu::always_inline]] inline void _baslangiciYaz(const _Satirlar& s, const _BlokAlanlari& k, int b,
                                                   int hucre) {
+    const int eski = s.baslangic[b];
+    const int eskiGun = eski >= 0 ? s.hucreGunu[eski] : -1;
     s.baslangic[b] = hucre;
     const int gun = hucre >= 0 ? s.hucreGunu[hucre] : -1;
     for (int i = 0; i < k.sinifSayisi; ++i) {
-        s.girdiBaslangici[k.girdiler[i]] = hucre;
-        s.girdiGunu[k.girdiler[i]] = gun;
+        const int e = k.girdiler[i];
+        s.girdiBaslangici[e] = hucre;
+        s.girdiGunu[e] = gun;
+        std::uint64_t* gunler = s.sinifGunGirdileri + k.siniflar[i] * s.gunSayisi;
+        if (eskiGun >= 0) gunler[eskiGun] &= ~s.girdiBiti[e];
+        if (gun >= 0) gunler[gun] |= s.girdiBiti[e];
     }
 }
 

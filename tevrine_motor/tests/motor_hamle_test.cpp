@@ -295,4 +295,19 @@ TEST(HamleOzelligi, UzunBloklarVeOdaKapasitesiyleSayimTutar) {
     ASSERT_NO_FATAL_FAILURE(rastgeleHamleYuru(v, 20000));
 }
 
+TEST(HamleOzelligi, UzunBlokListeliSinifDaSayimTutar) {
+    // One class with more blocks than one word has bits, beside classes of short lists.
+    OkulVerisi v = bosOkul(7, 10);
+    sinifEkle(v, "A");
+    sinifEkle(v, "B");
+    ogretmenEkle(v, "t1");
+    ogretmenEkle(v, "t2");
+    ogretmenEkle(v, "t3");
+    dersEkle(v, "a1", {"A"}, {"t1"}, std::vector<int>(34, 1));
+    dersEkle(v, "a2", {"A"}, {"t2"}, std::vector<int>(32, 1));
+    dersEkle(v, "b1", {"B"}, {"t3"}, {2, 2, 2, 1, 1});
+    dersEkle(v, "ab", {"A", "B"}, {"t1"}, {1, 1});
+    ASSERT_NO_FATAL_FAILURE(rastgeleHamleYuru(v, 20000));
+}
+
 }  // namespace

@@ -197,6 +197,16 @@ inline void tutarliOlmali(const Cozucu& z) {
         const int bas = z.baslangic[z.sinifBlokListesi[e]];
         ASSERT_EQ(z.girdiGunu[e], bas >= 0 ? bas / H : -1) << e;
     }
+    // The day records: each class's entries started on each day, one bit an entry of a short list.
+    for (int c = 0; c < z.sinifSayisi; ++c) {
+        const int ilk = z.sinifBlokBasi[c], son = z.sinifBlokBasi[c + 1];
+        for (int g = 0; g < D; ++g) {
+            std::uint64_t beklenen = 0;
+            for (int e = ilk; e < son && son - ilk <= 64; ++e)
+                if (z.girdiGunu[e] == g) beklenen |= std::uint64_t{1} << (e - ilk);
+            ASSERT_EQ(z.sinifGunGirdileri[c * D + g], beklenen) << c << " " << g;
+        }
+    }
     for (int b = 0; b < z.blokSayisi(); ++b) {
         if (z.baslangic[b] >= 0) {
             ASSERT_EQ(z.cakisiyorMu(b), cakisiyor(z, s, b)) << b;

@@ -72,6 +72,21 @@
 // under a load of 16 to 22:
 //   anadolu-buyuk 2.98 -> 2.21 (1.35x), median 3.45 -> 2.81 (1.23x)
 //   mtal-buyuk    2.58 -> 1.94 (1.33x), median 3.24 -> 2.56 (1.27x)
+//
+// The moves of one class's blocks testing each entry's allowed starts from a copy in the class's
+// list instead of through its block, and their day move finding the two days' entries from a
+// per-day record of the class's list instead of scanning it. The same placements. Instructions
+// per iteration under callgrind (budget 800 ms, as above), before -> now:
+//   anadolu-buyuk 1129 -> 1077   mtal-buyuk 1468 -> 1429   Econ-Tim-ver8 1933 -> 1920   KPS 2031 -> 1931
+// Whole runs under the counting clock (3.2 s counted), CPU seconds, 0ff9410 -> before -> now, best
+// and median of nine interleaved under a load of 9 to 11:
+//   anadolu-buyuk 2.07 -> 1.68 -> 1.63 (1.27x), median 2.22 -> 2.10 -> 1.78 (1.25x)
+//   mtal-buyuk    1.96 -> 1.58 -> 1.52 (1.29x), median 2.13 -> 2.37 -> 1.81 (1.18x)
+// dagitim_bench --okul, 3 s, seed 1, five runs of each build interleaved under a load of 4 to 9,
+// iterations per CPU second, 0ff9410 -> before -> now, best and median:
+//   anadolu-buyuk 8.22 M -> 10.57 M -> 10.96 M (1.33x), median 6.32 M -> 9.38 M -> 10.32 M (1.63x)
+//   mtal-buyuk    8.15 M -> 10.67 M -> 10.90 M (1.34x), median 6.64 M -> 9.01 M -> 8.30 M (1.25x)
+// Econ-Tim-ver8's peak memory, two runs each, 14.4 and 14.5 MB -> 14.5 MB.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
