@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <algorithm>
 #include <optional>
+#include <type_traits>
 
 // The head of a text that one line can ever show: the text itself up to `enFazla` characters, else
 // that many and "…". Measuring and eliding a stored name of thousands of characters, on every cell
@@ -25,3 +28,25 @@ private:
     QString bas_;  // the head, lowered
     mutable std::optional<QString> tam_;
 };
+
+// `kayitlar` ordered by `oncelik` of each, lowest first, and where that ties by name as
+// `GorunurSiraAnahtari` orders them; stable, and each name's key made once rather than at every
+// comparison.
+template <class Kayit, class Oncelik>
+QList<Kayit> adSirasiyla(const QList<Kayit>& kayitlar, Oncelik oncelik) {
+    struct Sirali {
+        std::invoke_result_t<Oncelik&, const Kayit&> once;
+        GorunurSiraAnahtari anahtar;
+        const Kayit* kayit;
+    };
+    QList<Sirali> sirali;
+    sirali.reserve(kayitlar.size());
+    for (const Kayit& k : kayitlar) sirali.append({oncelik(k), GorunurSiraAnahtari(k.ad), &k});
+    std::stable_sort(sirali.begin(), sirali.end(), [](const Sirali& a, const Sirali& b) {
+        return a.once != b.once ? a.once < b.once : a.anahtar.karsilastir(b.anahtar) < 0;
+    });
+    QList<Kayit> sonuc;
+    sonuc.reserve(sirali.size());
+    for (const Sirali& s : sirali) sonuc.append(*s.kayit);
+    return sonuc;
+}
