@@ -8,6 +8,7 @@
 #include "veri/gorunur_bas.h"
 #include "veri/metin.h"
 #include "veri/okul.h"
+#include "veri/sirali_ogretmenler.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +39,7 @@ QList<Ogretmen> alanOgretmenleri(const Okul& okul, const QString& alanKodu) {
         if (s.alan == alanKodu) siniflar.insert(s.id);
     const QString alanAdi = trKucuk(alan->ad.trimmed());
     QList<Ogretmen> sonuc;
-    for (const Ogretmen& o : okul.ogretmenler) {
+    for (const Ogretmen& o : siraliOgretmenler(okul)) {
         const QList<Ders> dersler = okul.ogretmenDersleri(o.id);
         const bool yalnizAlanda =
             !dersler.isEmpty() && std::all_of(dersler.begin(), dersler.end(), [&](const Ders& d) {
@@ -47,8 +48,6 @@ QList<Ogretmen> alanOgretmenleri(const Okul& okul, const QString& alanKodu) {
             });
         if (trKucuk(o.brans.trimmed()) == alanAdi || yalnizAlanda) sonuc.append(o);
     }
-    std::stable_sort(sonuc.begin(), sonuc.end(),
-                     [](const Ogretmen& a, const Ogretmen& b) { return trKarsilastir(a.ad, b.ad) < 0; });
     return sonuc;
 }
 
