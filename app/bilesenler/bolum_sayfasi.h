@@ -16,6 +16,9 @@ class QScrollArea;
 class QVBoxLayout;
 struct Okul;
 
+// Joins the fields of a card's change key; no name can hold it.
+inline constexpr QChar anahtarAyraci{0x1f};
+
 // Moves the school screen to another section.
 using BolumGecisi = std::function<void(Bolum)>;
 

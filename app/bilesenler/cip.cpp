@@ -17,10 +17,10 @@
 namespace {
 
 constexpr int cipYuksekligi = 32;
-constexpr int simgeBoyu = 18;
-constexpr int kenar = 12;
+constexpr int cipSimgeBoyu = 18;
+constexpr int cipKenari = 12;
 constexpr int yakinKenar = 8;  // beside a symbol, badge or cross
-constexpr int aralik = 8;
+constexpr int cipAraligi = 8;
 
 QFont cipYazisi(const QFont& taban) {
     QFont yazi = taban;
@@ -64,26 +64,26 @@ bool Cip::onayliMi() const { return tur_ == Tur::suzgec && isChecked(); }
 // A filter chip keeps the room of its check mark while it has none, so that ticking it moves
 // nothing beside it.
 int Cip::solIcerikGenisligi() const {
-    if (!rozet_.isEmpty()) return yakinKenar + 20 + aralik;
-    if (tur_ == Tur::suzgec || simge_) return yakinKenar + simgeBoyu + aralik;
-    return kenar;
+    if (!rozet_.isEmpty()) return yakinKenar + 20 + cipAraligi;
+    if (tur_ == Tur::suzgec || simge_) return yakinKenar + cipSimgeBoyu + cipAraligi;
+    return cipKenari;
 }
 
 // Without its mark, a filter chip's text stands in the middle of the room kept for both.
 int Cip::yaziBasi() const {
     if (tur_ == Tur::suzgec && !onayliMi() && !simge_ && rozet_.isEmpty())
-        return (solIcerikGenisligi() + kenar) / 2;
+        return (solIcerikGenisligi() + cipKenari) / 2;
     return solIcerikGenisligi();
 }
 
 QRect Cip::silmeAlani() const {
     if (!silinebilir_) return {};
-    return QRect(width() - yakinKenar - simgeBoyu - 2, (height() - simgeBoyu) / 2 - 2, simgeBoyu + 4,
-                 simgeBoyu + 4);
+    return QRect(width() - yakinKenar - cipSimgeBoyu - 2, (height() - cipSimgeBoyu) / 2 - 2, cipSimgeBoyu + 4,
+                 cipSimgeBoyu + 4);
 }
 
 QSize Cip::sizeHint() const {
-    const int sag = silinebilir_ ? aralik + simgeBoyu + yakinKenar : kenar;
+    const int sag = silinebilir_ ? cipAraligi + cipSimgeBoyu + yakinKenar : cipKenari;
     // Elision measures in fractions: a width rounded down would cut the text short.
     const int yazi =
         static_cast<int>(std::ceil(QFontMetricsF(cipYazisi(font())).horizontalAdvance(text()))) + 1;
@@ -91,7 +91,7 @@ QSize Cip::sizeHint() const {
 }
 
 QSize Cip::minimumSizeHint() const {
-    const int sag = silinebilir_ ? aralik + simgeBoyu + yakinKenar : kenar;
+    const int sag = silinebilir_ ? cipAraligi + cipSimgeBoyu + yakinKenar : cipKenari;
     const int uc = QFontMetrics(cipYazisi(font())).horizontalAdvance(QStringLiteral("…"));
     return QSize(solIcerikGenisligi() + uc + sag, cipYuksekligi);
 }
@@ -152,7 +152,7 @@ void Cip::paintEvent(QPaintEvent*) {
         r.drawPath(yol);
     }
     const QColor yaziRengi = secili ? s.ikincilKapUstu : p.yazi;
-    const QRectF simgeYeri(yakinKenar, (height() - simgeBoyu) / 2.0, simgeBoyu, simgeBoyu);
+    const QRectF simgeYeri(yakinKenar, (height() - cipSimgeBoyu) / 2.0, cipSimgeBoyu, cipSimgeBoyu);
     if (!rozet_.isEmpty()) {
         const QRectF daire(yakinKenar, (height() - 20) / 2.0, 20, 20);
         r.setPen(Qt::NoPen);
@@ -169,7 +169,7 @@ void Cip::paintEvent(QPaintEvent*) {
     } else if (simge_) {
         simgeCiz(r, simgeYeri, *simge_, secili ? yaziRengi : s.birincil);
     }
-    const int sag = silinebilir_ ? aralik + simgeBoyu + yakinKenar : kenar;
+    const int sag = silinebilir_ ? cipAraligi + cipSimgeBoyu + yakinKenar : cipKenari;
     const QRect yaziYeri(yaziBasi(), 0, std::max(0, width() - solIcerikGenisligi() - sag), height());
     r.setFont(cipYazisi(font()));
     r.setPen(yaziRengi);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int alanGenisligi = 130;
+constexpr int dakikaAlaniGenisligi = 130;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ DakikaAlani::DakikaAlani(const QString& etiket, int deger, int enKucuk, int enBu
     duzen->addWidget(yaziEtiketi(etiket, YaziTuru::soluk, this));
 
     yazi_->setObjectName(QStringLiteral("dakikaYazisi"));
-    yazi_->setFixedWidth(alanGenisligi);
+    yazi_->setFixedWidth(dakikaAlaniGenisligi);
     yazi_->setMaxLength(3);
     yazi_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), yazi_));

@@ -10,8 +10,8 @@ constexpr int ustBosluk = 6;
 constexpr int gostergeYuksekligi = 32;
 constexpr int rayGostergesi = 56;
 constexpr int cubukGostergesi = 64;
-constexpr int simgeBoyu = 24;
-constexpr int etiketAraligi = 4;
+constexpr int dugmeSimgeBoyu = 24;
+constexpr int simgeEtiketAraligi = 4;
 constexpr int altBosluk = 8;
 constexpr int etiketBoyu = 13;
 
@@ -71,7 +71,7 @@ QSize GezinmeDugmesi::sizeHint() const {
     const QFontMetrics olcu(etiketYazisi(font(), true));
     const int genislik =
         std::max(cubukta_ ? cubukGostergesi : rayGostergesi, olcu.horizontalAdvance(etiket_)) + 12;
-    return {genislik, ustBosluk + gostergeYuksekligi + etiketAraligi + olcu.height() + altBosluk};
+    return {genislik, ustBosluk + gostergeYuksekligi + simgeEtiketAraligi + olcu.height() + altBosluk};
 }
 
 QSize GezinmeDugmesi::minimumSizeHint() const {
@@ -84,7 +84,7 @@ QRect GezinmeDugmesi::gostergeAlani() const {
 }
 
 QRect GezinmeDugmesi::simgeAlani() const {
-    QRect alan(0, 0, simgeBoyu, simgeBoyu);
+    QRect alan(0, 0, dugmeSimgeBoyu, dugmeSimgeBoyu);
     alan.moveCenter(gostergeAlani().center());
     return alan;
 }
@@ -133,7 +133,7 @@ void GezinmeDugmesi::paintEvent(QPaintEvent*) {
     if (text().isEmpty()) return;
     r.setFont(etiketYazisi(font(), secili));
     r.setPen(secili ? s.birincil : p.solukYazi);
-    const QRect etiketYeri(0, gostergeAlani().bottom() + 1 + etiketAraligi, width(),
+    const QRect etiketYeri(0, gostergeAlani().bottom() + 1 + simgeEtiketAraligi, width(),
                            r.fontMetrics().height());
     r.drawText(etiketYeri, Qt::AlignHCenter | Qt::AlignTop,
                r.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 4));

@@ -23,8 +23,8 @@ namespace {
 
 constexpr int hucreGenisligi = 40;
 constexpr int hucreYuksekligi = 34;
-constexpr int gunSutunu = 104;
-constexpr int aralik = 4;
+constexpr int izgaraGunSutunu = 104;
+constexpr int hucreAraligi = 4;
 constexpr int gecisMs = 200;
 
 QColor karisim(const QColor& a, const QColor& b, double t) {
@@ -59,9 +59,9 @@ protected:
 };
 
 // One hour of one day; its colours fade between open and closed.
-class Hucre : public IzgaraDugmesi {
+class IzgaraHucresi : public IzgaraDugmesi {
 public:
-    explicit Hucre(QWidget* ebeveyn) : IzgaraDugmesi(ebeveyn) {
+    explicit IzgaraHucresi(QWidget* ebeveyn) : IzgaraDugmesi(ebeveyn) {
         setFixedSize(hucreGenisligi, hucreYuksekligi);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
@@ -282,8 +282,8 @@ QWidget* KapaliIzgara::satirlar() {
     izgara->setAutoFillBackground(false);
     auto* duzen = new QGridLayout(izgara);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(aralik);
-    duzen->addWidget(baslikHucresi(QString(), {}, izgara, gunSutunu), 0, 0);
+    duzen->setSpacing(hucreAraligi);
+    duzen->addWidget(baslikHucresi(QString(), {}, izgara, izgaraGunSutunu), 0, 0);
     for (int saat = 0; saat < saatSayisi_; ++saat) {
         auto* baslik = baslikHucresi(
             QString::number(saat + 1),
@@ -308,7 +308,7 @@ QWidget* KapaliIzgara::satirlar() {
                 for (int saat = 0; saat < saatSayisi_; ++saat) grup.append(hucreKodu(gun, saat));
                 _degistir(grup);
             },
-            izgara, gunSutunu, Qt::AlignLeft);
+            izgara, izgaraGunSutunu, Qt::AlignLeft);
         ad->setObjectName(QStringLiteral("gunBasligi-%1").arg(gun));
         gunAdlari_.append(ad);
         duzen->addWidget(ad, satir, 0);
@@ -323,7 +323,7 @@ QWidget* KapaliIzgara::satirlar() {
 }
 
 QWidget* KapaliIzgara::_hucre(int gun, int saat) {
-    auto* hucre = new Hucre(this);
+    auto* hucre = new IzgaraHucresi(this);
     hucre->setObjectName(QStringLiteral("kapaliHucre-%1-%2").arg(gun).arg(saat));
     const int kod = hucreKodu(gun, saat);
     connect(hucre, &QAbstractButton::clicked, this, [this, kod] { hucreyiDegistir(kod); });
@@ -367,7 +367,7 @@ void KapaliIzgara::guncelle() {
         gunAdlari_[gun]->setCursor(kilitli ? Qt::ArrowCursor : Qt::PointingHandCursor);
         kilitler_[gun]->setVisible(kilitli);
         for (int saat = 0; saat < saatSayisi_; ++saat) {
-            auto* hucre = static_cast<Hucre*>(hucreler_[gun * saatSayisi_ + saat]);
+            auto* hucre = static_cast<IzgaraHucresi*>(hucreler_[gun * saatSayisi_ + saat]);
             hucre->setVisible(!kilitli);
             hucre->setKapali(kapali_.contains(hucreKodu(gun, saat)), true);
         }

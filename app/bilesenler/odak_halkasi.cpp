@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int aralik = 2;  // between the control and the ring
+constexpr int halkaAraligi = 2;  // between the control and the ring
 constexpr int kalinlik = 2;
-constexpr int tasma = aralik + kalinlik;
+constexpr int tasma = halkaAraligi + kalinlik;
 
 bool kendiOdagiVar(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
@@ -105,7 +105,7 @@ protected:
         r.setPen(QPen(sema().birincil, kalinlik));
         r.setBrush(Qt::NoBrush);
         const double ic = kalinlik / 2.0;
-        const double kose = yaricap_ + aralik + ic;
+        const double kose = yaricap_ + halkaAraligi + ic;
         r.drawRoundedRect(QRectF(rect()).adjusted(ic, ic, -ic, -ic), kose, kose);
     }
 

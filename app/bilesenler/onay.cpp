@@ -13,18 +13,19 @@
 
 namespace {
 
-constexpr int metinGenisligi = 420;
+constexpr int onayMetinGenisligi = 420;
 constexpr int enDarMetin = 232;  // a dialog is never narrower than 280
-constexpr int yanPaylari = 48;
+constexpr int onayYanPaylari = 48;
 
 // As wide as its longest line needs, up to 420 for the text.
 int pencereGenisligi(const QLabel* baslik, const QLabel* metin) {
     const auto dogal = [](const QLabel* yazi) {
         return QFontMetrics(yazi->font())
-            .boundingRect(QRect(0, 0, metinGenisligi, 100000), Qt::TextWordWrap, yazi->text())
+            .boundingRect(QRect(0, 0, onayMetinGenisligi, 100000), Qt::TextWordWrap, yazi->text())
             .width();
     };
-    return std::clamp(std::max(dogal(baslik), dogal(metin)) + 2, enDarMetin, metinGenisligi) + yanPaylari;
+    return std::clamp(std::max(dogal(baslik), dogal(metin)) + 2, enDarMetin, onayMetinGenisligi) +
+           onayYanPaylari;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ QString sinifAdlari(const Okul& okul, const Ders& ders) {
     return adlar.join(QStringLiteral(", "));
 }
 
-QString ogretmenAdlari(const Okul& okul, const Ders& ders) {
+QString ogretmenKisaAdlari(const Okul& okul, const Ders& ders) {
     QStringList adlar;
     for (const QString& id : ders.ogretmenler) {
         const Ogretmen* o = okul.ogretmen(id);
@@ -328,7 +328,7 @@ QStringList HaftalikHucre::satirlar() const {
     const HucreDersi& ilk = l->first();
     QStringList sonuc{gorunurBas(kisalar.join(QStringLiteral(" / ")))};
     const QString ikinci = tablo_->sinifAdlariGoster_ ? sinifAdlari(tablo_->okul_, *ilk.ders)
-                                                      : ogretmenAdlari(tablo_->okul_, *ilk.ders);
+                                                      : ogretmenKisaAdlari(tablo_->okul_, *ilk.ders);
     if (!ikinci.isEmpty()) sonuc << ikinci;
     if (ilk.yerlesim->oda) sonuc << QString::fromStdString(*ilk.yerlesim->oda);
     return sonuc;
@@ -509,7 +509,8 @@ QString CarsafTablo::hucreIpucu(int satir, int gun, int saat) const {
     const QList<HucreDersi>* l = dersler(satir, gun, saat);
     if (!l) return {};
     const HucreDersi& h = l->first();
-    QStringList parcalar{gorunurBas(h.ders->ad), sinifAdlari(okul_, *h.ders), ogretmenAdlari(okul_, *h.ders)};
+    QStringList parcalar{gorunurBas(h.ders->ad), sinifAdlari(okul_, *h.ders),
+                         ogretmenKisaAdlari(okul_, *h.ders)};
     if (h.yerlesim->oda) parcalar << QString::fromStdString(*h.yerlesim->oda);
     return parcalar.join(QStringLiteral(" · "));
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int simgeBoyu = 28;
+constexpr int seritSimgeBoyu = 28;
 constexpr qreal koseYaricapi = 12;
 
 }  // namespace
@@ -19,7 +19,7 @@ SeritKutusu::SeritKutusu(Simge simgesi, RenkKaynagi vurgu, RenkKaynagi zemin, QW
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(16, 14, 16, 12);
     duzen->setSpacing(14);
-    duzen->addWidget(new SimgeGorunumu(simgesi, vurgu_, simgeBoyu, this), 0, Qt::AlignTop);
+    duzen->addWidget(new SimgeGorunumu(simgesi, vurgu_, seritSimgeBoyu, this), 0, Qt::AlignTop);
 
     auto* sutun = new QVBoxLayout;
     sutun->setSpacing(4);

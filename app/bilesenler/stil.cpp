@@ -164,9 +164,9 @@ private:
 // it out anew, and one layout pass of a page asks every label several times, at its width with and
 // without a scroll bar beside it; the answers hold until the text, the font, the wrapping, the style
 // or the margins change.
-class Yazi : public QLabel {
+class OlculuYazi : public QLabel {
 public:
-    explicit Yazi(QWidget* ebeveyn) : QLabel(ebeveyn) {}
+    explicit OlculuYazi(QWidget* ebeveyn) : QLabel(ebeveyn) {}
 
     int heightForWidth(int genislik) const override {
         if (text() != metin_ || font() != yazi_ || wordWrap() != sarili_) {
@@ -238,7 +238,7 @@ QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn)
 }
 
 QLabel* yaziEtiketi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
-    return duzYaziKoy(new Yazi(ebeveyn), metin, tur);
+    return duzYaziKoy(new OlculuYazi(ebeveyn), metin, tur);
 }
 
 QLabel* kisalanYazi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {

@@ -27,7 +27,7 @@ private:
 
 namespace {
 
-QHash<QString, TanitimKaydi*>& hedefler() {
+QHash<QString, TanitimKaydi*>& kayitliHedefler() {
     static QHash<QString, TanitimKaydi*> tablo;
     return tablo;
 }
@@ -109,17 +109,17 @@ bool TanitimKaydi::eventFilter(QObject* nesne, QEvent* olay) {
     return false;
 }
 
-void TanitimKaydi::kaydet() { hedefler().insert(anahtar_, this); }
+void TanitimKaydi::kaydet() { kayitliHedefler().insert(anahtar_, this); }
 
 void TanitimKaydi::birak() {
-    auto yer = hedefler().find(anahtar_);
-    if (yer != hedefler().end() && yer.value() == this) hedefler().erase(yer);
+    auto yer = kayitliHedefler().find(anahtar_);
+    if (yer != kayitliHedefler().end() && yer.value() == this) kayitliHedefler().erase(yer);
 }
 
 void tanitimHedefiYap(QWidget* hedef, const QString& anahtar) { new TanitimKaydi(hedef, anahtar); }
 
 QWidget* tanitimHedefiBul(const QString& anahtar) {
-    const TanitimKaydi* kayit = hedefler().value(anahtar);
+    const TanitimKaydi* kayit = kayitliHedefler().value(anahtar);
     return kayit ? kayit->hedef() : nullptr;
 }
 

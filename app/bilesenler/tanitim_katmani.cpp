@@ -25,13 +25,13 @@
 
 namespace {
 
-constexpr double kenarBosluk = 16;
+constexpr double balonKenarBoslugu = 16;
 constexpr double delikAraligi = 14;
 constexpr double gerekenYer = 210;
 constexpr double delikYaricapi = 12;
 constexpr QRgb golgeRengi = 0x8C000000;
 constexpr QRgb cizgiRengi = 0xFFFFC94D;
-constexpr double cizgiKalinligi = 3;
+constexpr double halkaKalinligi = 3;
 
 QLabel* renkliEtiket(const QString& metin, const QColor& renk, QWidget* ebeveyn) {
     auto* etiket = yaziEtiketi(metin, YaziTuru::normal, ebeveyn);
@@ -77,7 +77,7 @@ std::optional<QRectF> tanitimDeligi(const std::optional<QRectF>& hedefKutusu, co
                                     const QSizeF& alan) {
     if (!hedefKutusu) return std::nullopt;
     // Half the outline's width in from the edges, so the whole outline stays in the window.
-    const double k = cizgiKalinligi / 2;
+    const double k = halkaKalinligi / 2;
     const double W = alan.width() - k, H = alan.height() - k;
     const double sol = std::clamp(hedefKutusu->left() - pay.left(), k, std::max(k, W));
     const double ust = std::clamp(hedefKutusu->top() - pay.top(), k, std::max(k, H));
@@ -92,16 +92,16 @@ double balonGenisligi(double genislik) { return std::max(0.0, std::min(360.0, ge
 QRectF balonYeri(const std::optional<QRectF>& delik, const QSizeF& alan, const QSizeF& boyut) {
     const double W = alan.width(), H = alan.height(), w = boyut.width(), h = boyut.height();
     if (!delik) return QRectF(QPointF((W - w) / 2, (H - h) / 2), boyut);
-    const double x =
-        std::clamp(delik->center().x() - w / 2, kenarBosluk, std::max(kenarBosluk, W - w - kenarBosluk));
+    const double x = std::clamp(delik->center().x() - w / 2, balonKenarBoslugu,
+                                std::max(balonKenarBoslugu, W - w - balonKenarBoslugu));
     if (H - delik->bottom() >= gerekenYer) return QRectF(QPointF(x, delik->bottom() + delikAraligi), boyut);
     if (delik->top() >= gerekenYer) return QRectF(QPointF(x, delik->top() - delikAraligi - h), boyut);
-    const double ust = std::clamp(delik->top(), kenarBosluk, std::max(kenarBosluk, H - 220));
-    if (delik->right() + delikAraligi + w + kenarBosluk <= W)
+    const double ust = std::clamp(delik->top(), balonKenarBoslugu, std::max(balonKenarBoslugu, H - 220));
+    if (delik->right() + delikAraligi + w + balonKenarBoslugu <= W)
         return QRectF(QPointF(delik->right() + delikAraligi, ust), boyut);
     const double solda = delik->left() - delikAraligi - w;
-    if (solda >= kenarBosluk) return QRectF(QPointF(solda, ust), boyut);
-    return QRectF(QPointF(W - kenarBosluk - w, H - kenarBosluk - h), boyut);
+    if (solda >= balonKenarBoslugu) return QRectF(QPointF(solda, ust), boyut);
+    return QRectF(QPointF(W - balonKenarBoslugu - w, H - balonKenarBoslugu - h), boyut);
 }
 
 Balon::Balon(Tanitim& tur, QWidget* ebeveyn) : QFrame(ebeveyn) {
@@ -377,5 +377,5 @@ void TanitimKatmani::paintEvent(QPaintEvent*) {
         golge = golge.subtracted(delik);
     }
     ressam.fillPath(golge, QColor::fromRgba(golgeRengi));
-    if (delik_) ressam.strokePath(delik, QPen(QColor::fromRgba(cizgiRengi), cizgiKalinligi));
+    if (delik_) ressam.strokePath(delik, QPen(QColor::fromRgba(cizgiRengi), halkaKalinligi));
 }

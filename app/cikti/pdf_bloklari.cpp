@@ -266,9 +266,9 @@ private:
     std::optional<double> genislik_;
 };
 
-class Kutu : public Blok {
+class KutuBlogu : public Blok {
 public:
-    Kutu(BlokPtr icerik, KutuAyari ayar) : icerik_(std::move(icerik)), ayar_(std::move(ayar)) {}
+    KutuBlogu(BlokPtr icerik, KutuAyari ayar) : icerik_(std::move(icerik)), ayar_(std::move(ayar)) {}
 
     double yukseklik(double genislik) const override {
         if (ayar_.yukseklik) return *ayar_.yukseklik;
@@ -561,7 +561,7 @@ BlokPtr cizgi(double kalinlik, const QColor& renk, std::optional<double> genisli
 }
 
 BlokPtr kutu(BlokPtr icerik, const KutuAyari& ayar) {
-    return std::make_shared<Kutu>(std::move(icerik), ayar);
+    return std::make_shared<KutuBlogu>(std::move(icerik), ayar);
 }
 
 BlokPtr sutun(std::vector<SutunOgesi> ogeler) { return std::make_shared<Sutun>(std::move(ogeler)); }

@@ -4,14 +4,12 @@
 #include <algorithm>
 
 #include "tevrine_motor/kontrol.h"
+#include "veri/anahtarlar.h"
 #include "veri/motor_verisi.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A cell code keeps the hour in four bits; a stored length beyond that covers no more of the day.
-constexpr int gunBoyu = 16;
 
 QString yokMesaji() { return u"Bu ders artık yok; programı yeniden dağıtın."_s; }
 
@@ -34,7 +32,8 @@ ProgramDuzenleyici::ProgramDuzenleyici(Okul okul, KayitliProgram program)
         dersSiralari_.append(dersSirasi.value(QString::fromStdString(y.ders), -1));
         const Ders* ders = dersi(i);
         if (!ders) continue;
-        for (int k = 0; k < std::min(y.uzunluk, gunBoyu); ++k) {
+        // A stored length beyond the hours a cell code holds covers no more of the day.
+        for (int k = 0; k < std::min(y.uzunluk, enFazlaSaat); ++k) {
             const int hucre = hucreKodu(y.gun, y.saat + k);
             for (const QString& id : ders->siniflar) ekle(sinifDolulugu_, id, hucre, i);
             for (const QString& id : ders->ogretmenler) ekle(ogretmenDolulugu_, id, hucre, i);

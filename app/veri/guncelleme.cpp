@@ -35,7 +35,7 @@ QString jsondanMetin(const Json& deger) {
     return QString::fromStdString(deger.is_string() ? deger.get<std::string>() : deger.dump());
 }
 
-std::optional<QString> metinDegeri(const Json& nesne, const char* anahtar) {
+std::optional<QString> metinAlani(const Json& nesne, const char* anahtar) {
     const auto yer = nesne.find(anahtar);
     if (yer == nesne.end() || !yer->is_string()) return std::nullopt;
     return QString::fromStdString(yer->get<std::string>());
@@ -50,7 +50,7 @@ std::optional<QUrl> guvenliAdres(const QString& metin) {
 
 std::optional<QUrl> indirmeAdresi(const Json& giris) {
     for (const char* anahtar : {"tasinabilir", "indir", "kurulum"}) {
-        const std::optional<QString> metin = metinDegeri(giris, anahtar);
+        const std::optional<QString> metin = metinAlani(giris, anahtar);
         if (metin && !metin->trimmed().isEmpty()) return guvenliAdres(metin->trimmed());
     }
     return std::nullopt;
@@ -74,7 +74,7 @@ QString hataYazisi(const std::exception& hata) {
     return QString::fromUtf8(hata.what());
 }
 
-struct Denetim {
+struct SurumDenetimi {
     bool sessiz;
     GuncellemeCevabi cevap;
     GuncellemeHataCevabi hataCevabi;
@@ -148,7 +148,7 @@ int surumKarsilastir(const QString& surum) {
 std::optional<Guncelleme> guncellemeSec(const Json& bilgi) {
     const auto giris = bilgi.find(platformAnahtari);
     if (giris == bilgi.end() || !giris->is_object()) return std::nullopt;
-    const std::optional<QString> surum = metinDegeri(*giris, "surum");
+    const std::optional<QString> surum = metinAlani(*giris, "surum");
     if (!surum || surumKarsilastir(*surum) != 1) return std::nullopt;
     QStringList notlar;
     if (const auto liste = giris->find("notlar"); liste != giris->end() && liste->is_array())
@@ -174,5 +174,5 @@ std::optional<QUrl> guncellemeBilgisiAdresi() {
 void guncellemeDenetle(bool sessiz, GuncellemeCevabi cevap, GuncellemeHataCevabi hataCevabi) {
     // Answer only after the caller has returned, also when the fetch fails at once.
     QTimer::singleShot(
-        0, [denetim = Denetim{sessiz, std::move(cevap), std::move(hataCevabi)}] { denetim.baslat(); });
+        0, [denetim = SurumDenetimi{sessiz, std::move(cevap), std::move(hataCevabi)}] { denetim.baslat(); });
 }

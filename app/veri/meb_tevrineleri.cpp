@@ -16,30 +16,30 @@ MebDersi secim(int saat, QStringList secenekler) {
 
 MebDersi inkilapTarihi() { return MebDersi{.saat = 2, .sabitAd = inkilapTarihiAdi}; }
 
-QStringList adlar(std::initializer_list<const char*> liste) {
+QStringList adListesi(std::initializer_list<const char*> liste) {
     QStringList sonuc;
     for (const char* ad : liste) sonuc << QString::fromUtf8(ad);
     return sonuc;
 }
 
 const QStringList& yabanciDil() {
-    static const QStringList liste = adlar({"İngilizce", "Almanca", "Fransızca", "Arapça"});
+    static const QStringList liste = adListesi({"İngilizce", "Almanca", "Fransızca", "Arapça"});
     return liste;
 }
 
 const QStringList& ikinciYabanciDil() {
     static const QStringList liste =
-        adlar({"Almanca", "İngilizce", "Fransızca", "Arapça", "İkinci Yabancı Dil"});
+        adListesi({"Almanca", "İngilizce", "Fransızca", "Arapça", "İkinci Yabancı Dil"});
     return liste;
 }
 
 const QStringList& sanat() {
-    static const QStringList liste = adlar({"Görsel Sanatlar", "Müzik"});
+    static const QStringList liste = adListesi({"Görsel Sanatlar", "Müzik"});
     return liste;
 }
 
 const QStringList& bedenYaDaSanat() {
-    static const QStringList liste = adlar({"Beden Eğitimi ve Spor", "Görsel Sanatlar", "Müzik"});
+    static const QStringList liste = adListesi({"Beden Eğitimi ve Spor", "Görsel Sanatlar", "Müzik"});
     return liste;
 }
 

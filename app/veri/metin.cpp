@@ -49,6 +49,8 @@ QString trBuyuk(const QString& s) {
     return t.toUpper();
 }
 
+QString adAnahtari(const QString& ad) { return trKucuk(ad.trimmed()); }
+
 int trKarsilastir(const QString& a, const QString& b) { return trKucukKarsilastir(trKucuk(a), trKucuk(b)); }
 
 int trKucukKarsilastir(QStringView x, QStringView y) {

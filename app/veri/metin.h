@@ -10,6 +10,8 @@
 // Turkish casing: I/ı and İ/i are paired before the general Unicode mapping.
 QString trKucuk(const QString& s);
 QString trBuyuk(const QString& s);
+// A name as two names are told apart: trimmed, lowered the Turkish way.
+QString adAnahtari(const QString& ad);
 
 // Turkish natural order: negative when a sorts first, 0 on a tie, positive otherwise. Case-insensitive in
 // the Turkish sense; digit runs compare by numeric value, whatever their length.

@@ -12,9 +12,6 @@ namespace {
 
 namespace motor = tevrine_motor;
 
-// Hours of a day in a cell code: the low four bits.
-constexpr int gunBoyu = 16;
-
 struct Hafta {
     int gunSayisi;
     int saatSayisi;
@@ -22,8 +19,8 @@ struct Hafta {
     // The slot of a cell code, or none for a code outside the week (negative codes included).
     std::optional<int> slot(int kod, int uzunluk = 1) const {
         if (kod < 0) return std::nullopt;
-        const int gun = kod / gunBoyu;
-        const int saat = kod % gunBoyu;
+        const int gun = kod / enFazlaSaat;
+        const int saat = kod % enFazlaSaat;
         if (gun >= gunSayisi || uzunluk > saatSayisi - saat)
             return std::nullopt;  // no overflow for long blocks
         return gun * saatSayisi + saat;

@@ -64,14 +64,6 @@ std::optional<ZilAyari> zilOku(const Json& belge) {
     return okuma::icinde(QStringLiteral("\"zil\""), [&] { return ZilAyari::fromJson(*nesne); });
 }
 
-// The first lesson of each id, as Okul::ders finds it.
-QHash<QString, const Ders*> derslerKimlikle(const QList<Ders>& dersler) {
-    QHash<QString, const Ders*> sonuc;
-    for (const Ders& ders : dersler)
-        if (!sonuc.contains(ders.id)) sonuc.insert(ders.id, &ders);
-    return sonuc;
-}
-
 // Whether a stored placement lies inside the week and is no longer than its lesson's block. The
 // engine numbers only a lesson's positive lengths; a lesson or block the school no longer has is
 // the checker's to report.
@@ -211,4 +203,12 @@ std::optional<QString> Okul::cumaSaatleriYazisi() const {
     }
     if (farklar.isEmpty()) return std::nullopt;
     return farklar.join(QStringLiteral(" · "));
+}
+
+QHash<QString, const Ders*> derslerKimlikle(const QList<Ders>& dersler) {
+    QHash<QString, const Ders*> sonuc;
+    sonuc.reserve(dersler.size());
+    for (const Ders& ders : dersler)
+        if (!sonuc.contains(ders.id)) sonuc.insert(ders.id, &ders);
+    return sonuc;
 }

@@ -114,6 +114,9 @@ private:
     }
 };
 
+// The first lesson of each id, as Okul::ders finds it: one table instead of a search per lookup.
+QHash<QString, const Ders*> derslerKimlikle(const QList<Ders>& dersler);
+
 // Puts `kayit` in place of the record with its id, or appends it when there is none.
 template <class Kayit>
 void kayitYaz(QList<Kayit>& liste, const Kayit& kayit) {

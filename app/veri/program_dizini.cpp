@@ -6,15 +6,6 @@ namespace {
 
 const HucreHaritasi bosHarita;
 
-// The first lesson of each id, as Okul::ders finds it, without a search per placement.
-QHash<QString, const Ders*> derslerKimlikle(const QList<Ders>& dersler) {
-    QHash<QString, const Ders*> sonuc;
-    sonuc.reserve(dersler.size());
-    for (const Ders& ders : dersler)
-        if (!sonuc.contains(ders.id)) sonuc.insert(ders.id, &ders);
-    return sonuc;
-}
-
 // Every hour of the placed block, under each of the ids.
 void ekle(QHash<QString, HucreHaritasi>& taraf, const QStringList& kimlikler, const HucreDersi& kayit) {
     const tevrine_motor::Yerlesim& y = *kayit.yerlesim;

@@ -12,17 +12,9 @@ namespace {
 
 constexpr qsizetype saklananYedekSayisi = 20;
 
-QString iki(int sayi) { return QStringLiteral("%1").arg(sayi, 2, 10, QChar(u'0')); }
+QString gunDamgasi(const QDateTime& an) { return an.date().toString(QStringLiteral("yyyy-MM-dd")); }
 
-QString gunDamgasi(const QDateTime& an) {
-    const QDate gun = an.date();
-    return QString::number(gun.year()) + u'-' + iki(gun.month()) + u'-' + iki(gun.day());
-}
-
-QString damga(const QDateTime& an) {
-    const QTime saat = an.time();
-    return iki(saat.hour()) + u'-' + iki(saat.minute()) + u'-' + iki(saat.second());
-}
+QString damga(const QDateTime& an) { return an.time().toString(QStringLiteral("HH-mm-ss")); }
 
 QDateTime yerelAn(const Zaman& an) { return an.qDateTime().toLocalTime(); }
 

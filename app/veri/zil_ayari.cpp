@@ -10,7 +10,7 @@ namespace {
 // ones are dropped, so that a crafted file cannot nest schedules without end.
 constexpr int enDerinCuma = 2;
 
-int sinirla(qint64 deger) { return int(std::clamp<qint64>(deger, INT_MIN, INT_MAX)); }
+int intSiniri(qint64 deger) { return int(std::clamp<qint64>(deger, INT_MIN, INT_MAX)); }
 
 // A long-break key counts when it is plain decimal digits within int's range.
 std::optional<int> dersNumarasi(const std::string& anahtar) {
@@ -59,7 +59,7 @@ QList<std::pair<int, int>> ZilAyari::saatler(int n) const {
     // Wide arithmetic: a schedule read from a file may hold any lengths.
     qint64 t = ilkDers;
     for (int k = 1; k <= n; ++k) {
-        sonuc.append({sinirla(t), sinirla(t + dersSuresi)});
+        sonuc.append({intSiniri(t), intSiniri(t + dersSuresi)});
         qint64 ara = teneffus;
         if (k == ogleSonra)
             ara = ogleSuresi;

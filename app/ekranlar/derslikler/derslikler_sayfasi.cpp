@@ -33,8 +33,6 @@ const QStringList hazirDerslikAdlari = {
 
 namespace {
 
-const QChar ayrac(0x1f);
-
 // What one card shows, gathered once per refresh.
 struct KartBilgisi {
     QString id;
@@ -45,8 +43,9 @@ struct KartBilgisi {
     int kapasite = 0;  // hours its rooms can hold in a week
 
     QString anahtar() const {
-        return id + ayrac + ad + ayrac + QString::number(adet) + ayrac + QString::number(ders) + ayrac +
-               QString::number(saat) + ayrac + QString::number(kapasite);
+        return id + anahtarAyraci + ad + anahtarAyraci + QString::number(adet) + anahtarAyraci +
+               QString::number(ders) + anahtarAyraci + QString::number(saat) + anahtarAyraci +
+               QString::number(kapasite);
     }
 
     // Over the capacity red, above 85 % of it the warning colour, else the seed colour.
@@ -206,7 +205,7 @@ void DersliklerSayfasi::yenile() {
     }
 
     const QStringList bosHazirlar = bosHazirAdlar(o);
-    yeni |= hizliEkleBolgesi_->yenile(bosHazirlar.join(ayrac),
+    yeni |= hizliEkleBolgesi_->yenile(bosHazirlar.join(anahtarAyraci),
                                       [this, &bosHazirlar] { return hizliEkle(bosHazirlar); });
 
     // Rebuilt cards may be shorter for a moment; the list stays where it was once laid out.

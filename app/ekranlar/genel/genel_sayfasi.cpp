@@ -23,9 +23,9 @@ constexpr int enAzSaat = 5;
 constexpr int enCokSaat = 10;
 
 // Scrolls its content sideways when the width does not hold it, and is only as tall as it needs.
-class YatayKaydirma : public QScrollArea {
+class SaatKaydirmasi : public QScrollArea {
 public:
-    YatayKaydirma(QWidget* icerik, QWidget* ebeveyn) : QScrollArea(ebeveyn) {
+    SaatKaydirmasi(QWidget* icerik, QWidget* ebeveyn) : QScrollArea(ebeveyn) {
         setFrameShape(QFrame::NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidgetResizable(false);
@@ -143,7 +143,7 @@ QWidget* GenelSayfasi::bilgiKarti() {
     duzen->addWidget(new FormSatiri(QStringLiteral("Günde kaç ders saati var?"),
                                     QStringLiteral("En uzun gününüzü seçin. Daha kısa günler için sınıfların "
                                                    "kapalı saatlerini kullanın."),
-                                    new YatayKaydirma(saatler_, k)));
+                                    new SaatKaydirmasi(saatler_, k)));
     return k;
 }
 

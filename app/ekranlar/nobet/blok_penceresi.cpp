@@ -17,8 +17,6 @@
 
 namespace {
 
-QString adBicimi(const QString& ad) { return trKucuk(ad.trimmed()); }
-
 QString baslik(const std::optional<NobetBlogu>& blok) {
     return blok ? QStringLiteral("Blok: ") + blok->ad : QStringLiteral("Blok ekle");
 }
@@ -71,11 +69,11 @@ _BlokPenceresi::_BlokPenceresi(const Okul& okul, const std::optional<NobetBlogu>
     duzen->addWidget(new FormSatiri(QStringLiteral("Bloğun adı"), std::nullopt, adAlani_));
 
     QSet<QString> olanlar;
-    for (const NobetBlogu& b : bloklar_) olanlar.insert(adBicimi(b.ad));
+    for (const NobetBlogu& b : bloklar_) olanlar.insert(adAnahtari(b.ad));
     auto* hazirlar = new QWidget(icerik());
     auto* akis = new AkisDuzeni(hazirlar, 8, 8);
     for (const QString& ad : hazirBloklar) {
-        if (olanlar.contains(adBicimi(ad))) continue;
+        if (olanlar.contains(adAnahtari(ad))) continue;
         auto* cip = new Cip(Cip::Tur::eylem, ad, hazirlar);
         cip->setObjectName(QStringLiteral("hazirBlok-") + ad);
         connect(cip, &Cip::clicked, this, [this, ad] { _ad->setText(ad); });
@@ -102,9 +100,9 @@ _BlokPenceresi::_BlokPenceresi(const Okul& okul, const std::optional<NobetBlogu>
 }
 
 bool _BlokPenceresi::_ayniAd() const {
-    const QString ad = adBicimi(_ad->text());
+    const QString ad = adAnahtari(_ad->text());
     for (const NobetBlogu& b : bloklar_)
-        if (!(blok_ && b.id == blok_->id) && adBicimi(b.ad) == ad) return true;
+        if (!(blok_ && b.id == blok_->id) && adAnahtari(b.ad) == ad) return true;
     return false;
 }
 

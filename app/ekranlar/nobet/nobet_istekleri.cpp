@@ -17,6 +17,7 @@
 #include "bilesenler/stil.h"
 #include "ekranlar/nobet/istek_pencereleri.h"
 #include "ekranlar/nobet/nobet_sayfasi.h"
+#include "ekranlar/nobet/nobet_tablolari.h"
 #include "veri/metin.h"
 #include "veri/nobet_denetimi.h"
 #include "veri/nobet_istekleri.h"
@@ -51,13 +52,6 @@ QString muafOzeti(const Okul& okul, int nobetciSayisi) {
         .arg(nobetciSayisi)
         .arg(varOlanlar(okul, okul.nobetMuaf).size())
         .arg(okul.ogretmenler.size());
-}
-
-QVBoxLayout* kartDuzeni(QFrame* k) {
-    auto* duzen = new QVBoxLayout(k);
-    duzen->setContentsMargins(18, 14, 18, 14);
-    duzen->setSpacing(8);
-    return duzen;
 }
 
 QVBoxLayout* satirDuzeni(QWidget* kutu) {

@@ -22,6 +22,7 @@
 #include "bilesenler/tanitim.h"
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/nobet/nobet_istekleri.h"
+#include "ekranlar/nobet/nobet_tablolari.h"
 #include "ekranlar/nobet/nobetci_penceresi.h"
 #include "ekranlar/nobet/yerler_karti.h"
 #include "tema.h"
@@ -46,13 +47,6 @@ constexpr std::array<KuralSecenegi, 3> kuralSecenekleri = {{
 
 QString secenekEtiketi(const KuralSecenegi& s) {
     return s.etiket ? QString::fromUtf8(s.etiket) : etiket(s.kural);
-}
-
-QVBoxLayout* kartDuzeni(QFrame* k) {
-    auto* duzen = new QVBoxLayout(k);
-    duzen->setContentsMargins(18, 14, 18, 14);
-    duzen->setSpacing(8);
-    return duzen;
 }
 
 bool nobetVar(const Okul& okul) { return !okul.nobet.bosMu(); }

@@ -25,8 +25,6 @@ namespace {
 
 constexpr int gunSutunu = 110;
 
-QColor tohum() { return tohumVurgusu(VurguTuru::simge); }
-
 // A cell of the table on a colour of the palette, with the marks a hovering drag leaves on it.
 class TabloKutusu : public QWidget {
 public:
@@ -67,15 +65,15 @@ protected:
         if (!uzerinde_) return;
         switch (isaret_) {
             case Isaret::zemin:
-                ressam.fillRect(rect(), saydam(tohum(), 0.08));
+                ressam.fillRect(rect(), saydam(nobetTohumu(), 0.08));
                 break;
             case Isaret::cerceve:
-                ressam.setPen(QPen(tohum(), 2));
+                ressam.setPen(QPen(nobetTohumu(), 2));
                 ressam.setBrush(Qt::NoBrush);
                 ressam.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
                 break;
             case Isaret::solCubuk:
-                ressam.fillRect(QRect(0, 0, 3, height()), tohum());
+                ressam.fillRect(QRect(0, 0, 3, height()), nobetTohumu());
                 break;
             case Isaret::yok:
                 break;
@@ -296,13 +294,6 @@ QString tevrineYapisi(const Okul& o) {
     return parcalar.join(QLatin1Char('\n'));
 }
 
-QVBoxLayout* kartDuzeni(QFrame* k) {
-    auto* duzen = new QVBoxLayout(k);
-    duzen->setContentsMargins(18, 14, 18, 14);
-    duzen->setSpacing(8);
-    return duzen;
-}
-
 QWidget* gunKutusu(int gun, QWidget* tablo) {
     auto* kutu = new TabloKutusu([] { return palet().yuzey; }, TabloKutusu::Isaret::yok);
     kutu->setParent(tablo);
@@ -324,6 +315,15 @@ void birak(QWidget* w) {
 }
 
 }  // namespace
+
+QVBoxLayout* kartDuzeni(QFrame* kart) {
+    auto* duzen = new QVBoxLayout(kart);
+    duzen->setContentsMargins(18, 14, 18, 14);
+    duzen->setSpacing(8);
+    return duzen;
+}
+
+QColor nobetTohumu() { return tohumVurgusu(VurguTuru::simge); }
 
 NobetTevrinesi::NobetTevrinesi(TevrineEylemleri eylemler, QWidget* ebeveyn)
     : QWidget(ebeveyn), eylemler_(std::move(eylemler)), duzen_(new QVBoxLayout(this)) {
@@ -418,7 +418,7 @@ NobetTevrinesi::Grup NobetTevrinesi::grupKur(bool bloklu) {
         auto* bas = new QHBoxLayout;
         bas->setSpacing(8);
         bas->addWidget(new SimgeGorunumu(
-            Simge::bina, [] { return tohum(); }, 20, g.kart));
+            Simge::bina, [] { return nobetTohumu(); }, 20, g.kart));
         g.ad = yaziEtiketi(QString(), YaziTuru::kalin, g.kart);
         g.ad->setObjectName(QStringLiteral("blokBasligi"));
         bas->addWidget(g.ad, 1);

@@ -10,6 +10,7 @@
 
 #include "veri/nobet_denetimi.h"
 
+class QColor;
 class QFrame;
 class QLabel;
 class QVBoxLayout;
@@ -27,6 +28,10 @@ Q_DECLARE_METATYPE(NobetciTasima)
 // Kinds of the roster's drag payloads: a `NobetciTasima`, and a post id (the posts' chips carry it too).
 inline const QString nobetciTuru = QStringLiteral("nobetci");
 inline const QString nobetYeriTuru = QStringLiteral("nobetYeri");
+
+// The layout every card of the duty page takes, and the section's accent colour.
+QVBoxLayout* kartDuzeni(QFrame* kart);
+QColor nobetTohumu();
 
 // What the roster tables ask of their page.
 struct TevrineEylemleri {

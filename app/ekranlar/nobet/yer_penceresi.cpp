@@ -21,8 +21,6 @@
 
 namespace {
 
-QString adBicimi(const QString& ad) { return trKucuk(ad.trimmed()); }
-
 QString baslik(const Okul& okul, const std::optional<NobetYeri>& yer) {
     return yer ? okul.nobetYeriAdi(*yer) : QStringLiteral("Nöbet yeri ekle");
 }
@@ -151,7 +149,7 @@ void _YerPenceresi::kisiDegistir(int fark) {
 QSet<QString> _YerPenceresi::_olanlar() const {
     QSet<QString> adlar;
     for (const NobetYeri& y : yerler_)
-        if (y.blok == _blok && !(yer_ && y.id == yer_->id)) adlar.insert(adBicimi(y.ad));
+        if (y.blok == _blok && !(yer_ && y.id == yer_->id)) adlar.insert(adAnahtari(y.ad));
     return adlar;
 }
 
@@ -160,12 +158,12 @@ QStringList _YerPenceresi::_eklenecek() const {
     QStringList adlar;
     QSet<QString> alinan;
     for (const QString& ad : hazirYerler)
-        if (_secilenler.contains(ad) && !olanlar.contains(adBicimi(ad))) {
+        if (_secilenler.contains(ad) && !olanlar.contains(adAnahtari(ad))) {
             adlar << ad;
-            alinan.insert(adBicimi(ad));
+            alinan.insert(adAnahtari(ad));
         }
     const QString yazilan = _ad->text().trimmed();
-    if (!yazilan.isEmpty() && !olanlar.contains(adBicimi(yazilan)) && !alinan.contains(adBicimi(yazilan)))
+    if (!yazilan.isEmpty() && !olanlar.contains(adAnahtari(yazilan)) && !alinan.contains(adAnahtari(yazilan)))
         adlar << yazilan;
     return adlar;
 }
@@ -175,12 +173,12 @@ int _YerPenceresi::sayi() const {
     return int(_eklenecek().size());
 }
 
-bool _YerPenceresi::cakisiyor() const { return _duzenleme() && _olanlar().contains(adBicimi(_ad->text())); }
+bool _YerPenceresi::cakisiyor() const { return _duzenleme() && _olanlar().contains(adAnahtari(_ad->text())); }
 
 void _YerPenceresi::guncelle() {
     const QSet<QString> olanlar = _olanlar();
     for (Cip* cip : hazirCipler_) {
-        const bool var = olanlar.contains(adBicimi(cip->text()));
+        const bool var = olanlar.contains(adAnahtari(cip->text()));
         cip->setEnabled(!var);
         cip->setChecked(var || _secilenler.contains(cip->text()));
     }

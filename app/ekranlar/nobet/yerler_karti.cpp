@@ -28,8 +28,6 @@
 
 namespace {
 
-QColor tohum() { return tohumVurgusu(VurguTuru::simge); }
-
 bool yerYuku(const SuruklemeYuku& yuk) { return yuk.tur == nobetYeriTuru; }
 
 QString cipYazisi(const NobetYeri& yer) {
@@ -87,8 +85,8 @@ protected:
         ressam.setRenderHint(QPainter::Antialiasing);
         ressam.setBrush(Qt::NoBrush);
         if (uzerinde_) {
-            ressam.setBrush(saydam(tohum(), 0.08));
-            ressam.setPen(QPen(tohum(), 2));
+            ressam.setBrush(saydam(nobetTohumu(), 0.08));
+            ressam.setPen(QPen(nobetTohumu(), 2));
             ressam.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
         } else {
             ressam.setPen(QPen(palet().cizgi, 1));
@@ -172,16 +170,14 @@ void _SurukleCip::setUzerinde(bool uzerinde) {
 void _SurukleCip::paintEvent(QPaintEvent*) {
     if (!uzerinde_) return;
     QPainter ressam(this);
-    ressam.fillRect(QRect(0, 2, 3, height() - 4), tohum());
+    ressam.fillRect(QRect(0, 2, 3, height() - 4), nobetTohumu());
 }
 
 NobetYerleriKarti::NobetYerleriKarti(OkulDurumu& durum, QWidget* sayfa, YerTasima yerTasi, QWidget* ebeveyn)
     : QFrame(ebeveyn), durum_(durum), sayfa_(sayfa), yerTasi_(std::move(yerTasi)) {
     setObjectName(QStringLiteral("yerlerKarti"));
     setProperty("kart", true);
-    auto* duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(18, 14, 18, 14);
-    duzen->setSpacing(8);
+    QVBoxLayout* duzen = kartDuzeni(this);
     duzen->addWidget(basliklar());
 
     const Okul& o = durum_.okul();
@@ -231,7 +227,7 @@ QWidget* NobetYerleriKarti::grupBasligi(const std::optional<NobetBlogu>& blok) {
     duzen->setSpacing(8);
     const bool var = blok.has_value();
     duzen->addWidget(new SimgeGorunumu(
-        Simge::bina, [var] { return var ? tohum() : palet().solukYazi; }, 20, satir));
+        Simge::bina, [var] { return var ? nobetTohumu() : palet().solukYazi; }, 20, satir));
     QLabel* ad = yaziEtiketi(var ? blok->ad : QStringLiteral("Blok seçilmemiş"), YaziTuru::kalin, satir);
     ad->setObjectName(QStringLiteral("yerGrubuAdi"));
     duzen->addWidget(ad);

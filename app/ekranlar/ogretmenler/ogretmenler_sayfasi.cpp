@@ -26,11 +26,7 @@
 #include "veri/okul_durumu.h"
 #include "vurgu.h"
 
-namespace {
-
-const QChar ayrac(0x1f);
-
-}  // namespace
+namespace {}  // namespace
 
 // What one row shows, gathered once per refresh.
 struct OgretmenSatiriBilgisi {
@@ -43,9 +39,9 @@ struct OgretmenSatiriBilgisi {
     std::optional<int> enFazla;  // only when it limits the day
 
     QString anahtar() const {
-        return id + ayrac + ad + ayrac + brans + ayrac + QString::number(saat) + ayrac +
-               QString::number(kapali) + ayrac + (bosGun ? u'1' : u'0') + ayrac +
-               (enFazla ? QString::number(*enFazla) : QString());
+        return id + anahtarAyraci + ad + anahtarAyraci + brans + anahtarAyraci + QString::number(saat) +
+               anahtarAyraci + QString::number(kapali) + anahtarAyraci + (bosGun ? u'1' : u'0') +
+               anahtarAyraci + (enFazla ? QString::number(*enFazla) : QString());
     }
 };
 

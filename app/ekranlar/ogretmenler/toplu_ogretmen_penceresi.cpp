@@ -25,7 +25,7 @@ namespace {
 QString solukRenk() { return QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)); }
 
 // Between `en az` and `en çok` lines of the field's font, longer text scrolls inside it.
-void satirYuksekligi(QPlainTextEdit* alan, int enAz, int enCok) {
+void satirSiniriKoy(QPlainTextEdit* alan, int enAz, int enCok) {
     const int satir = alan->fontMetrics().lineSpacing();
     const int kenar = alan->contentsMargins().top() + alan->contentsMargins().bottom() +
                       2 * int(alan->document()->documentMargin()) + 2 * alan->frameWidth();
@@ -114,7 +114,7 @@ TopluOgretmenPenceresi::TopluOgretmenPenceresi(OkulDurumu& durum, QWidget* ebeve
     _yapistirilan->setObjectName(QStringLiteral("yapistirilan"));
     _yapistirilan->setPlaceholderText(
         QStringLiteral("Ayşe Yılmaz, Matematik\nMehmet Demir, Fizik\nZeynep Kaya"));
-    satirYuksekligi(_yapistirilan, 8, 14);
+    satirSiniriKoy(_yapistirilan, 8, 14);
     connect(_yapistirilan, &QPlainTextEdit::textChanged, this, &TopluOgretmenPenceresi::degisti);
     duzen->addWidget(_yapistirilan);
     hata_ = yaziEtiketi(QString(), YaziTuru::normal, icerik());

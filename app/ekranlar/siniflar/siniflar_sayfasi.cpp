@@ -27,13 +27,11 @@
 namespace {
 
 constexpr int kartGenisligi = 188;
-const QChar ayrac(0x1f);
-
 }  // namespace
 
 QString SinifKartiBilgisi::anahtar() const {
-    return id + ayrac + ad + ayrac + altYazi + ayrac + QString::number(dersSaati) + ayrac +
-           QString::number(acikSaat) + ayrac + (kapaliVar ? u'1' : u'0');
+    return id + anahtarAyraci + ad + anahtarAyraci + altYazi + anahtarAyraci + QString::number(dersSaati) +
+           anahtarAyraci + QString::number(acikSaat) + anahtarAyraci + (kapaliVar ? u'1' : u'0');
 }
 
 namespace {

@@ -22,7 +22,7 @@ namespace {
 constexpr char16_t subeHarfleri[] = u"ABCDEFGHIJKLMNOPRSTUVYZ";
 static_assert(std::size(subeHarfleri) - 1 == TopluSinifPenceresi::enFazlaSube);
 
-const QList<int> duzeyler = {9, 10, 11, 12};
+const QList<int> topluDuzeyler = {9, 10, 11, 12};
 const QStringList ayraclar = {QStringLiteral("-"), QStringLiteral("/"), QString()};
 
 }  // namespace
@@ -32,14 +32,14 @@ TopluSinifPenceresi::TopluSinifPenceresi(OkulDurumu& durum, QWidget* ebeveyn)
                          genislik, nullptr, ebeveyn),
       durum_(durum) {
     setObjectName(QStringLiteral("topluSinifPenceresi"));
-    for (int duzey : duzeyler) _sayilar.insert(duzey, 0);
+    for (int duzey : topluDuzeyler) _sayilar.insert(duzey, 0);
 
     auto* duzen = new QVBoxLayout(icerik());
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     duzen->addWidget(yaziEtiketi(QStringLiteral("Her düzeyde kaç şube var?"), YaziTuru::kalin, icerik()));
     duzen->addSpacing(12);
-    for (int duzey : duzeyler) {
+    for (int duzey : topluDuzeyler) {
         duzen->addWidget(duzeySatiri(duzey));
         duzen->addSpacing(10);
     }
@@ -117,7 +117,7 @@ QList<std::pair<int, QString>> TopluSinifPenceresi::_yeniler() const {
     QSet<QString> olanlar;
     for (const Sinif& s : durum_.okul().siniflar) olanlar.insert(trKucuk(s.ad));
     QList<std::pair<int, QString>> yeniler;
-    for (int duzey : duzeyler)
+    for (int duzey : topluDuzeyler)
         for (int k = 0; k < _sayilar.value(duzey); ++k) {
             const QString yeni = ad(duzey, k);
             if (!olanlar.contains(trKucuk(yeni))) yeniler.append({duzey, yeni});
@@ -126,7 +126,7 @@ QList<std::pair<int, QString>> TopluSinifPenceresi::_yeniler() const {
 }
 
 void TopluSinifPenceresi::guncelle() {
-    for (int duzey : duzeyler) {
+    for (int duzey : topluDuzeyler) {
         const int n = _sayilar.value(duzey);
         const Satir& s = satirlar_[duzey];
         s.sayi->setText(QString::number(n));
