@@ -65,7 +65,7 @@ bool deneVeGunlukle(const char* ne, const std::function<void()>& eylem) {
     return false;
 }
 
-QWidget* ortala(QWidget* icerik, int enFazla) {
+QWidget* enFazlaOrtala(QWidget* icerik, int enFazla) {
     auto* kutu = new QWidget;
     auto* satir = new QHBoxLayout(kutu);
     satir->setContentsMargins(0, 0, 0, 0);
@@ -184,7 +184,7 @@ void AnaEkran::ciz() {
     duzen->addWidget(okulBolumu());
     duzen->addStretch();
 
-    kaydirma_ = kaydirmaAlani(ortala(sutun, enFazlaGenislik + 2 * kenarBosluk), this);
+    kaydirma_ = kaydirmaAlani(enFazlaOrtala(sutun, enFazlaGenislik + 2 * kenarBosluk), this);
     kaydirma_->setObjectName(QStringLiteral("anaKaydirma"));
     alt_ = _altSatir(sonBicim_.genisAltSatir);
     layout()->addWidget(kaydirma_);
@@ -347,7 +347,7 @@ QWidget* AnaEkran::_altSatir(bool genis) {
     connect(yedekler, &QAbstractButton::clicked, this, &AnaEkran::_yedekler);
     connect(yardim, &QAbstractButton::clicked, this, &AnaEkran::_okulYok);
     duzen->addWidget(temaAnahtari(satir));
-    dikey->addWidget(ortala(satir, enFazlaGenislik + 2 * kenarBosluk));
+    dikey->addWidget(enFazlaOrtala(satir, enFazlaGenislik + 2 * kenarBosluk));
     return serit;
 }
 
