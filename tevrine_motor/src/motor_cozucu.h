@@ -103,6 +103,19 @@ struct _GunDegisimi {
     int gun2 = 0;
 };
 
+// The one bit of a word of four excess counters that no counter reaches: a block longer than four
+// hours has it alone in its lanes, so that it always has the full look.
+inline constexpr std::uint64_t _uzunBiti = 0x8000;
+
+// What the block choice reads of a placed block, all in one record: the lanes of its hours in a word
+// of four excess counters, or _uzunBiti; its start, kept with baslangic; its lesson's day count on
+// the start's day, as an index into dersGunSayisi.
+struct _BlokSecimi {
+    std::uint64_t asimSeritleri = 0;
+    int hucre = 0;
+    int dersGunu = 0;
+};
+
 // The rows of the working state as plain pointers, taken once per operation: the compiler keeps
 // them in registers, where it would read a member vector's storage again after every counter store.
 struct _Satirlar {
@@ -120,6 +133,7 @@ struct _Satirlar {
     const int* ogretmenListesi;
     const int* kapasite;
     int* baslangic;
+    _BlokSecimi* secim;
     int* girdiBaslangici;
     int* girdiGunu;
     std::uint64_t* sinifGunGirdileri;
@@ -138,15 +152,6 @@ struct _DenenenSatir {
     std::uint64_t seritler;
     int uzunluk;
     int kapasite;
-};
-
-// What the block choice reads of a block first: the lanes of its hours in a word of four excess
-// counters, or none where it is longer than four hours and needs the full look; its lesson's row of
-// day counts.
-struct _BlokSecimi {
-    std::uint64_t asimSeritleri = 0;
-    int dersSatiri = 0;
-    int uzun = 0;
 };
 
 struct _GeriPuan {
@@ -218,6 +223,7 @@ public:
     int cakisanBlokCek();
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
+    int dersGunuFarki();
     bool kesinFarkiniBul(int& kesinFarki);
     int satirFarklari(const _Satirlar& s, bool siniflarDa);
     int pencereninTekSinifi() const;
@@ -348,11 +354,10 @@ public:
     std::vector<int> hamleSiniflari;
     int hamleOgretmenSayisi = 0;
     int hamleSinifSayisi = 0;
-    // Whether a teacher or room group, a class, or a lesson is met twice in the move in hand; the
-    // rows met twice are marked in the *Tekrarlari stamps.
+    // Whether a teacher or room group, or a class, is met twice in the move in hand; the rows met
+    // twice are marked in the *Tekrarlari stamps.
     bool ogretmenVeyaGrupTekrari = false;
     bool sinifTekrari = false;
-    bool dersTekrari = false;
     _Damgalar grupDamgalari;
     _Damgalar ogretmenDamgalari;
     _Damgalar sinifDamgalari;

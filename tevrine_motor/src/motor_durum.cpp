@@ -70,7 +70,7 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
 
     const std::size_t B = bloklar.size();
     for (const _Blok& k : bloklar)
-        blokSecimleri.push_back({k.seritler * 0x7FFF, k.ders * gunSayisi, k.seritler == 0});
+        blokSecimleri.push_back({k.seritler != 0 ? k.seritler * 0x7FFF : _uzunBiti, -1, k.ders * gunSayisi});
     baslangic.assign(B, -1);
     sinifDolu.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi + 3, 0);
     sinifHucreGirdisi.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);

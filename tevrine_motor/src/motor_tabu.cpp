@@ -48,7 +48,6 @@ void Cozucu::tabuOnarim(int sinir, std::int64_t sonZaman) {
 
 // The move's change is told without performing it.
 void Cozucu::dene(int iterasyon) {
-    katilimcilariTopla();
     int fark = 0;
     if (!kesinFarkiniBul(fark)) return;
     const int h1 = kesin + fark;

@@ -25,14 +25,12 @@ void Cozucu::katilimcilariTopla() {
     const std::uint32_t ogretmenDamgasi = ogretmenDamgalari.yeni();
     const std::uint32_t sinifDamgasi = sinifDamgalari.yeni();
     const std::uint32_t grupDamgasi = grupDamgalari.yeni();
-    const std::uint32_t dersDamgasi = dersDamgalari.yeni();
     const std::uint32_t ogretmenTekrarDamgasi = ogretmenTekrarlari.yeni();
     const std::uint32_t sinifTekrarDamgasi = sinifTekrarlari.yeni();
     const std::uint32_t grupTekrarDamgasi = grupTekrarlari.yeni();
     std::uint32_t* ogretmenDamga = ogretmenDamgalari.veri();
     std::uint32_t* sinifDamga = sinifDamgalari.veri();
     std::uint32_t* grupDamga = grupDamgalari.veri();
-    std::uint32_t* dersDamga = dersDamgalari.veri();
     std::uint32_t* ogretmenTekrar = ogretmenTekrarlari.veri();
     std::uint32_t* sinifTekrar = sinifTekrarlari.veri();
     std::uint32_t* grupTekrar = grupTekrarlari.veri();
@@ -46,7 +44,6 @@ void Cozucu::katilimcilariTopla() {
     int sinifSay = 0;
     bool ogretmenVeyaGrup = false;
     bool sinif = false;
-    bool ders = false;
     for (int b : hamleBloklari) {
         const _Blok& k = bl[b];
         for (int i = 0; i < k.ogretmenler.say; ++i) {
@@ -79,8 +76,6 @@ void Cozucu::katilimcilariTopla() {
             }
             grupDamga[k.grup] = grupDamgasi;
         }
-        ders |= dersDamga[k.ders] == dersDamgasi;
-        dersDamga[k.ders] = dersDamgasi;
     }
     if (tekSinif >= 0) {
         siniflar[sinifSay++] = tekSinif;
@@ -91,7 +86,6 @@ void Cozucu::katilimcilariTopla() {
     hamleSinifSayisi = sinifSay;
     ogretmenVeyaGrupTekrari = ogretmenVeyaGrup;
     sinifTekrari = sinif;
-    dersTekrari = ders;
 }
 
 // With violations left, blocks that take part in one are preferred, without searching for one
@@ -107,8 +101,6 @@ int Cozucu::cakisanBlokCek() {
 #pragma GCC unroll 9
     for (int i = 0; i < enFazla; ++i) aday[i] = rastgele.ilerideTamsayi(i + 1, B);
     const _BlokSecimi* secim = blokSecimleri.data();
-    const int* bas = baslangic.data();
-    const int* gunu = hucreGunu.data();
     const std::int16_t* dersGun = dersGunSayisi.data();
     const std::int16_t* asim = asimlar.data();
     unsigned ayniGunde = 0;
@@ -116,9 +108,9 @@ int Cozucu::cakisanBlokCek() {
 #pragma GCC unroll 8
     for (int i = 0; i < enFazla - 1; ++i) {
         const _BlokSecimi& s = secim[aday[i]];
-        const int hucre = bas[aday[i]];
-        ayniGunde |= static_cast<unsigned>(dersGun[s.dersSatiri + gunu[hucre]] > 1) << i;
-        bakilacak |= static_cast<unsigned>(((_dortSayac(asim + hucre) & s.asimSeritleri) != 0) | s.uzun) << i;
+        ayniGunde |= static_cast<unsigned>(dersGun[s.dersGunu] > 1) << i;
+        bakilacak |= static_cast<unsigned>(((_dortSayac(asim + s.hucre) | _uzunBiti) & s.asimSeritleri) != 0)
+                     << i;
     }
     int secilen = enFazla - 1;
     for (unsigned m = ayniGunde | bakilacak; m != 0; m &= m - 1) {
@@ -146,7 +138,6 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
     if (!var) return AdimSonucu::hamleYok;
 
     const double oncekiMaliyet = maliyet();
-    katilimcilariTopla();
     int kesinFarki = 0;
     if (!kesinFarkiniBul(kesinFarki)) return AdimSonucu::ayniGunArtti;
     // When even the smallest possible change is positive the acceptance draw is due anyway, and
