@@ -399,6 +399,7 @@ private:
     void sinifBloklariniKur();
     bool pencereIcindekileriTasi(int b, int hedef);
     bool pencereIcindekileriTasiTekSinif(int b, int hedef);
+    bool penceredeTekBlok(int c, const _Blok& k, int hedef) const;
     bool penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t dolu, int& m);
     bool gunHamlesiTekSinif(int b, int d, int gun);
     _Satirlar satirlar();
