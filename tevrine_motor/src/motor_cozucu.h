@@ -95,6 +95,30 @@ private:
     std::vector<std::uint32_t> damga;
 };
 
+// One list of the move in hand, with room for every block from the start: no move meets a block
+// twice, so a move adds its blocks with no check of room, and a list empties by its count alone.
+class _HamleListesi {
+public:
+    void boyutla(std::size_t n) {
+        deger.assign(n, 0);
+        say = 0;
+    }
+    void clear() { say = 0; }
+    void push_back(int x) { deger[say++] = x; }
+    std::size_t size() const { return say; }
+    bool empty() const { return say == 0; }
+    int operator[](std::size_t i) const { return deger[i]; }
+    const int* data() const { return deger.data(); }
+    const int* begin() const { return deger.data(); }
+    const int* end() const { return deger.data() + say; }
+    operator std::span<const int>() const { return {deger.data(), say}; }
+    operator std::vector<int>() const { return {begin(), end()}; }
+
+private:
+    std::vector<int> deger;
+    std::size_t say = 0;
+};
+
 // A day move shifts every block of its source block's classes on two days, so those classes' rows
 // and their lessons' day counts simply swap; only teachers and rooms need the work per block.
 struct _GunDegisimi {
@@ -200,10 +224,10 @@ public:
     bool tasimaHamlesi(int b);
     bool pencereHamlesi(int b, int hedef = -1);
     bool gunHamlesi(int b, int gun = -1);
-    void hamleUygula(const std::vector<int>& baslangiclar) {
+    void hamleUygula(std::span<const int> baslangiclar) {
         uygula(hamleBloklari, baslangiclar, hamleGunDegisimi);
     }
-    void uygula(const std::vector<int>& hamle, const std::vector<int>& baslangiclar, const _GunDegisimi& gun);
+    void uygula(std::span<const int> hamle, std::span<const int> baslangiclar, const _GunDegisimi& gun);
     bool ayniGunArtmadanUygula();
 
     // --- preferences (motor_puanlar.h, motor_tercih.cpp) ---
@@ -316,9 +340,9 @@ public:
     int ayniGun = 0;
 
     // Moves.
-    std::vector<int> hamleBloklari;
-    std::vector<int> hamleHedefleri;
-    std::vector<int> hamleEskileri;
+    _HamleListesi hamleBloklari;
+    _HamleListesi hamleHedefleri;
+    _HamleListesi hamleEskileri;
     _GunDegisimi hamleGunDegisimi;
     _Damgalar blokDamgalari;
     std::vector<std::uint8_t> sinifIsareti;
@@ -404,7 +428,7 @@ private:
     bool gunHamlesiTekSinif(int b, int d, int gun);
     _Satirlar satirlar();
     void asimlariDegistir(const std::int16_t* satir, const _GunDegisimi& gun);
-    void gunleriDegistir(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
+    void gunleriDegistir(std::span<const int> hamle, std::span<const int> baslangiclar,
                          const _GunDegisimi& gun);
     bool tasinabilir(int C, int yeni) const;
     void kumeKur(int b);

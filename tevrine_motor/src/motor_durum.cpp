@@ -82,9 +82,9 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     ogretmenMaskesi.assign(static_cast<std::size_t>(ogretmenSayisi) * gunSayisi, 0);
 
     // Everything the inner loop fills is sized here once, so it never allocates.
-    hamleBloklari.reserve(B);
-    hamleHedefleri.reserve(B);
-    hamleEskileri.reserve(B);
+    hamleBloklari.boyutla(B);
+    hamleHedefleri.boyutla(B);
+    hamleEskileri.boyutla(B);
     adayBloklari.reserve(B);
     adayHedefleri.reserve(B);
     adayEskileri.reserve(B);

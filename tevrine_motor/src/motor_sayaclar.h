@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "motor_cozucu.h"
@@ -329,7 +330,7 @@ inline void Cozucu::cikar(int b) {
     return satirlariAsiyorMu(b);
 }
 
-inline void Cozucu::uygula(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
+inline void Cozucu::uygula(std::span<const int> hamle, std::span<const int> baslangiclar,
                            const _GunDegisimi& gun) {
     if (gun.kaynak >= 0) {
         gunleriDegistir(hamle, baslangiclar, gun);
@@ -682,7 +683,7 @@ inline void Cozucu::asimlariDegistir(const std::int16_t* satir, const _GunDegisi
 // class and lesson-day sums do not change when two days' counters swap. Each block leaves and
 // enters its teachers' and room's rows in one go; the order of the updates does not change the
 // counters they end with.
-inline void Cozucu::gunleriDegistir(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
+inline void Cozucu::gunleriDegistir(std::span<const int> hamle, std::span<const int> baslangiclar,
                                     const _GunDegisimi& gun) {
     const _Satirlar s = satirlar();
     const std::size_t n = hamle.size();

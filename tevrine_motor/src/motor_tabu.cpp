@@ -67,9 +67,9 @@ void Cozucu::dene(int iterasyon) {
         adayDegisimi = fark;
         adayBerabere = 1;
     }
-    adayBloklari = hamleBloklari;
-    adayHedefleri = hamleHedefleri;
-    adayEskileri = hamleEskileri;
+    adayBloklari.assign(hamleBloklari.begin(), hamleBloklari.end());
+    adayHedefleri.assign(hamleHedefleri.begin(), hamleHedefleri.end());
+    adayEskileri.assign(hamleEskileri.begin(), hamleEskileri.end());
     adayGunDegisimi = hamleGunDegisimi;
 }
 
