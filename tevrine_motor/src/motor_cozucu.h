@@ -105,6 +105,9 @@ public:
     }
     void clear() { say = 0; }
     void push_back(int x) { deger[say++] = x; }
+    // The room past the end, for n more that uzat then takes in.
+    int* sonu() { return deger.data() + say; }
+    void uzat(std::size_t n) { say += n; }
     std::size_t size() const { return say; }
     bool empty() const { return say == 0; }
     int operator[](std::size_t i) const { return deger[i]; }
@@ -117,6 +120,21 @@ public:
 private:
     std::vector<int> deger;
     std::size_t say = 0;
+};
+
+// Adds blocks to the move's three lists through plain pointers, with the count in a register: the
+// moves that shift many blocks add them in their inner loops. The lists take the count in at the end.
+struct _HamleYazici {
+    int* bloklar;
+    int* hedefler;
+    int* eskiler;
+    std::size_t say = 0;
+    void ekle(int b, int hedef, int eski) {
+        bloklar[say] = b;
+        hedefler[say] = hedef;
+        eskiler[say] = eski;
+        ++say;
+    }
 };
 
 // A day move shifts every block of its source block's classes on two days, so those classes' rows
@@ -221,6 +239,8 @@ public:
     void hamleKur();
     void hamleEkle(int b, int hedef);            // inline in motor_hamle.cpp, where all moves are built
     void hamleEkle(int b, int hedef, int eski);  // eski: b's start, where the caller has it at hand
+    _HamleYazici hamleYazici();
+    void hamleyiTamamla(const _HamleYazici& yazici);
     bool tasimaHamlesi(int b);
     bool pencereHamlesi(int b, int hedef = -1);
     bool gunHamlesi(int b, int gun = -1);

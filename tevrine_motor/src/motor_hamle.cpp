@@ -24,6 +24,16 @@ void Cozucu::hamleKur() {
 
 [[gnu::always_inline]] inline void Cozucu::hamleEkle(int b, int hedef) { hamleEkle(b, hedef, baslangic[b]); }
 
+inline _HamleYazici Cozucu::hamleYazici() {
+    return {hamleBloklari.sonu(), hamleHedefleri.sonu(), hamleEskileri.sonu()};
+}
+
+inline void Cozucu::hamleyiTamamla(const _HamleYazici& yazici) {
+    hamleBloklari.uzat(yazici.say);
+    hamleHedefleri.uzat(yazici.say);
+    hamleEskileri.uzat(yazici.say);
+}
+
 void Cozucu::kumeKur(int b) {
     for (int c : siniflari(bloklar[b])) sinifIsareti[c] = 1;
 }
@@ -108,7 +118,9 @@ bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
     if (dolu == 0) return true;
     const int kayma = baslangic[b] - hedef;
     const int* bas = girdiBaslangici.data();
+    const int* girdiBloku = sinifBlokListesi.data();
     bool tasinir = true;
+    _HamleYazici yaz = hamleYazici();
     if (penceredeTekBlok(c, k, hedef)) {
         const int* uzunluk = girdiUzunlugu.data();
         const int hedefSonu = hedef + k.uzunluk;
@@ -121,8 +133,9 @@ bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
             dolu &= ~std::uint64_t{0} << (son - 1 - gunBasi) << 1;
             const int yeni = (bas[e] + kayma) & -static_cast<int>(icinde);
             tasinir &= icinde & girdiTasinirMi(e, yeni);
-            hamleEkle(sinifBlokListesi[e], yeni, bas[e]);
+            yaz.ekle(girdiBloku[e], yeni, bas[e]);
         }
+        hamleyiTamamla(yaz);
         return tasinir;
     }
     int m = 0;
@@ -130,8 +143,9 @@ bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
     for (int j = 0; j < m; ++j) {
         const int e = sinifAdaylari[j];
         tasinir &= girdiTasinirMi(e, bas[e] + kayma);
-        hamleEkle(sinifBlokListesi[e], bas[e] + kayma, bas[e]);
+        yaz.ekle(girdiBloku[e], bas[e] + kayma, bas[e]);
     }
+    hamleyiTamamla(yaz);
     return tasinir;
 }
 
@@ -183,26 +197,29 @@ bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     const int son = sinifBlokBasi[c + 1];
     const int* bas = girdiBaslangici.data();
     const int* gunu = girdiGunu.data();
+    const int* girdiBloku = sinifBlokListesi.data();
     bool tasinir = true;
+    _HamleYazici yaz = hamleYazici();
     // Forth from d, back from gun, without a branch: which it is follows no pattern.
     const auto ekle = [&](int e) __attribute__((always_inline)) {
         const int yeni = bas[e] - kayma + ((2 * kayma) & -static_cast<int>(gunu[e] == d));
         tasinir &= girdiTasinirMi(e, yeni);
-        hamleEkle(sinifBlokListesi[e], yeni, bas[e]);
+        yaz.ekle(girdiBloku[e], yeni, bas[e]);
     };
     if (son - ilk <= 64) {
         const std::uint64_t* gunler = &sinifGunGirdileri[static_cast<std::size_t>(c) * gunSayisi];
         for (std::uint64_t secili = gunler[d] | gunler[gun]; secili != 0; secili &= secili - 1)
             ekle(ilk + std::countr_zero(secili));
-        return tasinir;
+    } else {
+        int* aday = sinifAdaylari.data();
+        int m = 0;
+        for (int e = ilk; e < son; ++e) {
+            aday[m] = e;
+            m += (gunu[e] == d) | (gunu[e] == gun);
+        }
+        for (int j = 0; j < m; ++j) ekle(aday[j]);
     }
-    int* aday = sinifAdaylari.data();
-    int m = 0;
-    for (int e = ilk; e < son; ++e) {
-        aday[m] = e;
-        m += (gunu[e] == d) | (gunu[e] == gun);
-    }
-    for (int j = 0; j < m; ++j) ekle(aday[j]);
+    hamleyiTamamla(yaz);
     return tasinir;
 }
 
