@@ -137,6 +137,35 @@ struct _HamleYazici {
     }
 };
 
+// Two stamps per use, one 32-bit word per item: an item met once in the current use holds the
+// first, one met again the second, so one word tells both and nothing needs clearing between uses.
+// After a wrap an old stamp could pass for a new one, so all restart.
+class _Tekrarlar {
+public:
+    void boyutla(std::size_t n) { damga.assign(n, 0); }
+    // Starts a new use; returns its first stamp, the second being one more.
+    std::uint32_t yeni() {
+        sayac += 2;
+        if (sayac == 0) {
+            std::fill(damga.begin(), damga.end(), 0);
+            sayac = 2;
+        }
+        return sayac;
+    }
+    std::uint32_t* veri() { return damga.data(); }
+    std::uint32_t tekrarDamgasi() const { return sayac + 1; }
+    // Marks i as met and tells whether it was not met before in this use.
+    bool ilkMi(int i) {
+        if (damga[i] - sayac < 2) return false;
+        damga[i] = sayac;
+        return true;
+    }
+
+private:
+    std::uint32_t sayac = 0;
+    std::vector<std::uint32_t> damga;
+};
+
 // A day move shifts every block of its source block's classes on two days, so those classes' rows
 // and their lessons' day counts simply swap; only teachers and rooms need the work per block.
 struct _GunDegisimi {
@@ -398,17 +427,14 @@ public:
     std::vector<int> hamleSiniflari;
     int hamleOgretmenSayisi = 0;
     int hamleSinifSayisi = 0;
-    // Whether a teacher or room group, or a class, is met twice in the move in hand; the rows met
-    // twice are marked in the *Tekrarlari stamps.
+    // Whether a teacher or room group, or a class, is met twice in the move in hand; the rows met,
+    // and which of them twice, are marked in the *Tekrarlari stamps.
     bool ogretmenVeyaGrupTekrari = false;
     bool sinifTekrari = false;
-    _Damgalar grupDamgalari;
-    _Damgalar ogretmenDamgalari;
-    _Damgalar sinifDamgalari;
     _Damgalar dersDamgalari;
-    _Damgalar grupTekrarlari;
-    _Damgalar ogretmenTekrarlari;
-    _Damgalar sinifTekrarlari;
+    _Tekrarlar grupTekrarlari;
+    _Tekrarlar ogretmenTekrarlari;
+    _Tekrarlar sinifTekrarlari;
     // Room for every row of every block, each block's classes, teachers and room group: what
     // satirFarklari tries.
     std::vector<_DenenenSatir> denenenSatirlar;

@@ -106,9 +106,6 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     yenilenGunler.assign(std::max(gunSayisi, 2), 0);
     hamleOgretmenleri.assign(ogretmenSayisi + 1, 0);
     hamleSiniflari.assign(sinifSayisi, 0);
-    ogretmenDamgalari.boyutla(ogretmenSayisi);
-    grupDamgalari.boyutla(grupSayisi);
-    sinifDamgalari.boyutla(sinifSayisi);
     std::size_t satirSayisi = 0;
     for (const _Blok& k : bloklar)
         satirSayisi += static_cast<std::size_t>(k.siniflar.say + k.ogretmenler.say + 1);

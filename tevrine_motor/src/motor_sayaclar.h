@@ -561,6 +561,12 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
     // The rows met twice are listed without a branch, as whether a row is met twice follows no
     // pattern; the others are read.
     _DenenenSatir* denenen = denenenSatirlar.data();
+    const std::uint32_t* sinifDamga = sinifTekrarlari.veri();
+    const std::uint32_t* ogretmenDamga = ogretmenTekrarlari.veri();
+    const std::uint32_t* grupDamga = grupTekrarlari.veri();
+    const std::uint32_t sinifTekrar = sinifTekrarlari.tekrarDamgasi();
+    const std::uint32_t ogretmenTekrar = ogretmenTekrarlari.tekrarDamgasi();
+    const std::uint32_t grupTekrar = grupTekrarlari.tekrarDamgasi();
     std::size_t m = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const _BlokAlanlari k(s, bl[blok[i]]);
@@ -573,12 +579,12 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         if (siniflarDa)
             for (int j = 0; j < k.sinifSayisi; ++j)
                 satir(s.sinif + k.siniflar[j] * s.hucreSayisi,
-                      siniflarDenenir & sinifTekrarlari.varMi(k.siniflar[j]), 1);
+                      siniflarDenenir & (sinifDamga[k.siniflar[j]] == sinifTekrar), 1);
         for (int j = 0; j < k.ogretmenSayisi; ++j)
             satir(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi,
-                  ogretmenlerDenenir & ogretmenTekrarlari.varMi(k.ogretmenler[j]), 1);
+                  ogretmenlerDenenir & (ogretmenDamga[k.ogretmenler[j]] == ogretmenTekrar), 1);
         if (k.grup >= 0)
-            satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & grupTekrarlari.varMi(k.grup),
+            satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[k.grup] == grupTekrar),
                   s.kapasite[k.grup]);
     }
     for (std::size_t j = 0; j < m; ++j)
@@ -700,9 +706,9 @@ inline void Cozucu::gunleriDegistir(std::span<const int> hamle, std::span<const 
             std::swap(s.dersGun[a.ders * gunSayisi + gun.gun1], s.dersGun[a.ders * gunSayisi + gun.gun2]);
     }
     kesin += fark;
-    sinifDamgalari.yeni();
+    sinifTekrarlari.yeni();
     for (int c : siniflari(bloklar[gun.kaynak])) {
-        if (!sinifDamgalari.ilkMi(c)) continue;
+        if (!sinifTekrarlari.ilkMi(c)) continue;
         std::int16_t* satir = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi];
         asimlariDegistir(satir, gun);
         std::swap_ranges(satir + gun.gun1 * saatSayisi, satir + (gun.gun1 + 1) * saatSayisi,

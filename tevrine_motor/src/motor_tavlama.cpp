@@ -22,18 +22,12 @@ bool reddedilir(double u, double x) {
 // Through raw stamps and lists: the compiler would read the members again after every store. A
 // move of a block of one class has that class alone, met twice where it shifts more blocks.
 void Cozucu::katilimcilariTopla() {
-    const std::uint32_t ogretmenDamgasi = ogretmenDamgalari.yeni();
-    const std::uint32_t sinifDamgasi = sinifDamgalari.yeni();
-    const std::uint32_t grupDamgasi = grupDamgalari.yeni();
-    const std::uint32_t ogretmenTekrarDamgasi = ogretmenTekrarlari.yeni();
-    const std::uint32_t sinifTekrarDamgasi = sinifTekrarlari.yeni();
-    const std::uint32_t grupTekrarDamgasi = grupTekrarlari.yeni();
-    std::uint32_t* ogretmenDamga = ogretmenDamgalari.veri();
-    std::uint32_t* sinifDamga = sinifDamgalari.veri();
-    std::uint32_t* grupDamga = grupDamgalari.veri();
-    std::uint32_t* ogretmenTekrar = ogretmenTekrarlari.veri();
-    std::uint32_t* sinifTekrar = sinifTekrarlari.veri();
-    std::uint32_t* grupTekrar = grupTekrarlari.veri();
+    const std::uint32_t ogretmenDamgasi = ogretmenTekrarlari.yeni();
+    const std::uint32_t sinifDamgasi = sinifTekrarlari.yeni();
+    const std::uint32_t grupDamgasi = grupTekrarlari.yeni();
+    std::uint32_t* ogretmenDamga = ogretmenTekrarlari.veri();
+    std::uint32_t* sinifDamga = sinifTekrarlari.veri();
+    std::uint32_t* grupDamga = grupTekrarlari.veri();
     int* ogretmenler = hamleOgretmenleri.data();
     int* siniflar = hamleSiniflari.data();
     const int* ogretmenListe = ogretmenListesi.data();
@@ -49,20 +43,18 @@ void Cozucu::katilimcilariTopla() {
         for (int i = 0; i < k.ogretmenler.say; ++i) {
             // Without a branch: whether a teacher comes again follows no pattern.
             const int t = ogretmenListe[k.ogretmenler.bas + i];
-            const bool gorulmus = ogretmenDamga[t] == ogretmenDamgasi;
+            const bool gorulmus = ogretmenDamga[t] - ogretmenDamgasi < 2;
             ogretmenVeyaGrup |= gorulmus;
-            // A teacher met the first time was not marked before.
-            ogretmenTekrar[t] = ogretmenTekrarDamgasi & (0u - gorulmus);
-            ogretmenDamga[t] = ogretmenDamgasi;
+            ogretmenDamga[t] = ogretmenDamgasi + gorulmus;
             ogretmenler[ogretmenSay] = t;
             ogretmenSay += !gorulmus;
         }
         if (tekSinif < 0) {
             for (int i = 0; i < k.siniflar.say; ++i) {
                 const int c = sinifListe[k.siniflar.bas + i];
-                if (sinifDamga[c] == sinifDamgasi) {
+                if (sinifDamga[c] - sinifDamgasi < 2) {
                     sinif = true;
-                    sinifTekrar[c] = sinifTekrarDamgasi;
+                    sinifDamga[c] = sinifDamgasi + 1;
                 } else {
                     sinifDamga[c] = sinifDamgasi;
                     siniflar[sinifSay++] = c;
@@ -70,17 +62,15 @@ void Cozucu::katilimcilariTopla() {
             }
         }
         if (k.grup >= 0) {
-            if (grupDamga[k.grup] == grupDamgasi) {
-                ogretmenVeyaGrup = true;
-                grupTekrar[k.grup] = grupTekrarDamgasi;
-            }
-            grupDamga[k.grup] = grupDamgasi;
+            const bool gorulmus = grupDamga[k.grup] - grupDamgasi < 2;
+            ogretmenVeyaGrup |= gorulmus;
+            grupDamga[k.grup] = grupDamgasi + gorulmus;
         }
     }
     if (tekSinif >= 0) {
         siniflar[sinifSay++] = tekSinif;
         sinif = hamleBloklari.size() >= 2;
-        sinifTekrar[tekSinif] = sinif ? sinifTekrarDamgasi : 0;
+        sinifDamga[tekSinif] = sinifDamgasi + sinif;
     }
     hamleOgretmenSayisi = ogretmenSay;
     hamleSinifSayisi = sinifSay;
