@@ -104,6 +104,13 @@ bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
     return true;
 }
 
+// Whether each hour of the window of k's length from hedef holds at most one of class c's blocks.
+[[gnu::always_inline]] inline bool Cozucu::penceredeTekBlok(int c, const _Blok& k, int hedef) const {
+    const std::int16_t* sayac = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hedef];
+    return k.seritler != 0 ? (_asanSeritler(_dortSayac(sayac), 1) & k.seritler) == 0
+                           : std::all_of(sayac, sayac + k.uzunluk, [](std::int16_t n) { return n <= 1; });
+}
+
 // The same for a block of one class: its class lists each block once, and b itself lies outside
 // the target window, so no block needs a stamp. Where the class is free throughout the window, no
 // block can overlap it. A block moves along only where it has no other class, so no class needs a
@@ -147,13 +154,6 @@ bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
     }
     hamleyiTamamla(yaz);
     return tasinir;
-}
-
-// Whether each hour of the window of k's length from hedef holds at most one of class c's blocks.
-bool Cozucu::penceredeTekBlok(int c, const _Blok& k, int hedef) const {
-    const std::int16_t* sayac = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hedef];
-    return k.seritler != 0 ? (_asanSeritler(_dortSayac(sayac), 1) & k.seritler) == 0
-                           : std::all_of(sayac, sayac + k.uzunluk, [](std::int16_t n) { return n <= 1; });
 }
 
 // Class c's entries whose blocks overlap the window of k's length from hedef, into sinifAdaylari;
