@@ -95,12 +95,96 @@ private:
     std::vector<std::uint32_t> damga;
 };
 
+// One list of the move in hand, with room for every block from the start: no move meets a block
+// twice, so a move adds its blocks with no check of room, and a list empties by its count alone.
+class _HamleListesi {
+public:
+    void boyutla(std::size_t n) {
+        deger.assign(n, 0);
+        say = 0;
+    }
+    void clear() { say = 0; }
+    void push_back(int x) { deger[say++] = x; }
+    // The room past the end, for n more that uzat then takes in.
+    int* sonu() { return deger.data() + say; }
+    void uzat(std::size_t n) { say += n; }
+    std::size_t size() const { return say; }
+    bool empty() const { return say == 0; }
+    int operator[](std::size_t i) const { return deger[i]; }
+    const int* data() const { return deger.data(); }
+    const int* begin() const { return deger.data(); }
+    const int* end() const { return deger.data() + say; }
+    operator std::span<const int>() const { return {deger.data(), say}; }
+    operator std::vector<int>() const { return {begin(), end()}; }
+
+private:
+    std::vector<int> deger;
+    std::size_t say = 0;
+};
+
+// Adds blocks to the move's three lists through plain pointers, with the count in a register: the
+// moves that shift many blocks add them in their inner loops. The lists take the count in at the end.
+struct _HamleYazici {
+    int* bloklar;
+    int* hedefler;
+    int* eskiler;
+    std::size_t say = 0;
+    void ekle(int b, int hedef, int eski) {
+        bloklar[say] = b;
+        hedefler[say] = hedef;
+        eskiler[say] = eski;
+        ++say;
+    }
+};
+
+// Two stamps per use, one 32-bit word per item: an item met once in the current use holds the
+// first, one met again the second, so one word tells both and nothing needs clearing between uses.
+// After a wrap an old stamp could pass for a new one, so all restart.
+class _Tekrarlar {
+public:
+    void boyutla(std::size_t n) { damga.assign(n, 0); }
+    // Starts a new use; returns its first stamp, the second being one more.
+    std::uint32_t yeni() {
+        sayac += 2;
+        if (sayac == 0) {
+            std::fill(damga.begin(), damga.end(), 0);
+            sayac = 2;
+        }
+        return sayac;
+    }
+    std::uint32_t* veri() { return damga.data(); }
+    std::uint32_t tekrarDamgasi() const { return sayac + 1; }
+    // Marks i as met and tells whether it was not met before in this use.
+    bool ilkMi(int i) {
+        if (damga[i] - sayac < 2) return false;
+        damga[i] = sayac;
+        return true;
+    }
+
+private:
+    std::uint32_t sayac = 0;
+    std::vector<std::uint32_t> damga;
+};
+
 // A day move shifts every block of its source block's classes on two days, so those classes' rows
 // and their lessons' day counts simply swap; only teachers and rooms need the work per block.
 struct _GunDegisimi {
     int kaynak = -1;  // the block the move started from; -1: not a day move
     int gun1 = 0;
     int gun2 = 0;
+};
+
+// The one bit of a word of four excess counters that no counter reaches: a block longer than four
+// hours has it alone in its lanes, so that it always has the full look.
+inline constexpr std::uint64_t _uzunBiti = 0x8000;
+
+// What the block choice reads of a placed block, all in one record: the lanes of its hours in a word
+// of four excess counters, or _uzunBiti; its start, kept with baslangic; its lesson's day count on
+// the start's day, as an index into dersGunSayisi.
+struct _BlokSecimi {
+    std::uint64_t asimSeritleri = 0;
+    int hucre = 0;
+    int dersGunu = 0;
 };
 
 // The rows of the working state as plain pointers, taken once per operation: the compiler keeps
@@ -120,6 +204,7 @@ struct _Satirlar {
     const int* ogretmenListesi;
     const int* kapasite;
     int* baslangic;
+    _BlokSecimi* secim;
     int* girdiBaslangici;
     int* girdiGunu;
     std::uint64_t* sinifGunGirdileri;
@@ -138,15 +223,6 @@ struct _DenenenSatir {
     std::uint64_t seritler;
     int uzunluk;
     int kapasite;
-};
-
-// What the block choice reads of a block first: the lanes of its hours in a word of four excess
-// counters, or none where it is longer than four hours and needs the full look; its lesson's row of
-// day counts.
-struct _BlokSecimi {
-    std::uint64_t asimSeritleri = 0;
-    int dersSatiri = 0;
-    int uzun = 0;
 };
 
 struct _GeriPuan {
@@ -192,13 +268,15 @@ public:
     void hamleKur();
     void hamleEkle(int b, int hedef);            // inline in motor_hamle.cpp, where all moves are built
     void hamleEkle(int b, int hedef, int eski);  // eski: b's start, where the caller has it at hand
+    _HamleYazici hamleYazici();
+    void hamleyiTamamla(const _HamleYazici& yazici);
     bool tasimaHamlesi(int b);
     bool pencereHamlesi(int b, int hedef = -1);
     bool gunHamlesi(int b, int gun = -1);
-    void hamleUygula(const std::vector<int>& baslangiclar) {
+    void hamleUygula(std::span<const int> baslangiclar) {
         uygula(hamleBloklari, baslangiclar, hamleGunDegisimi);
     }
-    void uygula(const std::vector<int>& hamle, const std::vector<int>& baslangiclar, const _GunDegisimi& gun);
+    void uygula(std::span<const int> hamle, std::span<const int> baslangiclar, const _GunDegisimi& gun);
     bool ayniGunArtmadanUygula();
 
     // --- preferences (motor_puanlar.h, motor_tercih.cpp) ---
@@ -218,6 +296,7 @@ public:
     int cakisanBlokCek();
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
+    int dersGunuFarki();
     bool kesinFarkiniBul(int& kesinFarki);
     int satirFarklari(const _Satirlar& s, bool siniflarDa);
     int pencereninTekSinifi() const;
@@ -310,9 +389,9 @@ public:
     int ayniGun = 0;
 
     // Moves.
-    std::vector<int> hamleBloklari;
-    std::vector<int> hamleHedefleri;
-    std::vector<int> hamleEskileri;
+    _HamleListesi hamleBloklari;
+    _HamleListesi hamleHedefleri;
+    _HamleListesi hamleEskileri;
     _GunDegisimi hamleGunDegisimi;
     _Damgalar blokDamgalari;
     std::vector<std::uint8_t> sinifIsareti;
@@ -348,18 +427,14 @@ public:
     std::vector<int> hamleSiniflari;
     int hamleOgretmenSayisi = 0;
     int hamleSinifSayisi = 0;
-    // Whether a teacher or room group, a class, or a lesson is met twice in the move in hand; the
-    // rows met twice are marked in the *Tekrarlari stamps.
+    // Whether a teacher or room group, or a class, is met twice in the move in hand; the rows met,
+    // and which of them twice, are marked in the *Tekrarlari stamps.
     bool ogretmenVeyaGrupTekrari = false;
     bool sinifTekrari = false;
-    bool dersTekrari = false;
-    _Damgalar grupDamgalari;
-    _Damgalar ogretmenDamgalari;
-    _Damgalar sinifDamgalari;
     _Damgalar dersDamgalari;
-    _Damgalar grupTekrarlari;
-    _Damgalar ogretmenTekrarlari;
-    _Damgalar sinifTekrarlari;
+    _Tekrarlar grupTekrarlari;
+    _Tekrarlar ogretmenTekrarlari;
+    _Tekrarlar sinifTekrarlari;
     // Room for every row of every block, each block's classes, teachers and room group: what
     // satirFarklari tries.
     std::vector<_DenenenSatir> denenenSatirlar;
@@ -394,11 +469,12 @@ private:
     void sinifBloklariniKur();
     bool pencereIcindekileriTasi(int b, int hedef);
     bool pencereIcindekileriTasiTekSinif(int b, int hedef);
+    bool penceredeTekBlok(int c, const _Blok& k, int hedef) const;
     bool penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t dolu, int& m);
     bool gunHamlesiTekSinif(int b, int d, int gun);
     _Satirlar satirlar();
     void asimlariDegistir(const std::int16_t* satir, const _GunDegisimi& gun);
-    void gunleriDegistir(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
+    void gunleriDegistir(std::span<const int> hamle, std::span<const int> baslangiclar,
                          const _GunDegisimi& gun);
     bool tasinabilir(int C, int yeni) const;
     void kumeKur(int b);

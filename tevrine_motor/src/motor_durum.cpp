@@ -70,7 +70,7 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
 
     const std::size_t B = bloklar.size();
     for (const _Blok& k : bloklar)
-        blokSecimleri.push_back({k.seritler * 0x7FFF, k.ders * gunSayisi, k.seritler == 0});
+        blokSecimleri.push_back({k.seritler != 0 ? k.seritler * 0x7FFF : _uzunBiti, -1, k.ders * gunSayisi});
     baslangic.assign(B, -1);
     sinifDolu.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi + 3, 0);
     sinifHucreGirdisi.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);
@@ -82,9 +82,9 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     ogretmenMaskesi.assign(static_cast<std::size_t>(ogretmenSayisi) * gunSayisi, 0);
 
     // Everything the inner loop fills is sized here once, so it never allocates.
-    hamleBloklari.reserve(B);
-    hamleHedefleri.reserve(B);
-    hamleEskileri.reserve(B);
+    hamleBloklari.boyutla(B);
+    hamleHedefleri.boyutla(B);
+    hamleEskileri.boyutla(B);
     adayBloklari.reserve(B);
     adayHedefleri.reserve(B);
     adayEskileri.reserve(B);
@@ -106,9 +106,6 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     yenilenGunler.assign(std::max(gunSayisi, 2), 0);
     hamleOgretmenleri.assign(ogretmenSayisi + 1, 0);
     hamleSiniflari.assign(sinifSayisi, 0);
-    ogretmenDamgalari.boyutla(ogretmenSayisi);
-    grupDamgalari.boyutla(grupSayisi);
-    sinifDamgalari.boyutla(sinifSayisi);
     std::size_t satirSayisi = 0;
     for (const _Blok& k : bloklar)
         satirSayisi += static_cast<std::size_t>(k.siniflar.say + k.ogretmenler.say + 1);

@@ -24,6 +24,16 @@ void Cozucu::hamleKur() {
 
 [[gnu::always_inline]] inline void Cozucu::hamleEkle(int b, int hedef) { hamleEkle(b, hedef, baslangic[b]); }
 
+inline _HamleYazici Cozucu::hamleYazici() {
+    return {hamleBloklari.sonu(), hamleHedefleri.sonu(), hamleEskileri.sonu()};
+}
+
+inline void Cozucu::hamleyiTamamla(const _HamleYazici& yazici) {
+    hamleBloklari.uzat(yazici.say);
+    hamleHedefleri.uzat(yazici.say);
+    hamleEskileri.uzat(yazici.say);
+}
+
 void Cozucu::kumeKur(int b) {
     for (int c : siniflari(bloklar[b])) sinifIsareti[c] = 1;
 }
@@ -94,57 +104,77 @@ bool Cozucu::pencereIcindekileriTasi(int b, int hedef) {
     return true;
 }
 
+// Whether each hour of the window of k's length from hedef holds at most one of class c's blocks.
+[[gnu::always_inline]] inline bool Cozucu::penceredeTekBlok(int c, const _Blok& k, int hedef) const {
+    const std::int16_t* sayac = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hedef];
+    return k.seritler != 0 ? (_asanSeritler(_dortSayac(sayac), 1) & k.seritler) == 0
+                           : std::all_of(sayac, sayac + k.uzunluk, [](std::int16_t n) { return n <= 1; });
+}
+
 // The same for a block of one class: its class lists each block once, and b itself lies outside
 // the target window, so no block needs a stamp. Where the class is free throughout the window, no
 // block can overlap it. A block moves along only where it has no other class, so no class needs a
-// mark either.
+// mark either. Where each occupied hour of the window holds one block, the slot records name the
+// blocks, which are tested and added as they are met, in hour order: a move's outcome does not
+// depend on the order of its blocks. All without a branch, as the caller drops a move that comes
+// out void; a block reaching out of the window voids it, and its start is tested as slot 0.
 bool Cozucu::pencereIcindekileriTasiTekSinif(int b, int hedef) {
     const _Blok& k = bloklar[b];
     const int c = sinifListesi[k.siniflar.bas];
-    const std::uint64_t dolu =
-        sinifMaskesi[c * gunSayisi + hucreGunu[hedef]] & (k.saatDizisi << hucreSaati[hedef]);
+    std::uint64_t dolu = sinifMaskesi[c * gunSayisi + hucreGunu[hedef]] & (k.saatDizisi << hucreSaati[hedef]);
     if (dolu == 0) return true;
-    int m = 0;
-    if (!penceredekiGirdiler(c, k, hedef, dolu, m)) return false;
     const int kayma = baslangic[b] - hedef;
     const int* bas = girdiBaslangici.data();
-    // Tested without a branch: the caller drops a move that comes out void.
+    const int* girdiBloku = sinifBlokListesi.data();
     bool tasinir = true;
+    _HamleYazici yaz = hamleYazici();
+    if (penceredeTekBlok(c, k, hedef)) {
+        const int* uzunluk = girdiUzunlugu.data();
+        const int hedefSonu = hedef + k.uzunluk;
+        const int gunBasi = hedef - hucreSaati[hedef];
+        const std::int32_t* girdi = &sinifHucreGirdisi[static_cast<std::size_t>(c) * hucreSayisi + gunBasi];
+        while (dolu != 0) {
+            const int e = girdi[std::countr_zero(dolu)] - 1;
+            const int son = bas[e] + uzunluk[e];
+            const bool icinde = (bas[e] >= hedef) & (son <= hedefSonu);
+            dolu &= ~std::uint64_t{0} << (son - 1 - gunBasi) << 1;
+            const int yeni = (bas[e] + kayma) & -static_cast<int>(icinde);
+            tasinir &= icinde & girdiTasinirMi(e, yeni);
+            yaz.ekle(girdiBloku[e], yeni, bas[e]);
+        }
+        hamleyiTamamla(yaz);
+        return tasinir;
+    }
+    int m = 0;
+    if (!penceredekiGirdiler(c, k, hedef, dolu, m)) return false;
     for (int j = 0; j < m; ++j) {
         const int e = sinifAdaylari[j];
         tasinir &= girdiTasinirMi(e, bas[e] + kayma);
-        hamleEkle(sinifBlokListesi[e], bas[e] + kayma, bas[e]);
+        yaz.ekle(girdiBloku[e], bas[e] + kayma, bas[e]);
     }
+    hamleyiTamamla(yaz);
     return tasinir;
 }
 
-// Class c's entries whose blocks overlap the window of k's length from hedef, in list order, into
-// sinifAdaylari; false where one of them reaches out of the window. `dolu` holds the class's
-// occupied hours in the window. Where each of those holds one block, the slot records name the
-// blocks; else the class's list is scanned, branch-free, from the list's own copy of the starts.
+// Class c's entries whose blocks overlap the window of k's length from hedef, into sinifAdaylari;
+// false where one of them reaches out of the window. `dolu` holds the class's occupied hours in the
+// window. Where each of those holds one block, the slot records name the blocks; else the class's
+// list is scanned, branch-free, from the list's own copy of the starts.
 bool Cozucu::penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t dolu, int& m) {
     const int hedefSonu = hedef + k.uzunluk;
     const int* bas = girdiBaslangici.data();
     const int* uzunluk = girdiUzunlugu.data();
     int* aday = sinifAdaylari.data();
-    const std::size_t satir = static_cast<std::size_t>(c) * hucreSayisi;
-    const std::int16_t* sayac = &sinifDolu[satir + hedef];
-    const bool tekBlok = k.seritler != 0
-                             ? (_asanSeritler(_dortSayac(sayac), 1) & k.seritler) == 0
-                             : std::all_of(sayac, sayac + k.uzunluk, [](std::int16_t n) { return n <= 1; });
-    if (tekBlok) {
+    if (penceredeTekBlok(c, k, hedef)) {
         const int gunBasi = hedef - hucreSaati[hedef];
-        const std::int32_t* girdi = &sinifHucreGirdisi[satir + gunBasi];
+        const std::int32_t* girdi = &sinifHucreGirdisi[static_cast<std::size_t>(c) * hucreSayisi + gunBasi];
         bool icinde = true;
         while (dolu != 0) {
-            const int h = std::countr_zero(dolu);
-            const int e = girdi[h] - 1;
+            const int e = girdi[std::countr_zero(dolu)] - 1;
             icinde &= (bas[e] >= hedef) & (bas[e] + uzunluk[e] <= hedefSonu);
-            // Its hours are done with; the list order is that of the entries.
+            // Its hours are done with.
             dolu &= ~std::uint64_t{0} << (bas[e] + uzunluk[e] - 1 - gunBasi) << 1;
-            int j = m++;
-            for (; j > 0 && aday[j - 1] > e; --j) aday[j] = aday[j - 1];
-            aday[j] = e;
+            aday[m++] = e;
         }
         return icinde;
     }
@@ -157,9 +187,9 @@ bool Cozucu::penceredekiGirdiler(int c, const _Blok& k, int hedef, std::uint64_t
     return true;
 }
 
-// A day move of a block of one class: the class's blocks on the two days, gathered first in list
-// order, from the class's day records where its list fits them, and then tested and added in that
-// order, without a branch as above.
+// A day move of a block of one class: the class's blocks on the two days in list order, each tested
+// and added as it is met in the class's day records where its list fits them, else gathered first
+// from the list; without a branch, as above.
 bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     const int kayma = (gun - d) * saatSayisi;
     const int c = sinifListesi[bloklar[b].siniflar.bas];
@@ -167,26 +197,29 @@ bool Cozucu::gunHamlesiTekSinif(int b, int d, int gun) {
     const int son = sinifBlokBasi[c + 1];
     const int* bas = girdiBaslangici.data();
     const int* gunu = girdiGunu.data();
-    int* aday = sinifAdaylari.data();
-    int m = 0;
+    const int* girdiBloku = sinifBlokListesi.data();
+    bool tasinir = true;
+    _HamleYazici yaz = hamleYazici();
+    // Forth from d, back from gun, without a branch: which it is follows no pattern.
+    const auto ekle = [&](int e) __attribute__((always_inline)) {
+        const int yeni = bas[e] - kayma + ((2 * kayma) & -static_cast<int>(gunu[e] == d));
+        tasinir &= girdiTasinirMi(e, yeni);
+        yaz.ekle(girdiBloku[e], yeni, bas[e]);
+    };
     if (son - ilk <= 64) {
         const std::uint64_t* gunler = &sinifGunGirdileri[static_cast<std::size_t>(c) * gunSayisi];
         for (std::uint64_t secili = gunler[d] | gunler[gun]; secili != 0; secili &= secili - 1)
-            aday[m++] = ilk + std::countr_zero(secili);
+            ekle(ilk + std::countr_zero(secili));
     } else {
+        int* aday = sinifAdaylari.data();
+        int m = 0;
         for (int e = ilk; e < son; ++e) {
             aday[m] = e;
             m += (gunu[e] == d) | (gunu[e] == gun);
         }
+        for (int j = 0; j < m; ++j) ekle(aday[j]);
     }
-    bool tasinir = true;
-    for (int j = 0; j < m; ++j) {
-        const int e = aday[j];
-        // Forth from d, back from gun, without a branch: which it is follows no pattern.
-        const int yeni = bas[e] - kayma + ((2 * kayma) & -static_cast<int>(gunu[e] == d));
-        tasinir &= girdiTasinirMi(e, yeni);
-        hamleEkle(sinifBlokListesi[e], yeni, bas[e]);
-    }
+    hamleyiTamamla(yaz);
     return tasinir;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "motor_cozucu.h"
@@ -43,27 +44,17 @@ inline std::uint64_t _seritSaatleri(std::uint64_t seritler) {
 inline std::uint64_t _seritAsimi(std::uint64_t w) { return w - _doluSeritler(w); }
 
 inline _Satirlar Cozucu::satirlar() {
-    return {sinifDolu.data(),
-            sinifHucreGirdisi.data(),
-            ogretmenDolu.data(),
-            odaDolu.data(),
-            asimlar.data(),
-            dersGunSayisi.data(),
-            sinifMaskesi.data(),
-            ogretmenMaskesi.data(),
-            hucreGunu.data(),
-            hucreSaati.data(),
-            sinifListesi.data(),
-            ogretmenListesi.data(),
-            kapasite.data(),
-            baslangic.data(),
-            girdiBaslangici.data(),
-            girdiGunu.data(),
-            sinifGunGirdileri.data(),
-            girdiBiti.data(),
-            blokGirdileri.data(),
-            hucreSayisi,
-            gunSayisi};
+    return {sinifDolu.data(),     sinifHucreGirdisi.data(),
+            ogretmenDolu.data(),  odaDolu.data(),
+            asimlar.data(),       dersGunSayisi.data(),
+            sinifMaskesi.data(),  ogretmenMaskesi.data(),
+            hucreGunu.data(),     hucreSaati.data(),
+            sinifListesi.data(),  ogretmenListesi.data(),
+            kapasite.data(),      baslangic.data(),
+            blokSecimleri.data(), girdiBaslangici.data(),
+            girdiGunu.data(),     sinifGunGirdileri.data(),
+            girdiBiti.data(),     blokGirdileri.data(),
+            hucreSayisi,          gunSayisi};
 }
 
 // The block's fields the updates read, copied out once: the compiler would read them again after
@@ -254,6 +245,8 @@ struct _BlokAlanlari {
     const int eskiGun = eski >= 0 ? s.hucreGunu[eski] : -1;
     s.baslangic[b] = hucre;
     const int gun = hucre >= 0 ? s.hucreGunu[hucre] : -1;
+    s.secim[b].hucre = hucre;
+    s.secim[b].dersGunu = k.ders * s.gunSayisi + gun;
     for (int i = 0; i < k.sinifSayisi; ++i) {
         const int e = k.girdiler[i];
         s.girdiBaslangici[e] = hucre;
@@ -337,7 +330,7 @@ inline void Cozucu::cikar(int b) {
     return satirlariAsiyorMu(b);
 }
 
-inline void Cozucu::uygula(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
+inline void Cozucu::uygula(std::span<const int> hamle, std::span<const int> baslangiclar,
                            const _GunDegisimi& gun) {
     if (gun.kaynak >= 0) {
         gunleriDegistir(hamle, baslangiclar, gun);
@@ -568,6 +561,12 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
     // The rows met twice are listed without a branch, as whether a row is met twice follows no
     // pattern; the others are read.
     _DenenenSatir* denenen = denenenSatirlar.data();
+    const std::uint32_t* sinifDamga = sinifTekrarlari.veri();
+    const std::uint32_t* ogretmenDamga = ogretmenTekrarlari.veri();
+    const std::uint32_t* grupDamga = grupTekrarlari.veri();
+    const std::uint32_t sinifTekrar = sinifTekrarlari.tekrarDamgasi();
+    const std::uint32_t ogretmenTekrar = ogretmenTekrarlari.tekrarDamgasi();
+    const std::uint32_t grupTekrar = grupTekrarlari.tekrarDamgasi();
     std::size_t m = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const _BlokAlanlari k(s, bl[blok[i]]);
@@ -580,12 +579,12 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         if (siniflarDa)
             for (int j = 0; j < k.sinifSayisi; ++j)
                 satir(s.sinif + k.siniflar[j] * s.hucreSayisi,
-                      siniflarDenenir & sinifTekrarlari.varMi(k.siniflar[j]), 1);
+                      siniflarDenenir & (sinifDamga[k.siniflar[j]] == sinifTekrar), 1);
         for (int j = 0; j < k.ogretmenSayisi; ++j)
             satir(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi,
-                  ogretmenlerDenenir & ogretmenTekrarlari.varMi(k.ogretmenler[j]), 1);
+                  ogretmenlerDenenir & (ogretmenDamga[k.ogretmenler[j]] == ogretmenTekrar), 1);
         if (k.grup >= 0)
-            satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & grupTekrarlari.varMi(k.grup),
+            satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[k.grup] == grupTekrar),
                   s.kapasite[k.grup]);
     }
     for (std::size_t j = 0; j < m; ++j)
@@ -599,38 +598,60 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
     return fark;
 }
 
-// The move in hand's change of the hard count, told without performing it: false where it would put
-// a further block of a lesson on a day, as ayniGunArtmadanUygula would find. A day move leaves its
-// classes' and lessons' counts as they were; a window move of one class's blocks has its class row
-// told by pencereSinifFarki; the lesson counts of blocks of distinct lessons are read. Only a move
-// of one block within its own hours is tried whole on the counts and taken back. Needs the move's
-// repeats from katilimcilariTopla.
-inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
-    const _Satirlar s = satirlar();
+// The change of the number of blocks that repeat a lesson on a day, for a move that is not a day
+// move: blocks of distinct lessons are read off the lessons' day counts, else the move's lessons
+// are tried on them and taken back.
+inline int Cozucu::dersGunuFarki() {
     const std::size_t n = hamleBloklari.size();
     const int* blok = hamleBloklari.data();
     const int* yeni = hamleHedefleri.data();
     const int* eski = hamleEskileri.data();
     const _Blok* bl = bloklar.data();
+    const int* gunu = hucreGunu.data();
+    const std::int16_t* dersGun = dersGunSayisi.data();
+    const int D = gunSayisi;
+    const std::uint32_t damga = dersDamgalari.yeni();
+    std::uint32_t* dersDamga = dersDamgalari.veri();
+    bool tekrarli = false;
+    int tekrar = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int ders = bl[blok[i]].ders;
+        tekrarli |= dersDamga[ders] == damga;
+        dersDamga[ders] = damga;
+        const int eskiGun = gunu[eski[i]];
+        const int yeniGun = gunu[yeni[i]];
+        const std::int16_t* gunSay = dersGun + ders * D;
+        // Without a branch: whether a block changes its day follows no pattern.
+        tekrar += ((gunSay[yeniGun] >= 1) - (gunSay[eskiGun] >= 2)) & -static_cast<int>(eskiGun != yeniGun);
+    }
+    if (!tekrarli) return tekrar;
+    const _Satirlar s = satirlar();
+    tekrar = _dersGunleriniTasi(s, bl, blok, n, eski, yeni);
+    _dersGunleriniTasi(s, bl, blok, n, yeni, eski);
+    return tekrar;
+}
+
+// The move in hand's change of the hard count, told without performing it: false where it would put
+// a further block of a lesson on a day, as ayniGunArtmadanUygula would find. That is told first,
+// and only a move that passes has its participants gathered (katilimcilariTopla), for the rows and
+// for the caller. A day move leaves its classes' and lessons' counts as they were; a window move of
+// one class's blocks has its class row told by pencereSinifFarki. Only a move of one block within
+// its own hours is tried whole on the counts and taken back.
+inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
     const bool gunDegisimi = hamleGunDegisimi.kaynak >= 0;
+    const int tekrar = gunDegisimi ? 0 : dersGunuFarki();
+    if (tekrar > 0) return false;
+    katilimcilariTopla();
+    const _Satirlar s = satirlar();
     if (gunDegisimi) {
         kesinFarki = satirFarklari(s, false);
         return true;
     }
-    int tekrar = 0;
-    if (!dersTekrari) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const int eskiGun = hucreGunu[eski[i]];
-            const int yeniGun = hucreGunu[yeni[i]];
-            const std::int16_t* gunSay = s.dersGun + bl[blok[i]].ders * gunSayisi;
-            if (eskiGun != yeniGun) tekrar += (gunSay[yeniGun] >= 1) - (gunSay[eskiGun] >= 2);
-        }
-    } else {
-        tekrar = _dersGunleriniTasi(s, bl, blok, n, eski, yeni);
-        _dersGunleriniTasi(s, bl, blok, n, yeni, eski);
-    }
-    if (tekrar > 0) return false;
-    if (n == 1 && hucreGunu[eski[0]] == hucreGunu[yeni[0]] &&
+    const int* blok = hamleBloklari.data();
+    const int* yeni = hamleHedefleri.data();
+    const int* eski = hamleEskileri.data();
+    const _Blok* bl = bloklar.data();
+    if (hamleBloklari.size() == 1 && hucreGunu[eski[0]] == hucreGunu[yeni[0]] &&
         std::abs(eski[0] - yeni[0]) < bl[blok[0]].uzunluk) {
         const _BlokAlanlari k(s, bl[blok[0]]);
         kesinFarki =
@@ -668,7 +689,7 @@ inline void Cozucu::asimlariDegistir(const std::int16_t* satir, const _GunDegisi
 // class and lesson-day sums do not change when two days' counters swap. Each block leaves and
 // enters its teachers' and room's rows in one go; the order of the updates does not change the
 // counters they end with.
-inline void Cozucu::gunleriDegistir(const std::vector<int>& hamle, const std::vector<int>& baslangiclar,
+inline void Cozucu::gunleriDegistir(std::span<const int> hamle, std::span<const int> baslangiclar,
                                     const _GunDegisimi& gun) {
     const _Satirlar s = satirlar();
     const std::size_t n = hamle.size();
@@ -685,9 +706,9 @@ inline void Cozucu::gunleriDegistir(const std::vector<int>& hamle, const std::ve
             std::swap(s.dersGun[a.ders * gunSayisi + gun.gun1], s.dersGun[a.ders * gunSayisi + gun.gun2]);
     }
     kesin += fark;
-    sinifDamgalari.yeni();
+    sinifTekrarlari.yeni();
     for (int c : siniflari(bloklar[gun.kaynak])) {
-        if (!sinifDamgalari.ilkMi(c)) continue;
+        if (!sinifTekrarlari.ilkMi(c)) continue;
         std::int16_t* satir = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi];
         asimlariDegistir(satir, gun);
         std::swap_ranges(satir + gun.gun1 * saatSayisi, satir + (gun.gun1 + 1) * saatSayisi,

@@ -48,7 +48,6 @@ void Cozucu::tabuOnarim(int sinir, std::int64_t sonZaman) {
 
 // The move's change is told without performing it.
 void Cozucu::dene(int iterasyon) {
-    katilimcilariTopla();
     int fark = 0;
     if (!kesinFarkiniBul(fark)) return;
     const int h1 = kesin + fark;
@@ -68,9 +67,9 @@ void Cozucu::dene(int iterasyon) {
         adayDegisimi = fark;
         adayBerabere = 1;
     }
-    adayBloklari = hamleBloklari;
-    adayHedefleri = hamleHedefleri;
-    adayEskileri = hamleEskileri;
+    adayBloklari.assign(hamleBloklari.begin(), hamleBloklari.end());
+    adayHedefleri.assign(hamleHedefleri.begin(), hamleHedefleri.end());
+    adayEskileri.assign(hamleEskileri.begin(), hamleEskileri.end());
     adayGunDegisimi = hamleGunDegisimi;
 }
 

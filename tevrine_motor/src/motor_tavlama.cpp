@@ -22,20 +22,12 @@ bool reddedilir(double u, double x) {
 // Through raw stamps and lists: the compiler would read the members again after every store. A
 // move of a block of one class has that class alone, met twice where it shifts more blocks.
 void Cozucu::katilimcilariTopla() {
-    const std::uint32_t ogretmenDamgasi = ogretmenDamgalari.yeni();
-    const std::uint32_t sinifDamgasi = sinifDamgalari.yeni();
-    const std::uint32_t grupDamgasi = grupDamgalari.yeni();
-    const std::uint32_t dersDamgasi = dersDamgalari.yeni();
-    const std::uint32_t ogretmenTekrarDamgasi = ogretmenTekrarlari.yeni();
-    const std::uint32_t sinifTekrarDamgasi = sinifTekrarlari.yeni();
-    const std::uint32_t grupTekrarDamgasi = grupTekrarlari.yeni();
-    std::uint32_t* ogretmenDamga = ogretmenDamgalari.veri();
-    std::uint32_t* sinifDamga = sinifDamgalari.veri();
-    std::uint32_t* grupDamga = grupDamgalari.veri();
-    std::uint32_t* dersDamga = dersDamgalari.veri();
-    std::uint32_t* ogretmenTekrar = ogretmenTekrarlari.veri();
-    std::uint32_t* sinifTekrar = sinifTekrarlari.veri();
-    std::uint32_t* grupTekrar = grupTekrarlari.veri();
+    const std::uint32_t ogretmenDamgasi = ogretmenTekrarlari.yeni();
+    const std::uint32_t sinifDamgasi = sinifTekrarlari.yeni();
+    const std::uint32_t grupDamgasi = grupTekrarlari.yeni();
+    std::uint32_t* ogretmenDamga = ogretmenTekrarlari.veri();
+    std::uint32_t* sinifDamga = sinifTekrarlari.veri();
+    std::uint32_t* grupDamga = grupTekrarlari.veri();
     int* ogretmenler = hamleOgretmenleri.data();
     int* siniflar = hamleSiniflari.data();
     const int* ogretmenListe = ogretmenListesi.data();
@@ -46,26 +38,23 @@ void Cozucu::katilimcilariTopla() {
     int sinifSay = 0;
     bool ogretmenVeyaGrup = false;
     bool sinif = false;
-    bool ders = false;
     for (int b : hamleBloklari) {
         const _Blok& k = bl[b];
         for (int i = 0; i < k.ogretmenler.say; ++i) {
             // Without a branch: whether a teacher comes again follows no pattern.
             const int t = ogretmenListe[k.ogretmenler.bas + i];
-            const bool gorulmus = ogretmenDamga[t] == ogretmenDamgasi;
+            const bool gorulmus = ogretmenDamga[t] - ogretmenDamgasi < 2;
             ogretmenVeyaGrup |= gorulmus;
-            // A teacher met the first time was not marked before.
-            ogretmenTekrar[t] = ogretmenTekrarDamgasi & (0u - gorulmus);
-            ogretmenDamga[t] = ogretmenDamgasi;
+            ogretmenDamga[t] = ogretmenDamgasi + gorulmus;
             ogretmenler[ogretmenSay] = t;
             ogretmenSay += !gorulmus;
         }
         if (tekSinif < 0) {
             for (int i = 0; i < k.siniflar.say; ++i) {
                 const int c = sinifListe[k.siniflar.bas + i];
-                if (sinifDamga[c] == sinifDamgasi) {
+                if (sinifDamga[c] - sinifDamgasi < 2) {
                     sinif = true;
-                    sinifTekrar[c] = sinifTekrarDamgasi;
+                    sinifDamga[c] = sinifDamgasi + 1;
                 } else {
                     sinifDamga[c] = sinifDamgasi;
                     siniflar[sinifSay++] = c;
@@ -73,25 +62,20 @@ void Cozucu::katilimcilariTopla() {
             }
         }
         if (k.grup >= 0) {
-            if (grupDamga[k.grup] == grupDamgasi) {
-                ogretmenVeyaGrup = true;
-                grupTekrar[k.grup] = grupTekrarDamgasi;
-            }
-            grupDamga[k.grup] = grupDamgasi;
+            const bool gorulmus = grupDamga[k.grup] - grupDamgasi < 2;
+            ogretmenVeyaGrup |= gorulmus;
+            grupDamga[k.grup] = grupDamgasi + gorulmus;
         }
-        ders |= dersDamga[k.ders] == dersDamgasi;
-        dersDamga[k.ders] = dersDamgasi;
     }
     if (tekSinif >= 0) {
         siniflar[sinifSay++] = tekSinif;
         sinif = hamleBloklari.size() >= 2;
-        sinifTekrar[tekSinif] = sinif ? sinifTekrarDamgasi : 0;
+        sinifDamga[tekSinif] = sinifDamgasi + sinif;
     }
     hamleOgretmenSayisi = ogretmenSay;
     hamleSinifSayisi = sinifSay;
     ogretmenVeyaGrupTekrari = ogretmenVeyaGrup;
     sinifTekrari = sinif;
-    dersTekrari = ders;
 }
 
 // With violations left, blocks that take part in one are preferred, without searching for one
@@ -107,8 +91,6 @@ int Cozucu::cakisanBlokCek() {
 #pragma GCC unroll 9
     for (int i = 0; i < enFazla; ++i) aday[i] = rastgele.ilerideTamsayi(i + 1, B);
     const _BlokSecimi* secim = blokSecimleri.data();
-    const int* bas = baslangic.data();
-    const int* gunu = hucreGunu.data();
     const std::int16_t* dersGun = dersGunSayisi.data();
     const std::int16_t* asim = asimlar.data();
     unsigned ayniGunde = 0;
@@ -116,9 +98,9 @@ int Cozucu::cakisanBlokCek() {
 #pragma GCC unroll 8
     for (int i = 0; i < enFazla - 1; ++i) {
         const _BlokSecimi& s = secim[aday[i]];
-        const int hucre = bas[aday[i]];
-        ayniGunde |= static_cast<unsigned>(dersGun[s.dersSatiri + gunu[hucre]] > 1) << i;
-        bakilacak |= static_cast<unsigned>(((_dortSayac(asim + hucre) & s.asimSeritleri) != 0) | s.uzun) << i;
+        ayniGunde |= static_cast<unsigned>(dersGun[s.dersGunu] > 1) << i;
+        bakilacak |= static_cast<unsigned>(((_dortSayac(asim + s.hucre) | _uzunBiti) & s.asimSeritleri) != 0)
+                     << i;
     }
     int secilen = enFazla - 1;
     for (unsigned m = ayniGunde | bakilacak; m != 0; m &= m - 1) {
@@ -146,7 +128,6 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
     if (!var) return AdimSonucu::hamleYok;
 
     const double oncekiMaliyet = maliyet();
-    katilimcilariTopla();
     int kesinFarki = 0;
     if (!kesinFarkiniBul(kesinFarki)) return AdimSonucu::ayniGunArtti;
     // When even the smallest possible change is positive the acceptance draw is due anyway, and

@@ -87,6 +87,42 @@
 //   anadolu-buyuk 8.22 M -> 10.57 M -> 10.96 M (1.33x), median 6.32 M -> 9.38 M -> 10.32 M (1.63x)
 //   mtal-buyuk    8.15 M -> 10.67 M -> 10.90 M (1.34x), median 6.64 M -> 9.01 M -> 8.30 M (1.25x)
 // Econ-Tim-ver8's peak memory, two runs each, 14.4 and 14.5 MB -> 14.5 MB.
+//
+// A move's lesson days told before its teachers and classes are gathered, so that a move repeating
+// a lesson on a day gathers nothing; the block choice reading a drawn block's start and lesson-day
+// count from its own record; the window and day moves of one class's blocks testing and adding each
+// block as the slot or day records name it, the window's blocks in hour order (no outcome depends
+// on the order of a move's blocks); the move's lists with room for every block, emptied by their
+// count and written through plain pointers; a teacher, class or room group marked met and met twice
+// in one word, from two stamps a use. The same placements. Instructions per iteration under
+// callgrind (budget 800 ms, as above), 0ff9410 -> before -> now, and conditional branches
+// mispredicted per iteration (budget 400 ms), 0ff9410 -> before -> now:
+//   anadolu-buyuk 1356 -> 1077 -> 992 (1.37x; 1.09x over before), 6.7 -> 4.7 -> 3.6
+//   mtal-buyuk    1643 -> 1429 -> 1340 (1.23x; 1.07x),             14.2 -> 9.6 -> 8.0
+//   Econ-Tim-ver8 2620 -> 1920 -> 1846 (1.42x; 1.04x),             23.7 -> 11.8 -> 11.2
+//   KPS           4713 -> 1931 -> 1704 (2.77x; 1.13x),             18.5 -> 7.7 -> 6.3
+// Whole runs under the counting clock (3.2 s counted), CPU seconds of the search alone, 0ff9410 ->
+// before -> now, best and median of nine interleaved under a load of 1:
+//   anadolu-buyuk 2.14 -> 1.66 -> 1.56 (1.38x), median 2.20 -> 2.10 -> 1.60 (1.38x)
+//   mtal-buyuk    1.99 -> 1.58 -> 1.50 (1.33x), median 2.07 -> 1.62 -> 1.52 (1.36x)
+// dagitim_bench --okul, 3 s, seed 1, iterations per CPU second, 0ff9410 -> before -> now, best and
+// median, two sessions of six runs of each build interleaved under a load of 1 to 2 (runs of one
+// build still fall into two groups some 25 % apart):
+//   anadolu-buyuk 8.56 M -> 11.05 M -> 11.56 M (1.35x), median 7.02 M -> 9.51 M -> 9.88 M (1.41x);
+//                 7.97 M -> 10.41 M -> 11.16 M (1.40x), median 6.09 M -> 7.98 M -> 8.24 M (1.35x)
+//   mtal-buyuk    8.80 M -> 10.99 M -> 11.64 M (1.32x), median 8.16 M -> 10.61 M -> 11.31 M (1.39x);
+//                 7.54 M -> 10.24 M -> 10.93 M (1.45x), median 5.67 M -> 7.40 M -> 8.59 M (1.51x)
+// and five runs each under a load of 2 to 5:
+//   Econ-Tim-ver8 3.22 M -> 4.75 M -> 5.09 M (1.58x), median 3.14 M -> 4.64 M -> 4.72 M (1.51x);
+//                 peak 14.2 to 14.6 MB -> 14.4 to 14.6 MB -> 14.3 to 14.5 MB
+//   KPS           2.83 M -> 6.71 M -> 7.38 M (2.61x), median 2.54 M -> 6.52 M -> 5.75 M (2.26x)
+// On this machine (AMD EPYC) callgrind's branch model overstates the mispredicts: summing the lower
+// bound while gathering cut them by a tenth there and added 1 % of instructions, and the runs took
+// as long. Also tried and dropped: blocks longer than four hours tried and read four hours a word
+// (more instructions over all), and the lesson-day count and the gathering inlined into the check.
+// What is left: in mtal-buyuk, which hardly leaves the first phase, a third of an iteration is the
+// block choice, mostly its nine draws and the full look at the drawn blocks whose slots hold any
+// excess, which there are most.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
