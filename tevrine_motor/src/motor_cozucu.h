@@ -259,6 +259,7 @@ public:
     void cikar(int b);
     bool cakisiyorMu(int b) const;
     bool satirlariAsiyorMu(int b) const;
+    bool uzunSatirlariAsiyorMu(int b) const;
     void baslangiclaraYerlestir(const std::vector<int>& hedef);
 
     // --- first placement (motor_ilk_yerlesim.cpp) ---
@@ -371,16 +372,16 @@ public:
     std::vector<std::uint64_t> girdiBiti;
     std::vector<int> blokGirdileri;
 
-    // Class x slot and teacher x slot, with three spare counters at the end so that four
-    // counters can always be read as one word.
+    // Class x slot and teacher x slot, with seven spare counters at the end so that four counters
+    // can always be read as one word, and eight as two.
     std::vector<std::int16_t> sinifDolu;
     // Class x slot: the XOR of one plus the class-list entry of each of the class's blocks there, so
     // where the class's counter is 1 it names that block's entry.
     std::vector<std::int32_t> sinifHucreGirdisi;
     std::vector<std::int16_t> ogretmenDolu;
-    std::vector<std::int16_t> odaDolu;        // room group x slot, with three spare counters
+    std::vector<std::int16_t> odaDolu;        // room group x slot, with seven spare counters
     std::vector<std::int16_t> dersGunSayisi;  // lesson x day
-    // Per slot, the hard violations of the class, teacher and room rows there; three spare counters.
+    // Per slot, the hard violations of the class, teacher and room rows there; seven spare counters.
     std::vector<std::int16_t> asimlar;
     // Per class or teacher and day, bit h set while hour h is occupied: the scores read these.
     std::vector<std::uint64_t> sinifMaskesi;

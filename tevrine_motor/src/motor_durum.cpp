@@ -72,12 +72,12 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     for (const _Blok& k : bloklar)
         blokSecimleri.push_back({k.seritler != 0 ? k.seritler * 0x7FFF : _uzunBiti, -1, k.ders * gunSayisi});
     baslangic.assign(B, -1);
-    sinifDolu.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi + 3, 0);
+    sinifDolu.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi + 7, 0);
     sinifHucreGirdisi.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);
-    ogretmenDolu.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi + 3, 0);
-    odaDolu.assign(static_cast<std::size_t>(grupSayisi) * hucreSayisi + 3, 0);
+    ogretmenDolu.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi + 7, 0);
+    odaDolu.assign(static_cast<std::size_t>(grupSayisi) * hucreSayisi + 7, 0);
     dersGunSayisi.assign(static_cast<std::size_t>(dersSayisi) * gunSayisi, 0);
-    asimlar.assign(static_cast<std::size_t>(hucreSayisi) + 3, 0);
+    asimlar.assign(static_cast<std::size_t>(hucreSayisi) + 7, 0);
     sinifMaskesi.assign(static_cast<std::size_t>(sinifSayisi) * gunSayisi, 0);
     ogretmenMaskesi.assign(static_cast<std::size_t>(ogretmenSayisi) * gunSayisi, 0);
 
@@ -242,6 +242,51 @@ std::vector<std::string> Cozucu::yerlesemeyenBloklar() const {
                            " saatlik uygun boşluk yok: sınıf veya öğretmen kapalı saatleri çok fazla.");
     }
     return mesajlar;
+}
+
+// A block of more than four hours, or whose rows' counts the words cannot test: few blocks, so out of
+// line. Its rows need no look where no row exceeds at any of its hours; up to eight hours they are
+// read as two words each.
+bool Cozucu::uzunSatirlariAsiyorMu(int b) const {
+    const _Blok& k = bloklar[b];
+    const int hucre = baslangic[b];
+    const int L = k.uzunluk;
+    const bool odali = k.grup >= 0;
+    const int grup = odali ? k.grup : 0;
+    const int n = kapasite[grup];
+    const std::int16_t* asim = &asimlar[hucre];
+    if (k.seritler == 0 && L <= 8 && n >= 0 && n < 0x7FFF) {
+        const std::uint64_t ikinci = _ikinciSeritler(L);
+        if ((_dortSayac(asim) | (_dortSayac(asim + 4) & ikinci * 0xFFFF)) == 0) return false;
+        const auto asan = [&](const std::int16_t* dolu, int sinir) {
+            return _asanSeritler(_dortSayac(dolu), sinir) |
+                   (_asanSeritler(_dortSayac(dolu + 4), sinir) & ikinci);
+        };
+        std::uint64_t a = 0;
+        for (int c : siniflari(k))
+            a |= asan(&sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre], 1);
+        for (int t : ogretmenleri(k))
+            a |= asan(&ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre], 1);
+        if (odali) a |= asan(&odaDolu[static_cast<std::size_t>(grup) * hucreSayisi + hucre], n);
+        return a != 0;
+    }
+    if (std::all_of(asim, asim + L, [](std::int16_t a) { return a == 0; })) return false;
+    for (int c : siniflari(k)) {
+        const std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
+        for (int i = 0; i < L; ++i)
+            if (dolu[i] > 1) return true;
+    }
+    for (int t : ogretmenleri(k)) {
+        const std::int16_t* dolu = &ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre];
+        for (int i = 0; i < L; ++i)
+            if (dolu[i] > 1) return true;
+    }
+    if (odali) {
+        const std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(grup) * hucreSayisi + hucre];
+        for (int i = 0; i < L; ++i)
+            if (dolu[i] > n) return true;
+    }
+    return false;
 }
 
 void Cozucu::baslangiclaraYerlestir(const std::vector<int>& hedef) {

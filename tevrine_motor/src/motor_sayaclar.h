@@ -40,6 +40,10 @@ inline std::uint64_t _seritSaatleri(std::uint64_t seritler) {
     return (seritler | seritler >> 15 | seritler >> 30 | seritler >> 45) & 0xF;
 }
 
+// A block of five to eight hours reads a row as two words: all four lanes of the first and these
+// of the second. The rows keep seven spare counters, so the second word never reads past them.
+inline std::uint64_t _ikinciSeritler(int L) { return _sayacBirleri >> (16 * (8 - L)); }
+
 // The excess of each lane: its counter less one, or 0 for an empty one.
 inline std::uint64_t _seritAsimi(std::uint64_t w) { return w - _doluSeritler(w); }
 
@@ -279,12 +283,10 @@ inline void Cozucu::cikar(int b) {
 // Whether a row of the block exceeds at one of its hours, from the rows themselves. Without early
 // exits for blocks of up to four hours, as branches on the counters would be guesses; a block
 // without a room group reads the first group's row and drops what it finds, as whether a block has
-// one follows no pattern either. A longer block's rows need no look where no row exceeds at any of
-// its hours.
+// one follows no pattern either. Longer blocks are looked at out of line.
 [[gnu::always_inline]] inline bool Cozucu::satirlariAsiyorMu(int b) const {
     const _Blok& k = bloklar[b];
     const int hucre = baslangic[b];
-    const int L = k.uzunluk;
     const bool odali = k.grup >= 0;
     const int grup = odali ? k.grup : 0;
     const int n = kapasite[grup];
@@ -300,24 +302,7 @@ inline void Cozucu::cikar(int b) {
                 (0 - static_cast<std::uint64_t>(odali));
         return (asan & k.seritler) != 0;
     }
-    const std::int16_t* asim = &asimlar[hucre];
-    if (std::all_of(asim, asim + L, [](std::int16_t a) { return a == 0; })) return false;
-    for (int c : siniflari(k)) {
-        const std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
-        for (int i = 0; i < L; ++i)
-            if (dolu[i] > 1) return true;
-    }
-    for (int t : ogretmenleri(k)) {
-        const std::int16_t* dolu = &ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre];
-        for (int i = 0; i < L; ++i)
-            if (dolu[i] > 1) return true;
-    }
-    if (odali) {
-        const std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(grup) * hucreSayisi + hucre];
-        for (int i = 0; i < L; ++i)
-            if (dolu[i] > n) return true;
-    }
-    return false;
+    return uzunSatirlariAsiyorMu(b);
 }
 
 // Most blocks are clear of the few violations: where no row exceeds at any of the block's hours,
@@ -407,14 +392,33 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
     return true;
 }
 
+// The reads and tries of the rows for blocks longer than four hours, and for rooms without a usable
+// capacity, are out of line: few blocks are long, and inlined their paths cost the others
+// instructions.
+[[gnu::noinline]] inline int _uzunEklemeFarki(const std::int16_t* dolu, int L, int n) {
+    if (L <= 8 && n >= 1 && n < 0x7FFF)
+        return _seritSay(_asanSeritler(_dortSayac(dolu), n - 1) +
+                         (_asanSeritler(_dortSayac(dolu + 4), n - 1) & _ikinciSeritler(L)));
+    int fark = 0;
+    for (int i = 0; i < L; ++i) fark += dolu[i] >= n;
+    return fark;
+}
+
 // How many of a row's L counters from dolu hold at least n blocks: what a block placed there adds to
 // the hard count, with n 1 in a class's or teacher's row and the capacity in a room group's.
 [[gnu::always_inline]] inline int _eklemeFarki(const std::int16_t* dolu, std::uint64_t seritler, int L,
                                                int n) {
     if (seritler != 0 && n >= 1 && n < 0x7FFF)
         return _seritSay(_asanSeritler(_dortSayac(dolu), n - 1) & seritler);
+    return _uzunEklemeFarki(dolu, L, n);
+}
+
+[[gnu::noinline]] inline int _uzunCikarmaFarki(const std::int16_t* dolu, int L, int n) {
+    if (L <= 8 && n >= 0 && n < 0x7FFF)
+        return _seritSay(_asanSeritler(_dortSayac(dolu), n) +
+                         (_asanSeritler(_dortSayac(dolu + 4), n) & _ikinciSeritler(L)));
     int fark = 0;
-    for (int i = 0; i < L; ++i) fark += dolu[i] >= n;
+    for (int i = 0; i < L; ++i) fark += dolu[i] > n;
     return fark;
 }
 
@@ -423,9 +427,7 @@ inline bool Cozucu::ayniGunArtmadanUygula() {
                                                 int n) {
     if (seritler != 0 && n >= 0 && n < 0x7FFF)
         return _seritSay(_asanSeritler(_dortSayac(dolu), n) & seritler);
-    int fark = 0;
-    for (int i = 0; i < L; ++i) fark += dolu[i] > n;
-    return fark;
+    return _uzunCikarmaFarki(dolu, L, n);
 }
 
 // The change of the hard count when a block leaves eski for yeni in a row, read off the counters:
@@ -474,6 +476,44 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
     return true;
 }
 
+[[gnu::noinline]] inline int _uzunSayacEkle(std::int16_t* dolu, int L, int n) {
+    if (L <= 8 && n >= 1 && n < 0x7FFF) {
+        const std::uint64_t ikinci = _ikinciSeritler(L);
+        const std::uint64_t w = _dortSayac(dolu);
+        const std::uint64_t v = _dortSayac(dolu + 4);
+        _dortSayacYaz(dolu, w + _sayacBirleri);
+        _dortSayacYaz(dolu + 4, v + ikinci);
+        return _seritSay(_asanSeritler(w, n - 1) + (_asanSeritler(v, n - 1) & ikinci));
+    }
+    int fark = 0;
+    for (int i = 0; i < L; ++i) fark += dolu[i]++ >= n;
+    return fark;
+}
+
+[[gnu::noinline]] inline int _uzunSayacCikar(std::int16_t* dolu, int L, int n) {
+    if (L <= 8 && n >= 1 && n < 0x7FFF) {
+        const std::uint64_t ikinci = _ikinciSeritler(L);
+        const std::uint64_t w = _dortSayac(dolu) - _sayacBirleri;
+        const std::uint64_t v = _dortSayac(dolu + 4) - ikinci;
+        _dortSayacYaz(dolu, w);
+        _dortSayacYaz(dolu + 4, v);
+        return -_seritSay(_asanSeritler(w, n - 1) + (_asanSeritler(v, n - 1) & ikinci));
+    }
+    int fark = 0;
+    for (int i = 0; i < L; ++i) fark -= --dolu[i] >= n;
+    return fark;
+}
+
+[[gnu::noinline]] inline void _uzunSayacGeriAl(std::int16_t* dolu, int L, int adim) {
+    if (L <= 8) {
+        const std::uint64_t ikinci = _ikinciSeritler(L);
+        _dortSayacYaz(dolu, _dortSayac(dolu) + (adim > 0 ? _sayacBirleri : 0 - _sayacBirleri));
+        _dortSayacYaz(dolu + 4, _dortSayac(dolu + 4) + (adim > 0 ? ikinci : 0 - ikinci));
+        return;
+    }
+    for (int i = 0; i < L; ++i) dolu[i] = static_cast<std::int16_t>(dolu[i] + adim);
+}
+
 // One block-hour more or less in each of a row's L counters, counts only: the hard count rises by
 // the hours that held at least n blocks before, or falls by those that still hold n.
 [[gnu::always_inline]] inline int _sayacEkle(std::int16_t* dolu, std::uint64_t seritler, int L, int n) {
@@ -482,9 +522,7 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         _dortSayacYaz(dolu, w + seritler);
         return _seritSay(_asanSeritler(w, n - 1) & seritler);
     }
-    int fark = 0;
-    for (int i = 0; i < L; ++i) fark += dolu[i]++ >= n;
-    return fark;
+    return _uzunSayacEkle(dolu, L, n);
 }
 
 [[gnu::always_inline]] inline int _sayacCikar(std::int16_t* dolu, std::uint64_t seritler, int L, int n) {
@@ -493,9 +531,7 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         _dortSayacYaz(dolu, w);
         return -_seritSay(_asanSeritler(w, n - 1) & seritler);
     }
-    int fark = 0;
-    for (int i = 0; i < L; ++i) fark -= --dolu[i] >= n;
-    return fark;
+    return _uzunSayacCikar(dolu, L, n);
 }
 
 // Undoes either, with no count.
@@ -504,7 +540,7 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         _dortSayacYaz(dolu, _dortSayac(dolu) + (adim > 0 ? seritler : 0 - seritler));
         return;
     }
-    for (int i = 0; i < L; ++i) dolu[i] = static_cast<std::int16_t>(dolu[i] + adim);
+    _uzunSayacGeriAl(dolu, L, adim);
 }
 
 // The block's class, teacher and room rows at a start, counts only; `adim` +1 places, -1 removes.

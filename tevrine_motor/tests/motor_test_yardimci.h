@@ -148,26 +148,26 @@ inline void tutarliOlmali(const Cozucu& z) {
     const Sayim s = yenidenSay(z);
     ASSERT_EQ(z.kesin, s.kesin);
     ASSERT_EQ(z.ayniGun, s.ayniGun);
-    // The rows end with three spare counters that must stay 0.
+    // The rows end with seven spare counters that must stay 0.
     ASSERT_EQ(std::vector<int>(z.sinifDolu.begin(), z.sinifDolu.end()), [&] {
         std::vector<int> d = s.sinif;
-        d.resize(d.size() + 3);
+        d.resize(d.size() + 7);
         return d;
     }());
     ASSERT_EQ(std::vector<int>(z.ogretmenDolu.begin(), z.ogretmenDolu.end()), [&] {
         std::vector<int> d = s.ogretmen;
-        d.resize(d.size() + 3);
+        d.resize(d.size() + 7);
         return d;
     }());
     ASSERT_EQ(std::vector<int>(z.odaDolu.begin(), z.odaDolu.end()), [&] {
         std::vector<int> d = s.oda;
-        d.resize(d.size() + 3);
+        d.resize(d.size() + 7);
         return d;
     }());
     ASSERT_EQ(std::vector<int>(z.dersGunSayisi.begin(), z.dersGunSayisi.end()), s.dersGun);
     ASSERT_EQ(std::vector<int>(z.asimlar.begin(), z.asimlar.end()), [&] {
         std::vector<int> d = s.asim;
-        d.resize(d.size() + 3);
+        d.resize(d.size() + 7);
         return d;
     }());
     const int S = z.hucreSayisi, D = z.gunSayisi, H = z.saatSayisi;
