@@ -123,6 +123,31 @@
 // What is left: in mtal-buyuk, which hardly leaves the first phase, a third of an iteration is the
 // block choice, mostly its nine draws and the full look at the drawn blocks whose slots hold any
 // excess, which there are most.
+//
+// Blocks of five to eight hours reading and trying their rows as two words of four counters, out of
+// line with the paths for rooms without a usable capacity, where they had taken loops over their
+// hours inlined into every caller; the rows keep seven spare counters. The same placements.
+// Instructions per iteration under callgrind (budget 800 ms, as above), 0ff9410 -> before -> now:
+//   anadolu-buyuk 1356 -> 992 -> 993      mtal-buyuk 1643 -> 1340 -> 1311 (1.25x; 1.02x over before)
+//   Econ-Tim-ver8 2620 -> 1847 -> 1821    KPS        4713 -> 1704 -> 1706
+// Inlined, the two-word paths cost anadolu-buyuk, which has no such block, 2 % more instructions.
+// Whole runs of mtal-buyuk under the counting clock (3.2 s counted), CPU seconds, before -> now,
+// twelve interleaved, which fell into two groups some 40 % apart: best 1.48 -> 1.45 (1.02x), the
+// medians of the groups 1.51 -> 1.49 and 2.20 -> 2.08. dagitim_bench --okul, 3 s, seed 1,
+// iterations per CPU second, 0ff9410 -> now, twelve runs of each build interleaved in two sessions
+// under a load of 1 to 3 (in a third, of eight runs with the build before beside them, mtal-buyuk's
+// best were 7.97 M -> 10.93 M before -> 11.28 M now):
+//   anadolu-buyuk 8.16 M -> 11.48 M (1.41x), median 7.91 M -> 11.14 M (1.41x)
+//   mtal-buyuk    8.16 M -> 11.28 M (1.38x), median 7.75 M -> 10.91 M (1.41x)
+// and four runs each:
+//   Econ-Tim-ver8 3.16 M -> 5.04 M (1.59x), median 2.81 M -> 4.92 M (1.75x)
+//   KPS           2.88 M -> 7.45 M (2.59x), median 2.78 M -> 7.21 M (2.60x)
+// Counted, not built: in mtal-buyuk 87 % of the block choices find no block in a violation among
+// their first eight draws, so drawing fewer ahead saves nothing; and of the full looks at blocks
+// without a room group only one in a thousand is at slots whose excess lies in room rows alone, so
+// keeping the room rows' excess apart would spare almost none. What is left there is still the
+// block choice: a record per block of whether it is itself in a violation, kept up to date as moves
+// are performed (a few in a hundred iterations), would replace its row looks.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
