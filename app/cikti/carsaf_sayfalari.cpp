@@ -37,7 +37,7 @@ QList<Ogretmen> alanOgretmenleri(const Okul& okul, const QString& alanKodu) {
     std::set<QString> siniflar;
     for (const Sinif& s : okul.siniflar)
         if (s.alan == alanKodu) siniflar.insert(s.id);
-    const QString alanAdi = trKucuk(alan->ad.trimmed());
+    const QString alanAdi = adAnahtari(alan->ad);
     QList<Ogretmen> sonuc;
     for (const Ogretmen& o : siraliOgretmenler(okul)) {
         const QList<Ders> dersler = okul.ogretmenDersleri(o.id);
@@ -46,7 +46,7 @@ QList<Ogretmen> alanOgretmenleri(const Okul& okul, const QString& alanKodu) {
                 return std::all_of(d.siniflar.begin(), d.siniflar.end(),
                                    [&](const QString& id) { return siniflar.contains(id); });
             });
-        if (trKucuk(o.brans.trimmed()) == alanAdi || yalnizAlanda) sonuc.append(o);
+        if (adAnahtari(o.brans) == alanAdi || yalnizAlanda) sonuc.append(o);
     }
     return sonuc;
 }

@@ -26,8 +26,6 @@
 #include "veri/okul_durumu.h"
 #include "vurgu.h"
 
-namespace {}  // namespace
-
 // What one row shows, gathered once per refresh.
 struct OgretmenSatiriBilgisi {
     QString id;

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kartGenisligi = 188;
+
 }  // namespace
 
 QString SinifKartiBilgisi::anahtar() const {
