@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "bilesenler/tanitim_katmani.h"
 #include "cikti/yazi_tipleri.h"
 #include "ekranlar/ana_ekran.h"
+#include "kapanis_bekcisi.h"
 #include "tema.h"
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
@@ -51,7 +53,7 @@ void yaziTipleriniKaydet() {
 }  // namespace
 
 TevrineUygulamasi::TevrineUygulamasi(std::unique_ptr<DosyaDeposu> depo, QWidget* ebeveyn)
-    : QWidget(ebeveyn), depo_(std::move(depo)), gezgin_(new Gezgin(this)) {
+    : QWidget(ebeveyn), depo_(std::move(depo)), gezgin_(new Gezgin(this)), anaEkran_(nullptr) {
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(gezgin_);
@@ -60,7 +62,19 @@ TevrineUygulamasi::TevrineUygulamasi(std::unique_ptr<DosyaDeposu> depo, QWidget*
     enterTusunuKur();
     // The tour's layer lies above every page, dialog and notice of the navigator.
     new TanitimKatmani(gezgin_);
-    gezgin_->sayfaAc(new AnaEkran(*depo_));
+    anaEkran_ = new AnaEkran(*depo_);
+    gezgin_->sayfaAc(anaEkran_);
+}
+
+void TevrineUygulamasi::kapanisiBekle(QWidget& pencere) {
+    auto* bekci = new KapanisBekcisi(&pencere, anaEkran_->acikOkullar(), anaEkran_);
+    // Logging out asks first; the session waits while the question is shown.
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, bekci,
+        [bekci](QSessionManager& oturum) {
+            if (!bekci->kapanabilir() && oturum.allowsInteraction()) oturum.cancel();
+        },
+        Qt::DirectConnection);
 }
 
 TevrineUygulamasi::~TevrineUygulamasi() {
@@ -106,6 +120,7 @@ void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo) {
     new TemaIzleyici(&pencere);
     auto* kok = new TevrineUygulamasi(std::move(depo), &pencere);
     pencere.setCentralWidget(kok);
+    kok->kapanisiBekle(pencere);
     ilkKaredenSonra(kok, [kok] { acilisIsleri(kok->depo()); });
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+class AnaEkran;
 class DosyaDeposu;
 class Gezgin;
 class QMainWindow;
@@ -18,10 +19,16 @@ public:
 
     Gezgin* gezgin() const { return gezgin_; }
     DosyaDeposu& depo() const { return *depo_; }
+    AnaEkran* anaEkran() const { return anaEkran_; }
+
+    // Holds `pencere`'s closing, and the end of the desktop session, until every change is in its file
+    // or the user chooses to leave without it.
+    void kapanisiBekle(QWidget& pencere);
 
 private:
     std::unique_ptr<DosyaDeposu> depo_;
     Gezgin* gezgin_;
+    AnaEkran* anaEkran_;
 };
 
 // The application's entry point, called by the host with its main window once it exists: the Turkish

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "main_window.h"
+#include "sonlandirma.h"
 #include "uygulama.h"
 #include "veri/guncelleme_aktarimi.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     {
         MainWindow pencere;
         if (!tevrineyiBaslat(pencere)) return 0;
+        sonlandirmadaKapat(pencere);
         pencere.show();
         kod = uygulama.exec();
     }

@@ -53,6 +53,7 @@
 #include "ekranlar/siniflar/sinif_penceresi.h"
 #include "ekranlar/siniflar/toplu_sinif_penceresi.h"
 #include "ekranlar/tanitim_turu.h"
+#include "kapanis_bekcisi.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "tema.h"
 #include "tevrine_motor/senaryolar.h"
@@ -281,6 +282,29 @@ DosyaDeposu& ornekDepo() {
     }();
     Q_UNUSED(hazir);
     return depo;
+}
+
+// The window asked to close over a change that cannot be written: a folder stands where the store
+// writes the school's file first.
+void kapanisSorusu(Gezgin& g) {
+    static QTemporaryDir klasor;
+    static DosyaDeposu depo(klasor.path());
+    auto okul = std::make_shared<Okul>();
+    okul->id = QStringLiteral("okul0");
+    okul->ad = QStringLiteral("Atatürk Anadolu Lisesi");
+    static const bool hazir = [&okul] {
+        depo.kaydet(*okul);
+        QDir().mkpath(klasor.filePath(QStringLiteral("okullar/okul0.json.yeni")));
+        sorulmus(depo);
+        return true;
+    }();
+    Q_UNUSED(hazir);
+    auto* ana = new AnaEkran(depo);
+    g.sayfaAc(ana);
+    static AcikOkullar::Acik acik;
+    acik = ana->acikOkullar().ac(okul);
+    acik.durum->degistir([](Okul& o) { o.mudur = QStringLiteral("Ayla Demir"); });
+    (new KapanisBekcisi(g.window(), ana->acikOkullar(), ana))->kapanabilir();
 }
 
 // A store with one school and one school file that is no JSON, as a cut-off copy leaves it.
@@ -798,6 +822,7 @@ const QList<Sahne>& sahneler() {
              g.pencereAc(new YeniOkulPenceresi);
              klavyeyleOdakla(g, QStringLiteral("okulAdi"));
          }},
+        {QStringLiteral("kapanis-sorusu"), {1100, 760}, kapanisSorusu},
         {QStringLiteral("yeni-okul"),
          {1100, 760},
          [](Gezgin& g) {

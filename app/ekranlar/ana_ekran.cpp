@@ -399,10 +399,10 @@ void AnaEkran::_ac(const OkulPayi& okul) {
 
 void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
     if (acikOkullar_.kapandi(acik) && acik.durum->kayitHatasi()) {
-        const QString ad = acik.okul->ad.isEmpty() ? QStringLiteral("Okul") : acik.okul->ad;
-        bildir(this, QStringLiteral("\"%1\" kaydedilemedi: %2. Değişiklikleriniz kaybolmadı; kaydedilene "
-                                    "kadar yeniden denenecek.")
-                         .arg(ad, *acik.durum->kayitHatasi()));
+        const AcikOkullar::KayitSorunu sorun{acik.okul->ad, *acik.durum->kayitHatasi()};
+        bildir(this,
+               sorun.metin() +
+                   QStringLiteral(". Değişiklikleriniz kaybolmadı; kaydedilene kadar yeniden denenecek."));
     }
     QList<OkulPayi> liste = okulListesi_.value_or(QList<OkulPayi>{});
     auto ayni = std::find_if(liste.begin(), liste.end(),

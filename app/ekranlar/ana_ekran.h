@@ -39,6 +39,7 @@ public:
     const QList<OkunamayanOkul>& okunamayanlar() const { return okunamayanlar_; }
     bool guncellendi() const { return guncellendi_; }
     bool denetleniyor() const { return denetleniyor_; }
+    AcikOkullar& acikOkullar() { return acikOkullar_; }
 
     void _yukle();
     void _ac(const OkulPayi& okul);

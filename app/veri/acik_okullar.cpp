@@ -8,13 +8,22 @@ bool isiVar(const OkulDurumu& durum) { return durum.dagitimBaslangici() || durum
 
 }  // namespace
 
+QString AcikOkullar::KayitSorunu::metin() const {
+    const QString ad = okulAdi.isEmpty() ? QStringLiteral("Okul") : okulAdi;
+    return QStringLiteral("\"%1\" kaydedilemedi: %2").arg(ad, hata);
+}
+
 AcikOkullar::AcikOkullar(Depo& depo, QObject* ust) : QObject(ust), depo_(depo) {}
 
 AcikOkullar::~AcikOkullar() = default;
 
 AcikOkullar::Acik AcikOkullar::ac(const std::shared_ptr<Okul>& okul) {
     const auto bekleyen = bekleyenler_.constFind(okul->id);
-    if (bekleyen == bekleyenler_.cend()) return {okul, std::make_shared<OkulDurumu>(*okul, depo_)};
+    if (bekleyen == bekleyenler_.cend()) {
+        auto durum = std::make_shared<OkulDurumu>(*okul, depo_);
+        verilenler_.push_back(durum);
+        return {okul, std::move(durum)};
+    }
     const Acik acik = *bekleyen;
     bekleyenler_.erase(bekleyen);
     disconnect(acik.durum.get(), nullptr, this, nullptr);
@@ -51,4 +60,26 @@ void AcikOkullar::denetle(const QString& id) {
     if (bekleyen == bekleyenler_.end() || isiVar(*bekleyen->durum)) return;
     bekleyenler_.erase(bekleyen);  // the state ends with its last owner
     emit bitti(id);
+}
+
+QList<std::shared_ptr<OkulDurumu>> AcikOkullar::canlilar() {
+    std::erase_if(verilenler_, [](const std::weak_ptr<OkulDurumu>& d) { return d.expired(); });
+    QList<std::shared_ptr<OkulDurumu>> durumlar;
+    for (const std::weak_ptr<OkulDurumu>& d : verilenler_) durumlar << d.lock();
+    return durumlar;
+}
+
+QList<AcikOkullar::KayitSorunu> AcikOkullar::hepsiniKaydet() {
+    QList<KayitSorunu> sorunlar;
+    for (const std::shared_ptr<OkulDurumu>& durum : canlilar()) {
+        if (!durum->kaydedilmemis()) continue;
+        durum->kaydet();
+        if (durum->kaydedilmemis())
+            sorunlar << KayitSorunu{durum->okul().ad, durum->kayitHatasi().value_or(QString())};
+    }
+    return sorunlar;
+}
+
+void AcikOkullar::kaydetmedenBirak() {
+    for (const std::shared_ptr<OkulDurumu>& durum : canlilar()) durum->kaydetmedenBirak();
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "veri/okul.h"
 
@@ -22,6 +23,13 @@ public:
         std::shared_ptr<Okul> okul;
         std::shared_ptr<OkulDurumu> durum;
     };
+    // A school whose changes could not be written, with the store's reason.
+    struct KayitSorunu {
+        QString okulAdi;
+        QString hata;
+        // "\"<name>\" kaydedilemedi: <reason>", with "Okul" for a school without a name.
+        QString metin() const;
+    };
 
     // The store must outlive every state made here.
     explicit AcikOkullar(Depo& depo, QObject* ust = nullptr);
@@ -38,13 +46,22 @@ public:
     // does not bring the school back.
     void birak(const QString& id);
 
+    // Every school made here, open on a screen or kept, whose changes are not in its file is handed to
+    // the store now. Answers those whose save still fails; their states go on retrying.
+    QList<KayitSorunu> hepsiniKaydet();
+    // The user gave up what is not in the files: nothing of it is written, not even at the end.
+    void kaydetmedenBirak();
+
 signals:
     // A kept state has nothing left to do and was let go; its school holds the outcome.
     void bitti(const QString& id);
 
 private:
     void denetle(const QString& id);
+    // The states made here that are still alive.
+    QList<std::shared_ptr<OkulDurumu>> canlilar();
 
     Depo& depo_;
     QHash<QString, Acik> bekleyenler_;
+    std::vector<std::weak_ptr<OkulDurumu>> verilenler_;
 };

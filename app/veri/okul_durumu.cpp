@@ -230,6 +230,11 @@ void OkulDurumu::sonKayit() {
     }
 }
 
+void OkulDurumu::kaydetmedenBirak() {
+    kayitZamanlayicisi_->iptal();
+    kaydedilmemis_ = false;
+}
+
 void OkulDurumu::dispose() {
     if (kapatildi_) {
         sonKayit();

@@ -82,6 +82,8 @@ public:
 
     // Ends the edit state: unsaved changes are written at once and no listener is called again.
     void dispose();
+    // The user gave up the changes that are not in the file: nothing of them is written any more.
+    void kaydetmedenBirak();
 
     bool kaydedilmemis() const { return kaydedilmemis_; }
     const std::optional<QString>& kayitHatasi() const { return kayitHatasi_; }

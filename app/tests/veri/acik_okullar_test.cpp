@@ -94,4 +94,48 @@ TEST_F(AcikOkullarTesti, BirakilanOkulunDagitimiSilinenDosyayiGeriGetirmez) {
     EXPECT_TRUE(bitti.isEmpty());
 }
 
+TEST_F(AcikOkullarTesti, HepsiniKaydetAcikVeTutulanOkullariYazarKalanlariSoyler) {
+    auto ikinciOkul = std::make_shared<Okul>(kucukOkul());
+    ikinciOkul->id = QStringLiteral("okul2");
+    ikinciOkul->ad = QString();
+    AcikOkullar::Acik tutulan = acikOkullar.ac(ikinciOkul);
+    tutulan.durum->degistir([](Okul& o) { o.mudur = QStringLiteral("Ayla"); });
+    depo.hata = QStringLiteral("Dosya yazılamadı: okul2.json: diskte yer kalmadı");
+    ASSERT_TRUE(acikOkullar.kapandi(tutulan));
+    tutulan = {};
+    const AcikOkullar::Acik acik = acikOkullar.ac(okul);
+    acik.durum->degistir([](Okul& o) { o.ad = QStringLiteral("Yeni ad"); });
+
+    const QList<AcikOkullar::KayitSorunu> sorunlar = acikOkullar.hepsiniKaydet();
+    ASSERT_EQ(sorunlar.size(), 2);
+    EXPECT_EQ(sorunlar[0].metin(), QStringLiteral("\"Okul\" kaydedilemedi: ") + *depo.hata)
+        << "a school without a name";
+    EXPECT_EQ(sorunlar[1].metin(), QStringLiteral("\"Yeni ad\" kaydedilemedi: ") + *depo.hata);
+
+    depo.hata.reset();
+    EXPECT_TRUE(acikOkullar.hepsiniKaydet().isEmpty());
+    EXPECT_EQ(depo.kayitli(QStringLiteral("okul2")).mudur, QStringLiteral("Ayla"));
+    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Yeni ad"));
+    const int kayitlar = depo.kayitSayisi;
+    EXPECT_TRUE(acikOkullar.hepsiniKaydet().isEmpty());
+    EXPECT_EQ(depo.kayitSayisi, kayitlar) << "nothing unsaved, nothing written";
+}
+
+TEST_F(AcikOkullarTesti, KaydetmedenBirakilanDegisiklikHicYazilmaz) {
+    {
+        AcikOkullar::Acik acik = acikOkullar.ac(okul);
+        acik.durum->degistir([](Okul& o) { o.ad = QStringLiteral("Yeni ad"); });
+        depo.hata = QStringLiteral("diskte yer kalmadı");
+        ASSERT_TRUE(acikOkullar.kapandi(acik));
+    }
+    const AcikOkullar::Acik ikinci = acikOkullar.ac(std::make_shared<Okul>(kucukOkul()));
+    depo.hata.reset();
+    const int kayitlar = depo.kayitSayisi;
+    acikOkullar.kaydetmedenBirak();
+    QTest::qWait(yenidenDenemeMs + 200);  // no retry either
+    ikinci.durum->dispose();
+    EXPECT_EQ(depo.kayitSayisi, kayitlar);
+    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Küçük"));
+}
+
 }  // namespace

@@ -1,0 +1,105 @@
+#include "kapanis_bekcisi.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+#include "bilesenler/gezgin.h"
+#include "bilesenler/pencere_kutusu.h"
+#include "bilesenler/stil.h"
+
+namespace {
+
+constexpr int soruGenisligi = 480;
+
+}  // namespace
+
+QString kaydedilemeyenlerMetni(const QList<AcikOkullar::KayitSorunu>& sorunlar) {
+    QStringList satirlar;
+    for (const AcikOkullar::KayitSorunu& sorun : sorunlar) {
+        QString satir = sorun.metin();
+        if (!satir.endsWith(QLatin1Char('.'))) satir += QLatin1Char('.');
+        satirlar << satir;
+    }
+    return satirlar.join(QLatin1Char('\n')) +
+           QStringLiteral(
+               "\n\nKaydedilene kadar yeniden deneniyor; kayıt olunca pencere kapanır. Kaydetmeden "
+               "çıkarsanız bu değişiklikler kaybolur.");
+}
+
+KapanisBekcisi::KapanisBekcisi(QWidget* pencere, AcikOkullar& okullar, QWidget* yer)
+    : QObject(yer), pencere_(pencere), okullar_(okullar), yer_(yer) {
+    deneme_.setInterval(yenidenDenemeMs);
+    connect(&deneme_, &QTimer::timeout, this, &KapanisBekcisi::yenidenDene);
+    pencere->installEventFilter(this);
+}
+
+bool KapanisBekcisi::kapanabilir() {
+    if (serbest_) return true;
+    const QList<AcikOkullar::KayitSorunu> sorunlar = okullar_.hepsiniKaydet();
+    if (sorunlar.isEmpty()) {
+        soruyuKapat();
+        return true;
+    }
+    sor(sorunlar);
+    return false;
+}
+
+// The guard watches its window alone, so the object is not compared: it may be half destroyed.
+bool KapanisBekcisi::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() == QEvent::Close && !kapanabilir()) {
+        olay->ignore();
+        return true;
+    }
+    return QObject::eventFilter(nesne, olay);
+}
+
+void KapanisBekcisi::sor(const QList<AcikOkullar::KayitSorunu>& sorunlar) {
+    deneme_.start();
+    if (soru_ && soru_->acik()) {
+        soruMetni_->setText(kaydedilemeyenlerMetni(sorunlar));
+        return;
+    }
+    QLabel* metin = yaziEtiketi(kaydedilemeyenlerMetni(sorunlar), YaziTuru::govde);
+    metin->setObjectName(QStringLiteral("kapanisMetni"));
+    metin->setWordWrap(true);
+    metin->setTextFormat(Qt::PlainText);
+    auto* kutu = new PencereKutusu(QStringLiteral("Değişiklikler kaydedilemedi"), metin, soruGenisligi, {});
+    kutu->setObjectName(QStringLiteral("kapanisSorusu"));
+    kutu->altSatir()->addStretch(1);
+    QPushButton* cik =
+        dugme(DugmeTuru::tehlikeliMetin, QStringLiteral("Kaydetmeden çık"), std::nullopt, kutu);
+    cik->setObjectName(QStringLiteral("kaydetmedenCik"));
+    QPushButton* dene = dugme(DugmeTuru::dolu, QStringLiteral("Yeniden dene"), std::nullopt, kutu);
+    dene->setObjectName(QStringLiteral("yenidenDene"));
+    kutu->altSatir()->addWidget(cik);
+    kutu->altSatir()->addWidget(dene);
+    kutu->setAnaDugme(dene);
+    connect(dene, &QPushButton::clicked, this, &KapanisBekcisi::yenidenDene);
+    connect(cik, &QPushButton::clicked, this, [this] {
+        serbest_ = true;
+        okullar_.kaydetmedenBirak();
+        soruyuKapat();
+        kapat();
+    });
+    soruMetni_ = metin;
+    // Escape takes the question back and the window stays open; the states go on retrying by themselves.
+    soru_ = pencereAc<bool>(yer_, kutu, [this](std::optional<bool>) { deneme_.stop(); });
+    if (soru_) soru_->setDisaBasincaKapanir(false);
+}
+
+void KapanisBekcisi::yenidenDene() {
+    if (kapanabilir()) kapat();
+}
+
+void KapanisBekcisi::soruyuKapat() {
+    deneme_.stop();
+    if (soru_) soru_->kapat();
+}
+
+void KapanisBekcisi::kapat() {
+    if (pencere_) pencere_->close();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include "veri/acik_okullar.h"
+
+class QLabel;
+class QWidget;
+class Rota;
+
+// Stands between the window and its closing: changes that are not in their files are saved first, and
+// when that fails the window stays open and asks, naming the reason, while the saves are retried.
+// Once they land the window closes as asked; "Kaydetmeden çık" closes it and writes nothing more.
+class KapanisBekcisi : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int yenidenDenemeMs = 1000;
+
+    // Watches `pencere`'s closing for the schools of `okullar`; the question opens above `yer`'s page,
+    // and the guard ends with `yer`.
+    KapanisBekcisi(QWidget* pencere, AcikOkullar& okullar, QWidget* yer);
+
+    // Saves what is unsaved now; true when the window may close.
+    bool kapanabilir();
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void sor(const QList<AcikOkullar::KayitSorunu>& sorunlar);
+    void yenidenDene();
+    void soruyuKapat();
+    void kapat();
+
+    QPointer<QWidget> pencere_;
+    AcikOkullar& okullar_;
+    QWidget* yer_;
+    QPointer<Rota> soru_;
+    QPointer<QLabel> soruMetni_;
+    QTimer deneme_;
+    bool serbest_ = false;  // the user chose to leave without saving
+};
+
+// The question's text for the schools whose save fails.
+QString kaydedilemeyenlerMetni(const QList<AcikOkullar::KayitSorunu>& sorunlar);

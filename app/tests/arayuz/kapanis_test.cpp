@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <optional>
+
+#include "ekranlar/ana_ekran.h"
+#include "ekranlar/okul_karti.h"
+#include "kapanis_bekcisi.h"
+#include "uygulama.h"
+#include "veri/dosya_deposu.h"
+#include "veri/hata.h"
+#include "veri/json_okuma.h"
+#include "veri/okul.h"
+
+namespace {
+
+// A store whose saves fail while it is told to. It counts the saves it was asked for where the count
+// outlives it: the window owns the store.
+class DolanDepo : public DosyaDeposu {
+public:
+    DolanDepo(const QString& klasor, std::shared_ptr<int> istenen)
+        : DosyaDeposu(klasor), istenen_(std::move(istenen)) {}
+    void kaydet(const Okul& okul) override {
+        ++*istenen_;
+        if (hata) throw VeriHatasi(*hata);
+        DosyaDeposu::kaydet(okul);
+    }
+    std::optional<QString> hata;
+
+private:
+    std::shared_ptr<int> istenen_;
+};
+
+const QString dolu = QStringLiteral("Dosya yazılamadı: okul.json: diskte yer kalmadı");
+
+class KapanisTesti : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(klasor.isValid());
+        auto yeni = std::make_unique<DolanDepo>(klasor.path(), istenen);
+        depo = yeni.get();
+        depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+        okul.id = QStringLiteral("okul_kapanis");
+        okul.ad = QStringLiteral("Lise");
+        depo->kaydet(okul);
+        pencere = std::make_unique<QMainWindow>();
+        kok = new TevrineUygulamasi(std::move(yeni), pencere.get());
+        pencere->setCentralWidget(kok);
+        kok->kapanisiBekle(*pencere);
+        pencere->resize(1100, 720);
+        pencere->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pencere.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return kart() != nullptr; }, 5000));
+    }
+
+    void TearDown() override { pencere.reset(); }
+
+    static void bekle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    template <class T>
+    T* bul(const QString& ad) const {
+        return pencere->findChild<T*>(ad);
+    }
+
+    OkulKarti* kart() const {
+        for (auto* k : pencere->findChildren<OkulKarti*>())
+            if (k->property("okulId").toString() == okul.id && k->isVisible()) return k;
+        return nullptr;
+    }
+
+    void tikla(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        bekle();
+    }
+
+    // Opens the school, types a principal's name and, unless asked to stay, goes back home.
+    void mudurYaz(bool okuldaKal) {
+        tikla(kart());
+        auto* mudur = bul<QLineEdit>(QStringLiteral("mudurAdi"));
+        ASSERT_NE(mudur, nullptr);
+        QTest::keyClicks(mudur, QStringLiteral("Ayla Demir"));
+        if (!okuldaKal) tikla(bul<QToolButton>(QStringLiteral("geriDon")));
+    }
+
+    QString kayitliMudur() const {
+        QFile dosya(klasor.filePath(QStringLiteral("okullar/okul_kapanis.json")));
+        if (!dosya.open(QIODevice::ReadOnly)) return {};
+        return Okul::fromJson(Json::parse(dosya.readAll().toStdString())).mudur;
+    }
+
+    // The close is held and asked about while the save fails; once it lands, the window closes.
+    void kaydedilemeyenleKapat(bool okuldaKal) {
+        depo->hata = dolu;
+        mudurYaz(okuldaKal);
+
+        EXPECT_FALSE(pencere->close());
+        bekle();
+        EXPECT_TRUE(pencere->isVisible());
+        ASSERT_NE(soru(), nullptr);
+        const QString metin = bul<QLabel>(QStringLiteral("kapanisMetni"))->text();
+        EXPECT_TRUE(metin.startsWith(QStringLiteral("\"Lise\" kaydedilemedi: ") + dolu + QStringLiteral(".")))
+            << metin.toStdString();
+        EXPECT_EQ(kayitliMudur(), QString());
+
+        // The disk has room again: the retries go on under the question, and the window closes.
+        depo->hata.reset();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !pencere->isVisible(); },
+                                    KapanisBekcisi::yenidenDenemeMs * 3 + 2000));
+        EXPECT_EQ(kayitliMudur(), QStringLiteral("Ayla Demir"));
+    }
+
+    QWidget* soru() const {
+        auto* kutu = bul<QWidget>(QStringLiteral("kapanisSorusu"));
+        return kutu && kutu->isVisible() ? kutu : nullptr;
+    }
+
+    QTemporaryDir klasor;
+    std::shared_ptr<int> istenen = std::make_shared<int>(0);
+    DolanDepo* depo = nullptr;
+    Okul okul;
+    std::unique_ptr<QMainWindow> pencere;
+    TevrineUygulamasi* kok = nullptr;
+};
+
+TEST_F(KapanisTesti, EvdeKaydedilemeyenDegisiklikPencereyiTutarKayitOluncaKapanir) {
+    kaydedilemeyenleKapat(false);
+}
+
+TEST_F(KapanisTesti, OkuldaKaydedilemeyenDegisiklikPencereyiTutarKayitOluncaKapanir) {
+    kaydedilemeyenleKapat(true);
+}
+
+TEST_F(KapanisTesti, YenidenDeneNedeniGunceller_EnterYenidenDener) {
+    depo->hata = dolu;
+    mudurYaz(false);
+    pencere->close();
+    bekle();
+    ASSERT_NE(soru(), nullptr);
+    depo->hata = QStringLiteral("Dosya yazılamadı: okul.json: izin yok");
+    tikla(bul<QPushButton>(QStringLiteral("yenidenDene")));
+    EXPECT_TRUE(pencere->isVisible());
+    EXPECT_TRUE(bul<QLabel>(QStringLiteral("kapanisMetni"))->text().contains(QStringLiteral("izin yok")));
+
+    depo->hata.reset();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    bekle();
+    EXPECT_FALSE(pencere->isVisible()) << "Enter retries, it does not leave without saving";
+    EXPECT_EQ(kayitliMudur(), QStringLiteral("Ayla Demir"));
+}
+
+TEST_F(KapanisTesti, KaydetmedenCikYazmadanKapatir) {
+    depo->hata = dolu;
+    mudurYaz(true);
+    pencere->close();
+    bekle();
+    ASSERT_NE(soru(), nullptr);
+    depo->hata.reset();
+    const int once = *istenen;
+    tikla(bul<QPushButton>(QStringLiteral("kaydetmedenCik")));
+    EXPECT_FALSE(pencere->isVisible());
+    pencere.reset();  // the screens and their edit states end as when the program ends
+    EXPECT_EQ(*istenen, once);
+    EXPECT_EQ(kayitliMudur(), QString());
+}
+
+TEST_F(KapanisTesti, EscapeSoruyuKapatirPencereAcikKalir) {
+    depo->hata = dolu;
+    mudurYaz(false);
+    pencere->close();
+    bekle();
+    ASSERT_NE(soru(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    bekle();
+    EXPECT_EQ(soru(), nullptr);
+    EXPECT_TRUE(pencere->isVisible());
+    // The store recovers: the change lands, and the window, whose closing was taken back, stays.
+    depo->hata.reset();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return kayitliMudur() == QStringLiteral("Ayla Demir"); }, 8000));
+    EXPECT_TRUE(pencere->isVisible());
+}
+
+TEST_F(KapanisTesti, BekleyenDegisiklikKapanirkenYazilir) {
+    mudurYaz(true);
+    EXPECT_EQ(kayitliMudur(), QString()) << "the debounced save has not run yet";
+    EXPECT_TRUE(pencere->close());
+    EXPECT_EQ(kayitliMudur(), QStringLiteral("Ayla Demir"));
+}
+
+}  // namespace
