@@ -46,6 +46,14 @@ T* metniOlan(const QWidget* kok, const QString& metin) {
     return nullptr;
 }
 
+// Lets queued work and deferred deletions run.
+inline void olaylariIsle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A shown and active main window holding one navigator, in the light theme. Process-wide hooks are
 // put back after every test by the test program itself (surec_kancalari.h).
 class PencereTesti : public ::testing::Test {
@@ -60,13 +68,7 @@ protected:
 
     void TearDown() override { bekle(); }
 
-    // Lets queued work and deferred deletions run.
-    static void bekle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void bekle() { olaylariIsle(); }
 
     template <class T>
     T* bul(const QString& ad) const {

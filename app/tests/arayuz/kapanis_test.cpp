@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "arayuz_yardimci.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_karti.h"
 #include "kapanis_bekcisi.h"
@@ -63,12 +64,7 @@ protected:
 
     void TearDown() override { pencere.reset(); }
 
-    static void bekle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void bekle() { olaylariIsle(); }
 
     template <class T>
     T* bul(const QString& ad) const {
@@ -102,15 +98,19 @@ protected:
         return Okul::fromJson(Json::parse(dosya.readAll().toStdString())).mudur;
     }
 
-    // The close is held and asked about while the save fails; once it lands, the window closes.
-    void kaydedilemeyenleKapat(bool okuldaKal) {
+    // A change the store cannot write, and the window asked to close: the close is held and asked about.
+    void soruyaKadar(bool okuldaKal) {
         depo->hata = dolu;
         mudurYaz(okuldaKal);
-
         EXPECT_FALSE(pencere->close());
         bekle();
         EXPECT_TRUE(pencere->isVisible());
         ASSERT_NE(soru(), nullptr);
+    }
+
+    // Once the save lands under the question, the window closes.
+    void kaydedilemeyenleKapat(bool okuldaKal) {
+        ASSERT_NO_FATAL_FAILURE(soruyaKadar(okuldaKal));
         const QString metin = bul<QLabel>(QStringLiteral("kapanisMetni"))->text();
         EXPECT_TRUE(metin.startsWith(QStringLiteral("\"Lise\" kaydedilemedi: ") + dolu + QStringLiteral(".")))
             << metin.toStdString();
@@ -145,11 +145,7 @@ TEST_F(KapanisTesti, OkuldaKaydedilemeyenDegisiklikPencereyiTutarKayitOluncaKapa
 }
 
 TEST_F(KapanisTesti, YenidenDeneNedeniGunceller_EnterYenidenDener) {
-    depo->hata = dolu;
-    mudurYaz(false);
-    pencere->close();
-    bekle();
-    ASSERT_NE(soru(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(soruyaKadar(false));
     depo->hata = QStringLiteral("Dosya yazılamadı: okul.json: izin yok");
     tikla(bul<QPushButton>(QStringLiteral("yenidenDene")));
     EXPECT_TRUE(pencere->isVisible());
@@ -163,11 +159,7 @@ TEST_F(KapanisTesti, YenidenDeneNedeniGunceller_EnterYenidenDener) {
 }
 
 TEST_F(KapanisTesti, KaydetmedenCikYazmadanKapatir) {
-    depo->hata = dolu;
-    mudurYaz(true);
-    pencere->close();
-    bekle();
-    ASSERT_NE(soru(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(soruyaKadar(true));
     depo->hata.reset();
     const int once = *istenen;
     tikla(bul<QPushButton>(QStringLiteral("kaydetmedenCik")));
@@ -178,11 +170,7 @@ TEST_F(KapanisTesti, KaydetmedenCikYazmadanKapatir) {
 }
 
 TEST_F(KapanisTesti, EscapeSoruyuKapatirPencereAcikKalir) {
-    depo->hata = dolu;
-    mudurYaz(false);
-    pencere->close();
-    bekle();
-    ASSERT_NE(soru(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(soruyaKadar(false));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     bekle();
     EXPECT_EQ(soru(), nullptr);
