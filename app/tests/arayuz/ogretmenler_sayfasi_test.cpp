@@ -267,7 +267,7 @@ TEST_F(OgretmenlerSayfasiTesti, UzunAdUcNoktaylaKesilirTamamiIpucunda) {
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.id);
         QWidget* s = satir(QString::fromLatin1(d.id));
-        const QString gorunen = s->property("gorunenAd").toString();
+        const QString gorunen = s->property("gorunenMetin").toString();
         if (d.kesilir) {
             ASSERT_TRUE(gorunen.endsWith(u'…'));
             EXPECT_TRUE(d.ad.startsWith(gorunen.chopped(1)));
@@ -285,7 +285,7 @@ TEST_F(OgretmenlerSayfasiTesti, AdPencereDaralincaKesilirGenisleyinceTamGorunur)
     okul.ogretmenler << ogretmen("o", ad);
     gezgin.resize(1200, 700);
     ac();
-    const auto gorunen = [this] { return satir(QStringLiteral("o"))->property("gorunenAd").toString(); };
+    const auto gorunen = [this] { return satir(QStringLiteral("o"))->property("gorunenMetin").toString(); };
     EXPECT_EQ(gorunen(), ad);
     EXPECT_TRUE(satir(QStringLiteral("o"))->toolTip().isEmpty());
 
