@@ -258,7 +258,8 @@ TEST_F(OgretmenlerSayfasiTesti, UzunAdUcNoktaylaKesilirTamamiIpucunda) {
     };
     const QList<Durum> durumlar = {
         {"kisa", QStringLiteral("Ali Can"), false},
-        {"sinirda", QStringLiteral("Mehmet Ali ") + QString(enUzunAd - 11, u'a'), true},
+        // The longest name a form takes fits the row's free width beside its labels.
+        {"sinirda", QStringLiteral("Mehmet Ali ") + QString(enUzunAd - 11, u'a'), false},
         // Stored before names had a limit: only its head is measured and drawn.
         {"eski", QStringLiteral("Ayşe ") + QString(10000, u'k'), true},
     };
