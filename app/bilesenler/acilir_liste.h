@@ -4,7 +4,8 @@
 
 // The program's drop-down. Closed, it leaves the mouse wheel to the page, which scrolls on: a value
 // changes only when the user opens the list or steps through it from the keyboard. Open, it shows
-// up to ten entries without scrolling.
+// up to ten entries without scrolling. A long entry is cut with "…", closed (the whole is then the
+// tooltip) and open, whose list is no wider than the dialog it stands in and stays on the screen.
 class AcilirListe : public QComboBox {
     Q_OBJECT
 public:
@@ -13,7 +14,17 @@ public:
     explicit AcilirListe(QWidget* ebeveyn = nullptr);
 
     void showPopup() override;
+    QSize minimumSizeHint() const override;
+    // The text the closed drop-down shows, cut to its width.
+    QString gorunenMetin() const;
 
 protected:
     void wheelEvent(QWheelEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    QString tamMetin() const;
+    void ipucunuGuncelle();
+    void genisligiSinirla(QWidget* kap) const;
 };

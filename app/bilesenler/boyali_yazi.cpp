@@ -3,8 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "bilesenler/stil.h"
-#include "veri/gorunur_bas.h"
+#include "bilesenler/kisaltma.h"
 
 BoyaliYazi::BoyaliYazi(const QString& metin, Renk renk, double boyut, QFont::Weight kalinlik,
                        QWidget* ebeveyn)
@@ -28,11 +27,6 @@ void BoyaliYazi::setMetin(const QString& metin) {
 void BoyaliYazi::setHizalama(Qt::Alignment hizalama) {
     hizalama_ = hizalama;
     update();
-}
-
-void BoyaliYazi::kesilinceIpucuGoster() {
-    ipucuVer_ = true;
-    ipucunuGuncelle();
 }
 
 // A layout asks for the hints many times over; measuring the text is what costs.
@@ -69,10 +63,9 @@ void BoyaliYazi::paintEvent(QPaintEvent*) {
     ressam.drawText(rect(), int(hizalama_) | Qt::TextSingleLine, gorunen());
 }
 
-// Only the head of a long stored text is measured: cut, it looks the same.
 QString BoyaliYazi::gorunen() const {
     if (gorunenGenislik_ != width()) {
-        gorunen_ = fontMetrics().elidedText(gorunurBas(metin_), Qt::ElideRight, width());
+        gorunen_ = kisalt(fontMetrics(), metin_, width());
         gorunenGenislik_ = width();
     }
     return gorunen_;
@@ -86,6 +79,6 @@ void BoyaliYazi::olculeriUnut() {
 // Not before a layout has given the line its width: cut at any other width, the text is cut for
 // nothing.
 void BoyaliYazi::ipucunuGuncelle() {
-    if (!ipucuVer_ || !testAttribute(Qt::WA_Resized)) return;
-    setToolTip(gorunen() == metin_ ? QString() : duzIpucu(metin_));
+    if (!testAttribute(Qt::WA_Resized)) return;
+    kesikIpucu(this, metin_, gorunen());
 }

@@ -7,7 +7,8 @@
 #include <functional>
 #include <optional>
 
-// One line of text painted in a colour looked up at paint time, cut short with "…" when squeezed.
+// One line of text painted in a colour looked up at paint time, cut short with "…" when squeezed, and
+// then its whole text is the tooltip.
 // Lighter than a label for long lists: no style sheet rule is matched for it as for a label, and its
 // size is measured once for each text and font.
 class BoyaliYazi : public QWidget {
@@ -22,8 +23,6 @@ public:
     void setMetin(const QString& metin);
     QColor renk() const { return renk_(); }
     void setHizalama(Qt::Alignment hizalama);
-    // Once cut short, the whole text shows as the tooltip.
-    void kesilinceIpucuGoster();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -42,7 +41,6 @@ private:
     QString metin_;
     Renk renk_;
     Qt::Alignment hizalama_ = Qt::AlignLeft | Qt::AlignVCenter;
-    bool ipucuVer_ = false;
     mutable std::optional<QSize> boyut_;  // the size hint for the text and font it was measured with
     mutable int enAzGenislik_ = 0;
     mutable QString gorunen_;

@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/klavye.h"
 #include "tema.h"
 
@@ -96,6 +97,18 @@ QSize Cip::minimumSizeHint() const {
     return QSize(solIcerikGenisligi() + uc + sag, cipYuksekligi);
 }
 
+QRect Cip::yaziYeri() const {
+    const int sag = silinebilir_ ? cipAraligi + cipSimgeBoyu + yakinKenar : cipKenari;
+    return QRect(yaziBasi(), 0, std::max(0, width() - solIcerikGenisligi() - sag), height());
+}
+
+QString Cip::gorunen() const { return kisalt(QFontMetrics(cipYazisi(font())), text(), yaziYeri().width()); }
+
+void Cip::resizeEvent(QResizeEvent* olay) {
+    QAbstractButton::resizeEvent(olay);
+    kesikIpucu(this, text(), gorunen());
+}
+
 bool Cip::event(QEvent* olay) {
     if (olay->type() == QEvent::ToolTip && silinebilir_) {
         auto* yardim = static_cast<QHelpEvent*>(olay);
@@ -169,12 +182,12 @@ void Cip::paintEvent(QPaintEvent*) {
     } else if (simge_) {
         simgeCiz(r, simgeYeri, *simge_, secili ? yaziRengi : s.birincil);
     }
-    const int sag = silinebilir_ ? cipAraligi + cipSimgeBoyu + yakinKenar : cipKenari;
-    const QRect yaziYeri(yaziBasi(), 0, std::max(0, width() - solIcerikGenisligi() - sag), height());
     r.setFont(cipYazisi(font()));
     r.setPen(yaziRengi);
-    const QString gorunen = QFontMetrics(r.font()).elidedText(text(), Qt::ElideRight, yaziYeri.width());
-    r.drawText(yaziYeri, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, gorunen);
+    const QString yazi = gorunen();
+    r.drawText(yaziYeri(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, yazi);
+    // A text set after the last resize is cut here first.
+    kesikIpucu(this, text(), yazi);
     if (silinebilir_) {
         const QRect carpi = silmeAlani().adjusted(4, 4, -4, -4);
         simgeCiz(r, carpi, Simge::kapat, secili ? yaziRengi : p.solukYazi);

@@ -38,6 +38,7 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* olay) override;
     void paintEvent(QPaintEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
     void enterEvent(QEnterEvent* olay) override;
     void leaveEvent(QEvent* olay) override;
@@ -46,6 +47,9 @@ private:
     bool onayliMi() const;
     int solIcerikGenisligi() const;
     int yaziBasi() const;
+    QRect yaziYeri() const;
+    // The text as it fits beside the chip's icon and cross.
+    QString gorunen() const;
 
     Tur tur_;
     std::optional<Simge> simge_;

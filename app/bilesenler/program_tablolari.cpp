@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/surukle_birak.h"
@@ -390,6 +391,7 @@ void HaftalikHucre::paintEvent(QPaintEvent*) {
     if (raptiye_) raptiye_->move(width() - raptiye_->width() - 2, 2);
     if (!l) {
         ressam.fillRect(alan, p.yuzey);
+        kesikIpucu(this, {}, {});
     } else {
         const bool soluk = tablo_->suruklemede() && tablo_->tutulanKod_ == kod_;
         QColor zemin = cakisma() ? p.hataZemini : p.ders(l->first().ders->kisa);
@@ -404,15 +406,18 @@ void HaftalikHucre::paintEvent(QPaintEvent*) {
         int toplam = 0;
         for (int i = 0; i < metinler.size(); ++i) toplam += QFontMetrics(yazilar[i]).height();
         int y = (alan.height() - toplam) / 2;
+        QStringList gorunenler;
         for (int i = 0; i < metinler.size(); ++i) {
             const QFontMetrics olcu(yazilar[i]);
             ressam.setFont(yazilar[i]);
             ressam.setPen(renkler[i]);
             const QRect satir(6, y, alan.width() - 12, olcu.height());
-            ressam.drawText(satir, Qt::AlignCenter,
-                            olcu.elidedText(gorunurBas(metinler[i]), Qt::ElideRight, satir.width()));
+            gorunenler << kisalt(olcu, metinler[i], satir.width());
+            ressam.drawText(satir, Qt::AlignCenter, gorunenler.last());
             y += olcu.height();
         }
+        // A cell is hovered only once painted: its tooltip follows what it shows.
+        kesikIpucu(this, metinler.join(u'\n'), gorunenler.join(u'\n'));
     }
     if (!tablo_->suruklemede()) return;
     const auto engel = tablo_->engeller_.constFind(kod_);

@@ -13,6 +13,7 @@
 
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/etiket_cizimi.h"
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
 
@@ -184,6 +185,11 @@ QString Etiket::gorunenMetin() const {
 void Etiket::paintEvent(QPaintEvent*) {
     QPainter r(this);
     etiketCiz(r, rect(), font(), metin_, renk(), ikon_);
+}
+
+void Etiket::resizeEvent(QResizeEvent* olay) {
+    QWidget::resizeEvent(olay);
+    kesikIpucu(this, metin_, gorunenMetin());
 }
 
 FormSatiri::FormSatiri(const QString& etiket, const std::optional<QString>& yardim, QWidget* icerik,

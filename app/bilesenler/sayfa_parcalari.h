@@ -88,6 +88,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
 
 private:
     QRect metinAlani() const;

@@ -1,18 +1,21 @@
 #include "bilesenler/stil.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bilesenler/kisaltma.h"
 #include "tema.h"
-#include "veri/gorunur_bas.h"
 
 namespace {
 
@@ -134,30 +137,75 @@ QLabel* duzYaziKoy(QLabel* e, const QString& metin, YaziTuru tur) {
     return e;
 }
 
+// Without a least width it gives way first, down to nothing; with one it asks for its whole text
+// and gives way down to that width.
 class KisalanYazi : public QLabel {
 public:
-    explicit KisalanYazi(QWidget* ebeveyn) : QLabel(ebeveyn) {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    KisalanYazi(QWidget* ebeveyn, std::optional<int> enAz) : QLabel(ebeveyn), enAz_(enAz) {
+        setSizePolicy(enAz ? QSizePolicy::Preferred : QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
 
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {enAz_ ? std::min(*enAz_, sizeHint().width()) : 0, QLabel::minimumSizeHint().height()};
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter r(this);
         r.setPen(palette().color(QPalette::WindowText));
-        r.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, gorunen());
+        const QString yazi = gorunen();
+        r.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, yazi);
+        // A text set after the last resize is cut here first.
+        kesikIpucu(this, text(), yazi);
     }
 
     void resizeEvent(QResizeEvent* olay) override {
         QLabel::resizeEvent(olay);
-        setToolTip(gorunen() == text() ? QString() : duzIpucu(text()));
+        kesikIpucu(this, text(), gorunen());
     }
 
 private:
-    QString gorunen() const {
-        return fontMetrics().elidedText(gorunurBas(text()), Qt::ElideRight, contentsRect().width());
+    QString gorunen() const { return kisalt(fontMetrics(), text(), contentsRect().width()); }
+
+    std::optional<int> enAz_;
+};
+
+// A check box whose text is a name: cut as a name label cuts it.
+class KisalanKutu : public QCheckBox {
+public:
+    KisalanKutu(const QString& ad, QWidget* ebeveyn) : QCheckBox(ad, ebeveyn) {
+        setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
     }
+
+    QSize minimumSizeHint() const override {
+        const QSize tam = sizeHint();
+        return {std::min(tam.width(), tam.width() - yaziEni(tam.width()) + adEnAzGenisligi), tam.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter r(this);
+        QStyleOptionButton secenek;
+        initStyleOption(&secenek);
+        secenek.text = gorunen();
+        r.drawControl(QStyle::CE_CheckBox, secenek);
+        kesikIpucu(this, text(), secenek.text);
+    }
+
+    void resizeEvent(QResizeEvent* olay) override {
+        QCheckBox::resizeEvent(olay);
+        kesikIpucu(this, text(), gorunen());
+    }
+
+private:
+    // The width the text has beside the box when the check box is `genislik` wide.
+    int yaziEni(int genislik) const {
+        QStyleOptionButton secenek;
+        initStyleOption(&secenek);
+        secenek.rect.setWidth(genislik);
+        return style()->subElementRect(QStyle::SE_CheckBoxContents, &secenek, this).width();
+    }
+    QString gorunen() const { return kisalt(fontMetrics(), text(), yaziEni(width())); }
 };
 
 // A label that remembers its heights for the last few widths. Wrapped text is measured by laying
@@ -242,8 +290,14 @@ QLabel* yaziEtiketi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
 }
 
 QLabel* kisalanYazi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
-    return duzYaziKoy(new KisalanYazi(ebeveyn), metin, tur);
+    return duzYaziKoy(new KisalanYazi(ebeveyn, std::nullopt), metin, tur);
 }
+
+QLabel* adYazisi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
+    return duzYaziKoy(new KisalanYazi(ebeveyn, adEnAzGenisligi), metin, tur);
+}
+
+QCheckBox* adKutusu(const QString& ad, QWidget* ebeveyn) { return new KisalanKutu(ad, ebeveyn); }
 
 QString duzIpucu(const QString& metin) { return Qt::convertFromPlainText(metin, Qt::WhiteSpaceNormal); }
 

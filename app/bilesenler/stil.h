@@ -6,6 +6,7 @@
 
 #include "bilesenler/simgeler.h"
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -40,6 +41,16 @@ QFont yaziTipi(int piksel, QFont::Weight kalinlik = QFont::Normal);
 // A one-line label that gives way first when its row runs short: it cuts its text with an ellipsis
 // (text() keeps the whole) and then shows the whole as its tooltip.
 QLabel* kisalanYazi(const QString& metin, YaziTuru tur = YaziTuru::normal, QWidget* ebeveyn = nullptr);
+
+// The least width a name is cut to before its row gives way: short names keep their own width.
+inline constexpr int adEnAzGenisligi = 160;
+
+// A name on one line: as wide as the whole name while its row has room, then cut with an ellipsis
+// down to `adEnAzGenisligi` (text() keeps the whole), and then the whole is its tooltip.
+QLabel* adYazisi(const QString& metin, YaziTuru tur = YaziTuru::normal, QWidget* ebeveyn = nullptr);
+
+// A check box whose text is a name, cut as `adYazisi` cuts it.
+QCheckBox* adKutusu(const QString& ad, QWidget* ebeveyn = nullptr);
 
 // A tooltip that shows `metin` as it is: tooltips read anything that looks like markup as markup.
 QString duzIpucu(const QString& metin);

@@ -93,7 +93,7 @@ void satirDoldur(QWidget* satir, const QString& ad, const QString& altYazi, cons
     duzen->setSpacing(8);
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
-    QLabel* baslik = yaziEtiketi(ad, YaziTuru::normal, satir);
+    QLabel* baslik = adYazisi(ad, YaziTuru::normal, satir);
     baslik->setObjectName(QStringLiteral("satirBasligi"));
     yazilar->addWidget(baslik);
     QLabel* alt = yaziEtiketi(altYazi, YaziTuru::kucuk, satir);

@@ -145,7 +145,7 @@ QWidget* yerBasligi(const NobetYeri& yer, const TevrineEylemleri& eylemler) {
     auto* duzen = new QHBoxLayout(kutu);
     duzen->setContentsMargins(10, 8, 10, 8);
     const QString yazi = yerEtiketi(yer);
-    QLabel* etiket = yaziEtiketi(yazi, YaziTuru::kalin, kutu);
+    QLabel* etiket = adYazisi(yazi, YaziTuru::kalin, kutu);
     etiket->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(palet().ikincilYazi.name()));
     duzen->addWidget(etiket);
     surukleKaynagiYap(kutu,
@@ -182,7 +182,7 @@ QWidget* ogretmenAdi(const Okul& okul, const GunlukSaatler& saatler, int gun, co
     duzen->setSpacing(4);
     const Ogretmen* ogretmen = okul.ogretmen(ogretmenId);
     const QString ad = ogretmen ? ogretmen->ad : QStringLiteral("?");
-    QLabel* etiket = yaziEtiketi(ad, YaziTuru::normal, kutu);
+    QLabel* etiket = adYazisi(ad, YaziTuru::normal, kutu);
     etiket->setObjectName(QStringLiteral("nobetciAdi"));
     const bool uygun = nobetGunuUygun(okul, saatler, ogretmenId, gun);
     etiket->setStyleSheet(QStringLiteral("color: %1;").arg((uygun ? palet().yazi : palet().hata).name()));
@@ -419,7 +419,7 @@ NobetTevrinesi::Grup NobetTevrinesi::grupKur(bool bloklu) {
         bas->setSpacing(8);
         bas->addWidget(new SimgeGorunumu(
             Simge::bina, [] { return nobetTohumu(); }, 20, g.kart));
-        g.ad = yaziEtiketi(QString(), YaziTuru::kalin, g.kart);
+        g.ad = adYazisi(QString(), YaziTuru::kalin, g.kart);
         g.ad->setObjectName(QStringLiteral("blokBasligi"));
         bas->addWidget(g.ad, 1);
         kd->addLayout(bas);

@@ -95,7 +95,7 @@ void _NobetciPenceresi::listele() {
         auto* duzen = new QVBoxLayout(satir);
         duzen->setContentsMargins(4, 4, 4, 4);
         duzen->setSpacing(0);
-        auto* kutu = new QCheckBox(o->ad, satir);
+        QCheckBox* kutu = adKutusu(o->ad, satir);
         kutu->setObjectName(QStringLiteral("aday-") + o->id);
         kutu->setChecked(secili_.contains(o->id));
         connect(kutu, &QCheckBox::toggled, this, [this, id = o->id](bool secildi) {

@@ -13,6 +13,7 @@
 #include "bilesenler/basilir_kart.h"
 #include "bilesenler/etiket_cizimi.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
@@ -161,7 +162,7 @@ public:
     // The height of a row whose labels measure `boyutlar`, at `genislik`; the list lays out rows not
     // yet built by it.
     static int yukseklik(const QList<QSize>& boyutlar, int genislik) {
-        return std::max(avatarBoyu, etiketlerinBoyu(boyutlar, etiketAlani(genislik).width())) + ustPay +
+        return std::max(avatarBoyu, etiketlerinBoyu(boyutlar, etiketAlani(boyutlar, genislik).width())) + ustPay +
                altPay;
     }
     static QList<QSize> etiketBoyutlari(const QFont& taban, const QList<SatirEtiketi>& etiketler) {
@@ -192,9 +193,9 @@ protected:
         ressam.drawText(avatar, Qt::AlignCenter, harfler_);
 
         ressam.setFont(adYazisi());
-        ressam.drawText(adAlani(width()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, gorunenAd_);
+        ressam.drawText(adAlani(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, gorunenAd_);
 
-        const QRect alan = etiketAlani(width());
+        const QRect alan = etiketAlani(boyutlar(), width());
         const auto [yerler, boy] = dizilis(boyutlar(), alan);
         const int kayma = (height() - ustPay - altPay - boy) / 2;
         for (qsizetype i = 0; i < etiketler_.size(); ++i)
@@ -221,6 +222,7 @@ private:
     static constexpr int avatarBoyu = 36;
     static constexpr int okBoyu = 20;
     static constexpr int etiketAraligi = 6;
+    static constexpr int adEtiketAraligi = 12;
 
     static QFont adYazisi() { return yaziTipi(15, QFont::Medium); }
 
@@ -230,25 +232,32 @@ private:
         const QFontMetricsF olcu(adYazisi());
         if (adGenisligi_ < 0) adGenisligi_ = olcu.horizontalAdvance(gorunurBas(ad_));
         kesilenGenislik_ = width();
-        const int alan = adAlani(width()).width();
+        const int alan = adAlani().width();
         gorunenAd_ = ad_.size() <= enUzunGorunen && adGenisligi_ <= alan
                          ? ad_
                          : olcu.elidedText(gorunurBas(ad_), Qt::ElideRight, alan);
-        setProperty("gorunenAd", gorunenAd_);
-        setToolTip(gorunenAd_ == ad_ ? QString() : duzIpucu(ad_));
+        kesikIpucu(this, ad_, gorunenAd_);
     }
     static QColor etiketRengi(const SatirEtiketi& e) { return e.renk ? *e.renk : palet().solukYazi; }
 
-    // The free width between the avatar and the chevron, three parts for the name, four for the labels.
+    // The free width between the avatar and the chevron: the labels take what they need on one line,
+    // at most four parts of seven (then they wrap), and the name the rest.
     static int serbest(int genislik) {
         return std::max(0, genislik - solPay - avatarBoyu - 12 - 4 - okBoyu - sagPay);
     }
-    QRect adAlani(int genislik) const {
-        return QRect(solPay + avatarBoyu + 12, ustPay, serbest(genislik) * 3 / 7, height() - ustPay - altPay);
+    static int etiketlerinEni(const QList<QSize>& boyutlar, int genislik) {
+        if (boyutlar.isEmpty()) return 0;
+        int tekSatir = adEtiketAraligi - etiketAraligi;
+        for (const QSize& b : boyutlar) tekSatir += etiketAraligi + b.width();
+        return std::min(tekSatir, serbest(genislik) * 4 / 7);
     }
-    static QRect etiketAlani(int genislik) {
-        const int ad = serbest(genislik) * 3 / 7;
-        return QRect(solPay + avatarBoyu + 12 + ad, ustPay, serbest(genislik) - ad, 0);
+    QRect adAlani() const {
+        return QRect(solPay + avatarBoyu + 12, ustPay, serbest(width()) - etiketlerinEni(boyutlar(), width()),
+                     height() - ustPay - altPay);
+    }
+    static QRect etiketAlani(const QList<QSize>& boyutlar, int genislik) {
+        const int en = etiketlerinEni(boyutlar, genislik);
+        return QRect(solPay + avatarBoyu + 12 + serbest(genislik) - en, ustPay, en, 0);
     }
 
     const QList<QSize>& boyutlar() const {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/cip.h"
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
@@ -99,11 +101,15 @@ protected:
         ressam.drawRoundedRect(QRectF(rect()), 8, 8);
         ressam.setFont(yazi());
         ressam.setPen(palet().yazi);
-        const QRect alan = rect().adjusted(yatayPay, dikeyPay, -yatayPay, -dikeyPay);
-        ressam.drawText(alan, Qt::AlignLeft | Qt::AlignVCenter,
-                        width() < sizeHint().width()
-                            ? QFontMetrics(yazi()).elidedText(metin_, Qt::ElideRight, alan.width())
-                            : metin_);
+        const QString kesik = gorunen();
+        ressam.drawText(rect().adjusted(yatayPay, dikeyPay, -yatayPay, -dikeyPay),
+                        Qt::AlignLeft | Qt::AlignVCenter, kesik);
+        kesikIpucu(this, metin_, kesik);
+    }
+
+    void resizeEvent(QResizeEvent* olay) override {
+        QWidget::resizeEvent(olay);
+        kesikIpucu(this, metin_, gorunen());
     }
 
     void changeEvent(QEvent* olay) override {
@@ -119,6 +125,10 @@ private:
         QFont f = font();
         f.setPixelSize(12);
         return f;
+    }
+    QString gorunen() const {
+        return width() < sizeHint().width() ? kisalt(QFontMetrics(yazi()), metin_, width() - 2 * yatayPay)
+                                            : metin_;
     }
 
     QString metin_;

@@ -74,7 +74,6 @@ public:
         auto* ad = new BoyaliYazi(
             bilgi.ad, [] { return palet().yazi; }, 17, QFont::Bold, this);
         ad->setObjectName(QStringLiteral("sinifAdi"));
-        ad->kesilinceIpucuGoster();
         ust->addWidget(ad, 1);
         if (bilgi.kapaliVar) {
             auto* simgesi = new SimgeGorunumu(
@@ -89,7 +88,6 @@ public:
         auto* alt = new BoyaliYazi(
             bilgi.altYazi, [] { return palet().solukYazi; }, 12, QFont::Normal, this);
         alt->setObjectName(QStringLiteral("sinifAltYazisi"));
-        alt->kesilinceIpucuGoster();
         kucukYaziVer(alt);
         duzen->addWidget(alt);
         duzen->addSpacing(10);

@@ -258,7 +258,8 @@ TEST_F(OgretmenlerSayfasiTesti, UzunAdUcNoktaylaKesilirTamamiIpucunda) {
     };
     const QList<Durum> durumlar = {
         {"kisa", QStringLiteral("Ali Can"), false},
-        {"sinirda", QStringLiteral("Mehmet Ali ") + QString(enUzunAd - 11, u'a'), true},
+        // The longest name a form takes fits the row's free width beside its labels.
+        {"sinirda", QStringLiteral("Mehmet Ali ") + QString(enUzunAd - 11, u'a'), false},
         // Stored before names had a limit: only its head is measured and drawn.
         {"eski", QStringLiteral("Ayşe ") + QString(10000, u'k'), true},
     };
@@ -267,7 +268,7 @@ TEST_F(OgretmenlerSayfasiTesti, UzunAdUcNoktaylaKesilirTamamiIpucunda) {
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.id);
         QWidget* s = satir(QString::fromLatin1(d.id));
-        const QString gorunen = s->property("gorunenAd").toString();
+        const QString gorunen = s->property("gorunenMetin").toString();
         if (d.kesilir) {
             ASSERT_TRUE(gorunen.endsWith(u'…'));
             EXPECT_TRUE(d.ad.startsWith(gorunen.chopped(1)));
@@ -285,7 +286,7 @@ TEST_F(OgretmenlerSayfasiTesti, AdPencereDaralincaKesilirGenisleyinceTamGorunur)
     okul.ogretmenler << ogretmen("o", ad);
     gezgin.resize(1200, 700);
     ac();
-    const auto gorunen = [this] { return satir(QStringLiteral("o"))->property("gorunenAd").toString(); };
+    const auto gorunen = [this] { return satir(QStringLiteral("o"))->property("gorunenMetin").toString(); };
     EXPECT_EQ(gorunen(), ad);
     EXPECT_TRUE(satir(QStringLiteral("o"))->toolTip().isEmpty());
 

@@ -1,0 +1,277 @@
+// Names of the longest length a form takes, at the window's least size: wherever one is drawn it is cut
+// with "…" inside its widget, its whole is then the tooltip, and an open drop-down stays inside its
+// dialog and the screen.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScreen>
+#include <functional>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/acilir_liste.h"
+#include "bilesenler/ad_siniri.h"
+#include "bilesenler/boyali_yazi.h"
+#include "bilesenler/pencere_kutusu.h"
+#include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/stil.h"
+#include "ekranlar/dersler/dersler_sayfasi.h"
+#include "ekranlar/okul_ekrani.h"
+#include "tests/metin_yardimci.h"
+#include "veri/dagitim.h"
+#include "veri/nobet_dagitimi.h"
+#include "veri/okul.h"
+#include "veri/ornek_okul.h"
+
+namespace {
+
+QString uzunAd(const char* bas) {
+    QString ad = q(bas) + u' ';
+    while (ad.size() < enUzunAd) ad += q("Uzunadlıoğlu ");
+    return ad.left(enUzunAd);
+}
+
+const QString ogretmenAdi = uzunAd("Ayşe Nur");
+const QString muafAdi = uzunAd("Mehmet Ali");
+const QString sinifAdi = uzunAd("9-A Bilişim");
+const QString yerAdi = uzunAd("Giriş kapısı");
+
+// A small sample school with a timetable and a roster whose first teacher, class and post carry
+// long names; the teacher asks for duty, another long-named one is exempt, and a short-named one
+// stands beside them.
+const Okul& uzunAdliOkul() {
+    static const Okul okul = [] {
+        Okul o = ornekOkul(*ornekProfili("anadolu-kucuk"));
+        o.ogretmenler[0].ad = ogretmenAdi;
+        o.ogretmenler[1].ad = q("Ali Can");
+        o.ogretmenler.last().ad = muafAdi;
+        o.siniflar[0].ad = sinifAdi;
+        o.program = programiDagit(o, 0, 1).result().dagitilanProgram;
+        o.nobetYerleri = {NobetYeri{.id = q("giris"), .ad = yerAdi, .kisi = 2},
+                          NobetYeri{.id = q("bahce"), .ad = q("Bahçe"), .kisi = 1}};
+        o.nobetIstekli.ekle(o.ogretmenler[0].id, NobetIstegi{});
+        o.nobetMuaf.ekle(o.ogretmenler.last().id, q("Başka okulda"));
+        o.nobet = nobetDagit(o, 1).atamalar;
+        return o;
+    }();
+    return okul;
+}
+
+// The whole text a widget stands for.
+QString tamMetni(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (const auto* d = qobject_cast<const QAbstractButton*>(w)) return d->text();
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (const auto* y = qobject_cast<const BoyaliYazi*>(w)) return y->metin();
+    if (const auto* e = qobject_cast<const Etiket*>(w)) return e->metin();
+    return w->property("ad").toString();
+}
+
+// What it shows of that text: a label shows its text unless it paints it cut.
+QString gorunenMetni(const QWidget* w) {
+    if (const auto* c = qobject_cast<const AcilirListe*>(w)) return c->gorunenMetin();
+    const QVariant boyali = w->property("gorunenMetin");
+    return boyali.isValid() ? boyali.toString() : tamMetni(w);
+}
+
+// The first shown widget under `kok` that stands for `metin`, innermost first.
+QWidget* gosteren(const QWidget* kok, const QString& metin) {
+    QWidget* bulunan = nullptr;
+    for (QWidget* w : kok->findChildren<QWidget*>())
+        if (w->isVisible() && tamMetni(w).contains(metin) && (!bulunan || bulunan->isAncestorOf(w))) bulunan = w;
+    return bulunan;
+}
+
+QWidget* penceresi(const QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<PencereKutusu*>(p)) return p;
+    return w->window();
+}
+
+class UzunAdlarTesti : public DepoluPencereTesti {
+protected:
+    void SetUp() override {
+        DepoluPencereTesti::SetUp();
+        gezgin.resize(980, 640);
+        bekle();
+        ekran = bolumuAc(uzunAdliOkul());
+    }
+
+    // The name `ad` fits the widget that shows it: whole while it has room, else cut with "…" and
+    // whole as the tooltip.
+    static void kesilir(const QWidget* w, const QString& ad) {
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->metaObject()->className() + (u' ' + w->objectName()).toStdString());
+        ASSERT_TRUE(tamMetni(w).contains(ad)) << tamMetni(w).toStdString();
+        EXPECT_LE(w->geometry().right(), w->parentWidget()->rect().right()) << "the widget runs past its parent";
+        const QString gorunen = gorunenMetni(w);
+        if (gorunen == tamMetni(w)) {
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(gorunen), w->contentsRect().width())
+                << "shown whole in a widget too narrow for it";
+            EXPECT_TRUE(w->toolTip().isEmpty());
+            return;
+        }
+        ASSERT_TRUE(gorunen.endsWith(u'…')) << gorunen.toStdString();
+        EXPECT_TRUE(tamMetni(w).startsWith(gorunen.chopped(1))) << gorunen.toStdString();
+        EXPECT_EQ(w->toolTip(), duzIpucu(tamMetni(w)));
+    }
+
+    static void tamGorunur(const QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(gorunenMetni(w), tamMetni(w));
+        EXPECT_TRUE(w->toolTip().isEmpty()) << w->toolTip().toStdString();
+    }
+
+    // Opened, the drop-down's list is no wider than its dialog and stays on the screen.
+    void listesiSigar(AcilirListe* liste) {
+        ASSERT_NE(liste, nullptr);
+        liste->showPopup();
+        bekle();
+        const QWidget* kap = liste->view()->window();
+        const QWidget* pencere = penceresi(liste);
+        EXPECT_LE(kap->width(), pencere->width());
+        EXPECT_TRUE(liste->screen()->availableGeometry().contains(kap->geometry()))
+            << kap->geometry().x() << "," << kap->geometry().width();
+        liste->hidePopup();
+        bekle();
+    }
+
+    void git(Bolum bolum) {
+        ekran->_git(bolum);
+        bekle();
+    }
+
+    QWidget* sayfa(Bolum bolum) const {
+        return gezgin.findChild<QWidget*>(QStringLiteral("bolumSayfasi-%1").arg(bolumSirasi(bolum)));
+    }
+
+    QWidget* ustPencere() const { return gezgin.findChildren<PencereKutusu*>().value(0); }
+
+    void pencereyiKapat() {
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+
+    const Ogretmen& ogretmen(int i) const {
+        return i < 0 ? uzunAdliOkul().ogretmenler.last() : uzunAdliOkul().ogretmenler[i];
+    }
+
+    // A lesson of the long-named teacher.
+    static Ders ogretmeninDersi() {
+        for (const Ders& d : uzunAdliOkul().dersler)
+            if (d.ogretmenler.contains(uzunAdliOkul().ogretmenler[0].id) && !d.siniflar.isEmpty()) return d;
+        return {};
+    }
+
+    OkulEkrani* ekran = nullptr;
+};
+
+TEST_F(UzunAdlarTesti, SayfalardakiAdlarKesilirIpucuTamAdi) {
+    struct Yer {
+        const char* ad;
+        Bolum bolum;
+        std::function<QWidget*(QWidget*)> bul;
+        QString uzun;
+    };
+    const QList<Yer> yerler = {
+        {"teacher row", Bolum::ogretmenler,
+         [&](QWidget* s) {
+             // Rows are built as they come into view: the search brings this one up.
+             alanaYaz(s->findChild<QLineEdit*>(), q("Ayşe Nur"));
+             return s->findChild<QWidget*>(q("ogretmenSatiri-") + ogretmen(0).id);
+         },
+         ogretmenAdi},
+        {"class card", Bolum::siniflar, [&](QWidget* s) { return gosteren(s, sinifAdi); }, sinifAdi},
+        {"class list row", Bolum::dersler, [&](QWidget* s) { return gosteren(s, sinifAdi); }, sinifAdi},
+        {"lesson row teachers", Bolum::dersler,
+         [&](QWidget* s) {
+             gezgin.findChild<DerslerSayfasi*>()->sinifSec(ogretmeninDersi().siniflar[0]);
+             bekle();
+             return s->findChild<QWidget*>(q("ders-") + ogretmeninDersi().id)->findChild<QWidget*>(q("dersOgretmenleri"));
+         },
+         ogretmenAdi},
+        {"duty post header", Bolum::nobet,
+         [&](QWidget* s) { return s->findChild<QWidget*>(q("yerBasligi-giris"))->findChild<QLabel*>(); }, yerAdi},
+        {"duty cell", Bolum::nobet,
+         [&](QWidget* s) {
+             for (QLabel* l : s->findChildren<QLabel*>(q("nobetciAdi")))
+                 if (l->text() == ogretmenAdi) return static_cast<QWidget*>(l);
+             return static_cast<QWidget*>(nullptr);
+         },
+         ogretmenAdi},
+        {"request row", Bolum::nobet,
+         [&](QWidget* s) { return s->findChild<QWidget*>(q("istek-") + ogretmen(0).id)->findChild<QLabel*>(q("satirBasligi")); },
+         ogretmenAdi},
+        {"exemption row", Bolum::nobet,
+         [&](QWidget* s) { return s->findChild<QWidget*>(q("muaf-") + ogretmen(-1).id)->findChild<QLabel*>(q("satirBasligi")); },
+         muafAdi},
+    };
+    for (const Yer& y : yerler) {
+        SCOPED_TRACE(y.ad);
+        git(y.bolum);
+        kesilir(y.bul(sayfa(y.bolum)), y.uzun);
+    }
+}
+
+TEST_F(UzunAdlarTesti, KisaAdIpucsuzVeTam) {
+    git(Bolum::ogretmenler);
+    tamGorunur(gosteren(sayfa(Bolum::ogretmenler), q("Ali Can")));
+    git(Bolum::nobet);
+    for (QLabel* l : sayfa(Bolum::nobet)->findChildren<QLabel*>(q("nobetciAdi")))
+        if (l->text() == q("Ali Can")) tamGorunur(l);
+    tamGorunur(gosteren(sayfa(Bolum::nobet), q("Bahçe")));
+}
+
+TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
+    // The request dialog: the closed drop-down cuts the name, the open one stays in the dialog.
+    git(Bolum::nobet);
+    tikla(bul<QWidget>(q("istek-") + ogretmen(0).id));
+    auto* secici = ustPencere()->findChild<AcilirListe*>(q("ogretmenSecimi"));
+    kesilir(secici, ogretmenAdi);
+    listesiSigar(secici);
+    pencereyiKapat();
+
+    // The cell editor's candidates.
+    const QString hucre = [&] {
+        for (QLabel* l : sayfa(Bolum::nobet)->findChildren<QLabel*>(q("nobetciAdi")))
+            if (l->text() == ogretmenAdi) return l->parentWidget()->objectName().section(u'-', 1, 2);
+        return QString();
+    }();
+    ASSERT_FALSE(hucre.isEmpty());
+    tikla(bul<QWidget>(q("nobetHucresi-") + hucre));
+    kesilir(ustPencere()->findChild<QCheckBox*>(q("aday-") + ogretmen(0).id), ogretmenAdi);
+    pencereyiKapat();
+
+    // The lesson editor's teacher chip.
+    git(Bolum::dersler);
+    auto* dersSayfasi = gezgin.findChild<DerslerSayfasi*>();
+    const Ders ders = ogretmeninDersi();
+    dersSayfasi->_dersPenceresi(ders.siniflar[0], ders);
+    bekle();
+    kesilir(ustPencere()->findChild<QWidget*>(q("ogretmen-") + ogretmen(0).id), ogretmenAdi);
+    pencereyiKapat();
+
+    // The Ministry and copy dialogs' class chips, opened from another class.
+    for (const bool meb : {true, false}) {
+        SCOPED_TRACE(meb ? "ministry" : "copy");
+        const Sinif& kaynak = uzunAdliOkul().siniflar[1];
+        meb ? dersSayfasi->_meb(kaynak) : dersSayfasi->_kopyala(kaynak);
+        bekle();
+        kesilir(ustPencere()->findChild<QWidget*>(q("hedef-") + uzunAdliOkul().siniflar[0].id), sinifAdi);
+        pencereyiKapat();
+    }
+
+    // The output dialog's class selector.
+    git(Bolum::program);
+    tikla(q("ciktiAl"));
+    AcilirListe* sinifSecici = nullptr;
+    for (AcilirListe* l : ustPencere()->findChildren<AcilirListe*>(q("secici")))
+        if (l->findText(sinifAdi) >= 0) sinifSecici = l;
+    ASSERT_NE(sinifSecici, nullptr);
+    sinifSecici->setCurrentIndex(sinifSecici->findText(sinifAdi));
+    bekle();
+    kesilir(sinifSecici, sinifAdi);
+    listesiSigar(sinifSecici);
+    pencereyiKapat();
+}
+
+}  // namespace
