@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include "bilesenler/bildirim.h"
 #include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/ilk_kare.h"
@@ -121,15 +122,17 @@ void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo) {
     auto* kok = new TevrineUygulamasi(std::move(depo), &pencere);
     pencere.setCentralWidget(kok);
     kok->kapanisiBekle(pencere);
-    ilkKaredenSonra(kok, [kok] { acilisIsleri(kok->depo()); });
+    ilkKaredenSonra(kok, [kok] { acilisIsleri(kok->depo(), kok->gezgin()); });
 }
 
-void acilisIsleri(Yedekleyen& depo) {
+void acilisIsleri(Yedekleyen& depo, QWidget* yer) {
     try {
         depo.gunlukYedekle();
     } catch (const std::exception& hata) {
-        qCDebug(uygulamaGunlugu).noquote()
-            << QStringLiteral("Günlük yedek alınamadı: ") + QString::fromUtf8(hata.what());
+        // A user who is not told keeps working without any backup.
+        const QString mesaj = QStringLiteral("Günlük yedek alınamadı: ") + hataMetni(hata);
+        qCDebug(uygulamaGunlugu).noquote() << mesaj;
+        bildir(yer, mesaj);
     }
     guncellemeDenetle();
 }

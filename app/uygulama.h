@@ -49,5 +49,6 @@ extern const QString zatenAcikMetni;
 // The part after the locale, over a given store: the stored appearance, the root view, the start-up jobs.
 void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo);
 
-// The start-up jobs: the daily backup; a failure only reaches the debug log.
-void acilisIsleri(Yedekleyen& depo);
+// The start-up jobs: the daily backup, then a silent update check. A failed backup is logged and told
+// once, as a notice above `yer`.
+void acilisIsleri(Yedekleyen& depo, QWidget* yer);

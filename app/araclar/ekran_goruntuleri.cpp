@@ -775,6 +775,13 @@ const QList<Sahne>& sahneler() {
              g.sayfaAc(bosSayfa());
              yedeklerPenceresiAc(g.ustRota(), bosDepo(), [](bool) {});
          }},
+        {QStringLiteral("yedekler-okunamayan"),
+         {1100, 640},
+         [](Gezgin& g) {
+             g.sayfaAc(bosSayfa());
+             yedeklerPenceresiAc(g.ustRota(), bozukDosyaliDepo(), [](bool) {});
+             if (auto* simdi = g.findChild<QPushButton*>(QStringLiteral("simdiYedekAl"))) simdi->click();
+         }},
         {QStringLiteral("yedekler-alcak"),
          {900, 480},
          [](Gezgin& g) {

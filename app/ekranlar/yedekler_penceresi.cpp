@@ -57,6 +57,19 @@ QString onerilenAd() {
         .arg(bugun.day(), 2, 10, QChar(u'0'));
 }
 
+// "Okunamayan 1 okul dosyası yedeğe girmedi: bozuk.json", where `nereye` is "yedeğe" or the like.
+QString girmeyenler(const QStringList& dosyaAdlari, const QString& nereye) {
+    return QStringLiteral("Okunamayan %1 okul dosyası %2 girmedi: %3")
+        .arg(dosyaAdlari.size())
+        .arg(nereye, dosyaAdlari.join(QStringLiteral(", ")));
+}
+
+QString yedekBildirimi(const std::optional<Yedek>& yedek) {
+    if (!yedek) return QStringLiteral("Yedeklenecek okul yok.");
+    if (yedek->okunamayanlar.isEmpty()) return QStringLiteral("Yedek alındı.");
+    return QStringLiteral("Yedek alındı. ") + girmeyenler(yedek->okunamayanlar, QStringLiteral("yedeğe"));
+}
+
 bool gorunur(const QPointer<YedeklerPenceresi>& p) { return p && Gezgin::gosteriliyor(p); }
 
 void gorunurseBildir(const QPointer<YedeklerPenceresi>& p, const QString& mesaj) {
@@ -78,13 +91,13 @@ QString yuklemeSorusu(const QList<Okul>& dosyadakiler, const QStringList& degise
     return metin + QStringLiteral("\n\nYüklemeden önce şu anki okullarınızın yedeği alınır.");
 }
 
-// At most two lines; what does not fit ends in "…".
+// At most two lines of small text, "kucuk" or "hata"; what does not fit ends in "…".
 class IkiSatirlik : public QLabel {
 public:
-    IkiSatirlik(const QString& metin, QWidget* ebeveyn) : QLabel(ebeveyn), tam_(metin) {
+    IkiSatirlik(const QString& metin, const char* yazi, QWidget* ebeveyn) : QLabel(ebeveyn), tam_(metin) {
         setTextFormat(Qt::PlainText);
         setWordWrap(true);
-        setProperty("yazi", "kucuk");
+        setProperty("yazi", yazi);
         setToolTip(duzIpucu(metin));
         setText(metin);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -230,7 +243,7 @@ void YedeklerPenceresi::simdiYedekle() {
         korumali(this, QStringLiteral("Yedek alınamadı"), [this] {
             const std::optional<Yedek> yedek = depo_.yedekle(QStringLiteral("elle"));
             yukle();
-            bildir(this, yedek ? QStringLiteral("Yedek alındı.") : QStringLiteral("Yedeklenecek okul yok."));
+            bildir(this, yedekBildirimi(yedek));
         });
         bitti();
     });
@@ -265,9 +278,9 @@ void YedeklerPenceresi::dosyayaKaydet() {
                         }
                         QString mesaj = QStringLiteral(
                             "Okullarınız dosyaya kaydedildi. Yeni bilgisayarda \"Dosyadan yükle\" ile açın.");
-                        if (aktarim.disaridaKalan > 0)
-                            mesaj += QStringLiteral(" Okunamayan %1 okul dosyası dışarıda kaldı.")
-                                         .arg(aktarim.disaridaKalan);
+                        if (!aktarim.okunamayanlar.isEmpty())
+                            mesaj += u' ' +
+                                     girmeyenler(aktarim.okunamayanlar, QStringLiteral("kaydedilen dosyaya"));
                         gorunurseBildir(p, mesaj);
                         bitti();
                     };
@@ -412,10 +425,16 @@ QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
     ilk->setObjectName(QStringLiteral("yedekBasligi"));
     auto* ikinci = new IkiSatirlik(QString::number(yedek.okulAdlari.size()) + QStringLiteral(" okul: ") +
                                        yedek.okulAdlari.join(QStringLiteral(", ")),
-                                   kutu);
+                                   "kucuk", kutu);
     ikinci->setObjectName(QStringLiteral("yedekOkullari"));
     yazilar->addWidget(ilk);
     yazilar->addWidget(ikinci);
+    if (!yedek.okunamayanlar.isEmpty()) {
+        auto* girmeyen =
+            new IkiSatirlik(girmeyenler(yedek.okunamayanlar, QStringLiteral("yedeğe")), "hata", kutu);
+        girmeyen->setObjectName(QStringLiteral("yedegeGirmeyenler"));
+        yazilar->addWidget(girmeyen);
+    }
     duzen->addLayout(yazilar, 1);
     QPushButton* don = dugme(DugmeTuru::cizgili, QStringLiteral("Bu yedeğe dön"));
     don->setObjectName(QStringLiteral("yedegeDon"));

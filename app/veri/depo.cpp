@@ -4,6 +4,15 @@
 
 Q_LOGGING_CATEGORY(depoGunlugu, "tevrine.depo")
 
+QString kayitDosyasiAdi(const QString& kok) { return kok + QStringLiteral(".json"); }
+
+const OkunamayanOkul* HamOkuma::okunamayan(const QString& kok) const {
+    const QString ad = kayitDosyasiAdi(kok);
+    for (const OkunamayanOkul& dosya : okunamayanlar)
+        if (dosya.dosyaAdi == ad) return &dosya;
+    return nullptr;
+}
+
 bool duzDosyaAdi(const QString& ad) {
     if (ad.isEmpty() || ad == u"." || ad == u"..") return false;
     for (const QChar c : ad) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,28 @@ Q_DECLARE_LOGGING_CATEGORY(depoGunlugu)
 
 // Raw records: the stem of every file to its whole text, in listing order.
 using HamKayitlar = SiraliHarita<QString, QString>;
+
+// A school file the store could not read: shown to the user by its name and the reason, and never
+// written by the store.
+struct OkunamayanOkul {
+    QString dosyaAdi;  // "<stem>.json"
+    QString yol;
+    QString neden;  // naming the file by its name alone
+    bool operator==(const OkunamayanOkul&) const = default;
+};
+
+// The school files as text: every file that could be read, and, by file name, those that could not be
+// read or are no UTF-8 text. One bad file costs only itself.
+struct HamOkuma {
+    HamKayitlar kayitlar;
+    QList<OkunamayanOkul> okunamayanlar;
+
+    // The unreadable file of the record `kok`, or nullptr when it is none.
+    const OkunamayanOkul* okunamayan(const QString& kok) const;
+};
+
+// The name of the file of the record `kok`.
+QString kayitDosyasiAdi(const QString& kok);
 
 // A school id or a backup name becomes a file name, so only a plain name is accepted: not empty, not "."
 // or "..", no "/", "\\", NUL or other control character.
@@ -31,7 +54,7 @@ public:
 
     virtual void kaydet(const Okul& okul) = 0;
 
-    virtual HamKayitlar hamKayitlar() = 0;
+    virtual HamOkuma hamKayitlar() = 0;
     // Writes every record, then deletes every other school file; checks every key before writing any.
     virtual void hamKayitlariYaz(const HamKayitlar& kayitlar) = 0;
 

@@ -51,6 +51,20 @@ QList<JsonDosyasi> jsonDosyalari(const QString& klasor) {
     return dosyalar;
 }
 
+// Logs the file with its path; the user is shown it by its name, which is enough where its folder is
+// known, and a long path would not wrap.
+OkunamayanOkul okunamayanDosya(const JsonDosyasi& dosya, const QString& neden) {
+    qCDebug(depoGunlugu).noquote() << QStringLiteral("Okunamayan kayıt: ") + dosya.yol +
+                                          QStringLiteral(": ") + neden;
+    const QString ad = kayitDosyasiAdi(dosya.kok);
+    return OkunamayanOkul{ad, dosya.yol, QString(neden).replace(dosya.yol, ad)};
+}
+
+void adaGoreSirala(QList<OkunamayanOkul>& dosyalar) {
+    std::sort(dosyalar.begin(), dosyalar.end(),
+              [](const OkunamayanOkul& a, const OkunamayanOkul& b) { return a.dosyaAdi < b.dosyaAdi; });
+}
+
 }  // namespace
 
 Okul okulDosyasiOku(const QString& yol) {
@@ -97,18 +111,12 @@ OkulListesi DosyaDeposu::okulListesi() {
         try {
             liste.okullar << listedekiOkul(dosya);
         } catch (const std::exception& e) {
-            const QString neden = QString::fromUtf8(e.what());
-            qCDebug(depoGunlugu).noquote()
-                << QStringLiteral("Okunamayan kayıt: ") + dosya.yol + QStringLiteral(": ") + neden;
-            const QString ad = dosya.kok + jsonUzantisi;
-            // The file's name is enough where its folder is known; a long path would not wrap.
-            liste.okunamayanlar << OkunamayanOkul{ad, dosya.yol, QString(neden).replace(dosya.yol, ad)};
+            liste.okunamayanlar << okunamayanDosya(dosya, QString::fromUtf8(e.what()));
         }
     }
     std::stable_sort(liste.okullar.begin(), liste.okullar.end(),
                      [](const Okul& a, const Okul& b) { return a.guncelleme > b.guncelleme; });
-    std::sort(liste.okunamayanlar.begin(), liste.okunamayanlar.end(),
-              [](const OkunamayanOkul& a, const OkunamayanOkul& b) { return a.dosyaAdi < b.dosyaAdi; });
+    adaGoreSirala(liste.okunamayanlar);
     return liste;
 }
 
@@ -122,10 +130,17 @@ void DosyaDeposu::kaydet(const Okul& okul) { okulDosyasiYaz(_dosya(okul.id), oku
 
 void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
 
-HamKayitlar DosyaDeposu::hamKayitlar() {
-    HamKayitlar kayitlar;
-    for (const JsonDosyasi& dosya : jsonDosyalari(_k())) kayitlar.ekle(dosya.kok, metinOku(dosya.yol));
-    return kayitlar;
+HamOkuma DosyaDeposu::hamKayitlar() {
+    HamOkuma okuma;
+    for (const JsonDosyasi& dosya : jsonDosyalari(_k())) {
+        try {
+            okuma.kayitlar.ekle(dosya.kok, metinOku(dosya.yol));
+        } catch (const VeriHatasi& e) {
+            okuma.okunamayanlar << okunamayanDosya(dosya, e.mesaj());
+        }
+    }
+    adaGoreSirala(okuma.okunamayanlar);
+    return okuma;
 }
 
 void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar) {
@@ -192,12 +207,12 @@ QString DosyaDeposu::_yk() {
 
 QString DosyaDeposu::_dosya(const QString& kok) {
     duzDosyaAdiOlmali(kok);
-    return _k() + u'/' + kok + jsonUzantisi;
+    return _k() + u'/' + kayitDosyasiAdi(kok);
 }
 
 QString DosyaDeposu::_yedekDosyasi(const QString& ad) {
     duzDosyaAdiOlmali(ad);
-    return _yk() + u'/' + ad + jsonUzantisi;
+    return _yk() + u'/' + kayitDosyasiAdi(ad);
 }
 
 QString DosyaDeposu::_ayarDosyasi() const { return veriKlasoru() + QStringLiteral("/ayarlar.json"); }

@@ -14,15 +14,6 @@ Okul okulDosyasiOku(const QString& yol);
 // Writes one school file as the store writes it, atomically; throws VeriHatasi when it cannot.
 void okulDosyasiYaz(const QString& yol, const Okul& okul);
 
-// A school file the store could not read: shown to the user by its name and the reason, and never
-// written by the store.
-struct OkunamayanOkul {
-    QString dosyaAdi;  // "<stem>.json"
-    QString yol;
-    QString neden;  // naming the file by its name alone
-    bool operator==(const OkunamayanOkul&) const = default;
-};
-
 struct OkulListesi {
     QList<Okul> okullar;                  // newest update first
     QList<OkunamayanOkul> okunamayanlar;  // by file name
@@ -46,7 +37,7 @@ public:
     // Does nothing when the school has no file.
     void sil(const QString& id);
 
-    HamKayitlar hamKayitlar() override;
+    HamOkuma hamKayitlar() override;
     void hamKayitlariYaz(const HamKayitlar& kayitlar) override;
 
     QStringList yedekAdlari() override;

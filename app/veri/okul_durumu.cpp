@@ -44,8 +44,10 @@ Zaman baslangicZamani() { return Zaman::qDateTimeden(QDateTime(QDate(2000, 1, 1)
 // A distribution that ended after its edit state was disposed of goes into the school's stored record,
 // the newest state of the school; a school whose record was deleted meanwhile is not brought back.
 void gecKalanProgramiSakla(Depo& depo, const QString& okulId, const KayitliProgram& program) {
-    const HamKayitlar kayitlar = depo.hamKayitlar();
-    const QString* metin = kayitlar.bul(okulId);
+    const HamOkuma okuma = depo.hamKayitlar();
+    // The file is not written over: whatever it holds now would be lost.
+    if (const OkunamayanOkul* dosya = okuma.okunamayan(okulId)) throw VeriHatasi(dosya->neden);
+    const QString* metin = okuma.kayitlar.bul(okulId);
     if (!metin) {
         qCInfo(durumGunlugu) << "Silinmiş okulun dağıtımı saklanmadı:" << okulId;
         return;

@@ -41,17 +41,57 @@ QStringList okulAdlari(const Json& okullar) {
     return adlar;
 }
 
-// Stem to decoded document; records that are not valid JSON are left out and their stems collected.
-Json okullarHaritasi(const HamKayitlar& kayitlar, QStringList& disaridaKalanlar) {
+// Stem to decoded document, and the school files left out by file name: those that could not be read
+// and those that are no valid JSON, in name order.
+struct OkulHaritasi {
     Json okullar = Json::object();
-    for (const auto& [kok, metin] : kayitlar) {
+    QStringList okunamayanlar;
+};
+
+OkulHaritasi okulHaritasi(const HamOkuma& okuma) {
+    OkulHaritasi harita;
+    for (const OkunamayanOkul& dosya : okuma.okunamayanlar) harita.okunamayanlar << dosya.dosyaAdi;
+    for (const auto& [kok, metin] : okuma.kayitlar) {
         std::optional<Json> belge = kayitCoz(metin);
         if (belge)
-            okullar[utf8(kok)] = std::move(*belge);
+            harita.okullar[utf8(kok)] = std::move(*belge);
         else
-            disaridaKalanlar << kok;
+            harita.okunamayanlar << kayitDosyasiAdi(kok);
     }
-    return okullar;
+    harita.okunamayanlar.sort();
+    return harita;
+}
+
+// Writes the backup of the records read, then prunes the oldest backups.
+std::optional<Yedek> okumayiYedekle(Depo& depo, const HamOkuma& okuma, const QString& neden,
+                                    const Zaman& an) {
+    const OkulHaritasi harita = okulHaritasi(okuma);
+    if (harita.okullar.empty()) return std::nullopt;
+
+    const QString ad = gunDamgasi(yerelAn(an)) + u'_' + damga(yerelAn(an)) + u'_' + neden;
+    Json belge = Json::object();
+    belge["surum"] = 1;
+    belge["tarih"] = utf8(an.yazi());
+    belge["neden"] = utf8(neden);
+    belge["okullar"] = harita.okullar;
+    if (!harita.okunamayanlar.isEmpty()) belge["okunamayanlar"] = metinDizisi(harita.okunamayanlar);
+    depo.yedekYaz(ad, QString::fromStdString(belge.dump()));
+
+    // The new backup is never a candidate, even when a clock set back makes it sort first.
+    QStringList digerleri = depo.yedekAdlari();
+    digerleri.removeAll(ad);
+    std::sort(digerleri.begin(), digerleri.end());
+    const qsizetype fazla = digerleri.size() + 1 - saklananYedekSayisi;
+    for (qsizetype i = 0; i < fazla; ++i) depo.yedekSil(digerleri[i]);
+
+    return Yedek{ad, an, neden, okulAdlari(harita.okullar), harita.okunamayanlar};
+}
+
+// A school file that could not be read would be replaced or deleted: no backup holds it, so nothing
+// changes.
+[[noreturn]] void yedeklenemeyenDosya(const OkunamayanOkul& dosya) {
+    throw VeriHatasi(dosya.neden +
+                     QStringLiteral("; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."));
 }
 
 // The backup document's "okullar", or none when the text is no backup object.
@@ -75,7 +115,7 @@ Yedek yedekOzeti(const QString& ad, const QString& metin) {
     const Json* neden = okuma::deger(belge, "neden");
     if (neden && !neden->is_string()) throw VeriHatasi(QStringLiteral("\"neden\" bir metin değil"));
     return Yedek{ad, *an, neden ? QString::fromStdString(neden->get<std::string>()) : QString(),
-                 okulAdlari(*okullar)};
+                 okulAdlari(*okullar), okuma::metinListesi(belge, "okunamayanlar")};
 }
 
 }  // namespace
@@ -90,27 +130,7 @@ QString Yedek::nedenYazisi() const {
 }
 
 std::optional<Yedek> Yedekleyen::yedekle(const QString& neden, std::optional<Zaman> simdi) {
-    QStringList bozuklar;  // a backup leaves broken school files out without a word
-    const Json okullar = okullarHaritasi(hamKayitlar(), bozuklar);
-    if (okullar.empty()) return std::nullopt;
-
-    const Zaman an = simdi.value_or(Zaman::simdi());
-    const QString ad = gunDamgasi(yerelAn(an)) + u'_' + damga(yerelAn(an)) + u'_' + neden;
-    Json belge = Json::object();
-    belge["surum"] = 1;
-    belge["tarih"] = utf8(an.yazi());
-    belge["neden"] = utf8(neden);
-    belge["okullar"] = okullar;
-    yedekYaz(ad, QString::fromStdString(belge.dump()));
-
-    // The new backup is never a candidate, even when a clock set back makes it sort first.
-    QStringList digerleri = yedekAdlari();
-    digerleri.removeAll(ad);
-    std::sort(digerleri.begin(), digerleri.end());
-    const qsizetype fazla = digerleri.size() + 1 - saklananYedekSayisi;
-    for (qsizetype i = 0; i < fazla; ++i) yedekSil(digerleri[i]);
-
-    return Yedek{ad, an, neden, okulAdlari(okullar)};
+    return okumayiYedekle(*this, hamKayitlar(), neden, simdi.value_or(Zaman::simdi()));
 }
 
 std::optional<Yedek> Yedekleyen::gunlukYedekle() {
@@ -150,30 +170,37 @@ void Yedekleyen::yedektenDon(const Yedek& yedek) {
         duzDosyaAdiOlmali(kok);
         kayitlar.ekle(kok, QString::fromStdString(belge.dump()));
     }
-    yedekle(QStringLiteral("geri-donus"));
+    // The restore replaces or deletes every school file.
+    const HamOkuma simdiki = hamKayitlar();
+    if (!simdiki.okunamayanlar.isEmpty()) yedeklenemeyenDosya(simdiki.okunamayanlar.first());
+    okumayiYedekle(*this, simdiki, QStringLiteral("geri-donus"), Zaman::simdi());
     hamKayitlariYaz(kayitlar);
 }
 
 void Yedekleyen::iceAktar(const QList<Okul>& okullar) {
     for (const Okul& okul : okullar) duzDosyaAdiOlmali(okul.id);
-    yedekle(QStringLiteral("ice-aktarma"));
+    // Unreadable files that the import does not replace stay as they are.
+    const HamOkuma simdiki = hamKayitlar();
+    for (const Okul& okul : okullar)
+        if (const OkunamayanOkul* dosya = simdiki.okunamayan(okul.id)) yedeklenemeyenDosya(*dosya);
+    okumayiYedekle(*this, simdiki, QStringLiteral("ice-aktarma"), Zaman::simdi());
     for (const Okul& okul : okullar) kaydet(okul);
 }
 
 DisaAktarim Yedekleyen::disaAktar() {
-    QStringList disaridaKalanlar;
+    const OkulHaritasi harita = okulHaritasi(hamKayitlar());
     Json belge = Json::object();
     belge["tur"] = "tevrine-okullar";
     belge["surum"] = 1;
     belge["tarih"] = utf8(Zaman::simdi().yazi());
-    belge["okullar"] = okullarHaritasi(hamKayitlar(), disaridaKalanlar);
-    if (!disaridaKalanlar.isEmpty()) {
+    belge["okullar"] = harita.okullar;
+    if (!harita.okunamayanlar.isEmpty()) {
         qCDebug(depoGunlugu).noquote()
             << QStringLiteral("Dışa aktarmada okunamayan %1 okul dosyası atlandı: %2")
-                   .arg(disaridaKalanlar.size())
-                   .arg(disaridaKalanlar.join(QStringLiteral(", ")));
+                   .arg(harita.okunamayanlar.size())
+                   .arg(harita.okunamayanlar.join(QStringLiteral(", ")));
     }
-    return DisaAktarim{QString::fromStdString(belge.dump()), int(disaridaKalanlar.size())};
+    return DisaAktarim{QString::fromStdString(belge.dump()), harita.okunamayanlar};
 }
 
 QList<Okul> okulDosyasiniCoz(const QString& metin) {

@@ -23,6 +23,9 @@ struct Yedek {
     Zaman tarih;
     QString neden;  // reason code, "" when the file has none
     QStringList okulAdlari;
+    // The school files left out, by file name: no readable text or no JSON. Backups of earlier versions
+    // did not record them and read as empty.
+    QStringList okunamayanlar;
 
     // "Günlük yedek" and the like; an unknown code is its own label.
     QString nedenYazisi() const;
@@ -30,24 +33,27 @@ struct Yedek {
     bool operator==(const Yedek&) const = default;
 };
 
-// The export text and how many school files were left out because they are not valid JSON.
+// The export text and the school files it left out, by file name: no readable text or no JSON.
 struct DisaAktarim {
     QString metin;
-    int disaridaKalan = 0;
+    QStringList okunamayanlar;
 };
 
 // The operations on all schools at once, written only against the raw record operations of Depo.
 class Yedekleyen : public Depo {
 public:
-    // None when no school record could be taken. Keeps the newest 20 backups, never dropping this one.
+    // None when no school record could be taken. A school file that cannot be read, or is no JSON, stays
+    // out and is named in the backup. Keeps the newest 20 backups, never dropping this one.
     std::optional<Yedek> yedekle(const QString& neden, std::optional<Zaman> simdi = std::nullopt);
     // None when a backup of today exists, whatever its reason, or nothing was taken.
     std::optional<Yedek> gunlukYedekle();
     // Newest first; unreadable backup files are logged and left out.
     QList<Yedek> yedekler();
-    // Makes the stored schools exactly those of the backup, after a backup of the current state.
+    // Makes the stored schools exactly those of the backup, after a backup of the current state. A school
+    // file that cannot be read stops it before anything changes, since the backup could not hold it.
     void yedektenDon(const Yedek& yedek);
-    // Saves the schools after a backup of the current state; a school with a stored id replaces it.
+    // Saves the schools after a backup of the current state; a school with a stored id replaces it. A
+    // school file that cannot be read and would be replaced stops it before anything changes.
     void iceAktar(const QList<Okul>& okullar);
     DisaAktarim disaAktar();
 };

@@ -97,6 +97,19 @@ protected:
 
     QString dosya(const QString& ad) const { return klasor.filePath(ad); }
 
+    // School "A" and beside it "bozuk.json", whose bytes are no UTF-8.
+    void okunamayanOkulluDepo() {
+        depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+        yaz(bozukDosya(), bozukBaytlar);
+    }
+    QString bozukDosya() const { return dosya(QStringLiteral("veri/okullar/bozuk.json")); }
+    QByteArray diskteki(const QString& yol) const {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    const QByteArray bozukBaytlar = "{\"id\":\"bozuk\",\"ad\":\"\xff\xfe\"}";
+
     void yaz(const QString& yol, const QByteArray& bayt) {
         QFile f(yol);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -146,6 +159,52 @@ TEST_F(YedeklerTesti, SimdiYedekAlSatiriEkler) {
     EXPECT_EQ(okullar->textFormat(), Qt::PlainText);
     EXPECT_EQ(okullar->text(), QStringLiteral("1 okul: <b>Atatürk</b> Lisesi"));
     EXPECT_TRUE(okullar->toolTip().contains(QStringLiteral("&lt;b&gt;Atatürk&lt;/b&gt;")));
+    EXPECT_EQ(pencere->findChild<QLabel*>(QStringLiteral("yedegeGirmeyenler")), nullptr);
+}
+
+TEST_F(YedeklerTesti, SimdiYedekAlOkunamayanDosyayiBildirirSatirdaGosterir) {
+    okunamayanOkulluDepo();
+    ac();
+    tikla("simdiYedekAl");
+    EXPECT_EQ(bildirim(),
+              QStringLiteral("Yedek alındı. Okunamayan 1 okul dosyası yedeğe girmedi: bozuk.json"));
+    ASSERT_EQ(satirlar().size(), 1);
+    EXPECT_EQ(pencere->findChild<QLabel*>(QStringLiteral("yedekOkullari"))->text(),
+              QStringLiteral("1 okul: A"));
+    auto* girmeyen = pencere->findChild<QLabel*>(QStringLiteral("yedegeGirmeyenler"));
+    ASSERT_NE(girmeyen, nullptr);
+    EXPECT_TRUE(girmeyen->isVisible());
+    EXPECT_EQ(girmeyen->text(), QStringLiteral("Okunamayan 1 okul dosyası yedeğe girmedi: bozuk.json"));
+    EXPECT_EQ(diskteki(bozukDosya()), bozukBaytlar);
+}
+
+TEST_F(YedeklerTesti, DisaAktarmaOkunamayanDosyayiBildirir) {
+    okunamayanOkulluDepo();
+    ac();
+    tikla("dosyayaKaydet");
+    dosyaSec(dosya(QStringLiteral("tasima")));
+    EXPECT_EQ(bildirim(),
+              QStringLiteral("Okullarınız dosyaya kaydedildi. Yeni bilgisayarda \"Dosyadan yükle\" ile "
+                             "açın. Okunamayan 1 okul dosyası kaydedilen dosyaya girmedi: bozuk.json"));
+    EXPECT_EQ(
+        okulAdlari(okulDosyasiniCoz(QString::fromUtf8(diskteki(dosya(QStringLiteral("tasima.tevrine")))))),
+        QStringList{QStringLiteral("A")});
+    EXPECT_EQ(diskteki(bozukDosya()), bozukBaytlar);
+}
+
+TEST_F(YedeklerTesti, OkunamayanDosyaVarkenYedegeDonulmezHicbirSeyDegismez) {
+    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
+    depo->yedekle(QStringLiteral("elle"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
+    depo->sil(QStringLiteral("b"));
+    okunamayanOkulluDepo();
+    ac();
+    tikla("yedegeDon");
+    EXPECT_EQ(bildirim(), QStringLiteral("Yedeğe dönülemedi: Dosya UTF-8 metin değil: bozuk.json; bu dosya "
+                                         "yedeklenemediği için hiçbir okul değiştirilmedi."));
+    EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(diskteki(bozukDosya()), bozukBaytlar);
+    EXPECT_EQ(satirlar().size(), 1);
+    EXPECT_FALSE(pencere->okullarDegisti());
 }
 
 // The window grows with its list while it fits: the new row is shown whole, with no scroll bar.

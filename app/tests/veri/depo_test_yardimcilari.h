@@ -32,6 +32,36 @@ inline QByteArray dosyaOku(const QString& yol) {
     return dosya.readAll();
 }
 
+// How a school file is made unreadable: bytes that are no UTF-8, or no read permission.
+enum class Okunamazlik { utf8Degil, izinsiz };
+
+// Writes the school file `yol` and makes it unreadable; false when this user reads it all the same, as
+// root reads a file without read permission.
+inline bool okunamayanDosyaYaz(const QString& yol, Okunamazlik tur) {
+    const bool utf8Degil = tur == Okunamazlik::utf8Degil;
+    dosyaYaz(yol, utf8Degil ? QByteArray("{\"id\":\"bozuk\",\"ad\":\"Bozuk \xff\xfe\"}")
+                            : QByteArray("{\"id\":\"bozuk\",\"ad\":\"Bozuk\"}"));
+    if (utf8Degil) return true;
+    QFile::setPermissions(yol, {});
+    QFile dosya(yol);
+    return !dosya.open(QIODevice::ReadOnly);
+}
+
+// The bytes and the permissions of a file, read even where its permissions forbid this user to.
+struct DosyaIzi {
+    QByteArray bayt;
+    QFileDevice::Permissions izinler;
+    bool operator==(const DosyaIzi&) const = default;
+};
+
+inline DosyaIzi dosyaIzi(const QString& yol) {
+    const QFileDevice::Permissions izinler = QFile::permissions(yol);
+    QFile::setPermissions(yol, izinler | QFileDevice::ReadOwner);
+    DosyaIzi iz{dosyaOku(yol), izinler};
+    QFile::setPermissions(yol, izinler);
+    return iz;
+}
+
 // Every entry of a folder by name, sorted, so a test can see that nothing else appeared.
 inline QStringList klasordekiler(const QString& klasor) {
     QStringList adlar =

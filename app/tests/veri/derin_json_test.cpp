@@ -67,10 +67,11 @@ TEST_F(DerinDosya, GunlukYedekVeDisaAktarmaOnuDisaridaBirakir) {
     const std::optional<Yedek> yedek = depo.gunlukYedekle();
     ASSERT_TRUE(yedek);
     EXPECT_EQ(yedek->okulAdlari, QStringList{u"İyi Lisesi"_s});
+    EXPECT_EQ(yedek->okunamayanlar, QStringList{u"derin.json"_s});
     ASSERT_EQ(depo.yedekler().size(), 1);
 
     const DisaAktarim aktarim = depo.disaAktar();
-    EXPECT_EQ(aktarim.disaridaKalan, 1);
+    EXPECT_EQ(aktarim.okunamayanlar, QStringList{u"derin.json"_s});
     EXPECT_EQ(okulDosyasiniCoz(aktarim.metin).size(), 1);
 }
 

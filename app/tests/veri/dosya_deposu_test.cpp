@@ -92,7 +92,7 @@ TEST_F(DosyaDeposuTesti, ListelerGeciciDosyalariKlasorleriVeBaskaUzantilariAtlar
         ASSERT_TRUE(QDir().mkpath(klasor + u"/x.json"_s));
     }
     EXPECT_EQ(kimlikler(depo.okullar()), QStringList{u"a"_s});
-    EXPECT_EQ(depo.hamKayitlar().anahtarlar(), QStringList{u"a"_s});
+    EXPECT_EQ(depo.hamKayitlar().kayitlar.anahtarlar(), QStringList{u"a"_s});
     EXPECT_EQ(depo.yedekAdlari(), QStringList{u"y1"_s});
 }
 
@@ -128,7 +128,7 @@ TEST_F(DosyaDeposuTesti, DosyaAdiOlamayanAdlaListelenenDosyaAtlanir) {
 
     GunlukYakalayici gunluk;
     EXPECT_EQ(kimlikler(depo.okullar()), QStringList{u"a"_s});
-    EXPECT_EQ(depo.hamKayitlar().anahtarlar(), QStringList{u"a"_s});
+    EXPECT_EQ(depo.hamKayitlar().kayitlar.anahtarlar(), QStringList{u"a"_s});
     EXPECT_TRUE(gunluk.iceren(u"ters\\egik.json"_s));
     EXPECT_TRUE(gunluk.iceren(u"satir\nsonu.json"_s));
     EXPECT_TRUE(gunluk.iceren(u"/.json"_s));
@@ -238,7 +238,7 @@ TEST_F(DosyaDeposuTesti, HamKayitlarMetniCozmedenVerir) {
     depo.okullar();
     dosyaYaz(okulDosyasi(u"bozuk"_s), "{bozuk");
     depo.kaydet(denemeOkulu(u"a"_s, u"Ağaç"_s));
-    const HamKayitlar kayitlar = depo.hamKayitlar();
+    const HamKayitlar kayitlar = depo.hamKayitlar().kayitlar;
     ASSERT_EQ(kayitlar.boyut(), 2);
     EXPECT_EQ(*kayitlar.bul(u"bozuk"_s), u"{bozuk"_s);
     EXPECT_EQ(*kayitlar.bul(u"a"_s), QString::fromUtf8(dosyaOku(okulDosyasi(u"a"_s))));

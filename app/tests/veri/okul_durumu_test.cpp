@@ -413,6 +413,35 @@ TEST_F(OkulDurumuTesti, ArayaSilinenOkulGeriGelmez) {
     EXPECT_EQ(depo.kayitSayisi, kayitOnce);
 }
 
+struct OkunamayanKayit {
+    const char* kok;
+    bool saklanir;
+};
+
+class GecKalanDagitim : public OkulDurumuTesti, public ::testing::WithParamInterface<OkunamayanKayit> {};
+
+// Only the school's own file matters: another that cannot be read does not stop the save, and its own
+// unreadable file is not written over.
+TEST_P(GecKalanDagitim, YalnizcaKendiDosyasiOkunamazsaSaklanmaz) {
+    adDegistir(q("Bir"));
+    QFuture<void> is = durum->dagit(0);
+    durum->dispose();
+    depo.kayitlar.sil(q(GetParam().kok));
+    depo.okunamayanlar = {OkunamayanOkul{q(GetParam().kok) + q(".json"), {}, q("Dosya okunamadı")}};
+    const int kayitOnce = depo.kayitSayisi;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return is.isFinished(); }, 30000));
+    if (GetParam().saklanir) {
+        EXPECT_NO_THROW(is.waitForFinished());
+        EXPECT_TRUE(depo.kayitli(q("okul1")).program);
+    } else {
+        EXPECT_THROW(is.waitForFinished(), VeriHatasi);
+        EXPECT_EQ(depo.kayitSayisi, kayitOnce);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ornekler, GecKalanDagitim,
+                         ::testing::Values(OkunamayanKayit{"baska", true}, OkunamayanKayit{"okul1", false}));
+
 TEST_F(OkulDurumuTesti, KapandiktanSonrakiKayitHatasiGelecegeUlasir) {
     adDegistir(q("Bir"));
     QFuture<void> is = durum->dagit(0);

@@ -16,7 +16,7 @@ public:
         if (hata) throw VeriHatasi(*hata);
         kayitlar.ekle(okul.id, QString::fromStdString(okul.toJson().dump()));
     }
-    HamKayitlar hamKayitlar() override { return kayitlar; }
+    HamOkuma hamKayitlar() override { return {kayitlar, okunamayanlar}; }
     void hamKayitlariYaz(const HamKayitlar& yeni) override { kayitlar = yeni; }
     QStringList yedekAdlari() override { return {}; }
     std::optional<QString> yedekOku(const QString&) override { return std::nullopt; }
@@ -32,6 +32,7 @@ public:
     int kayitSayisi = 0;
     std::optional<QString> hata;
     HamKayitlar kayitlar;
+    QList<OkunamayanOkul> okunamayanlar;
 };
 
 // One class, one teacher and one lesson of blocks 2 and 1: placed at once.

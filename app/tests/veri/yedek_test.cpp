@@ -111,7 +111,7 @@ TEST_F(YedekTesti, AyniSaniyedeAyniNedenTekDosyaVerir) {
     EXPECT_EQ(yedekDosyalari(), QStringList{u"2025-05-05_05-05-05_elle.json"_s});
 }
 
-TEST_F(YedekTesti, BozukOkulDosyasiYedektenSessizceDisaAktarmadanRaporlaDusar) {
+TEST_F(YedekTesti, BozukOkulDosyasiYedektenGunluksuzDisaAktarmadanGunlukleAdiylaDusar) {
     depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
     depo.kaydet(denemeOkulu(u"b"_s, u"B"_s));
     dosyaYaz(okulDosyasi(u"bozuk"_s), "{\"id\":");
@@ -121,14 +121,113 @@ TEST_F(YedekTesti, BozukOkulDosyasiYedektenSessizceDisaAktarmadanRaporlaDusar) {
         const std::optional<Yedek> yedek = depo.yedekle(u"elle"_s);
         ASSERT_TRUE(yedek);
         EXPECT_EQ(sirali(yedek->okulAdlari), (QStringList{u"A"_s, u"B"_s}));
+        EXPECT_EQ(yedek->okunamayanlar, QStringList{u"bozuk.json"_s});
         EXPECT_TRUE(gunluk.liste().isEmpty());
     }
     GunlukYakalayici gunluk;
     const DisaAktarim aktarim = depo.disaAktar();
-    EXPECT_EQ(aktarim.disaridaKalan, 1);
-    EXPECT_TRUE(gunluk.iceren(u"Dışa aktarmada okunamayan 1 okul dosyası atlandı: bozuk"_s));
+    EXPECT_EQ(aktarim.okunamayanlar, QStringList{u"bozuk.json"_s});
+    EXPECT_TRUE(gunluk.iceren(u"Dışa aktarmada okunamayan 1 okul dosyası atlandı: bozuk.json"_s));
     EXPECT_EQ(sirali(adlar(okulDosyasiniCoz(aktarim.metin))), (QStringList{u"A"_s, u"B"_s}));
 }
+
+// One good school and one school file that cannot be read as text.
+class OkunamayanOkulDosyasi : public YedekTesti, public ::testing::WithParamInterface<Okunamazlik> {
+protected:
+    void SetUp() override {
+        depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+        if (!okunamayanDosyaYaz(okulDosyasi(u"bozuk"_s), GetParam()))
+            GTEST_SKIP() << "this user reads files without read permission";
+        bozukIz = dosyaIzi(okulDosyasi(u"bozuk"_s));
+    }
+
+    void TearDown() override {
+        QFile::setPermissions(okulDosyasi(u"bozuk"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // What the store says of the file.
+    QString neden() const {
+        return GetParam() == Okunamazlik::utf8Degil
+                   ? u"Dosya UTF-8 metin değil: bozuk.json"_s
+                   : u"Dosya okunamadı: bozuk.json: bu dosyaya erişim izniniz yok"_s;
+    }
+
+    void dokunulmadi() { EXPECT_EQ(dosyaIzi(okulDosyasi(u"bozuk"_s)), bozukIz); }
+
+    DosyaIzi bozukIz;
+};
+
+TEST_P(OkunamayanOkulDosyasi, HamKayitlarOkunabilenleriVerirOnuAdiVeNedeniyle) {
+    const HamOkuma okuma = depo.hamKayitlar();
+    EXPECT_EQ(okuma.kayitlar.anahtarlar(), QStringList{u"a"_s});
+    ASSERT_EQ(okuma.okunamayanlar.size(), 1);
+    EXPECT_EQ(okuma.okunamayanlar[0].dosyaAdi, u"bozuk.json"_s);
+    EXPECT_EQ(okuma.okunamayanlar[0].neden, neden());
+    EXPECT_EQ(okuma.okunamayan(u"bozuk"_s), &okuma.okunamayanlar[0]);
+    EXPECT_EQ(okuma.okunamayan(u"a"_s), nullptr);
+}
+
+TEST_P(OkunamayanOkulDosyasi, YedeklerOkunabilenleriAlirOnuAdiylaKaydederDokunmaz) {
+    const std::optional<Yedek> gunluk = depo.gunlukYedekle();
+    const std::optional<Yedek> elle = depo.yedekle(u"elle"_s, yerel(2025, 1, 9, 8, 5, 7, 123));
+    for (const std::optional<Yedek>& yedek : {gunluk, elle}) {
+        ASSERT_TRUE(yedek);
+        SCOPED_TRACE(yedek->ad.toStdString());
+        EXPECT_EQ(yedek->okulAdlari, QStringList{u"A"_s});
+        EXPECT_EQ(yedek->okunamayanlar, QStringList{u"bozuk.json"_s});
+        EXPECT_TRUE(dosyaOku(yedekDosyasi(yedek->ad)).endsWith(R"(}},"okunamayanlar":["bozuk.json"]})"))
+            << dosyaOku(yedekDosyasi(yedek->ad)).toStdString();
+    }
+    EXPECT_EQ(depo.yedekler(), (QList<Yedek>{*gunluk, *elle}));
+    EXPECT_EQ(sirali(adlar(okulDosyasiniCoz(*depo.yedekOku(elle->ad)))), QStringList{u"A"_s});
+    dokunulmadi();
+}
+
+TEST_P(OkunamayanOkulDosyasi, DisaAktarmaOkunabilenleriAlirOnuAdiylaBildirir) {
+    const DisaAktarim aktarim = depo.disaAktar();
+    EXPECT_EQ(adlar(okulDosyasiniCoz(aktarim.metin)), QStringList{u"A"_s});
+    EXPECT_EQ(aktarim.okunamayanlar, QStringList{u"bozuk.json"_s});
+    dokunulmadi();
+}
+
+TEST_P(OkunamayanOkulDosyasi, YedegeDonusDosyayiAdiylaSoylerHicbirSeyDegistirmez) {
+    depo.yedekYaz(
+        u"2025-01-01_09-00-00_elle"_s,
+        uR"({"surum":1,"tarih":"2025-01-01T09:00:00.000","neden":"elle","okullar":{"b":{"id":"b","ad":"B"}}})"_s);
+    const Yedek yedek = depo.yedekler().first();
+    const QByteArray iyi = dosyaOku(okulDosyasi(u"a"_s));
+    try {
+        depo.yedektenDon(yedek);
+        FAIL() << "hata bekleniyordu";
+    } catch (const VeriHatasi& e) {
+        EXPECT_EQ(e.mesaj(), neden() + u"; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."_s);
+    }
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"bozuk.json"_s}));
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"a"_s)), iyi);
+    dokunulmadi();
+    EXPECT_EQ(yedekDosyalari(), QStringList{u"2025-01-01_09-00-00_elle.json"_s}) << "no safety backup";
+}
+
+TEST_P(OkunamayanOkulDosyasi, IceAktarmaOnuDegistiremezBaskalariniKaydeder) {
+    EXPECT_THROW(depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s), denemeOkulu(u"bozuk"_s, u"Yeni"_s)}),
+                 VeriHatasi);
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"bozuk.json"_s}));
+    EXPECT_TRUE(yedekDosyalari().isEmpty());
+    dokunulmadi();
+
+    depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s)});
+    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A"_s, u"C"_s}));
+    const QList<Yedek> yedekler = depo.yedekler();
+    ASSERT_EQ(yedekler.size(), 1);
+    EXPECT_EQ(yedekler[0].okunamayanlar, QStringList{u"bozuk.json"_s});
+    dokunulmadi();
+}
+
+INSTANTIATE_TEST_SUITE_P(Turler, OkunamayanOkulDosyasi,
+                         ::testing::Values(Okunamazlik::utf8Degil, Okunamazlik::izinsiz),
+                         [](const ::testing::TestParamInfo<Okunamazlik>& bilgi) {
+                             return bilgi.param == Okunamazlik::utf8Degil ? "Utf8Degil" : "Izinsiz";
+                         });
 
 TEST_F(YedekTesti, NesneOlmayanOkulKaydiYedegeAynenGirerAmaAdVermez) {
     depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
@@ -167,6 +266,8 @@ TEST_F(YedekTesti, YedeklerYenidenEskiyeVeOkunamayanlarGunlukleAtlanir) {
         {u"b5"_s, u"[]"_s},
         {u"b6"_s, uR"({"tarih":"2025-01-01T10:00:00.000","neden":5,"okullar":{}})"_s},
         {u"b7"_s, uR"({"tarih":20250101,"okullar":{}})"_s},
+        {u"b8"_s, uR"({"tarih":"2025-01-01T10:00:00.000","okullar":{},"okunamayanlar":"x.json"})"_s},
+        {u"b9"_s, uR"({"tarih":"2025-01-01T10:00:00.000","okullar":{},"okunamayanlar":[5]})"_s},
     };
     for (const auto& [ad, metin] : bozuklar) depo.yedekYaz(ad, metin);
 
@@ -178,6 +279,7 @@ TEST_F(YedekTesti, YedeklerYenidenEskiyeVeOkunamayanlarGunlukleAtlanir) {
     EXPECT_EQ(yedekler[0].okulAdlari, (QStringList{u"5"_s, u""_s, u""_s}));
     EXPECT_EQ(yedekler[0].tarih, yerel(2025, 2, 1, 10, 0, 0));
     EXPECT_EQ(yedekler[1].nedenYazisi(), u"Günlük yedek"_s);
+    EXPECT_TRUE(yedekler[1].okunamayanlar.isEmpty()) << "a backup of an earlier version names none";
     for (const auto& [ad, metin] : bozuklar) {
         EXPECT_TRUE(gunluk.iceren(u"Okunamayan yedek: "_s + ad + u": "_s)) << ad.toStdString();
         EXPECT_TRUE(depo.yedekOku(ad));  // the file stays
