@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "veri/dosya_islemleri.h"
@@ -94,6 +95,19 @@ std::optional<Yedek> okumayiYedekle(Depo& depo, const HamOkuma& okuma, const QSt
                      QStringLiteral("; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."));
 }
 
+// Every school file that `dokunulur` names must be one a backup can hold, readable JSON, before it is
+// replaced or deleted: the safety backup would not keep what it held.
+void yedeklenebilirOlmali(const HamOkuma& simdiki,
+                          const std::function<bool(const QString& dosyaAdi)>& dokunulur) {
+    for (const OkunamayanOkul& dosya : simdiki.okunamayanlar)
+        if (dokunulur(dosya.dosyaAdi)) yedeklenemeyenDosya(dosya);
+    for (const auto& [kok, metin] : simdiki.kayitlar) {
+        const QString ad = kayitDosyasiAdi(kok);
+        if (dokunulur(ad) && !kayitCoz(metin))
+            yedeklenemeyenDosya({ad, {}, QStringLiteral("Dosya JSON değil: ") + ad});
+    }
+}
+
 // The backup document's "okullar", or none when the text is no backup object.
 std::optional<Json> yedekOkullari(const QString& metin) {
     std::optional<Json> belge = kapCoz(metin);
@@ -172,7 +186,7 @@ void Yedekleyen::yedektenDon(const Yedek& yedek) {
     }
     // The restore replaces or deletes every school file.
     const HamOkuma simdiki = hamKayitlar();
-    if (!simdiki.okunamayanlar.isEmpty()) yedeklenemeyenDosya(simdiki.okunamayanlar.first());
+    yedeklenebilirOlmali(simdiki, [](const QString&) { return true; });
     okumayiYedekle(*this, simdiki, QStringLiteral("geri-donus"), Zaman::simdi());
     hamKayitlariYaz(kayitlar);
 }
@@ -181,8 +195,10 @@ void Yedekleyen::iceAktar(const QList<Okul>& okullar) {
     for (const Okul& okul : okullar) duzDosyaAdiOlmali(okul.id);
     // Unreadable files that the import does not replace stay as they are.
     const HamOkuma simdiki = hamKayitlar();
-    for (const Okul& okul : okullar)
-        if (const OkunamayanOkul* dosya = simdiki.okunamayan(okul.id)) yedeklenemeyenDosya(*dosya);
+    yedeklenebilirOlmali(simdiki, [&okullar](const QString& dosyaAdi) {
+        return std::any_of(okullar.cbegin(), okullar.cend(),
+                           [&dosyaAdi](const Okul& okul) { return kayitDosyasiAdi(okul.id) == dosyaAdi; });
+    });
     okumayiYedekle(*this, simdiki, QStringLiteral("ice-aktarma"), Zaman::simdi());
     for (const Okul& okul : okullar) kaydet(okul);
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <functional>
 
 #include "depo_test_yardimcilari.h"
 #include "gunluk_yakalayici.h"
@@ -129,6 +130,34 @@ TEST_F(YedekTesti, BozukOkulDosyasiYedektenGunluksuzDisaAktarmadanGunlukleAdiyla
     EXPECT_EQ(aktarim.okunamayanlar, QStringList{u"bozuk.json"_s});
     EXPECT_TRUE(gunluk.iceren(u"Dışa aktarmada okunamayan 1 okul dosyası atlandı: bozuk.json"_s));
     EXPECT_EQ(sirali(adlar(okulDosyasiniCoz(aktarim.metin))), (QStringList{u"A"_s, u"B"_s}));
+}
+
+// No backup can hold a school file that is no JSON, so the restore and an import over it would lose it.
+TEST_F(YedekTesti, JsonOlmayanOkulDosyasiniYedegeDonusVeIceAktarmaSilmez) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    const QByteArray bozuk = "{\"id\":\"bozuk\",\"ad\":";
+    dosyaYaz(okulDosyasi(u"bozuk"_s), bozuk);
+    depo.yedekYaz(
+        u"2025-01-01_09-00-00_elle"_s,
+        uR"({"surum":1,"tarih":"2025-01-01T09:00:00.000","neden":"elle","okullar":{"b":{"id":"b","ad":"B"}}})"_s);
+    const QString mesaj =
+        u"Dosya JSON değil: bozuk.json; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."_s;
+    for (const auto& [ad, is] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"geri dönüş", [&] { depo.yedektenDon(depo.yedekler().first()); }},
+             {"içe aktarma", [&] { depo.iceAktar({denemeOkulu(u"bozuk"_s, u"Yeni"_s)}); }}}) {
+        SCOPED_TRACE(ad);
+        try {
+            is();
+            ADD_FAILURE() << "hata bekleniyordu";
+        } catch (const VeriHatasi& e) {
+            EXPECT_EQ(e.mesaj(), mesaj);
+        }
+        EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"bozuk.json"_s}));
+        EXPECT_EQ(dosyaOku(okulDosyasi(u"bozuk"_s)), bozuk);
+        EXPECT_EQ(yedekDosyalari(), QStringList{u"2025-01-01_09-00-00_elle.json"_s}) << "no safety backup";
+    }
+    depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s)});
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"bozuk"_s)), bozuk) << "an import that does not replace it goes on";
 }
 
 // One good school and one school file that cannot be read as text.
