@@ -19,6 +19,7 @@
 
 #include "bilesenler/zaman_olcegi.h"
 #include "veri/metin.h"
+#include "vurgu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -157,6 +158,8 @@ QString css(const QColor& c) {
 
 // The style sheet, with @name standing for a colour of the palette or the scheme. Sizes follow the
 // application's shapes: cards 14, dialogs 18, pill buttons, inputs 4.
+// Pages say what a part is through its "rol" property (rolVer), and the sheet gives it the colours, so
+// a change of theme reaches every part already built.
 const char* const stilSablonu = R"(
 QWidget#sayfaZemini, QMainWindow, QStackedWidget#sayfalar { background: @zemin; }
 QToolTip { background: @tersYuzey; color: @tersYuzeyUstu; border: none; padding: 5px 8px; border-radius: 4px; }
@@ -178,6 +181,36 @@ QLabel[yazi="soluk"] { color: @solukYazi; }
 QLabel[yazi="kucuk"] { color: @solukYazi; font-size: 12px; }
 QLabel[yazi="hata"] { color: @hata; font-size: 12px; }
 QLabel[yazi="dikkat"] { color: @dikkat; }
+
+QLabel[rol="ikincil"] { color: @ikincilYazi; }
+QLabel[rol="soluk"] { color: @solukYazi; }
+QLabel[rol="silik"] { color: @silikYazi; }
+QLabel[rol="hata"] { color: @hata; }
+QLabel[rol="dikkat"] { color: @dikkat; }
+QLabel[rol="vurgu"] { color: @tohumYazisi; }
+QLabel[rol="tabloBasligi"] { color: @ikincilYazi; font-weight: 700; }
+QLabel[rol="hataBasligi"] { color: @hata; font-weight: 700; }
+QLabel[rol="uyariBasligi"] { color: @dikkat; font-weight: 700; }
+QLabel[rol="rozet"] { background: @birincilKap; color: @birincilKapUstu; border-radius: 22px; font-weight: 700;
+    font-size: 17px; }
+QLabel[rol="bilgiSeridi"] { background: @bilgiZemini; color: @yazi; font-size: 13px; }
+
+QFrame[rol="bilgiKutusu"] { background: @bilgiZemini; border-radius: 10px; }
+QFrame[rol="uyariKarti"] { background: @dikkatZemini; border-radius: 14px; }
+QFrame[rol="duzenlemeCubugu"] { background: @basariZemini; border-radius: 12px; }
+QFrame[rol="tanitimBalonu"] { background: @yuzey; border-radius: 16px; }
+QFrame[rol="logoKaro"] { background: @tohum; border-radius: 14px; }
+QFrame[rol="secenekKarti"] { background: @yuzey; border: 1px solid @cizgi; border-radius: 14px; }
+QFrame[rol="secenekKarti"][secili="true"] { background: @seciliKartZemini; border: 1.6px solid @birincil; }
+QFrame[rol="buyukKart"] { background: @yuzey; border: 1px solid @cizgi; border-radius: 16px; }
+QFrame[rol="buyukKart"] QLabel[yazi="govde"] { color: @kartGovdesi; }
+QFrame[rol="buyukKart"] QFrame[rol="simgeKutusu"] { background: @birincilKap; border-radius: 12px; }
+QFrame[rol="vurguluKart"] { background: @tohum; border: none; border-radius: 16px; }
+QFrame[rol="vurguluKart"] QLabel { color: @vurguUstu; }
+QFrame[rol="vurguluKart"] QLabel[yazi="govde"] { color: @vurguUstuGovde; }
+QFrame[rol="vurguluKart"] QFrame[rol="simgeKutusu"] { background: @vurguUstuIz; border-radius: 12px; }
+QFrame[rol="tasimaKarti"] { background: @yuzey; border: 1px solid @koyuCizgi; border-radius: 10px; }
+QFrame[rol="tasimaCipi"] { background: @tasimaZemini; border: 1px solid @koyuCizgi; border-radius: 8px; }
 
 QPushButton { font-size: 14px; font-weight: 600; border-radius: 22px; padding: 14px 18px; outline: none; }
 QPushButton:focus { outline: none; }
@@ -216,6 +249,8 @@ QPushButton[tur="bolum"][yalnizSimge="true"] { padding: 9px 12px; }
 QToolButton[tur="simge"] { background: transparent; border: none; border-radius: 20px; padding: 8px; }
 QToolButton[tur="simge"]:hover { background: @yaziIz; }
 QToolButton[tur="simge"]:pressed { background: @yaziBasiliIz; }
+QToolButton[tur="simge"][rol="tonlu"], QToolButton[tur="simge"][rol="tonlu"]:hover,
+QToolButton[tur="simge"][rol="tonlu"]:pressed { background: @ikincilKap; }
 
 QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox {
     background: transparent; color: @yazi; border: 1px solid @anahat; border-radius: 4px;
@@ -255,6 +290,8 @@ QMenu::item:disabled { color: @pasifYazi; }
 QMenu::separator { height: 1px; background: @cizgi; margin: 6px 0; }
 
 QScrollArea, QScrollArea > QWidget > QWidget#kaydirmaIcerigi { background: transparent; border: none; }
+QScrollArea[rol="saydam"] > QWidget > QWidget { background: transparent; }
+QListWidget[rol="saydam"] { background: transparent; border: none; }
 QScrollBar:vertical { background: transparent; width: 12px; margin: 2px; }
 QScrollBar:horizontal { background: transparent; height: 12px; margin: 2px; }
 QScrollBar::handle:vertical { background: @koyuCizgi; border-radius: 4px; min-height: 32px; margin: 0 2px; }
@@ -340,12 +377,20 @@ QString stilSayfasiKur(const Renkler& p, const RenkSemasi& s) {
         {u"silikYazi"_s, p.silikYazi},
         {u"hata"_s, p.hata},
         {u"dikkat"_s, p.dikkat},
+        {u"bilgiZemini"_s, p.bilgiZemini},
+        {u"dikkatZemini"_s, p.dikkatZemini},
+        {u"basariZemini"_s, p.basariZemini},
+        {u"tohum"_s, QColor::fromRgba(tohumRengi)},
+        {u"tohumYazisi"_s, tohumVurgusu(VurguTuru::yazi, p.koyu)},
+        {u"vurguUstu"_s, QColor(Qt::white)},
         {u"hataUstu"_s, s.hataUstu},
         {u"hataIz"_s, saydam(p.hata, 0.08)},
         {u"hataUzerinde"_s, karistir(p.hata, s.hataUstu, 0.08)},
         {u"cubukZemini"_s, p.cubukZemini},
         {u"birincil"_s, s.birincil},
         {u"birincilUstu"_s, s.birincilUstu},
+        {u"birincilKap"_s, s.birincilKap},
+        {u"birincilKapUstu"_s, s.birincilKapUstu},
         {u"doluUzerinde"_s, karistir(s.birincil, s.birincilUstu, 0.08)},
         {u"doluBasili"_s, karistir(s.birincil, s.birincilUstu, 0.14)},
         {u"ikincilKap"_s, s.ikincilKap},
@@ -366,6 +411,17 @@ QString stilSayfasiKur(const Renkler& p, const RenkSemasi& s) {
         {u"tersYuzeyIz"_s, saydam(s.tersYuzeyUstu, 0.12)},
     };
     for (auto it = renkler.begin(); it != renkler.end(); ++it) degerler.insert(it.key(), css(it.value()));
+    // Written as #AARRGGBB, whose alpha the sheet reads exactly; it cuts the alpha of rgba() down to the
+    // step below.
+    const QHash<QString, QColor> saydamlar = {
+        {u"kartGovdesi"_s, saydam(p.yazi, 0.8)},
+        {u"tasimaZemini"_s, saydam(p.yuzey, 0.9)},
+        {u"vurguUstuGovde"_s, saydam(Qt::white, 0.8)},
+        {u"vurguUstuIz"_s, saydam(Qt::white, 0.16)},
+        {u"seciliKartZemini"_s, saydam(s.birincilKap, 0.45)},
+    };
+    for (auto it = saydamlar.begin(); it != saydamlar.end(); ++it)
+        degerler.insert(it.key(), it.value().name(QColor::HexArgb));
     const QColor pasif = karistir(p.yuzey, p.yazi, 0.38);
     degerler.insert(u"asagiOk"_s, isaretResmi(Isaret::asagi, p.solukYazi));
     degerler.insert(u"yukariOk"_s, isaretResmi(Isaret::yukari, p.solukYazi));

@@ -96,7 +96,7 @@ OneriListesi::OneriListesi(QLineEdit* alan, Kaynak kaynak)
     liste_->setFrameShape(QFrame::NoFrame);
     liste_->viewport()->setAutoFillBackground(false);
     liste_->setAutoFillBackground(false);
-    liste_->setStyleSheet(QStringLiteral("QListWidget { background: transparent; border: none; }"));
+    rolVer(liste_, "saydam");
     liste_->setMouseTracking(true);
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

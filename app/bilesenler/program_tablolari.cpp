@@ -63,16 +63,35 @@ void zeminVer(QWidget* w, const QColor& renk) {
     w->setPalette(p);
 }
 
-// The card that follows the pointer while a block is dragged.
+// The card that follows the pointer while a block is dragged, painted in its lesson's colour.
+class BlokKarti : public QLabel {
+public:
+    BlokKarti(const Ders& ders, int uzunluk)
+        : QLabel(QStringLiteral("%1 · %2 saat").arg(ders.kisa).arg(uzunluk)), kisa_(ders.kisa) {
+        setObjectName(QStringLiteral("blokKarti"));
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+        setFixedSize(120, 40);
+        setFont(yaziTipi(13, QFont::Bold));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* olay) override {
+        QPainter r(this);
+        r.setRenderHint(QPainter::Antialiasing);
+        r.setPen(Qt::NoPen);
+        r.setBrush(palet().ders(kisa_));
+        r.drawRoundedRect(rect(), 10, 10);
+        r.end();
+        QLabel::paintEvent(olay);
+    }
+
+private:
+    QString kisa_;
+};
+
 QWidget* suruklemeKarti(const Ders& ders, int uzunluk) {
-    auto* kart = new QLabel(QStringLiteral("%1 · %2 saat").arg(ders.kisa).arg(uzunluk));
-    kart->setObjectName(QStringLiteral("blokKarti"));
-    kart->setTextFormat(Qt::PlainText);
-    kart->setAlignment(Qt::AlignCenter);
-    kart->setFixedSize(120, 40);
-    kart->setFont(yaziTipi(13, QFont::Bold));
-    kart->setStyleSheet(QStringLiteral("QLabel#blokKarti { background: %1; color: %2; border-radius: 10px; }")
-                            .arg(palet().ders(ders.kisa).name(), palet().yazi.name()));
+    auto* kart = new BlokKarti(ders, uzunluk);
     surukleGolgesiVer(kart);
     return kart;
 }

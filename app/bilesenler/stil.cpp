@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextDocument>
@@ -287,6 +288,15 @@ QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn)
 
 QLabel* yaziEtiketi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
     return duzYaziKoy(new OlculuYazi(ebeveyn), metin, tur);
+}
+
+void rolVer(QWidget* w, const char* rol) {
+    if (w->property("rol").toString() == QLatin1StringView(rol)) return;
+    w->setProperty("rol", rol);
+    // The style sheet reads dynamic properties only when it polishes.
+    if (!w->testAttribute(Qt::WA_WState_Polished)) return;
+    w->style()->unpolish(w);
+    w->style()->polish(w);
 }
 
 QLabel* kisalanYazi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {

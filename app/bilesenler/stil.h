@@ -38,6 +38,11 @@ QLabel* yaziEtiketi(const QString& metin, YaziTuru tur = YaziTuru::normal, QWidg
 // The application's font at a pixel size, for widgets that set their own.
 QFont yaziTipi(int piksel, QFont::Weight kalinlik = QFont::Normal);
 
+// Gives the widget a named role of the program's style sheet ("ikincil", "hata", "uyariKarti" ...),
+// which colours it in the current theme and in every later one; an empty role takes it away. A widget
+// already shown takes the new role at once.
+void rolVer(QWidget* w, const char* rol);
+
 // A one-line label that gives way first when its row runs short: it cuts its text with an ellipsis
 // (text() keeps the whole) and then shows the whole as its tooltip.
 QLabel* kisalanYazi(const QString& metin, YaziTuru tur = YaziTuru::normal, QWidget* ebeveyn = nullptr);

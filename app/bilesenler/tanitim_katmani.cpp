@@ -33,10 +33,9 @@ constexpr QRgb golgeRengi = 0x8C000000;
 constexpr QRgb cizgiRengi = 0xFFFFC94D;
 constexpr double halkaKalinligi = 3;
 
-QLabel* renkliEtiket(const QString& metin, const QColor& renk, QWidget* ebeveyn) {
+QLabel* sarilanEtiket(const QString& metin, QWidget* ebeveyn) {
     auto* etiket = yaziEtiketi(metin, YaziTuru::normal, ebeveyn);
     etiket->setWordWrap(true);
-    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name()));
     return etiket;
 }
 
@@ -47,7 +46,7 @@ QLabel* govdeEtiketi(const QString& metin, QWidget* ebeveyn) {
     etiket->setWordWrap(true);
     etiket->setText(QStringLiteral("<div style=\"line-height: 140%;\">%1</div>")
                         .arg(metin.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
-    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(palet().ikincilYazi.name()));
+    rolVer(etiket, "ikincil");
     return etiket;
 }
 
@@ -106,8 +105,7 @@ QRectF balonYeri(const std::optional<QRectF>& delik, const QSizeF& alan, const Q
 
 Balon::Balon(Tanitim& tur, QWidget* ebeveyn) : QFrame(ebeveyn) {
     setObjectName(QStringLiteral("tanitimBalonu"));
-    setStyleSheet(
-        QStringLiteral("#tanitimBalonu { background: %1; border-radius: 16px; }").arg(palet().yuzey.name()));
+    rolVer(this, "tanitimBalonu");
     auto* golge = new QGraphicsDropShadowEffect(this);
     golge->setBlurRadius(28);
     golge->setOffset(0, 6);
@@ -124,7 +122,7 @@ Balon::Balon(Tanitim& tur, QWidget* ebeveyn) : QFrame(ebeveyn) {
     sayac->setObjectName(QStringLiteral("tanitimSayaci"));
     duzen->addWidget(sayac);
 
-    auto* baslik = renkliEtiket(adim.adimBasligi, palet().yazi, this);
+    auto* baslik = sarilanEtiket(adim.adimBasligi, this);
     baslik->setObjectName(QStringLiteral("tanitimBasligi"));
     QFont kalin = baslik->font();
     kalin.setBold(true);
@@ -141,9 +139,9 @@ Balon::Balon(Tanitim& tur, QWidget* ebeveyn) : QFrame(ebeveyn) {
         ipucu->setSpacing(8);
         ipucu->addWidget(new SimgeGorunumu(
             Simge::dokunma, [] { return tohumVurgusu(VurguTuru::simge); }, 20, this));
-        auto* yazi =
-            renkliEtiket(QStringLiteral("Vurgulanan yere basın"), tohumVurgusu(VurguTuru::yazi), this);
+        auto* yazi = sarilanEtiket(QStringLiteral("Vurgulanan yere basın"), this);
         yazi->setObjectName(QStringLiteral("tanitimIpucu"));
+        rolVer(yazi, "vurgu");
         QFont ipucuYazisi = yazi->font();
         ipucuYazisi.setBold(true);
         yazi->setFont(ipucuYazisi);

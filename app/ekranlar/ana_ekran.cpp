@@ -87,7 +87,6 @@ QWidget* madde(Simge simgesi, const QString& baslik, const QString& metin) {
     yazilar->addWidget(yaziEtiketi(baslik, YaziTuru::kalin, kutu));
     auto* aciklama = yaziEtiketi(metin, YaziTuru::govde, kutu);
     aciklama->setWordWrap(true);
-    aciklama->setStyleSheet(QStringLiteral("color: %1;").arg(palet().ikincilYazi.name()));
     yazilar->addWidget(aciklama);
     satir->addLayout(yazilar, 1);
     return kutu;
@@ -200,8 +199,7 @@ QWidget* AnaEkran::baslikSatiri() {
     auto* karo = new QFrame(satir);
     karo->setObjectName(QStringLiteral("logoKaro"));
     karo->setFixedSize(52, 52);
-    karo->setStyleSheet(
-        QStringLiteral("#logoKaro { background: %1; border-radius: 14px; }").arg(QColor(tohumRengi).name()));
+    rolVer(karo, "logoKaro");
     auto* karoDuzeni = new QHBoxLayout(karo);
     karoDuzeni->setContentsMargins(12, 12, 12, 12);
     karoDuzeni->addWidget(new SimgeGorunumu(
@@ -257,7 +255,7 @@ QWidget* AnaEkran::okulBolumu() {
         auto* hata = yaziEtiketi(QStringLiteral("Kayıtlar okunamadı: ") + *yuklemeHatasi_, YaziTuru::normal);
         hata->setObjectName(QStringLiteral("yuklemeHatasi"));
         hata->setWordWrap(true);
-        hata->setStyleSheet(QStringLiteral("color: %1;").arg(palet().hata.name()));
+        rolVer(hata, "hata");
         return hata;
     }
     auto* kutu = new QWidget;
@@ -335,8 +333,7 @@ QWidget* AnaEkran::_altSatir(bool genis) {
     } else {
         duzen->addStretch();
         yedekler = simgeDugmesi(Simge::gecmis, yedeklerYazisi, satir);
-        if (guncellendi_)
-            yedekler->setStyleSheet(QStringLiteral("background: %1;").arg(sema().ikincilKap.name()));
+        if (guncellendi_) rolVer(yedekler, "tonlu");
         yardim = simgeDugmesi(Simge::yardim, okulYokYazisi, satir);
         duzen->addWidget(yedekler);
         duzen->addWidget(yardim);

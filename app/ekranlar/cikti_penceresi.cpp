@@ -102,8 +102,7 @@ CiktiOnizleme::CiktiOnizleme(Okul okul, CiktiIstegi istek, QWidget* ebeveyn)
     ipucu->setObjectName(QStringLiteral("pdfIpucu"));
     ipucu->setWordWrap(true);
     ipucu->setContentsMargins(16, 10, 16, 10);
-    ipucu->setStyleSheet(QStringLiteral("background: %1; color: %2; font-size: 13px;")
-                             .arg(palet().bilgiZemini.name(), palet().yazi.name()));
+    rolVer(ipucu, "bilgiSeridi");
     duzen->addWidget(ipucu);
 
     onizleme_ = new PdfOnizleme([this] { return _uret(); }, [] { return ortala(new IlerlemeCemberi); },
@@ -399,11 +398,7 @@ QWidget* CiktiPenceresi::_secenek(CiktiTuru tur, Simge simgesi, const QString& b
     });
     kart->setObjectName(QStringLiteral("secenek-%1").arg(static_cast<int>(tur)));
     kart->setProperty("secili", secili);
-    const QColor zemin = secili ? saydam(sema().birincilKap, 0.45) : palet().yuzey;
-    kart->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: %2; border: %3px solid %4; border-radius: 14px; }")
-            .arg(kart->objectName(), zemin.name(QColor::HexArgb), secili ? u"1.6"_qs : u"1"_qs,
-                 (secili ? sema().birincil : palet().cizgi).name()));
+    rolVer(kart, "secenekKarti");
     auto* duzen = new QVBoxLayout(kart);
     duzen->setContentsMargins(14, 12, 14, 12);
     auto* satir = new QHBoxLayout;

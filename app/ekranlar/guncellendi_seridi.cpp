@@ -26,7 +26,6 @@ GuncellendiSeridi::GuncellendiSeridi(QWidget* ebeveyn)
         YaziTuru::govde, this);
     metin->setObjectName(QStringLiteral("guncellendiMetni"));
     metin->setWordWrap(true);
-    metin->setStyleSheet(QStringLiteral("color: %1;").arg(palet().ikincilYazi.name()));
     metinler()->addWidget(metin);
 
     QPushButton* yedekler = dugme(DugmeTuru::cizgili, QStringLiteral("Yedeklere bak"), Simge::gecmis, this);

@@ -17,23 +17,13 @@
 
 namespace {
 
-QString renkYazisi(const QColor& renk) { return renk.name(QColor::HexArgb); }
-
-QColor kapRengi() {
-    const RenkSemasi& s = sema();
-    return s.birincilKap.isValid() ? s.birincilKap : s.birincil;
-}
-
 QLabel* rozet(const QString& ad, QWidget* ebeveyn) {
     auto* r = new QLabel(rozetHarfi(ad), ebeveyn);
     r->setObjectName(QStringLiteral("rozet"));
     r->setTextFormat(Qt::PlainText);
     r->setAlignment(Qt::AlignCenter);
     r->setFixedSize(44, 44);
-    r->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 22px; font-weight: 700;"
-                       " font-size: 17px; }")
-            .arg(renkYazisi(kapRengi()), renkYazisi(sema().birincilKapUstu)));
+    rolVer(r, "rozet");
     return r;
 }
 
@@ -149,7 +139,7 @@ QFrame* acilamayanDosyaKarti(const OkunamayanOkul& dosya, QWidget* ebeveyn) {
     auto* neden = yaziEtiketi(dosya.neden, YaziTuru::kucuk, k);
     neden->setObjectName(QStringLiteral("acilamamaNedeni"));
     neden->setWordWrap(true);
-    neden->setStyleSheet(QStringLiteral("color: %1;").arg(renkYazisi(palet().hata)));
+    rolVer(neden, "hata");
     yazilar->addWidget(neden);
     satir->addLayout(yazilar, 1);
     return k;
@@ -159,12 +149,7 @@ BuyukKart::BuyukKart(Simge ikon, const QString& baslik, const QString& metin, st
                      bool vurgulu, QWidget* ebeveyn)
     : BasilirKart(std::move(basildi), ebeveyn) {
     setProperty("odakYaricapi", 16);
-    const QColor yazi = vurgulu ? QColor(Qt::white) : palet().yazi;
-    const QString zemin = renkYazisi(vurgulu ? QColor(tohumRengi) : palet().yuzey);
-    const QString kenar =
-        vurgulu ? QStringLiteral("none") : QStringLiteral("1px solid ") + renkYazisi(palet().cizgi);
-    setStyleSheet(
-        QStringLiteral("BuyukKart { background: %1; border: %2; border-radius: 16px; }").arg(zemin, kenar));
+    rolVer(this, vurgulu ? "vurguluKart" : "buyukKart");
     auto* satir = new QHBoxLayout(this);
     satir->setContentsMargins(18, 18, 16, 18);
     satir->setSpacing(16);
@@ -172,29 +157,20 @@ BuyukKart::BuyukKart(Simge ikon, const QString& baslik, const QString& metin, st
     auto* kutu = new QFrame(this);
     kutu->setObjectName(QStringLiteral("simgeKutusu"));
     kutu->setFixedSize(48, 48);
-    const QColor kutuRengi = vurgulu ? saydam(Qt::white, 0.16) : kapRengi();
-    kutu->setStyleSheet(
-        QStringLiteral("#simgeKutusu { background: %1; border-radius: 12px; }").arg(renkYazisi(kutuRengi)));
+    rolVer(kutu, "simgeKutusu");
     auto* kutuDuzeni = new QHBoxLayout(kutu);
     kutuDuzeni->setContentsMargins(12, 12, 12, 12);
-    const QColor simgeRengi = vurgulu ? QColor(Qt::white) : sema().birincil;
     kutuDuzeni->addWidget(new SimgeGorunumu(
-        ikon, [simgeRengi] { return simgeRengi; }, 24, kutu));
+        ikon, [vurgulu] { return vurgulu ? QColor(Qt::white) : sema().birincil; }, 24, kutu));
     satir->addWidget(kutu, 0, Qt::AlignTop);
 
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(4);
-    auto* baslikYazisi = yaziEtiketi(baslik, YaziTuru::baslik, this);
-    baslikYazisi->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(renkYazisi(yazi)));
-    yazilar->addWidget(baslikYazisi);
+    yazilar->addWidget(yaziEtiketi(baslik, YaziTuru::baslik, this));
     auto* metinYazisi = yaziEtiketi(metin, YaziTuru::govde, this);
     metinYazisi->setWordWrap(true);
-    metinYazisi->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(renkYazisi(saydam(yazi, 0.8))));
     yazilar->addWidget(metinYazisi);
     satir->addLayout(yazilar, 1);
-    const QColor ok = saydam(yazi, 0.7);
-    satir->addWidget(new SimgeGorunumu(
-                         Simge::ileri, [ok] { return ok; }, 22, this),
-                     0, Qt::AlignVCenter);
+    const auto okRengi = [vurgulu] { return saydam(vurgulu ? QColor(Qt::white) : palet().yazi, 0.7); };
+    satir->addWidget(new SimgeGorunumu(Simge::ileri, okRengi, 22, this), 0, Qt::AlignVCenter);
 }

@@ -8,14 +8,14 @@
 #include "bilesenler/stil.h"
 #include "veri/okul.h"
 
-QLabel* renkliYazi(const QString& metin, const QColor& renk, double boyut, QFont::Weight kalinlik,
+QLabel* renkliYazi(const QString& metin, const char* rol, double boyut, QFont::Weight kalinlik,
                    QWidget* ebeveyn) {
     auto* etiket = yaziEtiketi(metin, YaziTuru::normal, ebeveyn);
     QFont yazi = etiket->font();
     yazi.setPixelSize(qRound(boyut));
     yazi.setWeight(kalinlik);
     etiket->setFont(yazi);
-    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name(QColor::HexArgb)));
+    rolVer(etiket, rol);
     return etiket;
 }
 

@@ -12,8 +12,8 @@ struct Okul;
 
 // Small pieces shared by the lessons page and its dialogs.
 
-// A plain-text label in a colour of the palette, at a size and weight of its own.
-QLabel* renkliYazi(const QString& metin, const QColor& renk, double boyut,
+// A plain-text label in a colour role of the style sheet (see rolVer), at a size and weight of its own.
+QLabel* renkliYazi(const QString& metin, const char* rol, double boyut,
                    QFont::Weight kalinlik = QFont::Normal, QWidget* ebeveyn = nullptr);
 
 // Gives `kutu` a column layout without margins, its parts `aralik` apart.

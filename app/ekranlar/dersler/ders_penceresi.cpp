@@ -189,7 +189,7 @@ QWidget* DersPenceresi::dagilimSatiri() {
     dagilimYeri_->layout()->addWidget(dagilimAlani_);
     tekSekmeDuragi(dagilimYeri_);
     duzen->addWidget(dagilimYeri_);
-    dagilimMesajYazisi_ = renkliYazi(QString(), palet().hata, 13, QFont::Normal, kutu);
+    dagilimMesajYazisi_ = renkliYazi(QString(), "hata", 13, QFont::Normal, kutu);
     dagilimMesajYazisi_->setObjectName(QStringLiteral("dagilimMesaji"));
     dagilimMesajYazisi_->setWordWrap(true);
     dagilimMesajYazisi_->hide();
@@ -243,7 +243,7 @@ QWidget* DersPenceresi::birlesikBolum() {
     yazilar->setSpacing(2);
     yazilar->addWidget(
         yaziEtiketi(QStringLiteral("Başka sınıflarla birlikte mi işleniyor?"), YaziTuru::kalin));
-    birlesikAltYazi_ = renkliYazi(QString(), palet().solukYazi, 12.5);
+    birlesikAltYazi_ = renkliYazi(QString(), "soluk", 12.5);
     birlesikAltYazi_->setObjectName(QStringLiteral("birlesikAltYazi"));
     yazilar->addWidget(birlesikAltYazi_);
     baslikDuzeni->addLayout(yazilar, 1);
@@ -390,8 +390,7 @@ void DersPenceresi::guncelle() {
     oneriler_->yenile(oneriAnahtari.join(u','), [this, &o, onerilen]() -> QWidget* {
         if (onerilen.isEmpty()) return nullptr;
         auto* kutu = akisKutusu();
-        kutu->layout()->addWidget(
-            renkliYazi(QStringLiteral("Öneri:"), palet().solukYazi, 12.5, QFont::Normal, kutu));
+        kutu->layout()->addWidget(renkliYazi(QStringLiteral("Öneri:"), "soluk", 12.5, QFont::Normal, kutu));
         for (const Ogretmen* t : onerilen) {
             auto* c = new Cip(Cip::Tur::eylem,
                               QStringLiteral("%1 (%2 saat)").arg(t->ad).arg(o.ogretmenSaati(t->id)), kutu);

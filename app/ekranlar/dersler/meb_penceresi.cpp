@@ -32,14 +32,11 @@ namespace {
 constexpr int enKucukDuzey = 9;
 constexpr int enBuyukDuzey = 12;
 
-QString renkStili(const QColor& renk) { return QStringLiteral("color: %1;").arg(renk.name(QColor::HexArgb)); }
-
 // An information note: the info symbol beside wrapping text, on the information background.
 QFrame* bilgiKutusu(QLabel*& metin, QWidget* ebeveyn) {
     auto* kutu = new QFrame(ebeveyn);
     kutu->setObjectName(QStringLiteral("mebBilgiKutusu"));
-    kutu->setStyleSheet(QStringLiteral("QFrame#mebBilgiKutusu { background: %1; border-radius: 10px; }")
-                            .arg(palet().bilgiZemini.name()));
+    rolVer(kutu, "bilgiKutusu");
     auto* duzen = new QHBoxLayout(kutu);
     duzen->setContentsMargins(12, 10, 14, 10);
     duzen->setSpacing(10);
@@ -368,8 +365,7 @@ void MebPenceresi::guncelle() {
             .arg(secilen)
             .arg(simdiki)
             .arg(acik));
-    const QString stil = renkStili(simdiki + secilen > acik ? palet().hata : palet().ikincilYazi);
-    if (ozet_->styleSheet() != stil) ozet_->setStyleSheet(stil);  // a new sheet polishes the label anew
+    rolVer(ozet_, simdiki + secilen > acik ? "hata" : "ikincil");
 
     QStringList notlar;
     if (_tur == OkulTuru::meslek)

@@ -227,8 +227,7 @@ QWidget* DersliklerSayfasi::hizliEkle(const QStringList& bosHazirlar) {
     duzen->setContentsMargins(0, 8, 0, 0);
     duzen->setSpacing(10);
     QLabel* baslik = yaziEtiketi(QStringLiteral("Hızlı ekle"), YaziTuru::kalin, kutu);
-    baslik->setStyleSheet(
-        QStringLiteral("color: %1; font-weight: 600;").arg(palet().solukYazi.name(QColor::HexArgb)));
+    rolVer(baslik, "soluk");
     duzen->addWidget(baslik);
     auto* cipler = new QWidget(kutu);
     auto* akis = new AkisDuzeni(cipler, 8, 8);

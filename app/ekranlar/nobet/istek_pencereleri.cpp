@@ -97,7 +97,7 @@ _IstekPenceresi::_IstekPenceresi(const Okul& okul, const std::optional<QString>&
                     YaziTuru::normal, icerik());
     muafUyarisi_->setObjectName(QStringLiteral("muafUyarisi"));
     muafUyarisi_->setWordWrap(true);
-    muafUyarisi_->setStyleSheet(QStringLiteral("color: %1;").arg(palet().dikkat.name()));
+    rolVer(muafUyarisi_, "dikkat");
     duzen->addWidget(muafUyarisi_);
     ogretmenDegisti();
 }

@@ -188,12 +188,11 @@ QWidget* NobetSayfasi::_kuralKarti() {
 QWidget* NobetSayfasi::uyariKarti() {
     auto* k = new QFrame;
     k->setObjectName(QStringLiteral("uyariKarti"));
-    k->setStyleSheet(QStringLiteral("QFrame#uyariKarti { background: %1; border-radius: 14px; }")
-                         .arg(palet().dikkatZemini.name(QColor::HexArgb)));
+    rolVer(k, "uyariKarti");
     QVBoxLayout* duzen = kartDuzeni(k);
     uyariBasligi_ = yaziEtiketi(QString(), YaziTuru::kalin, k);
     uyariBasligi_->setObjectName(QStringLiteral("uyariBasligi"));
-    uyariBasligi_->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(palet().dikkat.name()));
+    rolVer(uyariBasligi_, "uyariBasligi");
     duzen->addWidget(uyariBasligi_);
     uyariSatirlari_.clear();
     for (int i = 0; i < gosterilenUyarilar; ++i) {

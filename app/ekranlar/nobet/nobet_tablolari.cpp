@@ -92,10 +92,7 @@ QWidget* tasimaKarti(Simge simgesi, const QString& yazi) {
     auto* kart = new QFrame;
     kart->setObjectName(QStringLiteral("nobetTasimaKarti"));
     // The border keeps it apart from the cells under it where the shadow does not show (dark theme).
-    kart->setStyleSheet(
-        QStringLiteral(
-            "QFrame#nobetTasimaKarti { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(palet().yuzey.name(), palet().koyuCizgi.name()));
+    rolVer(kart, "tasimaKarti");
     auto* duzen = new QHBoxLayout(kart);
     duzen->setContentsMargins(10, 6, 12, 6);
     duzen->setSpacing(6);
@@ -133,7 +130,7 @@ QWidget* baslik(const QString& yazi) {
     auto* duzen = new QHBoxLayout(kutu);
     duzen->setContentsMargins(10, 8, 10, 8);
     QLabel* etiket = yaziEtiketi(yazi, YaziTuru::kalin, kutu);
-    etiket->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(palet().ikincilYazi.name()));
+    rolVer(etiket, "tabloBasligi");
     duzen->addWidget(etiket);
     return kutu;
 }
@@ -146,7 +143,7 @@ QWidget* yerBasligi(const NobetYeri& yer, const TevrineEylemleri& eylemler) {
     duzen->setContentsMargins(10, 8, 10, 8);
     const QString yazi = yerEtiketi(yer);
     QLabel* etiket = adYazisi(yazi, YaziTuru::kalin, kutu);
-    etiket->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(palet().ikincilYazi.name()));
+    rolVer(etiket, "tabloBasligi");
     duzen->addWidget(etiket);
     surukleKaynagiYap(kutu,
                       SuruklemeKaynagi{
@@ -185,7 +182,7 @@ QWidget* ogretmenAdi(const Okul& okul, const GunlukSaatler& saatler, int gun, co
     QLabel* etiket = adYazisi(ad, YaziTuru::normal, kutu);
     etiket->setObjectName(QStringLiteral("nobetciAdi"));
     const bool uygun = nobetGunuUygun(okul, saatler, ogretmenId, gun);
-    etiket->setStyleSheet(QStringLiteral("color: %1;").arg((uygun ? palet().yazi : palet().hata).name()));
+    if (!uygun) rolVer(etiket, "hata");
     duzen->addWidget(etiket);
     if (okul.nobetIstekli.bul(ogretmenId)) {
         auto* el = new SimgeGorunumu(
@@ -248,7 +245,7 @@ QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, c
     if (nobetciler.isEmpty()) {
         QLabel* bos = yaziEtiketi(QStringLiteral("—"), YaziTuru::normal, kutu);
         bos->setObjectName(QStringLiteral("bosHucre"));
-        bos->setStyleSheet(QStringLiteral("color: %1;").arg(palet().silikYazi.name()));
+        rolVer(bos, "silik");
         adlar->addWidget(bos);
     }
     adlar->addStretch(1);

@@ -112,8 +112,8 @@ void _NobetciPenceresi::listele() {
         QLabel* altYazi = yaziEtiketi(alt, YaziTuru::kucuk, satir);
         altYazi->setObjectName(QStringLiteral("adayAltYazisi"));
         const bool uygun = nobetGunuUygun(okul_, saatler_, o->id, gun_);
-        altYazi->setStyleSheet(QStringLiteral("color: %1; margin-left: 26px;")
-                                   .arg((uygun ? palet().solukYazi : palet().hata).name()));
+        altYazi->setStyleSheet(QStringLiteral("margin-left: 26px;"));
+        if (!uygun) rolVer(altYazi, "hata");
         duzen->addWidget(altYazi);
         satirlar->addWidget(satir);
     }

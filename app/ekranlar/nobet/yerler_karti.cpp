@@ -38,9 +38,7 @@ QString cipYazisi(const NobetYeri& yer) {
 QWidget* tasimaCipi(const QString& ad) {
     auto* kart = new QFrame;
     kart->setObjectName(QStringLiteral("yerTasimaKarti"));
-    kart->setStyleSheet(
-        QStringLiteral("QFrame#yerTasimaKarti { background: %1; border: 1px solid %2; border-radius: 8px; }")
-            .arg(saydam(palet().yuzey, 0.9).name(QColor::HexArgb), palet().koyuCizgi.name()));
+    rolVer(kart, "tasimaCipi");
     auto* duzen = new QHBoxLayout(kart);
     duzen->setContentsMargins(8, 6, 12, 6);
     duzen->setSpacing(6);

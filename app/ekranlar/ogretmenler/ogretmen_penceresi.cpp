@@ -73,7 +73,7 @@ QLabel* solukSatir(const QString& metin, double satirYuksekligi) {
     QFont f;
     f.setPixelSize(13);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
+    rolVer(l, "soluk");
     return l;
 }
 

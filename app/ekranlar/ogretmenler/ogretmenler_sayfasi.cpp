@@ -335,7 +335,7 @@ public:
         baslik_->setObjectName(QStringLiteral("grupBasligi"));
         baslik_->setTextFormat(Qt::PlainText);
         baslik_->setFont(yaziTipi(14, QFont::Bold));
-        baslik_->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
+        rolVer(baslik_, "soluk");
         duzen->addWidget(baslik_);
         duzen->addSpacing(8);
         QFrame* grupKarti = kart(this);

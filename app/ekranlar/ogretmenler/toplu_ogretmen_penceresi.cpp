@@ -22,8 +22,6 @@
 
 namespace {
 
-QString solukRenk() { return QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)); }
-
 // Between `en az` and `en çok` lines of the field's font, longer text scrolls inside it.
 void satirSiniriKoy(QPlainTextEdit* alan, int enAz, int enCok) {
     const int satir = alan->fontMetrics().lineSpacing();
@@ -96,7 +94,7 @@ TopluOgretmenPenceresi::TopluOgretmenPenceresi(OkulDurumu& durum, QWidget* ebeve
                                 "kopyalayarak da yapıştırabilirsiniz.")
                      .toHtmlEscaped()));
     aciklama->setWordWrap(true);
-    aciklama->setStyleSheet(solukRenk());
+    rolVer(aciklama, "soluk");
     duzen->addWidget(aciklama);
     duzen->addSpacing(12);
 
@@ -142,7 +140,7 @@ TopluOgretmenPenceresi::TopluOgretmenPenceresi(OkulDurumu& durum, QWidget* ebeve
     QFont f;
     f.setPixelSize(13);
     onizleme_->setFont(f);
-    onizleme_->setStyleSheet(solukRenk());
+    rolVer(onizleme_, "soluk");
     duzen->addWidget(onizleme_);
     cozme_.setSingleShot(true);
     cozme_.setInterval(duraklama);

@@ -418,8 +418,7 @@ void ProgramGorunumleri::gezgindenSec(int sira) {
 QWidget* ProgramGorunumleri::duzenlemeCubugu() {
     auto* cubuk = new QFrame;
     cubuk->setObjectName(QStringLiteral("duzenlemeCubugu"));
-    cubuk->setStyleSheet(QStringLiteral("QFrame#duzenlemeCubugu { background: %1; border-radius: 12px; }")
-                             .arg(palet().basariZemini.name()));
+    rolVer(cubuk, "duzenlemeCubugu");
     auto* satir = new QHBoxLayout(cubuk);
     satir->setContentsMargins(12, 8, 12, 8);
     satir->addWidget(new SimgeGorunumu(

@@ -36,11 +36,6 @@ constexpr int ilerlemeAraligiMs = 250;
 constexpr int gosterilenSebepler = 8;
 constexpr int sorunListesiYuksekligi = 220;
 
-QString renkli(const QColor& renk, bool kalin = false) {
-    return QStringLiteral("color: %1;%2")
-        .arg(renk.name(), kalin ? QStringLiteral(" font-weight: 700;") : QString());
-}
-
 // A card on a colour of the palette (looked up when it paints), or the ordinary card surface.
 class ProgramKarti : public QFrame {
 public:
@@ -125,8 +120,7 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Only the rows decide its height; the page's spare room goes elsewhere.
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        setStyleSheet(
-            QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        rolVer(this, "saydam");
         boyutla();
     }
 
@@ -388,7 +382,7 @@ QWidget* ProgramSayfasi::_sebepKarti() const {
     auto* kart = new ProgramKarti([] { return palet().hataZemini; });
     kart->setObjectName(QStringLiteral("sebepKarti"));
     QLabel* baslik = yaziEtiketi(QStringLiteral("Program dağıtılamadı"), YaziTuru::kalin, kart);
-    baslik->setStyleSheet(renkli(palet().hata, true));
+    rolVer(baslik, "hataBasligi");
     kart->duzen()->addWidget(baslik);
     const QStringList& sebepler = durum().dagitimMesajlari();
     for (qsizetype i = 0; i < std::min<qsizetype>(sebepler.size(), gosterilenSebepler); ++i) {
@@ -414,7 +408,7 @@ QWidget* ProgramSayfasi::_sorunKarti(const QList<Sorun>& sorunlar, int engelSayi
     QLabel* baslik =
         yaziEtiketi(engelYazisi(engelSayisi, int(sorunlar.size()) - engelSayisi), YaziTuru::kalin, kart);
     baslik->setObjectName(QStringLiteral("sorunBasligi"));
-    baslik->setStyleSheet(renkli(renk(), true));
+    rolVer(baslik, engelli ? "hataBasligi" : "uyariBasligi");
     bas->addWidget(baslik, 1);
     const qsizetype gosterilen =
         hepsiniGoster_ ? sorunlar.size() : std::min<qsizetype>(sorunlar.size(), engelli ? 4 : 2);

@@ -223,7 +223,7 @@ QWidget* SiniflarSayfasi::duzeyKutusu(QWidget* yer, int duzey, const QList<Sinif
     auto* baslik = new QLabel(QStringLiteral("%1. sınıflar (%2)").arg(duzey).arg(kartListesi.size()), kutu);
     baslik->setObjectName(QStringLiteral("duzeyBasligi"));
     baslik->setFont(yaziTipi(14, QFont::Bold));
-    baslik->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
+    rolVer(baslik, "soluk");
     duzen->addWidget(baslik);
     kartBilgileri_[duzey] = kartListesi;
     // The cards are built as they come into view; each reads its class as the page last saw it.

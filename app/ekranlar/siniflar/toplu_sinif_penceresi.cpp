@@ -65,7 +65,7 @@ TopluSinifPenceresi::TopluSinifPenceresi(OkulDurumu& durum, QWidget* ebeveyn)
         QStringLiteral("<div style=\"line-height:135%\">%1</div>").arg(not_->text().toHtmlEscaped()));
     not_->setWordWrap(true);
     not_->setFont(yaziTipi(13));
-    not_->setStyleSheet(QStringLiteral("color: %1;").arg(palet().solukYazi.name(QColor::HexArgb)));
+    rolVer(not_, "soluk");
     duzen->addWidget(not_);
     guncelle();
 }

@@ -310,12 +310,13 @@ TEST_F(MebPenceresiTesti, OzetSaatleriAcikSaatiAsincaHataRenginde) {
     ekle("d1", "Proje", "a", {2, 2, 2, 2});  // 8 hours; 9-A has 40 open hours
     ac();
     EXPECT_EQ(ozet()->text(), q("Seçilen: 33 saat · sınıfta şu an 8 saat ders var · haftalık ders saati 40"));
-    EXPECT_TRUE(ozet()->styleSheet().contains(palet().hata.name(QColor::HexArgb)));
+    const auto renk = [this] { return ozet()->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(renk(), palet().hata);
     satiraBas(rehberlik);
     EXPECT_EQ(ozet()->text(), q("Seçilen: 32 saat · sınıfta şu an 8 saat ders var · haftalık ders saati 40"));
-    EXPECT_TRUE(ozet()->styleSheet().contains(palet().ikincilYazi.name(QColor::HexArgb)));
+    EXPECT_EQ(renk(), palet().ikincilYazi);
     satiraBas(rehberlik);
-    EXPECT_TRUE(ozet()->styleSheet().contains(palet().hata.name(QColor::HexArgb)));
+    EXPECT_EQ(renk(), palet().hata);
 }
 
 TEST_F(MebPenceresiTesti, HepsiniSecVeHicbiriniSecmeGecisi) {

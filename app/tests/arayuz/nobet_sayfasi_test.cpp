@@ -362,7 +362,7 @@ TEST_F(NobetSayfasiTesti, YalnizcaGosterdigiDegisenHucreYenidenKurulur) {
 
     // What else a cell shows: a request's mark, a teacher's name, the rule's colour.
     auto adYazisi = [this] { return ad(0, "kat", "o3")->findChild<QLabel*>(q("nobetciAdi")); };
-    const QString uygunRenk = adYazisi()->styleSheet();
+    EXPECT_EQ(adYazisi()->palette().color(QPalette::WindowText), palet().yazi);
     durum().degistir([](Okul& o) { o.nobetIstekli.ekle(q("o3"), NobetIstegi{}); });
     bekle();
     ASSERT_NE(ad(0, "kat", "o3"), nullptr);
@@ -374,8 +374,8 @@ TEST_F(NobetSayfasiTesti, YalnizcaGosterdigiDegisenHucreYenidenKurulur) {
     EXPECT_EQ(adYazisi()->text(), q("Derya"));
     durum().degistir([](Okul& o) { o.nobetKurali = NobetKurali::bos; });
     bekle();
-    EXPECT_NE(adYazisi()->styleSheet(), uygunRenk) << "Monday has lessons for o3: against the rule now";
-    EXPECT_TRUE(adYazisi()->styleSheet().contains(palet().hata.name()));
+    EXPECT_EQ(adYazisi()->palette().color(QPalette::WindowText), palet().hata)
+        << "Monday has lessons for o3: against the rule now";
 }
 
 TEST_F(NobetSayfasiTesti, YerBasligiSuruklenerekSutunlarSiralanir) {

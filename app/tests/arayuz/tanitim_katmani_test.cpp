@@ -301,11 +301,11 @@ TEST_F(TanitimKatmaniTesti, DarPenceredeBalonGenisligi) {
 
 TEST_F(TanitimKatmaniTesti, BalonTemaDegisinceYeniPaletiAlir) {
     tur.baslat({adim(std::nullopt)});
-    EXPECT_TRUE(katman->balon()->styleSheet().contains(Renkler::acikPalet().yuzey.name()));
+    EXPECT_EQ(katman->balon()->palette().color(QPalette::Window), Renkler::acikPalet().yuzey);
     temaUygula(true);
     Q_EMIT temaModu().paletDegisti(true);
     bekle();
-    EXPECT_TRUE(katman->balon()->styleSheet().contains(Renkler::koyuPalet().yuzey.name()));
+    EXPECT_EQ(katman->balon()->palette().color(QPalette::Window), Renkler::koyuPalet().yuzey);
     EXPECT_TRUE(katman->balon()->isVisible());
     temaUygula(false);
 }
