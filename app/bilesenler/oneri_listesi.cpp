@@ -112,14 +112,17 @@ OneriListesi::OneriListesi(QLineEdit* alan, Kaynak kaynak)
     setGraphicsEffect(golge);
 
     alan->installEventFilter(this);
-    connect(alan, &QLineEdit::textEdited, this, [this] { doldur(!alan_->text().trimmed().isEmpty()); });
+    connect(alan, &QLineEdit::textEdited, this, [this] { doldur(!this->alan()->text().trimmed().isEmpty()); });
     // Once floating over the dialog the list no longer goes with the field by itself.
     connect(alan, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
+QLineEdit* OneriListesi::alan() const { return qobject_cast<QLineEdit*>(alan_.data()); }
+
 void OneriListesi::ac() {
-    if (!alan_ || !alan_->isVisible() || !alan_->isEnabled()) return;
-    doldur(!alan_->text().trimmed().isEmpty());
+    QLineEdit* alan = this->alan();
+    if (!alan || !alan->isVisible() || !alan->isEnabled()) return;
+    doldur(!alan->text().trimmed().isEmpty());
 }
 
 void OneriListesi::kapat() {
@@ -137,8 +140,9 @@ int OneriListesi::vurgulu() const {
 }
 
 void OneriListesi::doldur(bool ilkiVurgula) {
-    if (!alan_) return;
-    oneriler_ = kaynak_(alan_->text());
+    QLineEdit* alan = this->alan();
+    if (!alan) return;
+    oneriler_ = kaynak_(alan->text());
     if (oneriler_.isEmpty()) {
         kapat();
         return;
@@ -152,11 +156,11 @@ void OneriListesi::doldur(bool ilkiVurgula) {
     vurgula(ilkiVurgula ? 0 : -1);
     if (isHidden()) {
         // Above the dialog's body, under whatever route opens over the dialog later.
-        QWidget* ev = Gezgin::rotasi(alan_);
-        if (!ev) ev = alan_->window();
+        QWidget* ev = Gezgin::rotasi(alan);
+        if (!ev) ev = alan->window();
         if (parentWidget() != ev) setParent(ev);
-        for (QWidget* w = alan_.data(); w && w != ev; w = w->parentWidget()) {
-            if (w != alan_.data()) w->installEventFilter(this);
+        for (QWidget* w = alan; w && w != ev; w = w->parentWidget()) {
+            if (w != alan) w->installEventFilter(this);
             izlenenler_.append(w);
         }
         ev->installEventFilter(this);
@@ -170,12 +174,13 @@ void OneriListesi::doldur(bool ilkiVurgula) {
 
 void OneriListesi::yerlestir() {
     QWidget* ev = parentWidget();
-    if (!alan_ || !ev) return;
+    const QLineEdit* alan = this->alan();
+    if (!alan || !ev) return;
     int boy = 2 * ic;
     for (int i = 0; i < liste_->count(); ++i) boy += liste_->sizeHintForRow(i);
     boy = std::min(boy, enFazlaYukseklik);
-    const int en = std::min({std::max(alan_->width(), enDar), enFazlaGenislik, ev->width() - 2 * kenar});
-    const QRect yer(alan_->mapTo(ev, QPoint(0, 0)), alan_->size());
+    const int en = std::min({std::max(alan->width(), enDar), enFazlaGenislik, ev->width() - 2 * kenar});
+    const QRect yer(alan->mapTo(ev, QPoint(0, 0)), alan->size());
     int y = yer.bottom() + 1 + aralik;
     // Below the field while it fits; above it when there is more room there.
     if (y + boy > ev->height() - kenar && yer.top() - aralik - boy >= kenar) y = yer.top() - aralik - boy;
@@ -194,10 +199,11 @@ void OneriListesi::vurgula(int sira) {
 }
 
 void OneriListesi::sec(int sira) {
-    if (!alan_ || sira < 0 || sira >= oneriler_.size()) return;
+    QLineEdit* alan = this->alan();
+    if (!alan || sira < 0 || sira >= oneriler_.size()) return;
     const Oneri oneri = oneriler_[sira];
     kapat();
-    alan_->setText(oneri.metin);
+    alan->setText(oneri.metin);
     Q_EMIT secildi(oneri);
 }
 

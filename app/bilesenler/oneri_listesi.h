@@ -60,8 +60,11 @@ private:
     void vurgula(int sira);
     void sec(int sira);
     bool tusBasildi(int tus);
+    QLineEdit* alan() const;
 
-    QPointer<QLineEdit> alan_;
+    // The field as the object it is: while it is being destroyed it is no longer a whole QLineEdit,
+    // but its events still come here and are told apart by it.
+    QPointer<QObject> alan_;
     Kaynak kaynak_;
     QListWidget* liste_;
     QList<Oneri> oneriler_;

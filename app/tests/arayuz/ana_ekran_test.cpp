@@ -12,6 +12,7 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/zaman_olcegi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/okul_karti.h"
 #include "veri/dagitim.h"
@@ -377,6 +378,8 @@ TEST_F(AnaEkranTesti, DagitimSurerkenCikilanOkulunProgramiKartaVeSonrakiAcilisaU
 }
 
 TEST_F(AnaEkranTesti, KaydedilemeyenOkuldanCikincaSoylenirDegisiklikKaybolmaz) {
+    // The real notice time: a loaded machine can take longer than a scaled one to show the list again.
+    zamanOlcegi() = 1.0;
     auto* dolu = new DoluDepo(klasor.path());
     depo.reset(dolu);
     const Okul okul = kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
