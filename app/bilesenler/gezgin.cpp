@@ -122,7 +122,6 @@ QRect Rota::pencereAlani() const {
 
 void Rota::yerlestir() {
     const QRect alan = tur_ == Tur::sayfa ? rect() : pencereAlani();
-    if (ust_) ust_ = alan.y();
     if (icerik_->geometry() == alan) return;
     icerik_->setGeometry(alan);
     update();
