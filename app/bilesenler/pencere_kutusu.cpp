@@ -63,8 +63,7 @@ PencereKutusu::PencereKutusu(const QString& baslik, QWidget* icerik, int genisli
     icerik_->installEventFilter(this);
     govde_ = kaydirmaAlani(sarici, this);
     govde_->setObjectName(QStringLiteral("pencereGovdesi"));
-    govde_->setMinimumHeight(1);          // below its own hint: header and footer keep their height first
-    govde_->setFocusPolicy(Qt::NoFocus);  // no Tab stop of its own: it scrolls to the control in focus
+    govde_->setMinimumHeight(1);  // below its own hint: header and footer keep their height first
     duzen->addWidget(govde_, 1);
 
     if (bicim.ayirici) {
