@@ -87,9 +87,11 @@ void Rota::resizeEvent(QResizeEvent*) {
     yerlestir();
 }
 
+// A dialog that gives no control the focus holds it itself, so that its keys (Enter) reach it.
 void Rota::odakla() {
     QWidget* odak = ilkOdak_ && icerik_->isAncestorOf(ilkOdak_) ? ilkOdak_.data() : icerik_->focusWidget();
-    (odak ? odak : this)->setFocus(Qt::OtherFocusReason);
+    if (!odak) odak = tur_ == Tur::pencere ? icerik_ : this;
+    odak->setFocus(Qt::OtherFocusReason);
 }
 
 // Tab stays inside a dialog: the route below is still in sight, but not in reach.

@@ -26,7 +26,8 @@ public:
 
     // Closes the route; `sonuc` reaches whoever opened it. Closing twice does nothing.
     void kapat(const QVariant& sonuc = {});
-    // A dialog that asks something it needs an answer to ignores presses on its scrim.
+    // A dialog that asks something it needs an answer to, or one whose edit has begun, ignores presses
+    // on its scrim.
     void setDisaBasincaKapanir(bool kapanir) { disaBasincaKapanir_ = kapanir; }
 
 Q_SIGNALS:

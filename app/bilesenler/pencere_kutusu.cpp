@@ -142,11 +142,14 @@ bool PencereKutusu::focusNextPrevChild(bool ileri) {
     return true;
 }
 
+bool PencereKutusu::enterOnaylar() const {
+    return anaDugme_ && anaDugme_->isEnabled() && anaDugme_->isVisibleTo(this);
+}
+
 void PencereKutusu::keyPressEvent(QKeyEvent* olay) {
     const bool enter = olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;
     const QWidget* odak = QApplication::focusWidget();
-    if (enter && (olay->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && anaDugme_ &&
-        anaDugme_->isEnabled() && anaDugme_->isVisibleTo(this) &&
+    if (enter && (olay->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && enterOnaylar() &&
         !(odak && odak->property("kendiEnteri").toBool())) {
         anaDugme_->click();
         return;
