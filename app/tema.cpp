@@ -284,7 +284,7 @@ QComboBox QAbstractItemView { background: @yuzey; color: @yazi; border: 1px soli
     selection-background-color: @ikincilKap; selection-color: @ikincilKapUstu; padding: 4px; }
 
 QMenu { background: @yuzey; color: @yazi; border: 1px solid @cizgi; border-radius: 8px; padding: 6px 0; }
-QMenu::item { padding: 9px 20px; background: transparent; }
+QMenu::item { padding: 9px 20px; min-height: 30px; background: transparent; }
 QMenu::item:selected { background: @yaziIz; }
 QMenu::item:disabled { color: @pasifYazi; }
 QMenu::separator { height: 1px; background: @cizgi; margin: 6px 0; }

@@ -10,6 +10,9 @@ class QPushButton;
 // footer with `ekDugme` at the left, "Vazgeç" and the filled confirm button. Without `onayla` the
 // confirm button is disabled. The frame never closes with a result by itself: `onayla` checks
 // the input and closes the dialog with its result (rotayiKapat).
+// A press beside the dialog closes it only until the user's first edit in the body (typing, a button,
+// chip or box pressed, an entry chosen); from then on only "Vazgeç", the close button and Escape
+// throw the edit away.
 class DuzenlemePenceresi : public PencereKutusu {
     Q_OBJECT
 public:
@@ -22,8 +25,17 @@ public:
 
     QPushButton* onayDugmesi() const { return onayDugmesi_; }
     QPushButton* vazgecDugmesi() const { return vazgecDugmesi_; }
+    bool duzenlendiMi() const { return duzenlendi_; }
+    // Marks the edit as begun, for a choice the frame does not see made (a card of the body's own).
+    void duzenlendi();
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    void izle(QWidget* kok);
+
+    bool duzenlendi_ = false;
     std::function<void()> onayla_;
     QPushButton* onayDugmesi_;
     QPushButton* vazgecDugmesi_;

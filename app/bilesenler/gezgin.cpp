@@ -87,9 +87,11 @@ void Rota::resizeEvent(QResizeEvent*) {
     yerlestir();
 }
 
+// A dialog that gives no control the focus holds it itself, so that its keys (Enter) reach it.
 void Rota::odakla() {
     QWidget* odak = ilkOdak_ && icerik_->isAncestorOf(ilkOdak_) ? ilkOdak_.data() : icerik_->focusWidget();
-    (odak ? odak : this)->setFocus(Qt::OtherFocusReason);
+    if (!odak) odak = tur_ == Tur::pencere ? icerik_ : this;
+    odak->setFocus(Qt::OtherFocusReason);
 }
 
 // Tab stays inside a dialog: the route below is still in sight, but not in reach.
@@ -122,7 +124,6 @@ QRect Rota::pencereAlani() const {
 
 void Rota::yerlestir() {
     const QRect alan = tur_ == Tur::sayfa ? rect() : pencereAlani();
-    if (ust_) ust_ = alan.y();
     if (icerik_->geometry() == alan) return;
     icerik_->setGeometry(alan);
     update();

@@ -11,8 +11,9 @@ class Gezgin;
 
 // One entry of the navigator's stack: a page, which fills the navigator and hides what lies under
 // it, or a dialog over a dimming scrim that leaves the route below in sight. A dialog opens centred
-// and, once drawn, keeps its top edge when its height changes, moving up only as far as the window
-// needs. Escape or (unless turned off) a press on the scrim closes a dialog with no value.
+// and, once drawn, keeps its top edge when its height changes: it moves up only as far as the window
+// needs, and back down towards that edge as it shrinks again. Escape or (unless turned off) a press
+// on the scrim closes a dialog with no value.
 class Rota : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +26,8 @@ public:
 
     // Closes the route; `sonuc` reaches whoever opened it. Closing twice does nothing.
     void kapat(const QVariant& sonuc = {});
-    // A dialog that asks something it needs an answer to ignores presses on its scrim.
+    // A dialog that asks something it needs an answer to, or one whose edit has begun, ignores presses
+    // on its scrim.
     void setDisaBasincaKapanir(bool kapanir) { disaBasincaKapanir_ = kapanir; }
 
 Q_SIGNALS:
@@ -51,7 +53,7 @@ private:
 
     Tur tur_;
     QWidget* icerik_;
-    std::optional<int> ust_;  // the dialog's top edge, kept from its first frame on
+    std::optional<int> ust_;  // the top edge of the dialog's first frame, where it returns to
     bool acik_ = true;
     bool disaBasincaKapanir_ = true;
     QPointer<QWidget> oncekiOdak_;

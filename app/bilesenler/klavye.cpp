@@ -7,11 +7,20 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "bilesenler/odak_halkasi.h"
+#include "bilesenler/pencere_kutusu.h"
+
 namespace {
 
 bool enterMi(const QKeyEvent* tus) {
     return (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) &&
            (tus->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool penceresiOnaylar(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (const auto* kutu = qobject_cast<const PencereKutusu*>(w)) return kutu->enterOnaylar();
+    return false;
 }
 
 class EnterBasici : public QObject {
@@ -24,6 +33,9 @@ protected:
         auto* dugme = qobject_cast<QAbstractButton*>(nesne);
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (!dugme || !enterMi(tus) || !dugme->hasFocus() || !dugme->isEnabled()) return false;
+        // In a dialog whose Enter confirms, a button the focus reached unseen (by a click, or handed
+        // on from a control taken away) leaves Enter to the dialog's main action.
+        if (!halkaGorunur(dugme) && penceresiOnaylar(dugme)) return false;
         // The button's own Space: a check box toggles, a menu button opens its menu, a press shows.
         QKeyEvent bosluk(olay->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          tus->isAutoRepeat());

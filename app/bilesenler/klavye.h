@@ -2,7 +2,8 @@
 
 class QWidget;
 
-// Enter and Return press the focused button, as Space does. One for the process, installed once.
+// Enter and Return press the focused button, as Space does; in a dialog whose Enter confirms its main
+// action, only a button whose focus ring shows. One for the process, installed once.
 void enterTusunuKur();
 
 // The buttons directly inside `kutu` take one Tab stop: the focused one, else the checked one, else

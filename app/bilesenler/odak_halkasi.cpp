@@ -122,6 +122,8 @@ public:
     explicit OdakIzleyici(QObject* ebeveyn) : QObject(ebeveyn) {}
     ~OdakIzleyici() override { delete halka_; }
 
+    bool klavyeyle() const { return klavye_; }
+
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
         switch (olay->type()) {
@@ -169,11 +171,19 @@ private:
     bool klavye_ = false;
 };
 
+OdakIzleyici*& izleyici() {
+    static OdakIzleyici* tek = nullptr;
+    return tek;
+}
+
 }  // namespace
 
 void odakHalkasiniKur() {
-    static OdakIzleyici* izleyici = nullptr;
-    if (izleyici) return;
-    izleyici = new OdakIzleyici(qApp);
-    qApp->installEventFilter(izleyici);
+    if (izleyici()) return;
+    izleyici() = new OdakIzleyici(qApp);
+    qApp->installEventFilter(izleyici());
+}
+
+bool halkaGorunur(const QWidget* w) {
+    return izleyici() && izleyici()->klavyeyle() && w && w->hasFocus() && halkaAlir(w);
 }

@@ -63,8 +63,7 @@ PencereKutusu::PencereKutusu(const QString& baslik, QWidget* icerik, int genisli
     icerik_->installEventFilter(this);
     govde_ = kaydirmaAlani(sarici, this);
     govde_->setObjectName(QStringLiteral("pencereGovdesi"));
-    govde_->setMinimumHeight(1);          // below its own hint: header and footer keep their height first
-    govde_->setFocusPolicy(Qt::NoFocus);  // no Tab stop of its own: it scrolls to the control in focus
+    govde_->setMinimumHeight(1);  // below its own hint: header and footer keep their height first
     duzen->addWidget(govde_, 1);
 
     if (bicim.ayirici) {
@@ -143,11 +142,14 @@ bool PencereKutusu::focusNextPrevChild(bool ileri) {
     return true;
 }
 
+bool PencereKutusu::enterOnaylar() const {
+    return anaDugme_ && anaDugme_->isEnabled() && anaDugme_->isVisibleTo(this);
+}
+
 void PencereKutusu::keyPressEvent(QKeyEvent* olay) {
     const bool enter = olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;
     const QWidget* odak = QApplication::focusWidget();
-    if (enter && (olay->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && anaDugme_ &&
-        anaDugme_->isEnabled() && anaDugme_->isVisibleTo(this) &&
+    if (enter && (olay->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && enterOnaylar() &&
         !(odak && odak->property("kendiEnteri").toBool())) {
         anaDugme_->click();
         return;

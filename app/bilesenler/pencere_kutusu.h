@@ -15,7 +15,8 @@ class QToolButton;
 // when the box reaches its height limit, optionally a divider, and a footer row of buttons. It
 // is as tall as its content; the route that shows it keeps it within the window. Tab follows the
 // box's controls as they stand, top to bottom and left to right; Enter that no control inside takes
-// presses the main button, while it is enabled. A field whose Enter does something of its own (takes a
+// presses the main button, while it is enabled, wherever the focus is in the box: a button takes Enter
+// first only while its focus ring shows. A field whose Enter does something of its own (takes a
 // suggestion) says so with the property "kendiEnteri".
 class PencereKutusu : public QFrame {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
     QToolButton* kapatDugmesi() const { return kapatDugmesi_; }
     // None: Enter confirms nothing in this dialog.
     void setAnaDugme(QAbstractButton* dugme) { anaDugme_ = dugme; }
+    // Whether Enter presses the main button now.
+    bool enterOnaylar() const;
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }

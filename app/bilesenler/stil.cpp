@@ -336,6 +336,7 @@ QScrollArea* kaydirmaAlani(QWidget* icerik, QWidget* ebeveyn) {
     alan->setFrameShape(QFrame::NoFrame);
     alan->setWidgetResizable(true);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alan->setFocusPolicy(Qt::NoFocus);
     alan->viewport()->setAutoFillBackground(false);
     icerik->setAutoFillBackground(false);
     alan->icerikVer(sarici);

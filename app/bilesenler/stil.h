@@ -67,7 +67,8 @@ QFrame* kart(QWidget* ebeveyn = nullptr);
 QFrame* ayirici(Qt::Orientation yon = Qt::Horizontal, QWidget* ebeveyn = nullptr);
 
 // A frameless vertical scroll area over `icerik` (which it wraps in a holder of its own) that lets
-// the background show through and stretches the content to its width.
+// the background show through and stretches the content to its width. It is no Tab stop: the
+// controls in it are, and it scrolls to the one that takes the focus.
 QScrollArea* kaydirmaAlani(QWidget* icerik, QWidget* ebeveyn = nullptr);
 
 // Takes a replaced widget out of its page at once and deletes it once the current event is over: it

@@ -10,6 +10,7 @@ YatayKaydirma::YatayKaydirma(QWidget* icerik, QWidget* ebeveyn) : QScrollArea(eb
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);  // no Tab stop of its own: its controls are
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     viewport()->setAutoFillBackground(false);
     icerik->setAutoFillBackground(false);

@@ -1,5 +1,6 @@
 #include "ekranlar/cikti_penceresi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFutureWatcher>
@@ -42,6 +43,8 @@ const QMargins sayfaBoslugu(20, 10, 20, 14);
 constexpr int simgeBoyu = 24;  // the icon of an option card
 
 QString pdfsiz(QString ad) { return ad.remove(QStringLiteral(".pdf")); }
+
+QString kartAdi(CiktiTuru tur) { return QStringLiteral("secenek-%1").arg(static_cast<int>(tur)); }
 
 const CiktiIstegi nobetIstegi{
     .tur = CiktiTuru::nobetTevrinesi, .hedef = std::nullopt, .renkli = true, .soz = true};
@@ -299,6 +302,10 @@ std::optional<QString> CiktiPenceresi::_secim() const {
 }
 
 void CiktiPenceresi::ciz() {
+    // Held here while the cards are replaced: a hidden card would hand the focus on to the next
+    // control in the dialog and scroll the body to it. The new card of the kind takes it back.
+    const bool kartta = isAncestorOf(QApplication::focusWidget());
+    if (kartta) setFocus(Qt::OtherFocusReason);
     while (QLayoutItem* oge = kartlar_->takeAt(0)) {
         eskiyiBirak(oge->widget());
         delete oge;
@@ -342,6 +349,7 @@ void CiktiPenceresi::ciz() {
     connect(renkli->dugme(), &QAbstractButton::toggled, this, [this](bool acik) { renkli_ = acik; });
     kartlar_->addWidget(renkli);
     onayiGuncelle();
+    if (kartta) findChild<QWidget*>(kartAdi(tur_))->setFocus(Qt::MouseFocusReason);
 }
 
 QWidget* CiktiPenceresi::sinifKarti() {
@@ -370,11 +378,12 @@ QWidget* CiktiPenceresi::sinifKarti() {
 
 namespace {
 
-// An option card: the whole card selects its kind.
+// An option card: the whole card selects its kind, and takes the focus, so that Enter then confirms.
 class SecenekKarti : public QFrame {
 public:
     SecenekKarti(std::function<void()> secildi) : secildi_(std::move(secildi)) {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::ClickFocus);
     }
 
 protected:
@@ -395,8 +404,9 @@ QWidget* CiktiPenceresi::_secenek(CiktiTuru tur, Simge simgesi, const QString& b
         if (tur_ == tur) return;
         tur_ = tur;
         ciz();
+        if (DuzenlemePenceresi* pencere = cerceve()) pencere->duzenlendi();
     });
-    kart->setObjectName(QStringLiteral("secenek-%1").arg(static_cast<int>(tur)));
+    kart->setObjectName(kartAdi(tur));
     kart->setProperty("secili", secili);
     rolVer(kart, "secenekKarti");
     auto* duzen = new QVBoxLayout(kart);
@@ -454,10 +464,15 @@ QWidget* CiktiPenceresi::_secici(const std::optional<QString>& secili, const std
     return kutu;
 }
 
-void CiktiPenceresi::onayiGuncelle() {
+DuzenlemePenceresi* CiktiPenceresi::cerceve() const {
     auto* pencere = qobject_cast<DuzenlemePenceresi*>(parentWidget() ? parentWidget()->window() : nullptr);
     for (QWidget* w = parentWidget(); w && !pencere; w = w->parentWidget())
         pencere = qobject_cast<DuzenlemePenceresi*>(w);
+    return pencere;
+}
+
+void CiktiPenceresi::onayiGuncelle() {
+    DuzenlemePenceresi* pencere = cerceve();
     if (!pencere) return;
     if (tur_ == CiktiTuru::alanTablosu && !alan_)
         pencere->setOnayla({});

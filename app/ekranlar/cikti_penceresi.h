@@ -11,6 +11,7 @@
 #include "cikti/pdf_ciktilari.h"
 #include "veri/okul.h"
 
+class DuzenlemePenceresi;
 class OkulDurumu;
 class PdfOnizleme;
 class QLabel;
@@ -93,6 +94,7 @@ private:
                      const QList<std::pair<QString, QString>>& secenekler,
                      std::function<void(std::optional<QString>)> secildi);
     QWidget* sinifKarti();
+    DuzenlemePenceresi* cerceve() const;
     void onayiGuncelle();
 
     Okul okul_;

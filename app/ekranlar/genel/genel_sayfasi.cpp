@@ -28,6 +28,7 @@ public:
     SaatKaydirmasi(QWidget* icerik, QWidget* ebeveyn) : QScrollArea(ebeveyn) {
         setFrameShape(QFrame::NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::NoFocus);  // no Tab stop of its own: its controls are
         setWidgetResizable(false);
         viewport()->setAutoFillBackground(false);
         setWidget(icerik);

@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include "bilesenler/klavye.h"
+#include "bilesenler/odak_halkasi.h"
 #include "surec_kancalari.h"
 #include "veri/dagitim.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
             qApp, [cevap] { cevap(AktarimSonucu{.hata = QStringLiteral("ağ yok")}); }, Qt::QueuedConnection);
     };
     zamanOlcegi() = testZamanOlcegi;
-    enterTusunuKur();  // as the running program does
+    odakHalkasiniKur();  // as the running program does
+    enterTusunuKur();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SurecKancalari);
     const int sonuc = RUN_ALL_TESTS();

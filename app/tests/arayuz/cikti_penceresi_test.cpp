@@ -1,5 +1,6 @@
 #include "ekranlar/cikti_penceresi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -382,6 +383,94 @@ TEST_F(CiktiPenceresiTesti, SecicilerBaslikHizasinda) {
         EXPECT_EQ(secici()->mapTo(kart, QPoint(0, 0)).x(), yazi->mapTo(kart, QPoint(0, 0)).x())
             << baslik.toStdString();
     }
+}
+
+// Enter runs "Önizle" wherever the focus is in the dialog, with the choices made.
+TEST_F(CiktiPenceresiTesti, EnterOdakNeredeOlursaOlsunOnizler) {
+    Okul o = siniflariOlan(2);
+    o.siniflar << Sinif{.id = u"s10b"_s, .ad = u"10-B"_s, .duzey = 10};
+    struct Durum {
+        const char* ad;
+        std::function<void()> yap;
+        CiktiTuru tur;
+        std::optional<QString> hedef;
+        bool renkli = true;
+    };
+    const auto sinifSec = [this] {
+        secici()->setFocus(Qt::MouseFocusReason);
+        while (secici()->currentText() != u"10-B"_s) QTest::keyClick(secici(), Qt::Key_Down);
+    };
+    const Durum durumlar[] = {
+        {"freshly opened", [] {}, CiktiTuru::sinifProgrami, std::nullopt},
+        {"in the drop-down", sinifSec, CiktiTuru::sinifProgrami, u"s10b"_s},
+        {"after one card", [this] { sec(CiktiTuru::ogretmenProgrami); }, CiktiTuru::ogretmenProgrami,
+         std::nullopt},
+        {"after the drop-down and two cards",
+         [&] {
+             sinifSec();
+             sec(CiktiTuru::ogretmenProgrami);
+             sec(CiktiTuru::sinifProgrami);
+             EXPECT_EQ(QApplication::focusWidget(),
+                       bul<QWidget>(u"secenek-%1"_s.arg(int(CiktiTuru::sinifProgrami))))
+                 << "the card clicked has the focus";
+         },
+         CiktiTuru::sinifProgrami, u"s10b"_s},
+        {"on a switch clicked", [this] { tikla(bul<AnahtarSatiri>(u"renkli"_s)->dugme()); },
+         CiktiTuru::sinifProgrami, std::nullopt, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ac(o);
+        d.yap();
+        bekle();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        bekle();
+        auto* s = gezgin.findChild<CiktiOnizleme*>();
+        ASSERT_NE(s, nullptr) << "the preview opens";
+        EXPECT_EQ(s->istek().tur, d.tur);
+        EXPECT_EQ(s->istek().hedef, d.hedef);
+        EXPECT_EQ(s->istek().renkli, d.renkli);
+        while (!gezgin.rotalar().isEmpty()) gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+// A kind chosen is an edit: a press beside the dialog no longer throws it away.
+TEST_F(CiktiPenceresiTesti, KartSecilinceDisariBasmakKapatmaz) {
+    ac(siniflariOlan(2));
+    QTest::mouseClick(gezgin.ustRota(), Qt::LeftButton, {}, QPoint(4, 4));
+    bekle();
+    ASSERT_EQ(gezgin.findChild<CiktiPenceresi*>(), nullptr) << "nothing chosen: it closes";
+    gezgin.ustRota()->kapat();
+    ac(siniflariOlan(2));
+    sec(CiktiTuru::sinifCarsafi);
+    QTest::mouseClick(gezgin.ustRota(), Qt::LeftButton, {}, QPoint(4, 4));
+    bekle();
+    ASSERT_NE(gezgin.findChild<CiktiPenceresi*>(), nullptr);
+    EXPECT_EQ(onizle().tur, CiktiTuru::sinifCarsafi);
+}
+
+// The close button takes the focus only from the keyboard; reached so, it shows its ring and Enter
+// presses it.
+TEST_F(CiktiPenceresiTesti, KapatDugmesiOdagiKlavyedenAlirEnterOnuBasar) {
+    ac(siniflariOlan(2));
+    auto* kapat = gezgin.ustRota()->findChild<QToolButton*>(u"kapat"_s);
+    ASSERT_NE(kapat, nullptr);
+    EXPECT_EQ(kapat->focusPolicy(), Qt::TabFocus);
+    sec(CiktiTuru::ogretmenProgrami);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != kapat; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), kapat);
+    bekle();
+    auto* halka = gezgin.findChild<QWidget*>(u"odakHalkasi"_s);
+    ASSERT_NE(halka, nullptr);
+    EXPECT_TRUE(halka->isVisible());
+    EXPECT_TRUE(halka->geometry().contains(QRect(kapat->mapTo(&gezgin, QPoint()), kapat->size())));
+    QTest::keyClick(kapat, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(gezgin.findChild<CiktiOnizleme*>(), nullptr);
+    EXPECT_EQ(gezgin.findChild<CiktiPenceresi*>(), nullptr) << "closed with no request";
 }
 
 TEST_F(CiktiPenceresiTesti, CarsafIstekleriHedefsizdir) {

@@ -391,7 +391,9 @@ TEST_F(DersPenceresiTesti, OgretmenEkleninceOdakSecicideKalir) {
     QLineEdit* arama = alan("ogretmenArama");
     Cip* oneri = cip(q("oneri-f1"));
     ASSERT_TRUE(oneri);
-    oneri->setFocus(Qt::TabFocusReason);
+    arama->setFocus();
+    QTest::keyClick(arama, Qt::Key_Tab);
+    ASSERT_TRUE(oneri->hasFocus());
     QTest::keyClick(oneri, Qt::Key_Return);
     bekle();
     EXPECT_EQ(pencere->ders().ogretmenler, QStringList{q("f1")});
@@ -406,6 +408,37 @@ TEST_F(DersPenceresiTesti, OgretmenEkleninceOdakSecicideKalir) {
     EXPECT_EQ(pencere->ders().ogretmenler, (QStringList{q("f1"), q("f2")}));
     EXPECT_TRUE(arama->hasFocus());
     EXPECT_EQ(gezgin.rotalar().size(), 1);
+}
+
+// A press beside the editor closes it only while nothing in it has been changed.
+TEST_F(DersPenceresiTesti, DisariBasmakDegisenPencereyiKapatmaz) {
+    okul.dersler = {ders("d1", "Fizik", {q("a")}, {2})};
+    const auto disariBas = [this] {
+        QTest::mouseClick(gezgin.ustRota(), Qt::LeftButton, {}, QPoint(4, 4));
+        bekle();
+    };
+    QPointer<DersPenceresi> p = ac(okul.dersler[0]);
+    disariBas();
+    EXPECT_FALSE(acikMi(p)) << "unchanged: it closes";
+
+    p = ac(okul.dersler[0]);
+    tikla(cip(q("saat-4")));
+    disariBas();
+    ASSERT_TRUE(acikMi(p)) << "changed: the edit stays";
+    EXPECT_EQ(seciliCipler(q("saat-")), QStringList{q("4")});
+    EXPECT_EQ(okul.dersler[0].bloklar, QList<int>{2});
+    tikla(pencere->onayDugmesi());
+    EXPECT_FALSE(acikMi(p));
+    EXPECT_EQ(okul.dersler[0].bloklar, (QList<int>{2, 2}));
+
+    p = ac(okul.dersler[0]);
+    yaz("dersAdi", q("Kimya"));
+    disariBas();
+    ASSERT_TRUE(acikMi(p));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    bekle();
+    EXPECT_FALSE(acikMi(p)) << "Escape still throws the edit away";
+    EXPECT_EQ(okul.dersler[0].ad, q("Fizik"));
 }
 
 }  // namespace

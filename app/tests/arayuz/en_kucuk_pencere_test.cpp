@@ -1,6 +1,7 @@
 // Every section page at the window's least size, over the largest sample school with many duty posts:
 // whatever the page shows is in sight or brought into sight through a scroll bar that the user sees.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -109,6 +110,24 @@ TEST_F(EnKucukPencereTesti, HerSayfadaHerSeyGorunurYaDaKaydirilarakUlasilir) {
         }
         gezgin.ustRota()->kapat();
         bekle();
+    }
+}
+
+// A scroll area is no Tab stop of its own: Tab goes from the control before it to its first row.
+TEST_F(EnKucukPencereTesti, KaydirmaAlanlariSekmeDuragiDegil) {
+    OkulEkrani* ekran = ac(QSize(980, 640));
+    for (int i = 0; i < bolumSayisi; ++i) {
+        const Bolum bolum = bolumSirada(i);
+        ekran->_git(bolum);
+        bekle();
+        QWidget* sayfa =
+            gezgin.findChild<QWidget*>(QStringLiteral("bolumSayfasi-%1").arg(bolumSirasi(bolum)));
+        ASSERT_NE(sayfa, nullptr);
+        for (QAbstractScrollArea* alan : sayfa->findChildren<QAbstractScrollArea*>()) {
+            if (alan->isVisible() && !qobject_cast<QAbstractItemView*>(alan)) {
+                EXPECT_FALSE(alan->focusPolicy() & Qt::TabFocus) << "section " << i << ": " << adi(alan);
+            }
+        }
     }
 }
 

@@ -195,10 +195,19 @@ TEST_F(GezginTesti, BoyuDegisenPencereUstKenariniKorurPencereyeSigmazsaYukariKay
             EXPECT_EQ(p->geometry().bottom() + 1, gezgin.height() - 24);
         }
     }
-    // Shrinking after that moves nothing under the pointer: the top stays where it went.
+    // Shrinking after that goes back towards the top it opened with, as far as the window allows.
+    const int sigan = gezgin.height() - 24 - ust - ilkBoy;  // the extra room below the opening place
+    ek->setFixedHeight(sigan + 60);
+    bekle();
     const int yukarida = p->y();
+    EXPECT_LT(yukarida, ust);
+    EXPECT_EQ(p->geometry().bottom() + 1, gezgin.height() - 24);
+    ek->setFixedHeight(sigan + 40);
+    bekle();
+    EXPECT_EQ(p->y(), yukarida + 20);
+    EXPECT_EQ(p->geometry().bottom() + 1, gezgin.height() - 24);
     ek->hide();
     bekle();
-    EXPECT_EQ(p->y(), yukarida);
+    EXPECT_EQ(p->y(), ust);
     EXPECT_EQ(p->height(), ilkBoy);
 }

@@ -346,6 +346,17 @@ TEST_F(OgretmenlerSayfasiTesti, SatirSekmeyleOdaklanirEnterIleAcilir) {
     EXPECT_EQ(pencere->duzenlenen().id, QStringLiteral("b"));
 }
 
+TEST_F(OgretmenlerSayfasiTesti, SekmeListedenOnceDuraksizIlkSatiraGecer) {
+    okul.ogretmenler << ogretmen("a", "Ali Kaya", "Fizik") << ogretmen("b", "Banu Er", "Fizik");
+    ac();
+    QWidget* ekle = sayfa->findChild<QWidget*>(QStringLiteral("ogretmenEkle"));
+    ekle->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ekle, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), satir("a"));
+    QTest::keyClick(satir("a"), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ekle);
+}
+
 TEST_F(OgretmenlerSayfasiTesti, UzunListedeSekmeHerSatiraSirayleUlasirAramaSondakiniBulur) {
     // Far more rows than the window shows, in two groups.
     QStringList sirali;

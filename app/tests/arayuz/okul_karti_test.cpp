@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QToolButton>
+
+#include "arayuz_yardimci.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/motor_verisi.h"
 #include "veri/okul.h"
@@ -44,6 +48,24 @@ TEST(OkulKarti, ProgramHali) {
 
     okul.program->kesinIhlal = 1;
     EXPECT_EQ(programHali(okul), ProgramHali::eksik) << "incomplete wins over changed data";
+}
+
+class OkulKartiTesti : public PencereTesti {};
+
+TEST_F(OkulKartiTesti, MenununSatirlari48Yuksekliginde) {
+    const Okul okul = ornekOkul(tevrine_motor::ornekProfiller().front());
+    auto* kart = new OkulKarti(
+        okul, [] {}, [] {}, [] {});
+    gezgin.sayfaAc(kart);
+    bekle();
+    QMenu* menu = kart->menuDugmesi()->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(kart->menuDugmesi()->mapToGlobal(QPoint()));
+    bekle();
+    ASSERT_EQ(menu->actions().size(), 2);
+    for (QAction* eylem : menu->actions())
+        EXPECT_EQ(menu->actionGeometry(eylem).height(), 48) << eylem->text().toStdString();
+    menu->close();
 }
 
 }  // namespace

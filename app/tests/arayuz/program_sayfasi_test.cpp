@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <climits>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "arayuz_yardimci.h"
@@ -182,6 +183,37 @@ TEST_F(ProgramSayfasiTesti, UzunSorunListesiSinirdaKaydirilir) {
     liste = bul<QWidget>(q("sorunKarti"))->findChild<QScrollArea*>();
     EXPECT_EQ(liste->height(), 220);
     EXPECT_TRUE(liste->verticalScrollBar()->isVisible());
+}
+
+// How much of the bar is filled, in pixels along its middle line: those in the primary colour.
+int doluGenislik(QWidget* cubuk) {
+    const QImage resim = cubuk->grab().toImage();
+    const QColor dolu = sema().birincil;
+    int sayi = 0;
+    for (int x = 0; x < resim.width(); ++x) {
+        const QColor c = resim.pixelColor(x, resim.height() / 2);
+        const int fark = std::abs(c.red() - dolu.red()) + std::abs(c.green() - dolu.green()) +
+                         std::abs(c.blue() - dolu.blue());
+        if (fark < 24) ++sayi;
+    }
+    return sayi;
+}
+
+TEST_F(ProgramSayfasiTesti, IlerlemeCubuguGecenSureKadarDolar) {
+    ac(kucukOkul());
+    tikla(dagitDugmesi());
+    ASSERT_TRUE(calisiyor());
+    auto* cubuk = bul<QProgressBar>(q("ilerlemeCubugu"));
+    ASSERT_TRUE(cubuk->isVisible());
+    const int genislik = cubuk->width();
+    ASSERT_GT(genislik, 100);
+    cubuk->setValue(0);
+    EXPECT_EQ(doluGenislik(cubuk), 0) << "empty at 0";
+    cubuk->setValue(cubuk->maximum() / 2);
+    EXPECT_NEAR(doluGenislik(cubuk), genislik / 2, 3);
+    cubuk->setValue(cubuk->maximum());
+    EXPECT_NEAR(doluGenislik(cubuk), genislik, 3);
+    bitir();
 }
 
 TEST_F(ProgramSayfasiTesti, DagitimIlerlemeGosterirSonraSonucuGeriAlinir) {
