@@ -75,7 +75,7 @@ public:
         kutu_->setObjectName(QStringLiteral("secili"));
         connect(kutu_, &QCheckBox::clicked, this, [this](bool secili) { secildi_(secili); });
         duzen_->addWidget(kutu_);
-        ad_ = yaziEtiketi(QString(), YaziTuru::normal, this);
+        ad_ = adYazisi(QString(), YaziTuru::normal, this);
         ad_->setObjectName(QStringLiteral("satirAdi"));
         ad_->setContentsMargins(5, 0, 0, 0);  // level with the text of the drop-downs
         duzen_->addWidget(ad_);

@@ -34,6 +34,7 @@ const QString ogretmenAdi = uzunAd("Ayşe Nur");
 const QString muafAdi = uzunAd("Mehmet Ali");
 const QString sinifAdi = uzunAd("9-A Bilişim");
 const QString yerAdi = uzunAd("Giriş kapısı");
+const QString derslikAdi = uzunAd("Fizik laboratuvarı");
 
 // A small sample school with a timetable and a roster whose first teacher, class and post carry
 // long names; the teacher asks for duty, another long-named one is exempt, and a short-named one
@@ -45,6 +46,7 @@ const Okul& uzunAdliOkul() {
         o.ogretmenler[1].ad = q("Ali Can");
         o.ogretmenler.last().ad = muafAdi;
         o.siniflar[0].ad = sinifAdi;
+        o.derslikler.append(Derslik{.id = q("uzun-derslik"), .ad = derslikAdi});
         o.program = programiDagit(o, 0, 1).result().dagitilanProgram;
         o.nobetYerleri = {NobetYeri{.id = q("giris"), .ad = yerAdi, .kisi = 2},
                           NobetYeri{.id = q("bahce"), .ad = q("Bahçe"), .kisi = 1}};
@@ -248,6 +250,13 @@ TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
     dersSayfasi->_dersPenceresi(ders.siniflar[0], ders);
     bekle();
     kesilir(ustPencere()->findChild<QWidget*>(q("ogretmen-") + ogretmen(0).id), ogretmenAdi);
+    // Its room drop-down, the long-named room chosen.
+    auto* derslikSecici = ustPencere()->findChild<AcilirListe*>(q("derslikSecimi"));
+    ASSERT_NE(derslikSecici, nullptr);
+    derslikSecici->setCurrentIndex(derslikSecici->findText(derslikAdi));
+    bekle();
+    kesilir(derslikSecici, derslikAdi);
+    listesiSigar(derslikSecici);
     pencereyiKapat();
 
     // The Ministry and copy dialogs' class chips, opened from another class.
@@ -257,6 +266,16 @@ TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
         meb ? dersSayfasi->_meb(kaynak) : dersSayfasi->_kopyala(kaynak);
         bekle();
         kesilir(ustPencere()->findChild<QWidget*>(q("hedef-") + uzunAdliOkul().siniflar[0].id), sinifAdi);
+        if (meb) {
+            // A row's lesson under the longest name a table could give it.
+            QLabel* satirAdi = nullptr;
+            for (QLabel* l : ustPencere()->findChildren<QLabel*>(q("satirAdi")))
+                if (!satirAdi && l->isVisible()) satirAdi = l;
+            ASSERT_NE(satirAdi, nullptr);
+            satirAdi->setText(derslikAdi);
+            bekle();
+            kesilir(satirAdi, derslikAdi);
+        }
         pencereyiKapat();
     }
 
@@ -272,6 +291,11 @@ TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
     kesilir(sinifSecici, sinifAdi);
     listesiSigar(sinifSecici);
     pencereyiKapat();
+
+    // The timetable views' drop-down of classes.
+    auto* gezginListesi = sayfa(Bolum::program)->findChild<AcilirListe*>(q("gezginListesi"));
+    kesilir(gezginListesi, sinifAdi);
+    listesiSigar(gezginListesi);
 }
 
 }  // namespace
