@@ -15,8 +15,7 @@ namespace {
 
 constexpr int soruGenisligi = 480;
 
-}  // namespace
-
+// The question's text for the schools whose save fails.
 QString kaydedilemeyenlerMetni(const QList<AcikOkullar::KayitSorunu>& sorunlar) {
     QStringList satirlar;
     for (const AcikOkullar::KayitSorunu& sorun : sorunlar) {
@@ -29,6 +28,8 @@ QString kaydedilemeyenlerMetni(const QList<AcikOkullar::KayitSorunu>& sorunlar) 
                "\n\nKaydedilene kadar yeniden deneniyor; kayıt olunca pencere kapanır. Kaydetmeden "
                "çıkarsanız bu değişiklikler kaybolur.");
 }
+
+}  // namespace
 
 KapanisBekcisi::KapanisBekcisi(QWidget* pencere, AcikOkullar& okullar, QWidget* yer)
     : QObject(yer), pencere_(pencere), okullar_(okullar), yer_(yer) {

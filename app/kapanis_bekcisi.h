@@ -42,6 +42,3 @@ private:
     QTimer deneme_;
     bool serbest_ = false;  // the user chose to leave without saving
 };
-
-// The question's text for the schools whose save fails.
-QString kaydedilemeyenlerMetni(const QList<AcikOkullar::KayitSorunu>& sorunlar);

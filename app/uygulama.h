@@ -19,7 +19,6 @@ public:
 
     Gezgin* gezgin() const { return gezgin_; }
     DosyaDeposu& depo() const { return *depo_; }
-    AnaEkran* anaEkran() const { return anaEkran_; }
 
     // Holds `pencere`'s closing, and the end of the desktop session, until every change is in its file
     // or the user chooses to leave without it.

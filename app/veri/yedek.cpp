@@ -42,31 +42,39 @@ QStringList okulAdlari(const Json& okullar) {
     return adlar;
 }
 
-// Stem to decoded document, and the school files left out by file name: those that could not be read
-// and those that are no valid JSON, in name order.
+// Stem to decoded document, and the school files left out with their reasons: those that could not be
+// read and those that are no valid JSON, in name order.
 struct OkulHaritasi {
     Json okullar = Json::object();
-    QStringList okunamayanlar;
+    QList<OkunamayanOkul> disaridaKalanlar;
+
+    QStringList okunamayanlar() const {
+        QStringList adlar;
+        for (const OkunamayanOkul& dosya : disaridaKalanlar) adlar << dosya.dosyaAdi;
+        return adlar;
+    }
 };
 
 OkulHaritasi okulHaritasi(const HamOkuma& okuma) {
     OkulHaritasi harita;
-    for (const OkunamayanOkul& dosya : okuma.okunamayanlar) harita.okunamayanlar << dosya.dosyaAdi;
+    harita.disaridaKalanlar = okuma.okunamayanlar;
     for (const auto& [kok, metin] : okuma.kayitlar) {
         std::optional<Json> belge = kayitCoz(metin);
-        if (belge)
+        if (belge) {
             harita.okullar[utf8(kok)] = std::move(*belge);
-        else
-            harita.okunamayanlar << kayitDosyasiAdi(kok);
+        } else {
+            const QString ad = kayitDosyasiAdi(kok);
+            harita.disaridaKalanlar << OkunamayanOkul{ad, {}, QStringLiteral("Dosya JSON değil: ") + ad};
+        }
     }
-    harita.okunamayanlar.sort();
+    std::sort(harita.disaridaKalanlar.begin(), harita.disaridaKalanlar.end(),
+              [](const OkunamayanOkul& a, const OkunamayanOkul& b) { return a.dosyaAdi < b.dosyaAdi; });
     return harita;
 }
 
 // Writes the backup of the records read, then prunes the oldest backups.
-std::optional<Yedek> okumayiYedekle(Depo& depo, const HamOkuma& okuma, const QString& neden,
-                                    const Zaman& an) {
-    const OkulHaritasi harita = okulHaritasi(okuma);
+std::optional<Yedek> haritayiYedekle(Depo& depo, const OkulHaritasi& harita, const QString& neden,
+                                     const Zaman& an) {
     if (harita.okullar.empty()) return std::nullopt;
 
     const QString ad = gunDamgasi(yerelAn(an)) + u'_' + damga(yerelAn(an)) + u'_' + neden;
@@ -75,7 +83,8 @@ std::optional<Yedek> okumayiYedekle(Depo& depo, const HamOkuma& okuma, const QSt
     belge["tarih"] = utf8(an.yazi());
     belge["neden"] = utf8(neden);
     belge["okullar"] = harita.okullar;
-    if (!harita.okunamayanlar.isEmpty()) belge["okunamayanlar"] = metinDizisi(harita.okunamayanlar);
+    const QStringList okunamayanlar = harita.okunamayanlar();
+    if (!okunamayanlar.isEmpty()) belge["okunamayanlar"] = metinDizisi(okunamayanlar);
     depo.yedekYaz(ad, QString::fromStdString(belge.dump()));
 
     // The new backup is never a candidate, even when a clock set back makes it sort first.
@@ -85,7 +94,7 @@ std::optional<Yedek> okumayiYedekle(Depo& depo, const HamOkuma& okuma, const QSt
     const qsizetype fazla = digerleri.size() + 1 - saklananYedekSayisi;
     for (qsizetype i = 0; i < fazla; ++i) depo.yedekSil(digerleri[i]);
 
-    return Yedek{ad, an, neden, okulAdlari(harita.okullar), harita.okunamayanlar};
+    return Yedek{ad, an, neden, okulAdlari(harita.okullar), okunamayanlar};
 }
 
 // A school file that could not be read would be replaced or deleted: no backup holds it, so nothing
@@ -95,17 +104,12 @@ std::optional<Yedek> okumayiYedekle(Depo& depo, const HamOkuma& okuma, const QSt
                      QStringLiteral("; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."));
 }
 
-// Every school file that `dokunulur` names must be one a backup can hold, readable JSON, before it is
-// replaced or deleted: the safety backup would not keep what it held.
-void yedeklenebilirOlmali(const HamOkuma& simdiki,
+// No school file that `dokunulur` names may be one the backup left out, before it is replaced or
+// deleted: the safety backup would not keep what it held.
+void yedeklenebilirOlmali(const OkulHaritasi& simdiki,
                           const std::function<bool(const QString& dosyaAdi)>& dokunulur) {
-    for (const OkunamayanOkul& dosya : simdiki.okunamayanlar)
+    for (const OkunamayanOkul& dosya : simdiki.disaridaKalanlar)
         if (dokunulur(dosya.dosyaAdi)) yedeklenemeyenDosya(dosya);
-    for (const auto& [kok, metin] : simdiki.kayitlar) {
-        const QString ad = kayitDosyasiAdi(kok);
-        if (dokunulur(ad) && !kayitCoz(metin))
-            yedeklenemeyenDosya({ad, {}, QStringLiteral("Dosya JSON değil: ") + ad});
-    }
 }
 
 // The backup document's "okullar", or none when the text is no backup object.
@@ -144,7 +148,7 @@ QString Yedek::nedenYazisi() const {
 }
 
 std::optional<Yedek> Yedekleyen::yedekle(const QString& neden, std::optional<Zaman> simdi) {
-    return okumayiYedekle(*this, hamKayitlar(), neden, simdi.value_or(Zaman::simdi()));
+    return haritayiYedekle(*this, okulHaritasi(hamKayitlar()), neden, simdi.value_or(Zaman::simdi()));
 }
 
 std::optional<Yedek> Yedekleyen::gunlukYedekle() {
@@ -185,21 +189,21 @@ void Yedekleyen::yedektenDon(const Yedek& yedek) {
         kayitlar.ekle(kok, QString::fromStdString(belge.dump()));
     }
     // The restore replaces or deletes every school file.
-    const HamOkuma simdiki = hamKayitlar();
+    const OkulHaritasi simdiki = okulHaritasi(hamKayitlar());
     yedeklenebilirOlmali(simdiki, [](const QString&) { return true; });
-    okumayiYedekle(*this, simdiki, QStringLiteral("geri-donus"), Zaman::simdi());
+    haritayiYedekle(*this, simdiki, QStringLiteral("geri-donus"), Zaman::simdi());
     hamKayitlariYaz(kayitlar);
 }
 
 void Yedekleyen::iceAktar(const QList<Okul>& okullar) {
     for (const Okul& okul : okullar) duzDosyaAdiOlmali(okul.id);
     // Unreadable files that the import does not replace stay as they are.
-    const HamOkuma simdiki = hamKayitlar();
+    const OkulHaritasi simdiki = okulHaritasi(hamKayitlar());
     yedeklenebilirOlmali(simdiki, [&okullar](const QString& dosyaAdi) {
         return std::any_of(okullar.cbegin(), okullar.cend(),
                            [&dosyaAdi](const Okul& okul) { return kayitDosyasiAdi(okul.id) == dosyaAdi; });
     });
-    okumayiYedekle(*this, simdiki, QStringLiteral("ice-aktarma"), Zaman::simdi());
+    haritayiYedekle(*this, simdiki, QStringLiteral("ice-aktarma"), Zaman::simdi());
     for (const Okul& okul : okullar) kaydet(okul);
 }
 
@@ -210,13 +214,14 @@ DisaAktarim Yedekleyen::disaAktar() {
     belge["surum"] = 1;
     belge["tarih"] = utf8(Zaman::simdi().yazi());
     belge["okullar"] = harita.okullar;
-    if (!harita.okunamayanlar.isEmpty()) {
+    const QStringList okunamayanlar = harita.okunamayanlar();
+    if (!okunamayanlar.isEmpty()) {
         qCDebug(depoGunlugu).noquote()
             << QStringLiteral("Dışa aktarmada okunamayan %1 okul dosyası atlandı: %2")
-                   .arg(harita.okunamayanlar.size())
-                   .arg(harita.okunamayanlar.join(QStringLiteral(", ")));
+                   .arg(okunamayanlar.size())
+                   .arg(okunamayanlar.join(QStringLiteral(", ")));
     }
-    return DisaAktarim{QString::fromStdString(belge.dump()), harita.okunamayanlar};
+    return DisaAktarim{QString::fromStdString(belge.dump()), okunamayanlar};
 }
 
 QList<Okul> okulDosyasiniCoz(const QString& metin) {
