@@ -1,8 +1,11 @@
 #include "bilesenler/acilir_liste.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QIdentityProxyModel>
 #include <QScreen>
 #include <QStylePainter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -20,12 +23,84 @@ QRect listeYaziAlani(const QComboBox* liste, const QStyleOptionComboBox& secenek
     return alan.adjusted(1, 0, -1, 0);
 }
 
+// The room Fusion leaves an entry's text in the open list: its row less the margins and the right
+// border it keeps.
+constexpr int satirKenari = 20;
+
+// What the list's entry in `satir` shows of `metin`: a row laid out before the list was narrowed runs
+// past its edge, and only what is in view counts.
+QString satirMetni(const QComboBox* liste, const QString& metin, const QRect& satir) {
+    const int genislik = std::min(satir.right(), liste->view()->viewport()->width() - 1) - satir.left() + 1;
+    return kisalt(liste->fontMetrics(), metin, genislik - satirKenari);
+}
+
+// The entries as the list's own painter reads them, but for the one being painted, whose text is
+// given cut.
+class _KesikModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.row() == kesikSatir) return kesikMetin;
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    int kesikSatir = -1;
+    QString kesikMetin;
+};
+
+// Fusion cuts a long entry of the open list in its middle, where a name's end is what tells two
+// apart least: the entry is cut at its end beforehand, its look left to the list's own painter, and
+// its whole is the tooltip.
+class _SonuKesilenCizici : public QAbstractItemDelegate {
+public:
+    _SonuKesilenCizici(const QComboBox* liste, QAbstractItemDelegate* ic, QObject* ebeveyn)
+        : QAbstractItemDelegate(ebeveyn), liste_(liste), ic_(ic), kesik_(this) {
+        ic_->setParent(this);
+        kesik_.setSourceModel(liste->model());
+    }
+
+    void paint(QPainter* ressam, const QStyleOptionViewItem& secenek, const QModelIndex& index) const override {
+        const QString tam = index.data(Qt::DisplayRole).toString();
+        const QString gorunen = satirMetni(liste_, tam, secenek.rect);
+        if (gorunen == tam) return ic_->paint(ressam, secenek, index);
+        kesik_.kesikSatir = index.row();
+        kesik_.kesikMetin = gorunen;
+        ic_->paint(ressam, secenek, kesik_.mapFromSource(index));
+        kesik_.kesikSatir = -1;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& secenek, const QModelIndex& index) const override {
+        return ic_->sizeHint(secenek, index);
+    }
+
+    bool editorEvent(QEvent* olay, QAbstractItemModel* model, const QStyleOptionViewItem& secenek,
+                     const QModelIndex& index) override {
+        return ic_->editorEvent(olay, model, secenek, index);
+    }
+
+    bool helpEvent(QHelpEvent* olay, QAbstractItemView* gorunum, const QStyleOptionViewItem& secenek,
+                   const QModelIndex& index) override {
+        const QString tam = index.data(Qt::DisplayRole).toString();
+        if (olay->type() != QEvent::ToolTip || satirMetni(liste_, tam, secenek.rect) == tam)
+            return ic_->helpEvent(olay, gorunum, secenek, index);
+        QToolTip::showText(olay->globalPos(), duzIpucu(tam), gorunum, secenek.rect);
+        return true;
+    }
+
+private:
+    const QComboBox* liste_;
+    QAbstractItemDelegate* ic_;
+    mutable _KesikModel kesik_;
+};
+
 }  // namespace
 
 AcilirListe::AcilirListe(QWidget* ebeveyn) : QComboBox(ebeveyn) {
     // Not focused by the wheel either: turning it over the list belongs to the page.
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(enFazlaGorunen);
+    view()->setItemDelegate(new _SonuKesilenCizici(this, view()->itemDelegate(), view()));
     connect(this, &QComboBox::currentTextChanged, this, &AcilirListe::ipucunuGuncelle);
 }
 
@@ -89,6 +164,11 @@ QString AcilirListe::gorunenMetin() const {
     QStyleOptionComboBox secenek;
     initStyleOption(&secenek);
     return kisalt(fontMetrics(), tamMetin(), listeYaziAlani(this, secenek).width());
+}
+
+QString AcilirListe::acikMetin(int satir) const {
+    const QModelIndex index = model()->index(satir, modelColumn(), rootModelIndex());
+    return satirMetni(this, itemText(satir), view()->visualRect(index));
 }
 
 void AcilirListe::ipucunuGuncelle() { kesikIpucu(this, tamMetin(), gorunenMetin()); }

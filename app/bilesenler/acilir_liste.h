@@ -17,6 +17,8 @@ public:
     QSize minimumSizeHint() const override;
     // The text the closed drop-down shows, cut to its width.
     QString gorunenMetin() const;
+    // The text entry `satir` shows in the open list, cut to its row.
+    QString acikMetin(int satir) const;
 
 protected:
     void wheelEvent(QWheelEvent* olay) override;

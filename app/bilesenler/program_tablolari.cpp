@@ -529,6 +529,12 @@ QString CarsafTablo::hucreYazisi(int satir, int gun, int saat) const {
     return ogretmenMi_ ? sinifAdlari(okul_, ders) : gorunurBas(ders.kisa);
 }
 
+static QFont etiketYaziTipi() { return yaziTipi(13, QFont::DemiBold); }
+
+QString CarsafTablo::etiketYazisi(int satir) const {
+    return kisalt(QFontMetrics(etiketYaziTipi()), satirlar_.value(satir).first, etiketGenisligi - 2 * etiketPayi);
+}
+
 QString CarsafTablo::hucreIpucu(int satir, int gun, int saat) const {
     const QList<HucreDersi>* l = dersler(satir, gun, saat);
     if (!l) return {};
@@ -570,13 +576,10 @@ void CarsafTablo::baslikCiz(QPainter& ressam, int x0) const {
 void CarsafTablo::satirCiz(QPainter& ressam, int satir, int x0, int y) const {
     const Renkler& p = palet();
     ressam.fillRect(QRect(x0, y, etiketGenisligi, hucreYuksekligi), satir % 2 ? p.ikincilZemin : p.yuzey);
-    const QFont etiketYazisi = yaziTipi(13, QFont::DemiBold);
-    ressam.setFont(etiketYazisi);
+    ressam.setFont(etiketYaziTipi());
     ressam.setPen(p.yazi);
-    const QRect etiketAlani(x0 + 8, y, etiketGenisligi - 16, hucreYuksekligi);
-    ressam.drawText(etiketAlani, Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetrics(etiketYazisi)
-                        .elidedText(gorunurBas(satirlar_[satir].first), Qt::ElideRight, etiketAlani.width()));
+    ressam.drawText(QRect(x0 + etiketPayi, y, etiketGenisligi - 2 * etiketPayi, hucreYuksekligi),
+                    Qt::AlignLeft | Qt::AlignVCenter, etiketYazisi(satir));
     ressam.setFont(yaziTipi(12, QFont::Bold));
     for (int gun = 0; gun < okul_.gunSayisi; ++gun) {
         const int x = x0 + gunX(gun, okul_.saatSayisi);
@@ -638,7 +641,14 @@ void CarsafTablo::ipucuGoster() {
     const int x = imlec_.x() + horizontalScrollBar()->value() - etiketGenisligi;
     const int satir = (imlec_.y() - ust + verticalScrollBar()->value()) / satirYuksekligi;
     const int gunGenisligi = okul_.saatSayisi * hucreGenisligi + 1;
-    if (x < 0 || okul_.saatSayisi < 1) return;
+    if (x < 0) {
+        // Over a row's label: its whole, when the cell cuts it.
+        const QString etiket = satirlar_.value(satir).first;
+        if (satir < satirSayisi() && etiketYazisi(satir) != etiket)
+            QToolTip::showText(viewport()->mapToGlobal(imlec_), duzIpucu(etiket), viewport());
+        return;
+    }
+    if (okul_.saatSayisi < 1) return;
     const int gun = x / gunGenisligi;
     const int saat = (x % gunGenisligi - 1) / hucreGenisligi;
     if (gun >= okul_.gunSayisi || saat < 0 || saat >= okul_.saatSayisi) return;

@@ -119,6 +119,7 @@ class CarsafTablo : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int etiketGenisligi = 132;
+    static constexpr int etiketPayi = 8;
     static constexpr int hucreGenisligi = 44;
     static constexpr int hucreYuksekligi = 32;
     static constexpr int satirYuksekligi = 33;
@@ -132,6 +133,8 @@ public:
 
     int tamGenislik() const;
     int satirSayisi() const { return static_cast<int>(satirlar_.size()); }
+    // What a row's label cell shows of its label.
+    QString etiketYazisi(int satir) const;
     // What a cell shows and tells on hover; empty for an empty cell.
     QString hucreYazisi(int satir, int gun, int saat) const;
     QString hucreIpucu(int satir, int gun, int saat) const;

@@ -73,6 +73,7 @@ public:
     DersKutusu(QString metin, QString kisa, QWidget* ebeveyn)
         : QWidget(ebeveyn), metin_(std::move(metin)), kisa_(std::move(kisa)) {
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        setProperty("ad", metin_);
     }
 
     QString metin() const { return metin_; }

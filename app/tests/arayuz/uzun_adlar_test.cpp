@@ -2,22 +2,30 @@
 // with "…" inside its widget, its whole is then the tooltip, and an open drop-down stays inside its
 // dialog and the screen.
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolTip>
 #include <functional>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/acilir_liste.h"
 #include "bilesenler/ad_siniri.h"
 #include "bilesenler/boyali_yazi.h"
+#include "bilesenler/cip.h"
 #include "bilesenler/pencere_kutusu.h"
+#include "bilesenler/program_tablolari.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "tests/metin_yardimci.h"
 #include "veri/dagitim.h"
+#include "veri/metin.h"
 #include "veri/nobet_dagitimi.h"
 #include "veri/okul.h"
 #include "veri/ornek_okul.h"
@@ -65,6 +73,7 @@ QString tamMetni(const QWidget* w) {
     if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     if (const auto* y = qobject_cast<const BoyaliYazi*>(w)) return y->metin();
     if (const auto* e = qobject_cast<const Etiket*>(w)) return e->metin();
+    if (const auto* h = qobject_cast<const HaftalikHucre*>(w)) return h->satirlar().join(u'\n');
     return w->property("ad").toString();
 }
 
@@ -107,13 +116,23 @@ protected:
         EXPECT_LE(w->geometry().right(), w->parentWidget()->rect().right()) << "the widget runs past its parent";
         const QString gorunen = gorunenMetni(w);
         if (gorunen == tamMetni(w)) {
-            EXPECT_LE(w->fontMetrics().horizontalAdvance(gorunen), w->contentsRect().width())
+            // A widget that paints its text in a font of its own asks for the room it needs.
+            const bool boyali = w->property("gorunenMetin").isValid() && !qobject_cast<const QLabel*>(w);
+            EXPECT_LE(boyali ? w->sizeHint().width() : w->fontMetrics().horizontalAdvance(gorunen),
+                      boyali ? w->width() : w->contentsRect().width())
                 << "shown whole in a widget too narrow for it";
             EXPECT_TRUE(w->toolTip().isEmpty());
             return;
         }
-        ASSERT_TRUE(gorunen.endsWith(u'…')) << gorunen.toStdString();
-        EXPECT_TRUE(tamMetni(w).startsWith(gorunen.chopped(1))) << gorunen.toStdString();
+        // A cell of several lines cuts the one that is too long.
+        const QStringList tamSatirlar = tamMetni(w).split(u'\n');
+        const QStringList gorunenSatirlar = gorunen.split(u'\n');
+        ASSERT_EQ(gorunenSatirlar.size(), tamSatirlar.size());
+        for (int i = 0; i < tamSatirlar.size(); ++i) {
+            if (gorunenSatirlar[i] == tamSatirlar[i]) continue;
+            ASSERT_TRUE(gorunenSatirlar[i].endsWith(u'…')) << gorunenSatirlar[i].toStdString();
+            EXPECT_TRUE(tamSatirlar[i].startsWith(gorunenSatirlar[i].chopped(1))) << gorunenSatirlar[i].toStdString();
+        }
         EXPECT_EQ(w->toolTip(), duzIpucu(tamMetni(w)));
     }
 
@@ -123,9 +142,10 @@ protected:
         EXPECT_TRUE(w->toolTip().isEmpty()) << w->toolTip().toStdString();
     }
 
-    // Opened, the drop-down's list is no wider than its dialog and stays on the screen.
-    void listesiSigar(AcilirListe* liste) {
-        ASSERT_NE(liste, nullptr);
+    // Opened, the drop-down's list is no wider than its dialog and stays on the screen, and its
+    // entry `ad` is cut at its end with its whole as the tooltip. What the entry shows is returned.
+    QString listesiSigar(AcilirListe* liste, const QString& ad) {
+        if (!liste) return ADD_FAILURE() << "no drop-down", QString();
         liste->showPopup();
         bekle();
         const QWidget* kap = liste->view()->window();
@@ -133,8 +153,24 @@ protected:
         EXPECT_LE(kap->width(), pencere->width());
         EXPECT_TRUE(liste->screen()->availableGeometry().contains(kap->geometry()))
             << kap->geometry().x() << "," << kap->geometry().width();
+        const int satir = liste->findText(ad);
+        const QString acik = liste->acikMetin(satir);
+        const QModelIndex index = liste->model()->index(satir, 0);
+        liste->view()->scrollTo(index);
+        const QPoint orta = liste->view()->visualRect(index).center();
+        QHelpEvent ipucuSor(QEvent::ToolTip, orta, liste->view()->viewport()->mapToGlobal(orta));
+        QApplication::sendEvent(liste->view()->viewport(), &ipucuSor);
+        if (acik == ad) {
+            EXPECT_FALSE(QToolTip::isVisible());
+        } else {
+            EXPECT_TRUE(acik.endsWith(u'…')) << acik.toStdString();
+            EXPECT_TRUE(ad.startsWith(acik.chopped(1))) << acik.toStdString();
+            EXPECT_EQ(QToolTip::text(), duzIpucu(ad));
+        }
+        QToolTip::hideText();
         liste->hidePopup();
         bekle();
+        return acik;
     }
 
     void git(Bolum bolum) {
@@ -223,13 +259,86 @@ TEST_F(UzunAdlarTesti, KisaAdIpucsuzVeTam) {
     tamGorunur(gosteren(sayfa(Bolum::nobet), q("Bahçe")));
 }
 
+TEST_F(UzunAdlarTesti, ProgramGorunumlerindekiAdlarKesilir) {
+    git(Bolum::program);
+    QWidget* s = sayfa(Bolum::program);
+    const auto gorunumSec = [&](int sira) {
+        tikla(s->findChild<BolumluDugme*>(q("gorunumSecici"))->bolum(sira));
+        bekle();
+    };
+    const auto sec = [&](const QString& ad) {
+        auto* liste = s->findChild<AcilirListe*>(q("gezginListesi"));
+        ASSERT_NE(liste, nullptr);
+        const int sira = liste->findText(ad);
+        ASSERT_GE(sira, 0);
+        liste->setCurrentIndex(sira);
+        emit liste->activated(sira);
+        bekle();
+    };
+    const auto hucresi = [&](const QString& ad) -> QWidget* {
+        for (HaftalikHucre* h : s->findChildren<HaftalikHucre*>())
+            if (h->isVisible() && h->satirlar().join(u'\n').contains(ad)) {
+                // Scrolled into view, where it is painted.
+                for (QWidget* p = h->parentWidget(); p; p = p->parentWidget())
+                    if (auto* alan = qobject_cast<QScrollArea*>(p)) alan->ensureWidgetVisible(h);
+                bekle();
+                return h;
+            }
+        return nullptr;
+    };
+
+    {
+        // The class view: the long-named teacher's lesson under the table names the teacher.
+        SCOPED_TRACE("class view");
+        gorunumSec(0);
+        sec(sinifAdi);
+        QWidget* kutu = nullptr;
+        for (QWidget* w : s->findChild<QWidget*>(q("dersAciklamasi"))->findChildren<QWidget*>())
+            if (w->property("ad").toString().contains(ogretmenAdi)) kutu = w;
+        kesilir(kutu, ogretmenAdi);
+    }
+    {
+        // The teacher view: a cell names the long-named class.
+        SCOPED_TRACE("teacher view");
+        gorunumSec(1);
+        sec(ogretmenAdi);
+        kesilir(hucresi(sinifAdi), sinifAdi);
+    }
+
+    // The sheets: a row's label is cut and tells its whole on hover.
+    for (const bool ogretmenMi : {false, true}) {
+        SCOPED_TRACE(ogretmenMi ? "teacher sheet" : "class sheet");
+        gorunumSec(ogretmenMi ? 3 : 2);
+        auto* carsaf = s->findChild<CarsafTablo*>();
+        ASSERT_NE(carsaf, nullptr);
+        const QString ad = ogretmenMi ? kisaKisiAdi(ogretmenAdi) : sinifAdi;
+        int satir = 0;
+        while (satir < carsaf->satirSayisi() && !carsaf->etiketYazisi(satir).startsWith(ad.left(6))) ++satir;
+        ASSERT_LT(satir, carsaf->satirSayisi());
+        const QString gorunen = carsaf->etiketYazisi(satir);
+        ASSERT_TRUE(gorunen.endsWith(u'…')) << gorunen.toStdString();
+        EXPECT_TRUE(ad.startsWith(gorunen.chopped(1)));
+        carsaf->verticalScrollBar()->setValue(satir * CarsafTablo::satirYuksekligi);
+        bekle();
+        const int y = CarsafTablo::gunBasligiYuksekligi + CarsafTablo::saatBasligiYuksekligi +
+                      satir * CarsafTablo::satirYuksekligi - carsaf->verticalScrollBar()->value() +
+                      CarsafTablo::hucreYuksekligi / 2;
+        QTest::mouseMove(carsaf->viewport(), QPoint(CarsafTablo::etiketGenisligi / 2 + ogretmenMi, y));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+        EXPECT_EQ(QToolTip::text(), duzIpucu(ad));
+        QToolTip::hideText();
+        bekle();
+    }
+}
+
 TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
     // The request dialog: the closed drop-down cuts the name, the open one stays in the dialog.
     git(Bolum::nobet);
     tikla(bul<QWidget>(q("istek-") + ogretmen(0).id));
     auto* secici = ustPencere()->findChild<AcilirListe*>(q("ogretmenSecimi"));
     kesilir(secici, ogretmenAdi);
-    listesiSigar(secici);
+    EXPECT_NE(listesiSigar(secici, ogretmenAdi), ogretmenAdi) << "the open list has room for the whole name";
+    listesiSigar(secici, q("Ali Can"));
     pencereyiKapat();
 
     // The cell editor's candidates.
@@ -256,7 +365,7 @@ TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
     derslikSecici->setCurrentIndex(derslikSecici->findText(derslikAdi));
     bekle();
     kesilir(derslikSecici, derslikAdi);
-    listesiSigar(derslikSecici);
+    listesiSigar(derslikSecici, derslikAdi);
     pencereyiKapat();
 
     // The Ministry and copy dialogs' class chips, opened from another class.
@@ -289,13 +398,13 @@ TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
     sinifSecici->setCurrentIndex(sinifSecici->findText(sinifAdi));
     bekle();
     kesilir(sinifSecici, sinifAdi);
-    listesiSigar(sinifSecici);
+    listesiSigar(sinifSecici, sinifAdi);
     pencereyiKapat();
 
     // The timetable views' drop-down of classes.
     auto* gezginListesi = sayfa(Bolum::program)->findChild<AcilirListe*>(q("gezginListesi"));
     kesilir(gezginListesi, sinifAdi);
-    listesiSigar(gezginListesi);
+    listesiSigar(gezginListesi, sinifAdi);
 }
 
 }  // namespace
