@@ -21,6 +21,7 @@
 #include "bilesenler/program_tablolari.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
+#include "cikti/pdf_ciktilari.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "tests/metin_yardimci.h"
@@ -388,17 +389,22 @@ TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
         pencereyiKapat();
     }
 
-    // The output dialog's class selector.
+    // The output dialog's class and teacher selectors, the teacher's shown once its card is chosen.
     git(Bolum::program);
     tikla(q("ciktiAl"));
-    AcilirListe* sinifSecici = nullptr;
-    for (AcilirListe* l : ustPencere()->findChildren<AcilirListe*>(q("secici")))
-        if (l->findText(sinifAdi) >= 0) sinifSecici = l;
-    ASSERT_NE(sinifSecici, nullptr);
-    sinifSecici->setCurrentIndex(sinifSecici->findText(sinifAdi));
-    bekle();
-    kesilir(sinifSecici, sinifAdi);
-    listesiSigar(sinifSecici, sinifAdi);
+    for (const auto& [ad, kart] : {std::pair{sinifAdi, CiktiTuru::sinifProgrami},
+                                   std::pair{ogretmenAdi, CiktiTuru::ogretmenProgrami}}) {
+        SCOPED_TRACE(ad.left(8).toStdString());
+        tikla(ustPencere()->findChild<QWidget*>(q("secenek-%1").arg(static_cast<int>(kart))));
+        AcilirListe* secici = nullptr;
+        for (AcilirListe* l : ustPencere()->findChildren<AcilirListe*>(q("secici")))
+            if (l->findText(ad) >= 0) secici = l;
+        ASSERT_NE(secici, nullptr);
+        secici->setCurrentIndex(secici->findText(ad));
+        bekle();
+        kesilir(secici, ad);
+        listesiSigar(secici, ad);
+    }
     pencereyiKapat();
 
     // The timetable views' drop-down of classes.
