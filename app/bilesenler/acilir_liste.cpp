@@ -36,7 +36,7 @@ QString satirMetni(const QComboBox* liste, const QString& metin, const QRect& sa
 
 // The entries as the list's own painter reads them, but for the one being painted, whose text is
 // given cut.
-class _KesikModel : public QIdentityProxyModel {
+class KesikModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -52,10 +52,10 @@ public:
 // Fusion cuts a long entry of the open list in its middle, where a name's end is what tells two
 // apart least: the entry is cut at its end beforehand, its look left to the list's own painter, and
 // its whole is the tooltip.
-class _SonuKesilenCizici : public QAbstractItemDelegate {
+class SonuKesilenCizici : public QAbstractItemDelegate {
 public:
-    _SonuKesilenCizici(const QComboBox* liste, QAbstractItemDelegate* ic, QObject* ebeveyn)
-        : QAbstractItemDelegate(ebeveyn), liste_(liste), ic_(ic), kesik_(this) {
+    SonuKesilenCizici(const QComboBox* liste, QAbstractItemDelegate* ic, QObject* ebeveyn)
+        : QAbstractItemDelegate(ebeveyn), liste_(liste), ic_(ic) {
         ic_->setParent(this);
         kesik_.setSourceModel(liste->model());
     }
@@ -91,7 +91,7 @@ public:
 private:
     const QComboBox* liste_;
     QAbstractItemDelegate* ic_;
-    mutable _KesikModel kesik_;
+    mutable KesikModel kesik_;
 };
 
 }  // namespace
@@ -100,7 +100,7 @@ AcilirListe::AcilirListe(QWidget* ebeveyn) : QComboBox(ebeveyn) {
     // Not focused by the wheel either: turning it over the list belongs to the page.
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(enFazlaGorunen);
-    view()->setItemDelegate(new _SonuKesilenCizici(this, view()->itemDelegate(), view()));
+    view()->setItemDelegate(new SonuKesilenCizici(this, view()->itemDelegate(), view()));
     connect(this, &QComboBox::currentTextChanged, this, &AcilirListe::ipucunuGuncelle);
 }
 
