@@ -3,7 +3,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <csignal>
@@ -23,10 +22,11 @@ void isaretGeldi(int) {
 void sonlandirmadaKapat(QWidget& pencere) {
     if (isaretCifti[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, isaretCifti) != 0) return;
     auto* bildirici = new QSocketNotifier(isaretCifti[1], QSocketNotifier::Read, &pencere);
-    QObject::connect(bildirici, &QSocketNotifier::activated, &pencere, [yer = QPointer<QWidget>(&pencere)] {
+    // The connection ends with the window, so the window is always there when it fires.
+    QObject::connect(bildirici, &QSocketNotifier::activated, &pencere, [&pencere] {
         char bayt;
         [[maybe_unused]] const ssize_t okunan = ::read(isaretCifti[1], &bayt, 1);
-        if (yer) yer->close();
+        pencere.close();
     });
     struct sigaction eylem {};
     eylem.sa_handler = isaretGeldi;

@@ -184,7 +184,7 @@ void AcilirListe::paintEvent(QPaintEvent*) {
     ressam.drawComplexControl(QStyle::CC_ComboBox, secenek);
     if (currentIndex() < 0 && !placeholderText().isEmpty())
         secenek.palette.setBrush(QPalette::ButtonText, secenek.palette.placeholderText());
-    secenek.currentText = kisalt(fontMetrics(), tamMetin(), listeYaziAlani(this, secenek).width());
+    secenek.currentText = gorunenMetin();
     ressam.drawControl(QStyle::CE_ComboBoxLabel, secenek);
 }
 

@@ -1,10 +1,17 @@
 #include "veri/depo.h"
 
+#include <algorithm>
+
 #include "veri/hata.h"
 
 Q_LOGGING_CATEGORY(depoGunlugu, "tevrine.depo")
 
 QString kayitDosyasiAdi(const QString& kok) { return kok + QStringLiteral(".json"); }
+
+void adaGoreSirala(QList<OkunamayanOkul>& dosyalar) {
+    std::sort(dosyalar.begin(), dosyalar.end(),
+              [](const OkunamayanOkul& a, const OkunamayanOkul& b) { return a.dosyaAdi < b.dosyaAdi; });
+}
 
 const OkunamayanOkul* HamOkuma::okunamayan(const QString& kok) const {
     const QString ad = kayitDosyasiAdi(kok);

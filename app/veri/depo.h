@@ -24,6 +24,9 @@ struct OkunamayanOkul {
     bool operator==(const OkunamayanOkul&) const = default;
 };
 
+// Orders the files by their names, as the user is shown them.
+void adaGoreSirala(QList<OkunamayanOkul>& dosyalar);
+
 // The school files as text: every file that could be read, and, by file name, those that could not be
 // read or are no UTF-8 text. One bad file costs only itself.
 struct HamOkuma {

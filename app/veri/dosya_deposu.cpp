@@ -60,11 +60,6 @@ OkunamayanOkul okunamayanDosya(const JsonDosyasi& dosya, const QString& neden) {
     return OkunamayanOkul{ad, dosya.yol, QString(neden).replace(dosya.yol, ad)};
 }
 
-void adaGoreSirala(QList<OkunamayanOkul>& dosyalar) {
-    std::sort(dosyalar.begin(), dosyalar.end(),
-              [](const OkunamayanOkul& a, const OkunamayanOkul& b) { return a.dosyaAdi < b.dosyaAdi; });
-}
-
 }  // namespace
 
 Okul okulDosyasiOku(const QString& yol) {

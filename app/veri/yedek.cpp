@@ -67,8 +67,7 @@ OkulHaritasi okulHaritasi(const HamOkuma& okuma) {
             harita.disaridaKalanlar << OkunamayanOkul{ad, {}, QStringLiteral("Dosya JSON değil: ") + ad};
         }
     }
-    std::sort(harita.disaridaKalanlar.begin(), harita.disaridaKalanlar.end(),
-              [](const OkunamayanOkul& a, const OkunamayanOkul& b) { return a.dosyaAdi < b.dosyaAdi; });
+    adaGoreSirala(harita.disaridaKalanlar);
     return harita;
 }
 
