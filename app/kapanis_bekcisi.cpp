@@ -32,19 +32,20 @@ QString kaydedilemeyenlerMetni(const QList<AcikOkullar::KayitSorunu>& sorunlar) 
 }  // namespace
 
 KapanisBekcisi::KapanisBekcisi(QWidget* pencere, AcikOkullar& okullar, QWidget* yer)
-    : QObject(yer), pencere_(pencere), okullar_(okullar), yer_(yer) {
+    : QObject(&okullar), pencere_(pencere), okullar_(okullar), yer_(yer) {
     deneme_.setInterval(yenidenDenemeMs);
     connect(&deneme_, &QTimer::timeout, this, &KapanisBekcisi::yenidenDene);
     pencere->installEventFilter(this);
 }
 
-bool KapanisBekcisi::kapanabilir() {
+bool KapanisBekcisi::kapanabilir(const std::function<bool()>& sorulabilir) {
     if (serbest_) return true;
     const QList<AcikOkullar::KayitSorunu> sorunlar = okullar_.hepsiniKaydet();
     if (sorunlar.isEmpty()) {
         soruyuKapat();
         return true;
     }
+    if (!sorulabilir()) return true;
     sor(sorunlar);
     return false;
 }
@@ -63,6 +64,13 @@ void KapanisBekcisi::sor(const QList<AcikOkullar::KayitSorunu>& sorunlar) {
     if (soru_ && soru_->acik()) {
         soruMetni_->setText(kaydedilemeyenlerMetni(sorunlar));
         return;
+    }
+    // A close asked for from outside (the session, a signal) may find the window minimised or behind
+    // others: the question must be seen.
+    if (pencere_) {
+        pencere_->setWindowState((pencere_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        pencere_->raise();
+        pencere_->activateWindow();
     }
     QLabel* metin = yaziEtiketi(kaydedilemeyenlerMetni(sorunlar), YaziTuru::govde);
     metin->setObjectName(QStringLiteral("kapanisMetni"));

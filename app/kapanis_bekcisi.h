@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 #include "veri/acik_okullar.h"
 
@@ -19,11 +20,13 @@ public:
     static constexpr int yenidenDenemeMs = 1000;
 
     // Watches `pencere`'s closing for the schools of `okullar`; the question opens above `yer`'s page,
-    // and the guard ends with `yer`.
+    // which outlives `okullar`, and the guard ends with `okullar`.
     KapanisBekcisi(QWidget* pencere, AcikOkullar& okullar, QWidget* yer);
 
-    // Saves what is unsaved now; true when the window may close.
-    bool kapanabilir();
+    // Saves what is unsaved now; true when the window may close. When a save fails, the question is
+    // shown only if `sorulabilir` says so (a session that ends may not let the program ask); without
+    // it the close goes on.
+    bool kapanabilir(const std::function<bool()>& sorulabilir = [] { return true; });
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;

@@ -73,7 +73,7 @@ void TevrineUygulamasi::kapanisiBekle(QWidget& pencere) {
     connect(
         qApp, &QGuiApplication::commitDataRequest, bekci,
         [bekci](QSessionManager& oturum) {
-            if (!bekci->kapanabilir() && oturum.allowsInteraction()) oturum.cancel();
+            if (!bekci->kapanabilir([&oturum] { return oturum.allowsInteraction(); })) oturum.cancel();
         },
         Qt::DirectConnection);
 }

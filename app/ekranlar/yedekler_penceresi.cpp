@@ -64,10 +64,15 @@ QString girmeyenler(const QStringList& dosyaAdlari, const QString& nereye) {
         .arg(nereye, dosyaAdlari.join(QStringLiteral(", ")));
 }
 
-QString yedekBildirimi(const std::optional<Yedek>& yedek) {
-    if (!yedek) return QStringLiteral("Yedeklenecek okul yok.");
-    if (yedek->okunamayanlar.isEmpty()) return QStringLiteral("Yedek alındı.");
-    return QStringLiteral("Yedek alındı. ") + girmeyenler(yedek->okunamayanlar, QStringLiteral("yedeğe"));
+// "Yedek alındı." or `yoksa` ("… okul yok."), then the files left out, if any.
+QString girmeyenlerle(const QString& sonuc, const QStringList& dosyaAdlari, const QString& nereye) {
+    return dosyaAdlari.isEmpty() ? sonuc : sonuc + u' ' + girmeyenler(dosyaAdlari, nereye);
+}
+
+QStringList dosyaAdlari(const QList<OkunamayanOkul>& dosyalar) {
+    QStringList adlar;
+    for (const OkunamayanOkul& dosya : dosyalar) adlar << dosya.dosyaAdi;
+    return adlar;
 }
 
 bool gorunur(const QPointer<YedeklerPenceresi>& p) { return p && Gezgin::gosteriliyor(p); }
@@ -243,7 +248,11 @@ void YedeklerPenceresi::simdiYedekle() {
         korumali(this, QStringLiteral("Yedek alınamadı"), [this] {
             const std::optional<Yedek> yedek = depo_.yedekle(QStringLiteral("elle"));
             yukle();
-            bildir(this, yedekBildirimi(yedek));
+            // With no school taken, every school file there is was left out.
+            const QStringList girmeyen =
+                yedek ? yedek->okunamayanlar : dosyaAdlari(depo_.okulListesi().okunamayanlar);
+            bildir(this, girmeyenlerle(yedek ? QStringLiteral("Yedek alındı.") : QStringLiteral("Yedeklenecek okul yok."),
+                                       girmeyen, QStringLiteral("yedeğe")));
         });
         bitti();
     });
@@ -251,11 +260,12 @@ void YedeklerPenceresi::simdiYedekle() {
 
 void YedeklerPenceresi::dosyayaKaydet() {
     calis([this](std::function<void()> bitti) {
-        QList<Okul> okullar;
-        if (!korumali(this, QStringLiteral("Okullar okunamadı"), [&] { okullar = depo_.okullar(); }))
+        OkulListesi liste;
+        if (!korumali(this, QStringLiteral("Okullar okunamadı"), [&] { liste = depo_.okulListesi(); }))
             return bitti();
-        if (okullar.isEmpty()) {
-            bildir(this, QStringLiteral("Kaydedilecek okul yok."));
+        if (liste.okullar.isEmpty()) {
+            bildir(this, girmeyenlerle(QStringLiteral("Kaydedilecek okul yok."), dosyaAdlari(liste.okunamayanlar),
+                                       QStringLiteral("kaydedilen dosyaya")));
             return bitti();
         }
         const QPointer<YedeklerPenceresi> p(this);
@@ -276,12 +286,10 @@ void YedeklerPenceresi::dosyayaKaydet() {
                         } catch (const std::exception& hata) {
                             return basarisiz(hata);
                         }
-                        QString mesaj = QStringLiteral(
-                            "Okullarınız dosyaya kaydedildi. Yeni bilgisayarda \"Dosyadan yükle\" ile açın.");
-                        if (!aktarim.okunamayanlar.isEmpty())
-                            mesaj += u' ' +
-                                     girmeyenler(aktarim.okunamayanlar, QStringLiteral("kaydedilen dosyaya"));
-                        gorunurseBildir(p, mesaj);
+                        gorunurseBildir(
+                            p, girmeyenlerle(QStringLiteral("Okullarınız dosyaya kaydedildi. Yeni bilgisayarda "
+                                                            "\"Dosyadan yükle\" ile açın."),
+                                             aktarim.okunamayanlar, QStringLiteral("kaydedilen dosyaya")));
                         bitti();
                     };
                     // The save dialog asked about the name it was given; the ending added here may

@@ -133,7 +133,7 @@ bool OkulDurumu::yinele() {
 
 void OkulDurumu::kaydet() {
     kayitZamanlayicisi_->iptal();
-    if (!kaydedilmemis_) return;
+    if (!kaydedilmemis_ || birakildi_) return;
     kaydedilmemis_ = false;
     try {
         depo_.kaydet(okul_);
@@ -223,7 +223,7 @@ void OkulDurumu::dagitimBitti(DagitimSonucu sonuc) {
 }
 
 void OkulDurumu::sonKayit() {
-    if (!kaydedilmemis_) return;
+    if (!kaydedilmemis_ || birakildi_) return;
     kaydedilmemis_ = false;
     try {
         depo_.kaydet(okul_);
@@ -235,6 +235,7 @@ void OkulDurumu::sonKayit() {
 void OkulDurumu::kaydetmedenBirak() {
     kayitZamanlayicisi_->iptal();
     kaydedilmemis_ = false;
+    birakildi_ = true;
 }
 
 void OkulDurumu::dispose() {

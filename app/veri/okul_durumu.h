@@ -82,7 +82,8 @@ public:
 
     // Ends the edit state: unsaved changes are written at once and no listener is called again.
     void dispose();
-    // The user gave up the changes that are not in the file: nothing of them is written any more.
+    // The user gave up the changes that are not in the file: nothing is written any more, not even a
+    // change that lands before the program ends.
     void kaydetmedenBirak();
 
     bool kaydedilmemis() const { return kaydedilmemis_; }
@@ -110,6 +111,7 @@ private:
     Saat saat_;
     std::unique_ptr<KayitZamanlayicisi> kayitZamanlayicisi_;
     bool kaydedilmemis_ = false;
+    bool birakildi_ = false;
     int degisiklikSayaci_ = 0;
     mutable int imzaSayaci_ = -1;
     mutable QString sonImza_;

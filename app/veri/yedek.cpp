@@ -120,6 +120,17 @@ std::optional<Json> yedekOkullari(const QString& metin) {
     return *okullar;
 }
 
+// The files a backup left out; the list only informs, so a backup is not lost over it: what is no name
+// is passed over.
+QStringList disaridaKalanAdlar(const Json& belge) {
+    QStringList adlar;
+    const Json* liste = okuma::deger(belge, "okunamayanlar");
+    if (!liste || !liste->is_array()) return adlar;
+    for (const Json& ad : *liste)
+        if (ad.is_string()) adlar << QString::fromStdString(ad.get<std::string>());
+    return adlar;
+}
+
 Yedek yedekOzeti(const QString& ad, const QString& metin) {
     const Json belge = jsonOku(utf8(metin), enDerinKap);
     if (!belge.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
@@ -132,7 +143,7 @@ Yedek yedekOzeti(const QString& ad, const QString& metin) {
     const Json* neden = okuma::deger(belge, "neden");
     if (neden && !neden->is_string()) throw VeriHatasi(QStringLiteral("\"neden\" bir metin değil"));
     return Yedek{ad, *an, neden ? QString::fromStdString(neden->get<std::string>()) : QString(),
-                 okulAdlari(*okullar), okuma::metinListesi(belge, "okunamayanlar")};
+                 okulAdlari(*okullar), disaridaKalanAdlar(belge)};
 }
 
 }  // namespace

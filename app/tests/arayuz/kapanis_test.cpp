@@ -181,6 +181,31 @@ TEST_F(KapanisTesti, EscapeSoruyuKapatirPencereAcikKalir) {
     EXPECT_TRUE(pencere->isVisible());
 }
 
+TEST_F(KapanisTesti, OturumSoruyaIzinVermezseSormadanBiterVerirseTutar) {
+    depo->hata = dolu;
+    mudurYaz(false);
+    auto* bekci = kok->findChild<AnaEkran*>()->acikOkullar().findChild<KapanisBekcisi*>();
+    ASSERT_NE(bekci, nullptr);
+    EXPECT_TRUE(bekci->kapanabilir([] { return false; }));
+    bekle();
+    EXPECT_EQ(soru(), nullptr) << "a session that lets nothing ask is shown nothing";
+    EXPECT_TRUE(pencere->isVisible()) << "nor does it close the window";
+    EXPECT_FALSE(bekci->kapanabilir([] { return true; }));
+    bekle();
+    EXPECT_NE(soru(), nullptr);
+}
+
+TEST_F(KapanisTesti, KucultulmusPencereSoruIcinOneGelir) {
+    depo->hata = dolu;
+    mudurYaz(false);
+    pencere->setWindowState(Qt::WindowMinimized);
+    bekle();
+    EXPECT_FALSE(pencere->close());
+    bekle();
+    EXPECT_FALSE(pencere->windowState() & Qt::WindowMinimized);
+    EXPECT_NE(soru(), nullptr);
+}
+
 TEST_F(KapanisTesti, BekleyenDegisiklikKapanirkenYazilir) {
     mudurYaz(true);
     EXPECT_EQ(kayitliMudur(), QString()) << "the debounced save has not run yet";

@@ -192,6 +192,28 @@ TEST_F(YedeklerTesti, DisaAktarmaOkunamayanDosyayiBildirir) {
     EXPECT_EQ(diskteki(bozukDosya()), bozukBaytlar);
 }
 
+TEST_F(YedeklerTesti, YalnizcaOkunamayanDosyaVarkenYedekVeDisaAktarmaOnuAdiylaSoyler) {
+    const struct {
+        const char* dugme;
+        QString bildirim;
+    } durumlar[] = {
+        {"simdiYedekAl", QStringLiteral("Yedeklenecek okul yok. Okunamayan 1 okul dosyası yedeğe girmedi: bozuk.json")},
+        {"dosyayaKaydet", QStringLiteral("Kaydedilecek okul yok. Okunamayan 1 okul dosyası kaydedilen dosyaya "
+                                         "girmedi: bozuk.json")},
+    };
+    QDir().mkpath(dosya(QStringLiteral("veri/okullar")));
+    yaz(bozukDosya(), bozukBaytlar);
+    ac();
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.dugme);
+        tikla(durum.dugme);
+        EXPECT_EQ(bildirim(), durum.bildirim);
+        EXPECT_TRUE(satirlar().isEmpty());
+        EXPECT_TRUE(onerilenAdlar.isEmpty()) << "nothing to save, so no place is asked for";
+        EXPECT_EQ(diskteki(bozukDosya()), bozukBaytlar);
+    }
+}
+
 TEST_F(YedeklerTesti, OkunamayanDosyaVarkenYedegeDonulmezHicbirSeyDegismez) {
     depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
     depo->yedekle(QStringLiteral("elle"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));

@@ -133,6 +133,8 @@ TEST_F(AcikOkullarTesti, KaydetmedenBirakilanDegisiklikHicYazilmaz) {
     const int kayitlar = depo.kayitSayisi;
     acikOkullar.kaydetmedenBirak();
     QTest::qWait(yenidenDenemeMs + 200);  // no retry either
+    // A change that lands while the program ends, such as a distribution's, is not written either.
+    ikinci.durum->degistir([](Okul& o) { o.ad = QStringLiteral("Sonra"); });
     ikinci.durum->dispose();
     EXPECT_EQ(depo.kayitSayisi, kayitlar);
     EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Küçük"));

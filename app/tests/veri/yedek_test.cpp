@@ -295,20 +295,25 @@ TEST_F(YedekTesti, YedeklerYenidenEskiyeVeOkunamayanlarGunlukleAtlanir) {
         {u"b5"_s, u"[]"_s},
         {u"b6"_s, uR"({"tarih":"2025-01-01T10:00:00.000","neden":5,"okullar":{}})"_s},
         {u"b7"_s, uR"({"tarih":20250101,"okullar":{}})"_s},
-        {u"b8"_s, uR"({"tarih":"2025-01-01T10:00:00.000","okullar":{},"okunamayanlar":"x.json"})"_s},
-        {u"b9"_s, uR"({"tarih":"2025-01-01T10:00:00.000","okullar":{},"okunamayanlar":[5]})"_s},
     };
     for (const auto& [ad, metin] : bozuklar) depo.yedekYaz(ad, metin);
+    // The list of left-out files only informs: one that is no list of names costs no backup.
+    depo.yedekYaz(u"2025-03-01_10-00-00_x"_s,
+                  uR"({"tarih":"2025-03-01T10:00:00.000","okullar":{},"okunamayanlar":"x.json"})"_s);
+    depo.yedekYaz(u"2025-04-01_10-00-00_x"_s,
+                  uR"({"tarih":"2025-04-01T10:00:00.000","okullar":{},"okunamayanlar":[5,"y.json"]})"_s);
 
     GunlukYakalayici gunluk;
     const QList<Yedek> yedekler = depo.yedekler();
-    ASSERT_EQ(yedekAdlari(yedekler),
-              (QStringList{u"2025-02-01_10-00-00_x"_s, u"2025-01-01_10-00-00_gunluk"_s}));
-    EXPECT_EQ(yedekler[0].neden, u""_s);
-    EXPECT_EQ(yedekler[0].okulAdlari, (QStringList{u"5"_s, u""_s, u""_s}));
-    EXPECT_EQ(yedekler[0].tarih, yerel(2025, 2, 1, 10, 0, 0));
-    EXPECT_EQ(yedekler[1].nedenYazisi(), u"Günlük yedek"_s);
-    EXPECT_TRUE(yedekler[1].okunamayanlar.isEmpty()) << "a backup of an earlier version names none";
+    ASSERT_EQ(yedekAdlari(yedekler), (QStringList{u"2025-04-01_10-00-00_x"_s, u"2025-03-01_10-00-00_x"_s,
+                                                  u"2025-02-01_10-00-00_x"_s, u"2025-01-01_10-00-00_gunluk"_s}));
+    EXPECT_EQ(yedekler[0].okunamayanlar, QStringList{u"y.json"_s});
+    EXPECT_TRUE(yedekler[1].okunamayanlar.isEmpty());
+    EXPECT_EQ(yedekler[2].neden, u""_s);
+    EXPECT_EQ(yedekler[2].okulAdlari, (QStringList{u"5"_s, u""_s, u""_s}));
+    EXPECT_EQ(yedekler[2].tarih, yerel(2025, 2, 1, 10, 0, 0));
+    EXPECT_EQ(yedekler[3].nedenYazisi(), u"Günlük yedek"_s);
+    EXPECT_TRUE(yedekler[3].okunamayanlar.isEmpty()) << "a backup of an earlier version names none";
     for (const auto& [ad, metin] : bozuklar) {
         EXPECT_TRUE(gunluk.iceren(u"Okunamayan yedek: "_s + ad + u": "_s)) << ad.toStdString();
         EXPECT_TRUE(depo.yedekOku(ad));  // the file stays
