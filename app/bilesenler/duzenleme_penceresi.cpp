@@ -10,6 +10,7 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/oneri_listesi.h"
 #include "bilesenler/stil.h"
 
 namespace {
@@ -59,6 +60,9 @@ void DuzenlemePenceresi::izle(QWidget* kok) {
         w->installEventFilter(this);
         const auto isaretle = [this] { duzenlendi(); };
         if (auto* cip = qobject_cast<Cip*>(w)) connect(cip, &Cip::silindi, this, isaretle);
+        // A suggestion taken writes its field as the program does, with no edit signal of the field's.
+        if (auto* oneriler = qobject_cast<OneriListesi*>(w))
+            connect(oneriler, &OneriListesi::secildi, this, isaretle);
         if (auto* d = qobject_cast<QAbstractButton*>(w))
             connect(d, &QAbstractButton::clicked, this, isaretle);
         else if (auto* alan = qobject_cast<QLineEdit*>(w))

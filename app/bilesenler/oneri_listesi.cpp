@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -24,10 +26,27 @@ constexpr int enDar = 240;  // a narrow field still gets a readable list
 constexpr int tekSatir = 36;
 constexpr int ikiSatir = 50;
 
-// A row: the suggestion on the first line, its detail muted under it; the highlight as a tint.
+// A row: the suggestion on the first line, its detail muted under it; the highlight as a tint. A
+// line too long is cut at its end, and then the row's whole text is its tooltip.
 class OneriCizici : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* olay, QAbstractItemView* gorunum, const QStyleOptionViewItem& secenek,
+                   const QModelIndex& sira) override {
+        if (olay->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(olay, gorunum, secenek, sira);
+        const int en = yaziAlani(secenek.rect).width();
+        const QString metin = sira.data(Qt::DisplayRole).toString();
+        const QString ayrinti = sira.data(ayrintiRolu).toString();
+        if (kesilir(metin, anaYazi(), en) || kesilir(ayrinti, ayrintiYazisi(), en))
+            QToolTip::showText(olay->globalPos(),
+                               duzIpucu(ayrinti.isEmpty() ? metin : metin + u'\n' + ayrinti), gorunum,
+                               secenek.rect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
 
     QSize sizeHint(const QStyleOptionViewItem& secenek, const QModelIndex& sira) const override {
         const bool ayrintili = !sira.data(ayrintiRolu).toString().isEmpty();
@@ -47,9 +66,9 @@ public:
         r->setPen(Qt::NoPen);
         r->drawRoundedRect(kutu, 6, 6);
 
-        const QRect yazi = kutu.adjusted(12, 0, -12, 0);
+        const QRect yazi = yaziAlani(secenek.rect);
         const QString ayrinti = sira.data(ayrintiRolu).toString();
-        const QFont ana = yaziTipi(14);
+        const QFont ana = anaYazi();
         r->setFont(ana);
         r->setPen(palet().yazi);
         const QFontMetrics anaOlcu(ana);
@@ -58,7 +77,7 @@ public:
         if (ayrinti.isEmpty()) {
             r->drawText(yazi, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, metin);
         } else {
-            const QFont ikinci = yaziTipi(12);
+            const QFont ikinci = ayrintiYazisi();
             const QFontMetrics ikinciOlcu(ikinci);
             const int ust = yazi.top() + (yazi.height() - anaOlcu.height() - ikinciOlcu.height() - 2) / 2;
             r->drawText(QRect(yazi.left(), ust, yazi.width(), anaOlcu.height()),
@@ -70,6 +89,14 @@ public:
                         ikinciOlcu.elidedText(ayrinti, Qt::ElideRight, yazi.width()));
         }
         r->restore();
+    }
+
+private:
+    static QRect yaziAlani(const QRect& satir) { return satir.adjusted(12, 1, -12, -1); }
+    static QFont anaYazi() { return yaziTipi(14); }
+    static QFont ayrintiYazisi() { return yaziTipi(12); }
+    static bool kesilir(const QString& metin, const QFont& yazi, int en) {
+        return QFontMetrics(yazi).elidedText(metin, Qt::ElideRight, en) != metin;
     }
 };
 
@@ -112,7 +139,8 @@ OneriListesi::OneriListesi(QLineEdit* alan, Kaynak kaynak)
     setGraphicsEffect(golge);
 
     alan->installEventFilter(this);
-    connect(alan, &QLineEdit::textEdited, this, [this] { doldur(!this->alan()->text().trimmed().isEmpty()); });
+    connect(alan, &QLineEdit::textEdited, this,
+            [this] { doldur(!this->alan()->text().trimmed().isEmpty()); });
     // Once floating over the dialog the list no longer goes with the field by itself.
     connect(alan, &QObject::destroyed, this, &QObject::deleteLater);
 }
@@ -151,7 +179,6 @@ void OneriListesi::doldur(bool ilkiVurgula) {
     for (const Oneri& o : std::as_const(oneriler_)) {
         auto* oge = new QListWidgetItem(o.metin, liste_);
         oge->setData(ayrintiRolu, o.ayrinti);
-        oge->setToolTip(o.ayrinti.isEmpty() ? duzIpucu(o.metin) : QString());
     }
     vurgula(ilkiVurgula ? 0 : -1);
     if (isHidden()) {

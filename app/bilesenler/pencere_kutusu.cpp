@@ -53,7 +53,8 @@ PencereKutusu::PencereKutusu(const QString& baslik, QWidget* icerik, int genisli
         connect(kapatDugmesi_, &QToolButton::clicked, this, [this] { rotayiKapat(this); });
         ust->addWidget(kapatDugmesi_, 0, Qt::AlignTop);
     }
-    baslikSatiri_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As tall as its title takes at the dialog's width: a long name may wrap it over several lines.
+    baslikSatiri_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     duzen->addWidget(baslikSatiri_);
 
     auto* sarici = new QWidget;

@@ -438,7 +438,7 @@ QWidget* DerslerSayfasi::panelBasligi(const Sinif& sinif, bool dersVar) {
                 [this, secim](int sira) { sinifSec(secim->itemData(sira).toString()); });
         akis->addWidget(secim);
     }
-    auto* ad = yaziEtiketi(sinif.ad + QStringLiteral(" dersleri"), YaziTuru::manset, baslik);
+    auto* ad = adYazisi(sinif.ad + QStringLiteral(" dersleri"), YaziTuru::manset, baslik);
     ad->setObjectName(QStringLiteral("panelBasligi"));
     akis->addWidget(ad);
     const int a = o.sinifSaati(sinif.id);

@@ -65,7 +65,8 @@ class MebPenceresi::DersSatiri : public TiklanirCerceve {
 public:
     DersSatiri(std::function<void(bool)> secildi, std::function<void(const QString&)> adSecildi,
                QWidget* ebeveyn)
-        : TiklanirCerceve([this] { secildi_(!secili_); }, ebeveyn),
+        // Through the tick box, so that a press on the row is an edit of the dialog like a tick.
+        : TiklanirCerceve([this] { kutu_->click(); }, ebeveyn),
           secildi_(std::move(secildi)),
           adSecildi_(std::move(adSecildi)) {
         duzen_ = new QHBoxLayout(this);
@@ -117,7 +118,6 @@ public:
     }
 
     void goster(const QString& ad, bool secili, bool sinifta) {
-        secili_ = secili;
         kutu_->setChecked(secili);
         if (secim_ && secim_->isVisibleTo(this)) secim_->setCurrentIndex(std::max(0, secim_->findText(ad)));
         gorunurYap(var_, sinifta);
@@ -145,7 +145,6 @@ private:
     Etiket* var_;
     BoyaliYazi* saat_;
     BoyaliYazi* bloklar_;
-    bool secili_ = false;
 };
 
 std::optional<OkulTuru>& sonMebTuru() {

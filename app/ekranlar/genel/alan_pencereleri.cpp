@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
@@ -47,6 +48,7 @@ AlanPenceresi::AlanPenceresi(const QSet<QString>& mevcut, QWidget* ebeveyn)
     }
     yeniAd_ = new QLineEdit(icerik());
     yeniAd_->setObjectName(QStringLiteral("yeniAlanAdi"));
+    adSiniriKoy(yeniAd_);
     yeniAd_->setPlaceholderText(QStringLiteral("Ör. Denizcilik, Fen Bilimleri, Sosyal Bilimler"));
     connect(yeniAd_, &QLineEdit::textChanged, this, &AlanPenceresi::guncelle);
     duzen->addSpacing(4);
@@ -79,6 +81,7 @@ AlanAdiPenceresi::AlanAdiPenceresi(const QString& ad, QWidget* ebeveyn)
     auto* duzen = new QVBoxLayout(icerik());
     duzen->setContentsMargins(0, 0, 0, 0);
     yazi_->setObjectName(QStringLiteral("alanAdi"));
+    adSiniriKoy(yazi_);
     duzen->addWidget(yazi_);
     setOnayla([this] { kaydet(); });
     yazi_->setFocus();

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
@@ -63,6 +64,7 @@ _BlokPenceresi::_BlokPenceresi(const Okul& okul, const std::optional<NobetBlogu>
     duzen->addWidget(aciklamaYazisi);
 
     _ad->setObjectName(QStringLiteral("blokAdi"));
+    adSiniriKoy(_ad);
     _ad->setPlaceholderText(QStringLiteral("Ör. A Blok, Ana bina"));
     connect(_ad, &QLineEdit::textChanged, this, &_BlokPenceresi::guncelle);
     adAlani_ = new HataliAlan(_ad, QStringLiteral("Bu adla bir blok var."), icerik());

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bilesenler/ad_siniri.h"
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
@@ -60,6 +61,7 @@ _YerPenceresi::_YerPenceresi(const Okul& okul, const std::optional<NobetYeri>& y
     if (!_duzenleme()) duzen->addWidget(hazirSatiri());
 
     _ad->setObjectName(QStringLiteral("yerAdi"));
+    adSiniriKoy(_ad);
     _ad->setPlaceholderText(QStringLiteral("Ör. Arka bahçe, Konferans salonu önü"));
     connect(_ad, &QLineEdit::textChanged, this, &_YerPenceresi::guncelle);
     adAlani_ = new HataliAlan(_ad, QStringLiteral("Bu blokta bu adla bir yer var."), icerik());

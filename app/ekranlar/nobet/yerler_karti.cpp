@@ -226,7 +226,7 @@ QWidget* NobetYerleriKarti::grupBasligi(const std::optional<NobetBlogu>& blok) {
     const bool var = blok.has_value();
     duzen->addWidget(new SimgeGorunumu(
         Simge::bina, [var] { return var ? nobetTohumu() : palet().solukYazi; }, 20, satir));
-    QLabel* ad = yaziEtiketi(var ? blok->ad : QStringLiteral("Blok seçilmemiş"), YaziTuru::kalin, satir);
+    QLabel* ad = adYazisi(var ? blok->ad : QStringLiteral("Blok seçilmemiş"), YaziTuru::kalin, satir);
     ad->setObjectName(QStringLiteral("yerGrubuAdi"));
     duzen->addWidget(ad);
     if (var) {

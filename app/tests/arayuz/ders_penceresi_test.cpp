@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "bilesenler/cip.h"
@@ -439,6 +440,43 @@ TEST_F(DersPenceresiTesti, DisariBasmakDegisenPencereyiKapatmaz) {
     bekle();
     EXPECT_FALSE(acikMi(p)) << "Escape still throws the edit away";
     EXPECT_EQ(okul.dersler[0].ad, q("Fizik"));
+}
+
+// A suggestion taken with nothing typed, by a click or the keys, is an edit too.
+TEST_F(DersPenceresiTesti, OneriSecmekDuzenlemedirDisariBasmakKapatmaz) {
+    okul.ogretmenler = {Ogretmen{.id = q("f1"), .ad = q("Ali Fizikçi"), .brans = q("Fizik")}};
+    const struct {
+        const char* alan;
+        const char* liste;
+        bool tuslarla;
+    } durumlar[] = {{"ogretmenArama", "ogretmenSecenekleri", false},
+                    {"ogretmenArama", "ogretmenSecenekleri", true},
+                    {"dersAdi", "adOnerileri", false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.alan) + (d.tuslarla ? " keys" : " click"));
+        QPointer<DersPenceresi> p = ac();
+        QLineEdit* alani = alan(d.alan);
+        alani->clear();
+        tikla(alani);
+        auto* liste = gezgin.findChild<OneriListesi*>(q(d.liste));
+        ASSERT_TRUE(liste && liste->acik());
+        if (d.tuslarla) {
+            QTest::keyClick(alani, Qt::Key_Down);
+            QTest::keyClick(alani, Qt::Key_Return);
+        } else {
+            auto* satirlar = liste->findChild<QListWidget*>();
+            const QPoint yer = satirlar->visualItemRect(satirlar->item(0)).center();
+            QTest::mouseClick(gezgin.windowHandle(), Qt::LeftButton, {},
+                              satirlar->viewport()->mapTo(&gezgin, yer));
+        }
+        bekle();
+        EXPECT_TRUE(p->duzenlendiMi());
+        QTest::mouseClick(gezgin.ustRota(), Qt::LeftButton, {}, QPoint(4, 4));
+        bekle();
+        ASSERT_TRUE(acikMi(p));
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
 }
 
 }  // namespace

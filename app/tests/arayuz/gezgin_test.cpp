@@ -161,6 +161,23 @@ TEST_F(GezginTesti, KisaPencereIcerigiKadarUzun) {
     EXPECT_NEAR(p->geometry().center().y(), gezgin.height() / 2, 1);
 }
 
+// A title of a long name wraps over as many lines as it takes and is shown whole on each.
+TEST_F(GezginTesti, UzunBaslikSatirlarinaSigar) {
+    gezgin.sayfaAc(sayfa(QStringLiteral("ana")));
+    for (const int kelime : {1, 6, 12, 18, 24}) {
+        SCOPED_TRACE(kelime);
+        auto* p = new DuzenlemePenceresi(
+            QStringLiteral("Uzunadlıoğlu ").repeated(kelime).trimmed(), new QLineEdit, [] {},
+            QStringLiteral("Kaydet"), 460);
+        gezgin.pencereAc(p);
+        bekle();
+        auto* baslik = p->findChild<QLabel*>(QStringLiteral("pencereBasligi"));
+        EXPECT_GE(baslik->height(), baslik->heightForWidth(baslik->width()));
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
 TEST_F(GezginTesti, BoyuDegisenPencereUstKenariniKorurPencereyeSigmazsaYukariKayar) {
     gezgin.sayfaAc(sayfa(QStringLiteral("ana")));
     auto* govde = new QWidget;

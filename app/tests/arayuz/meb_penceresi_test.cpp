@@ -419,4 +419,18 @@ TEST_F(MebPenceresiTesti, BaslikDugmesiTanitimHedefidirVeAcar) {
     EXPECT_TRUE(hedefi->isAncestorOf(bul<QPushButton>(q("mebEkle"))));
 }
 
+// A press on a row ticks it as its box does, and is an edit: a press beside the dialog then keeps it.
+TEST_F(MebPenceresiTesti, SatiraBasmakDuzenlemedirDisariBasmakKapatmaz) {
+    ac();
+    const bool once = secili(fizik);
+    EXPECT_FALSE(pencere->duzenlendiMi());
+    satiraBas(fizik);
+    EXPECT_NE(secili(fizik), once);
+    EXPECT_TRUE(pencere->duzenlendiMi());
+    QPointer<MebPenceresi> p = pencere;
+    QTest::mouseClick(gezgin.ustRota(), Qt::LeftButton, {}, QPoint(4, 4));
+    bekle();
+    EXPECT_TRUE(acikMi(p));
+}
+
 }  // namespace

@@ -1,12 +1,15 @@
 #include "bilesenler/oneri_listesi.h"
 
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/stil.h"
 #include "veri/metin.h"
 
 namespace {
@@ -160,4 +163,35 @@ TEST_F(OneriListesiTesti, SonradanAcilanPencereListeyiOrter) {
     EXPECT_FALSE(ustteki == liste || liste->isAncestorOf(ustteki));
     gezgin.ustRota()->kapat();
     bekle();
+}
+
+// A suggestion shown whole has no tooltip; one whose line is cut at its end tells its whole on hover.
+TEST_F(OneriListesiTesti, KesilenOneriIpucuylaTamKalanIpucsuz) {
+    const QString uzun = QStringLiteral("Uzunadlıoğlu ").repeated(8).trimmed();
+    auto* baska = new QLineEdit(alan->parentWidget());
+    alan->parentWidget()->layout()->addWidget(baska);
+    auto* oneriler = new OneriListesi(baska, [uzun](const QString&) {
+        return QList<Oneri>{{.metin = QStringLiteral("Ali")},
+                            {.metin = uzun},
+                            {.metin = QStringLiteral("Ayşe"), .ayrinti = uzun}};
+    });
+    bekle();
+    QTest::mouseClick(baska, Qt::LeftButton);
+    bekle();
+    ASSERT_TRUE(oneriler->acik());
+    auto* satirlar = oneriler->findChild<QListWidget*>();
+    const struct {
+        int satir;
+        QString ipucu;
+    } durumlar[] = {{0, QString()}, {1, uzun}, {2, QStringLiteral("Ayşe\n") + uzun}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.satir);
+        const QPoint orta = satirlar->visualItemRect(satirlar->item(d.satir)).center();
+        QHelpEvent soru(QEvent::ToolTip, orta, satirlar->viewport()->mapToGlobal(orta));
+        QApplication::sendEvent(satirlar->viewport(), &soru);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  d.ipucu.isEmpty() ? QString() : duzIpucu(d.ipucu));
+        QToolTip::hideText();
+        bekle();
+    }
 }

@@ -2,8 +2,8 @@
 // with "…" inside its widget, its whole is then the tooltip, and an open drop-down stays inside its
 // dialog and the screen.
 #include <QAbstractItemView>
-#include <QHelpEvent>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -43,6 +43,8 @@ const QString ogretmenAdi = uzunAd("Ayşe Nur");
 const QString muafAdi = uzunAd("Mehmet Ali");
 const QString sinifAdi = uzunAd("9-A Bilişim");
 const QString yerAdi = uzunAd("Giriş kapısı");
+// A file may hold a name longer than a form takes.
+const QString blokAdi = uzunAd("Ana bina") + u' ' + uzunAd("Ek bina");
 const QString derslikAdi = uzunAd("Fizik laboratuvarı");
 
 // A small sample school with a timetable and a roster whose first teacher, class and post carry
@@ -57,7 +59,8 @@ const Okul& uzunAdliOkul() {
         o.siniflar[0].ad = sinifAdi;
         o.derslikler.append(Derslik{.id = q("uzun-derslik"), .ad = derslikAdi});
         o.program = programiDagit(o, 0, 1).result().dagitilanProgram;
-        o.nobetYerleri = {NobetYeri{.id = q("giris"), .ad = yerAdi, .kisi = 2},
+        o.nobetBloklari = {NobetBlogu{.id = q("ana"), .ad = blokAdi}};
+        o.nobetYerleri = {NobetYeri{.id = q("giris"), .ad = yerAdi, .kisi = 2, .blok = q("ana")},
                           NobetYeri{.id = q("bahce"), .ad = q("Bahçe"), .kisi = 1}};
         o.nobetIstekli.ekle(o.ogretmenler[0].id, NobetIstegi{});
         o.nobetMuaf.ekle(o.ogretmenler.last().id, q("Başka okulda"));
@@ -89,7 +92,8 @@ QString gorunenMetni(const QWidget* w) {
 QWidget* gosteren(const QWidget* kok, const QString& metin) {
     QWidget* bulunan = nullptr;
     for (QWidget* w : kok->findChildren<QWidget*>())
-        if (w->isVisible() && tamMetni(w).contains(metin) && (!bulunan || bulunan->isAncestorOf(w))) bulunan = w;
+        if (w->isVisible() && tamMetni(w).contains(metin) && (!bulunan || bulunan->isAncestorOf(w)))
+            bulunan = w;
     return bulunan;
 }
 
@@ -114,7 +118,10 @@ protected:
         ASSERT_NE(w, nullptr);
         SCOPED_TRACE(w->metaObject()->className() + (u' ' + w->objectName()).toStdString());
         ASSERT_TRUE(tamMetni(w).contains(ad)) << tamMetni(w).toStdString();
-        EXPECT_LE(w->geometry().right(), w->parentWidget()->rect().right()) << "the widget runs past its parent";
+        EXPECT_LE(w->geometry().right(), w->parentWidget()->rect().right())
+            << "the widget runs past its parent";
+        EXPECT_LE(w->mapTo(w->window(), w->rect().topRight()).x(), w->window()->width())
+            << "it widens the window";
         const QString gorunen = gorunenMetni(w);
         if (gorunen == tamMetni(w)) {
             // A widget that paints its text in a font of its own asks for the room it needs.
@@ -132,7 +139,8 @@ protected:
         for (int i = 0; i < tamSatirlar.size(); ++i) {
             if (gorunenSatirlar[i] == tamSatirlar[i]) continue;
             ASSERT_TRUE(gorunenSatirlar[i].endsWith(u'…')) << gorunenSatirlar[i].toStdString();
-            EXPECT_TRUE(tamSatirlar[i].startsWith(gorunenSatirlar[i].chopped(1))) << gorunenSatirlar[i].toStdString();
+            EXPECT_TRUE(tamSatirlar[i].startsWith(gorunenSatirlar[i].chopped(1)))
+                << gorunenSatirlar[i].toStdString();
         }
         EXPECT_EQ(w->toolTip(), duzIpucu(tamMetni(w)));
     }
@@ -225,11 +233,27 @@ TEST_F(UzunAdlarTesti, SayfalardakiAdlarKesilirIpucuTamAdi) {
          [&](QWidget* s) {
              gezgin.findChild<DerslerSayfasi*>()->sinifSec(ogretmeninDersi().siniflar[0]);
              bekle();
-             return s->findChild<QWidget*>(q("ders-") + ogretmeninDersi().id)->findChild<QWidget*>(q("dersOgretmenleri"));
+             return s->findChild<QWidget*>(q("ders-") + ogretmeninDersi().id)
+                 ->findChild<QWidget*>(q("dersOgretmenleri"));
          },
          ogretmenAdi},
+        {"lessons page title", Bolum::dersler,
+         [&](QWidget* s) {
+             gezgin.findChild<DerslerSayfasi*>()->sinifSec(uzunAdliOkul().siniflar[0].id);
+             bekle();
+             return s->findChild<QWidget*>(q("panelBasligi"));
+         },
+         sinifAdi},
+        {"duty block", Bolum::nobet,
+         [&](QWidget* s) {
+             for (QLabel* l : s->findChildren<QLabel*>(q("yerGrubuAdi")))
+                 if (l->text() == blokAdi) return static_cast<QWidget*>(l);
+             return static_cast<QWidget*>(nullptr);
+         },
+         blokAdi},
         {"duty post header", Bolum::nobet,
-         [&](QWidget* s) { return s->findChild<QWidget*>(q("yerBasligi-giris"))->findChild<QLabel*>(); }, yerAdi},
+         [&](QWidget* s) { return s->findChild<QWidget*>(q("yerBasligi-giris"))->findChild<QLabel*>(); },
+         yerAdi},
         {"duty cell", Bolum::nobet,
          [&](QWidget* s) {
              for (QLabel* l : s->findChildren<QLabel*>(q("nobetciAdi")))
@@ -238,10 +262,16 @@ TEST_F(UzunAdlarTesti, SayfalardakiAdlarKesilirIpucuTamAdi) {
          },
          ogretmenAdi},
         {"request row", Bolum::nobet,
-         [&](QWidget* s) { return s->findChild<QWidget*>(q("istek-") + ogretmen(0).id)->findChild<QLabel*>(q("satirBasligi")); },
+         [&](QWidget* s) {
+             return s->findChild<QWidget*>(q("istek-") + ogretmen(0).id)
+                 ->findChild<QLabel*>(q("satirBasligi"));
+         },
          ogretmenAdi},
         {"exemption row", Bolum::nobet,
-         [&](QWidget* s) { return s->findChild<QWidget*>(q("muaf-") + ogretmen(-1).id)->findChild<QLabel*>(q("satirBasligi")); },
+         [&](QWidget* s) {
+             return s->findChild<QWidget*>(q("muaf-") + ogretmen(-1).id)
+                 ->findChild<QLabel*>(q("satirBasligi"));
+         },
          muafAdi},
     };
     for (const Yer& y : yerler) {
@@ -351,6 +381,12 @@ TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
     ASSERT_FALSE(hucre.isEmpty());
     tikla(bul<QWidget>(q("nobetHucresi-") + hucre));
     kesilir(ustPencere()->findChild<QCheckBox*>(q("aday-") + ogretmen(0).id), ogretmenAdi);
+    {
+        // Its title names the long post and wraps whole over its lines.
+        auto* baslik = ustPencere()->findChild<QLabel*>(q("pencereBasligi"));
+        ASSERT_TRUE(baslik->text().contains(yerAdi));
+        EXPECT_GE(baslik->height(), baslik->heightForWidth(baslik->width())) << "the title is clipped";
+    }
     pencereyiKapat();
 
     // The lesson editor's teacher chip.
