@@ -97,6 +97,13 @@ QWidget* gosteren(const QWidget* kok, const QString& metin) {
     return bulunan;
 }
 
+// The label named `ad` under `kok` that shows `metin`, or null.
+QLabel* adliEtiket(const QWidget* kok, const char* ad, const QString& metin) {
+    for (QLabel* l : kok->findChildren<QLabel*>(q(ad)))
+        if (l->text() == metin) return l;
+    return nullptr;
+}
+
 QWidget* penceresi(const QWidget* w) {
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (qobject_cast<PencereKutusu*>(p)) return p;
@@ -244,22 +251,12 @@ TEST_F(UzunAdlarTesti, SayfalardakiAdlarKesilirIpucuTamAdi) {
              return s->findChild<QWidget*>(q("panelBasligi"));
          },
          sinifAdi},
-        {"duty block", Bolum::nobet,
-         [&](QWidget* s) {
-             for (QLabel* l : s->findChildren<QLabel*>(q("yerGrubuAdi")))
-                 if (l->text() == blokAdi) return static_cast<QWidget*>(l);
-             return static_cast<QWidget*>(nullptr);
-         },
+        {"duty block", Bolum::nobet, [&](QWidget* s) { return adliEtiket(s, "yerGrubuAdi", blokAdi); },
          blokAdi},
         {"duty post header", Bolum::nobet,
          [&](QWidget* s) { return s->findChild<QWidget*>(q("yerBasligi-giris"))->findChild<QLabel*>(); },
          yerAdi},
-        {"duty cell", Bolum::nobet,
-         [&](QWidget* s) {
-             for (QLabel* l : s->findChildren<QLabel*>(q("nobetciAdi")))
-                 if (l->text() == ogretmenAdi) return static_cast<QWidget*>(l);
-             return static_cast<QWidget*>(nullptr);
-         },
+        {"duty cell", Bolum::nobet, [&](QWidget* s) { return adliEtiket(s, "nobetciAdi", ogretmenAdi); },
          ogretmenAdi},
         {"request row", Bolum::nobet,
          [&](QWidget* s) {
@@ -285,8 +282,7 @@ TEST_F(UzunAdlarTesti, KisaAdIpucsuzVeTam) {
     git(Bolum::ogretmenler);
     tamGorunur(gosteren(sayfa(Bolum::ogretmenler), q("Ali Can")));
     git(Bolum::nobet);
-    for (QLabel* l : sayfa(Bolum::nobet)->findChildren<QLabel*>(q("nobetciAdi")))
-        if (l->text() == q("Ali Can")) tamGorunur(l);
+    tamGorunur(adliEtiket(sayfa(Bolum::nobet), "nobetciAdi", q("Ali Can")));
     tamGorunur(gosteren(sayfa(Bolum::nobet), q("Bahçe")));
 }
 
@@ -373,12 +369,9 @@ TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
     pencereyiKapat();
 
     // The cell editor's candidates.
-    const QString hucre = [&] {
-        for (QLabel* l : sayfa(Bolum::nobet)->findChildren<QLabel*>(q("nobetciAdi")))
-            if (l->text() == ogretmenAdi) return l->parentWidget()->objectName().section(u'-', 1, 2);
-        return QString();
-    }();
-    ASSERT_FALSE(hucre.isEmpty());
+    QLabel* nobetci = adliEtiket(sayfa(Bolum::nobet), "nobetciAdi", ogretmenAdi);
+    ASSERT_NE(nobetci, nullptr);
+    const QString hucre = nobetci->parentWidget()->objectName().section(u'-', 1, 2);
     tikla(bul<QWidget>(q("nobetHucresi-") + hucre));
     kesilir(ustPencere()->findChild<QCheckBox*>(q("aday-") + ogretmen(0).id), ogretmenAdi);
     {
