@@ -20,7 +20,9 @@ void isaretGeldi(int) {
 }  // namespace
 
 void sonlandirmadaKapat(QWidget& pencere) {
-    if (isaretCifti[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, isaretCifti) != 0) return;
+    if (isaretCifti[0] >= 0 ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, isaretCifti) != 0)
+        return;
     auto* bildirici = new QSocketNotifier(isaretCifti[1], QSocketNotifier::Read, &pencere);
     // The connection ends with the window, so the window is always there when it fires.
     QObject::connect(bildirici, &QSocketNotifier::activated, &pencere, [&pencere] {

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "bilesenler/gezgin.h"
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
 
@@ -39,7 +40,7 @@ public:
         const int en = yaziAlani(secenek.rect).width();
         const QString metin = sira.data(Qt::DisplayRole).toString();
         const QString ayrinti = sira.data(ayrintiRolu).toString();
-        if (kesilir(metin, anaYazi(), en) || kesilir(ayrinti, ayrintiYazisi(), en))
+        if (kesik(metin, anaYazi(), en) != metin || kesik(ayrinti, ayrintiYazisi(), en) != ayrinti)
             QToolTip::showText(olay->globalPos(),
                                duzIpucu(ayrinti.isEmpty() ? metin : metin + u'\n' + ayrinti), gorunum,
                                secenek.rect);
@@ -72,8 +73,7 @@ public:
         r->setFont(ana);
         r->setPen(palet().yazi);
         const QFontMetrics anaOlcu(ana);
-        const QString metin =
-            anaOlcu.elidedText(sira.data(Qt::DisplayRole).toString(), Qt::ElideRight, yazi.width());
+        const QString metin = kesik(sira.data(Qt::DisplayRole).toString(), ana, yazi.width());
         if (ayrinti.isEmpty()) {
             r->drawText(yazi, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, metin);
         } else {
@@ -85,8 +85,7 @@ public:
             r->setFont(ikinci);
             r->setPen(palet().solukYazi);
             r->drawText(QRect(yazi.left(), ust + anaOlcu.height() + 2, yazi.width(), ikinciOlcu.height()),
-                        Qt::AlignLeft | Qt::TextSingleLine,
-                        ikinciOlcu.elidedText(ayrinti, Qt::ElideRight, yazi.width()));
+                        Qt::AlignLeft | Qt::TextSingleLine, kesik(ayrinti, ikinci, yazi.width()));
         }
         r->restore();
     }
@@ -95,8 +94,8 @@ private:
     static QRect yaziAlani(const QRect& satir) { return satir.adjusted(12, 1, -12, -1); }
     static QFont anaYazi() { return yaziTipi(14); }
     static QFont ayrintiYazisi() { return yaziTipi(12); }
-    static bool kesilir(const QString& metin, const QFont& yazi, int en) {
-        return QFontMetrics(yazi).elidedText(metin, Qt::ElideRight, en) != metin;
+    static QString kesik(const QString& metin, const QFont& yazi, int en) {
+        return kisalt(QFontMetrics(yazi), metin, en);
     }
 };
 

@@ -58,21 +58,15 @@ QString onerilenAd() {
 }
 
 // "Okunamayan 1 okul dosyası yedeğe girmedi: bozuk.json", where `nereye` is "yedeğe" or the like.
-QString girmeyenler(const QStringList& dosyaAdlari, const QString& nereye) {
+QString girmeyenler(const QStringList& girmeyen, const QString& nereye) {
     return QStringLiteral("Okunamayan %1 okul dosyası %2 girmedi: %3")
-        .arg(dosyaAdlari.size())
-        .arg(nereye, dosyaAdlari.join(QStringLiteral(", ")));
+        .arg(girmeyen.size())
+        .arg(nereye, girmeyen.join(QStringLiteral(", ")));
 }
 
-// "Yedek alındı." or `yoksa` ("… okul yok."), then the files left out, if any.
-QString girmeyenlerle(const QString& sonuc, const QStringList& dosyaAdlari, const QString& nereye) {
-    return dosyaAdlari.isEmpty() ? sonuc : sonuc + u' ' + girmeyenler(dosyaAdlari, nereye);
-}
-
-QStringList dosyaAdlari(const QList<OkunamayanOkul>& dosyalar) {
-    QStringList adlar;
-    for (const OkunamayanOkul& dosya : dosyalar) adlar << dosya.dosyaAdi;
-    return adlar;
+// The result ("Yedek alındı.", "… okul yok."), then the files left out, if any.
+QString girmeyenlerle(const QString& sonuc, const QStringList& girmeyen, const QString& nereye) {
+    return girmeyen.isEmpty() ? sonuc : sonuc + u' ' + girmeyenler(girmeyen, nereye);
 }
 
 bool gorunur(const QPointer<YedeklerPenceresi>& p) { return p && Gezgin::gosteriliyor(p); }
@@ -251,7 +245,8 @@ void YedeklerPenceresi::simdiYedekle() {
             // With no school taken, every school file there is was left out.
             const QStringList girmeyen =
                 yedek ? yedek->okunamayanlar : dosyaAdlari(depo_.okulListesi().okunamayanlar);
-            bildir(this, girmeyenlerle(yedek ? QStringLiteral("Yedek alındı.") : QStringLiteral("Yedeklenecek okul yok."),
+            bildir(this, girmeyenlerle(yedek ? QStringLiteral("Yedek alındı.")
+                                             : QStringLiteral("Yedeklenecek okul yok."),
                                        girmeyen, QStringLiteral("yedeğe")));
         });
         bitti();
@@ -264,8 +259,9 @@ void YedeklerPenceresi::dosyayaKaydet() {
         if (!korumali(this, QStringLiteral("Okullar okunamadı"), [&] { liste = depo_.okulListesi(); }))
             return bitti();
         if (liste.okullar.isEmpty()) {
-            bildir(this, girmeyenlerle(QStringLiteral("Kaydedilecek okul yok."), dosyaAdlari(liste.okunamayanlar),
-                                       QStringLiteral("kaydedilen dosyaya")));
+            bildir(this,
+                   girmeyenlerle(QStringLiteral("Kaydedilecek okul yok."), dosyaAdlari(liste.okunamayanlar),
+                                 QStringLiteral("kaydedilen dosyaya")));
             return bitti();
         }
         const QPointer<YedeklerPenceresi> p(this);
@@ -287,9 +283,10 @@ void YedeklerPenceresi::dosyayaKaydet() {
                             return basarisiz(hata);
                         }
                         gorunurseBildir(
-                            p, girmeyenlerle(QStringLiteral("Okullarınız dosyaya kaydedildi. Yeni bilgisayarda "
-                                                            "\"Dosyadan yükle\" ile açın."),
-                                             aktarim.okunamayanlar, QStringLiteral("kaydedilen dosyaya")));
+                            p,
+                            girmeyenlerle(QStringLiteral("Okullarınız dosyaya kaydedildi. Yeni bilgisayarda "
+                                                         "\"Dosyadan yükle\" ile açın."),
+                                          aktarim.okunamayanlar, QStringLiteral("kaydedilen dosyaya")));
                         bitti();
                     };
                     // The save dialog asked about the name it was given; the ending added here may

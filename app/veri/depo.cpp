@@ -13,6 +13,12 @@ void adaGoreSirala(QList<OkunamayanOkul>& dosyalar) {
               [](const OkunamayanOkul& a, const OkunamayanOkul& b) { return a.dosyaAdi < b.dosyaAdi; });
 }
 
+QStringList dosyaAdlari(const QList<OkunamayanOkul>& dosyalar) {
+    QStringList adlar;
+    for (const OkunamayanOkul& dosya : dosyalar) adlar << dosya.dosyaAdi;
+    return adlar;
+}
+
 const OkunamayanOkul* HamOkuma::okunamayan(const QString& kok) const {
     const QString ad = kayitDosyasiAdi(kok);
     for (const OkunamayanOkul& dosya : okunamayanlar)

@@ -26,6 +26,8 @@ struct OkunamayanOkul {
 
 // Orders the files by their names, as the user is shown them.
 void adaGoreSirala(QList<OkunamayanOkul>& dosyalar);
+// Their file names, in their order.
+QStringList dosyaAdlari(const QList<OkunamayanOkul>& dosyalar);
 
 // The school files as text: every file that could be read, and, by file name, those that could not be
 // read or are no UTF-8 text. One bad file costs only itself.

@@ -48,11 +48,7 @@ struct OkulHaritasi {
     Json okullar = Json::object();
     QList<OkunamayanOkul> disaridaKalanlar;
 
-    QStringList okunamayanlar() const {
-        QStringList adlar;
-        for (const OkunamayanOkul& dosya : disaridaKalanlar) adlar << dosya.dosyaAdi;
-        return adlar;
-    }
+    QStringList okunamayanlar() const { return dosyaAdlari(disaridaKalanlar); }
 };
 
 OkulHaritasi okulHaritasi(const HamOkuma& okuma) {
