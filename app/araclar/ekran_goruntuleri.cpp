@@ -767,26 +767,26 @@ const QList<Sahne>& sahneler() {
          {1100, 820},
          [](Gezgin& g) {
              g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), ornekDepo(), [](bool) {});
+             yedeklerPenceresiAc(g.ustRota(), ornekDepo(), *new AcikOkullar(ornekDepo(), &g), [](bool) {});
          }},
         {QStringLiteral("yedekler-bos"),
          {900, 640},
          [](Gezgin& g) {
              g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), bosDepo(), [](bool) {});
+             yedeklerPenceresiAc(g.ustRota(), bosDepo(), *new AcikOkullar(bosDepo(), &g), [](bool) {});
          }},
         {QStringLiteral("yedekler-okunamayan"),
          {1100, 640},
          [](Gezgin& g) {
              g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), bozukDosyaliDepo(), [](bool) {});
+             yedeklerPenceresiAc(g.ustRota(), bozukDosyaliDepo(), *new AcikOkullar(bozukDosyaliDepo(), &g), [](bool) {});
              if (auto* simdi = g.findChild<QPushButton*>(QStringLiteral("simdiYedekAl"))) simdi->click();
          }},
         {QStringLiteral("yedekler-alcak"),
          {900, 480},
          [](Gezgin& g) {
              g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), ornekDepo(), [](bool) {});
+             yedeklerPenceresiAc(g.ustRota(), ornekDepo(), *new AcikOkullar(ornekDepo(), &g), [](bool) {});
              bildir(&g, QStringLiteral("Yedek alındı."));
          }},
         {QStringLiteral("bildirim"),

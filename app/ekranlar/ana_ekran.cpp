@@ -449,7 +449,7 @@ void AnaEkran::_temaSec(TemaSecimi secim) {
 }
 
 void AnaEkran::_yedekler() {
-    yedeklerPenceresiAc(this, depo_, [yer = QPointer<AnaEkran>(this)](bool) {
+    yedeklerPenceresiAc(this, depo_, acikOkullar_, [yer = QPointer<AnaEkran>(this)](bool) {
         if (yer) yer->_yukle();
     });
 }

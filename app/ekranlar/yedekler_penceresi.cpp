@@ -21,6 +21,7 @@
 #include "bilesenler/stil.h"
 #include "platform/platform.h"
 #include "tema.h"
+#include "veri/acik_okullar.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul.h"
 
@@ -154,9 +155,10 @@ KayitYeriSecici& kayitYeriSec() {
     return kanca;
 }
 
-YedeklerPenceresi::YedeklerPenceresi(DosyaDeposu& depo, QWidget* ebeveyn)
+YedeklerPenceresi::YedeklerPenceresi(DosyaDeposu& depo, AcikOkullar& acikOkullar, QWidget* ebeveyn)
     : PencereKutusu(QStringLiteral("Yedekler ve taşıma"), new QWidget, 580 + 48, {}, ebeveyn),
       depo_(depo),
+      acikOkullar_(acikOkullar),
       kaydetDugmesi_(dugme(DugmeTuru::tonlu, QStringLiteral("Okullarımı dosyaya kaydet"), Simge::kaydet)),
       yukleDugmesi_(dugme(DugmeTuru::cizgili, QStringLiteral("Dosyadan yükle"), Simge::yukle)),
       simdiDugmesi_(dugme(DugmeTuru::metin, QStringLiteral("Şimdi yedek al"), Simge::kaydet)),
@@ -314,12 +316,13 @@ void YedeklerPenceresi::dosyadanYukle() {
     calis([this](std::function<void()> bitti) {
         const QPointer<YedeklerPenceresi> p(this);
         DosyaDeposu* depo = &depo_;
+        AcikOkullar* acik = &acikOkullar_;
         const auto okunamadi = [p, bitti](const std::exception& hata) {
             gorunurseBildir(p, onEkli(QStringLiteral("Dosya okunamadı: "), hataMetni(hata)));
             bitti();
         };
         try {
-            okulDosyasiSec()(this, [p, depo, bitti, okunamadi](std::optional<QString> yol) {
+            okulDosyasiSec()(this, [p, depo, acik, bitti, okunamadi](std::optional<QString> yol) {
                 if (!yol) return bitti();
                 QList<Okul> dosyadakiler;
                 try {
@@ -341,10 +344,16 @@ void YedeklerPenceresi::dosyadanYukle() {
                     if (mevcut.contains(okul.id)) degisecekler << okul.ad;
                 onayIste(p, QString::number(dosyadakiler.size()) + QStringLiteral(" okul yüklensin mi?"),
                          yuklemeSorusu(dosyadakiler, degisecekler),
-                         [p, depo, bitti, dosyadakiler](bool evet) {
+                         [p, depo, acik, bitti, dosyadakiler](bool evet) {
                              if (evet) {
                                  korumali(p, QStringLiteral("Okullar yüklenemedi"), [&] {
+                                     const auto dosyada = [&dosyadakiler](const QString& id) {
+                                         return std::any_of(dosyadakiler.cbegin(), dosyadakiler.cend(),
+                                                            [&id](const Okul& o) { return o.id == id; });
+                                     };
+                                     acik->degistirilmedenOnce(dosyada);
                                      depo->iceAktar(dosyadakiler);
+                                     acik->degistirildi(dosyada);
                                      if (!p) return;
                                      p->okullarDegisti_ = true;
                                      p->yukle();
@@ -376,7 +385,11 @@ void YedeklerPenceresi::don(const Yedek& yedek) {
                  if (!evet || !gorunur(p)) return;
                  p->calis([p, yedek, an](const std::function<void()>& bitti) {
                      try {
+                         // Every school file is replaced or deleted.
+                         const auto herOkul = [](const QString&) { return true; };
+                         p->acikOkullar_.degistirilmedenOnce(herOkul);
                          p->depo_.yedektenDon(yedek);
+                         p->acikOkullar_.degistirildi(herOkul);
                          p->okullarDegisti_ = true;
                          p->yukle();
                          gorunurseBildir(
@@ -449,8 +462,9 @@ QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
     return kutu;
 }
 
-void yedeklerPenceresiAc(QWidget* yer, DosyaDeposu& depo, std::function<void(bool)> kapandi) {
-    pencereAc<bool>(yer, new YedeklerPenceresi(depo),
+void yedeklerPenceresiAc(QWidget* yer, DosyaDeposu& depo, AcikOkullar& acikOkullar,
+                         std::function<void(bool)> kapandi) {
+    pencereAc<bool>(yer, new YedeklerPenceresi(depo, acikOkullar),
                     [kapandi = std::move(kapandi)](std::optional<bool> sonuc) {
                         if (kapandi) kapandi(sonuc.value_or(false));
                     });

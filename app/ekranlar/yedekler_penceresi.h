@@ -9,6 +9,7 @@
 #include "platform/dosya_diyaloglari.h"
 #include "veri/yedek.h"
 
+class AcikOkullar;
 class DosyaDeposu;
 class QPushButton;
 class QVBoxLayout;
@@ -27,11 +28,12 @@ KayitYeriSecici& kayitYeriSec();
 
 // "Yedekler ve taşıma": exports all schools to one file, loads schools from such a file or from a
 // backup, lists the backups and returns to one, and takes a backup on request. A job that has begun
-// goes on after the window has closed; only its notices are left out then.
+// goes on after the window has closed; only its notices are left out then. A restore or an import
+// settles the schools kept open behind the home screen that it replaces first (see AcikOkullar).
 class YedeklerPenceresi : public PencereKutusu {
     Q_OBJECT
 public:
-    explicit YedeklerPenceresi(DosyaDeposu& depo, QWidget* ebeveyn = nullptr);
+    YedeklerPenceresi(DosyaDeposu& depo, AcikOkullar& acikOkullar, QWidget* ebeveyn = nullptr);
 
     // Whether a restore or an import has changed the stored schools: the window's answer.
     bool okullarDegisti() const { return okullarDegisti_; }
@@ -50,6 +52,7 @@ private:
     QWidget* yedekSatiri(const Yedek& yedek);
 
     DosyaDeposu& depo_;
+    AcikOkullar& acikOkullar_;
     std::optional<QList<Yedek>> yedekler_;
     bool mesgul_ = false;
     bool okullarDegisti_ = false;
@@ -61,4 +64,5 @@ private:
 
 // Shows the window above `yer`. `kapandi` gets true when it was closed with "Kapat" after a restore
 // or an import succeeded, false otherwise (also when it was dismissed).
-void yedeklerPenceresiAc(QWidget* yer, DosyaDeposu& depo, std::function<void(bool)> kapandi);
+void yedeklerPenceresiAc(QWidget* yer, DosyaDeposu& depo, AcikOkullar& acikOkullar,
+                         std::function<void(bool)> kapandi);

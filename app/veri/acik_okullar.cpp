@@ -1,16 +1,49 @@
 #include "veri/acik_okullar.h"
 
+#include "veri/hata.h"
 #include "veri/okul_durumu.h"
 
 namespace {
 
 bool isiVar(const OkulDurumu& durum) { return durum.dagitimBaslangici() || durum.kaydedilmemis(); }
 
+// A school without a name is named "Okul" to the user.
+QString gorunenAd(const QString& ad) { return ad.isEmpty() ? QStringLiteral("Okul") : ad; }
+
 }  // namespace
 
 QString AcikOkullar::KayitSorunu::metin() const {
-    const QString ad = okulAdi.isEmpty() ? QStringLiteral("Okul") : okulAdi;
-    return QStringLiteral("\"%1\" kaydedilemedi: %2").arg(ad, hata);
+    return QStringLiteral("\"%1\" kaydedilemedi: %2").arg(gorunenAd(okulAdi), hata);
+}
+
+QList<AcikOkullar::Acik> AcikOkullar::tutulanlar(const std::function<bool(const QString& id)>& dokunulur) const {
+    QList<Acik> sonuc;
+    for (auto it = bekleyenler_.cbegin(); it != bekleyenler_.cend(); ++it)
+        if (dokunulur(it.key())) sonuc << it.value();
+    return sonuc;
+}
+
+void AcikOkullar::degistirilmedenOnce(const std::function<bool(const QString& id)>& dokunulur) {
+    const QList<Acik> acik = tutulanlar(dokunulur);
+    // A run that ended later would write its school over the replaced file.
+    for (const Acik& a : acik) {
+        if (a.durum->dagitimBaslangici())
+            throw VeriHatasi(QStringLiteral("\"%1\" için program dağıtılıyor; dağıtım bitince yeniden deneyin.")
+                                 .arg(gorunenAd(a.okul->ad)));
+    }
+    for (const Acik& a : acik) {
+        a.durum->kaydet();
+        if (a.durum->kaydedilmemis())
+            throw VeriHatasi(KayitSorunu{a.okul->ad, a.durum->kayitHatasi().value_or(QString())}.metin() +
+                             QStringLiteral("; hiçbir okul değiştirilmedi."));
+    }
+}
+
+void AcikOkullar::degistirildi(const std::function<bool(const QString& id)>& dokunulur) {
+    for (const Acik& a : tutulanlar(dokunulur)) {
+        a.durum->kaydetmedenBirak();
+        birak(a.okul->id);
+    }
 }
 
 AcikOkullar::AcikOkullar(Depo& depo, QObject* ust) : QObject(ust), depo_(depo) {}

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,15 @@ public:
     // does not bring the school back.
     void birak(const QString& id);
 
+    // The files of the schools that `dokunulur` names are about to be replaced or deleted from elsewhere
+    // (a restore, an import): every school kept here among them is settled first, its changes saved.
+    // Throws VeriHatasi naming the school when its distribution still runs or its save fails; nothing
+    // is given up then.
+    void degistirilmedenOnce(const std::function<bool(const QString& id)>& dokunulur);
+    // Those files were replaced: the kept states among them are let go without writing, so that nothing
+    // held here writes a replaced school again.
+    void degistirildi(const std::function<bool(const QString& id)>& dokunulur);
+
     // Every school made here, open on a screen or kept, whose changes are not in its file is handed to
     // the store now. Answers those whose save still fails; their states go on retrying.
     QList<KayitSorunu> hepsiniKaydet();
@@ -58,6 +68,7 @@ signals:
 
 private:
     void denetle(const QString& id);
+    QList<Acik> tutulanlar(const std::function<bool(const QString& id)>& dokunulur) const;
     // The states made here that are still alive.
     QList<std::shared_ptr<OkulDurumu>> canlilar();
 

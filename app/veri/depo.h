@@ -58,9 +58,12 @@ public:
     virtual ~Depo() = default;
 
     virtual void kaydet(const Okul& okul) = 0;
+    // Saves every school, all or none: throws HicbiriYazilmadi when no file changed.
+    virtual void okullariKaydet(const QList<Okul>& okullar) = 0;
 
     virtual HamOkuma hamKayitlar() = 0;
-    // Writes every record, then deletes every other school file; checks every key before writing any.
+    // Writes every record, all or none (HicbiriYazilmadi when no file changed), then deletes every other
+    // school file; checks every key before writing any.
     virtual void hamKayitlariYaz(const HamKayitlar& kayitlar) = 0;
 
     virtual QStringList yedekAdlari() = 0;

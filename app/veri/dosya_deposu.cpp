@@ -117,11 +117,21 @@ OkulListesi DosyaDeposu::okulListesi() {
 
 QList<Okul> DosyaDeposu::okullar() { return okulListesi().okullar; }
 
-void okulDosyasiYaz(const QString& yol, const Okul& okul) {
-    atomikYaz(yol, QByteArray::fromStdString(okul.toJson().dump()));
-}
+namespace {
+
+QByteArray okulMetni(const Okul& okul) { return QByteArray::fromStdString(okul.toJson().dump()); }
+
+}  // namespace
+
+void okulDosyasiYaz(const QString& yol, const Okul& okul) { atomikYaz(yol, okulMetni(okul)); }
 
 void DosyaDeposu::kaydet(const Okul& okul) { okulDosyasiYaz(_dosya(okul.id), okul); }
+
+void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar) {
+    QList<std::pair<QString, QByteArray>> dosyalar;
+    for (const Okul& okul : okullar) dosyalar.emplaceBack(_dosya(okul.id), okulMetni(okul));
+    hepsiniAtomikYaz(dosyalar);
+}
 
 void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
 
@@ -139,8 +149,9 @@ HamOkuma DosyaDeposu::hamKayitlar() {
 }
 
 void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar) {
-    for (const auto& kayit : kayitlar) duzDosyaAdiOlmali(kayit.first);
-    for (const auto& [kok, metin] : kayitlar) atomikYaz(_dosya(kok), metin.toUtf8());
+    QList<std::pair<QString, QByteArray>> dosyalar;
+    for (const auto& [kok, metin] : kayitlar) dosyalar.emplaceBack(_dosya(kok), metin.toUtf8());
+    hepsiniAtomikYaz(dosyalar);
     for (const JsonDosyasi& dosya : jsonDosyalari(_k())) {
         if (!kayitlar.icerir(dosya.kok)) sil(dosya.kok);
     }

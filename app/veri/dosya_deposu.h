@@ -34,6 +34,7 @@ public:
     // The readable schools of okulListesi; unreadable files are logged and skipped.
     QList<Okul> okullar();
     void kaydet(const Okul& okul) override;
+    void okullariKaydet(const QList<Okul>& okullar) override;
     // Does nothing when the school has no file.
     void sil(const QString& id);
 

@@ -97,27 +97,73 @@ QString metinOku(const QString& yol) {
     return metin;
 }
 
-void atomikYaz(const QString& hedef, const QByteArray& bayt) {
-    const QString dosyaYolu = yazilacakDosya(hedef);
-    const QString gecici = dosyaYolu + QStringLiteral(".yeni");
-    QFile dosya(gecici);
-    const auto basarisiz = [&](const QString& neden) {
+namespace {
+
+// A text written whole to its temporary file, waiting to be renamed over its target.
+struct HazirDosya {
+    QString hedef;   // as the caller named it, for messages
+    QString dosya;   // the end of its links
+    QString gecici;
+};
+
+HazirDosya geciciyeYaz(const QString& hedef, const QByteArray& bayt) {
+    HazirDosya hazir{hedef, yazilacakDosya(hedef), QString()};
+    hazir.gecici = hazir.dosya + QStringLiteral(".yeni");
+    QFile dosya(hazir.gecici);
+    const auto basarisiz = [&](const QString& yer, const QString& neden) {
         dosya.close();
-        QFile::remove(gecici);
-        yazilamadi(hedef, neden);
+        QFile::remove(hazir.gecici);
+        yazilamadi(yer, neden);
     };
     errno = 0;
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) basarisiz(dosyaHatasi(dosya, errno));
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const int hataNo = errno;
+        // What stands in the way is the temporary file's own path, not the target's.
+        basarisiz(hataNo == EISDIR ? hazir.gecici : hedef, dosyaHatasi(dosya, hataNo));
+    }
     errno = 0;
-    if (dosya.write(bayt) != bayt.size() || !dosya.flush()) basarisiz(dosyaHatasi(dosya, errno));
-    if (::fsync(dosya.handle()) != 0) basarisiz(sistemHatasi());
+    if (dosya.write(bayt) != bayt.size() || !dosya.flush()) basarisiz(hedef, dosyaHatasi(dosya, errno));
+    if (::fsync(dosya.handle()) != 0) basarisiz(hedef, sistemHatasi());
     errno = 0;
     dosya.close();
-    if (dosya.error() != QFileDevice::NoError) basarisiz(dosyaHatasi(dosya, errno));
+    if (dosya.error() != QFileDevice::NoError) basarisiz(hedef, dosyaHatasi(dosya, errno));
+    return hazir;
+}
+
+void yerineKoy(const HazirDosya& hazir) {
     // POSIX rename replaces an existing target in one step; QFile::rename refuses to.
-    if (std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(dosyaYolu).constData()) != 0)
-        basarisiz(sistemHatasi());
-    klasoruDiskeYaz(QFileInfo(dosyaYolu).absolutePath());
+    if (std::rename(QFile::encodeName(hazir.gecici).constData(), QFile::encodeName(hazir.dosya).constData()) !=
+        0) {
+        const QString neden = sistemHatasi();
+        QFile::remove(hazir.gecici);
+        yazilamadi(hazir.hedef, neden);
+    }
+    klasoruDiskeYaz(QFileInfo(hazir.dosya).absolutePath());
+}
+
+void geciciyiSil(const HazirDosya& hazir) { QFile::remove(hazir.gecici); }
+
+}  // namespace
+
+void atomikYaz(const QString& hedef, const QByteArray& bayt) { yerineKoy(geciciyeYaz(hedef, bayt)); }
+
+void hepsiniAtomikYaz(const QList<std::pair<QString, QByteArray>>& dosyalar) {
+    QList<HazirDosya> hazirlar;
+    try {
+        for (const auto& [hedef, bayt] : dosyalar) hazirlar << geciciyeYaz(hedef, bayt);
+    } catch (const VeriHatasi& hata) {
+        for (const HazirDosya& hazir : std::as_const(hazirlar)) geciciyiSil(hazir);
+        throw HicbiriYazilmadi(hata.mesaj());
+    }
+    for (qsizetype i = 0; i < hazirlar.size(); ++i) {
+        try {
+            yerineKoy(hazirlar[i]);
+        } catch (const VeriHatasi& hata) {
+            for (qsizetype j = i + 1; j < hazirlar.size(); ++j) geciciyiSil(hazirlar[j]);
+            if (i == 0) throw HicbiriYazilmadi(hata.mesaj());
+            throw;
+        }
+    }
 }
 
 void standartCiktiyaYaz(const QByteArray& bayt) {

@@ -107,6 +107,15 @@ void yedeklenebilirOlmali(const OkulHaritasi& simdiki,
         if (dokunulur(dosya.dosyaAdi)) yedeklenemeyenDosya(dosya);
 }
 
+// Runs a write of all the schools at once; when it failed before any file changed, its message says so.
+void hepsiYaDaHicbiri(const std::function<void()>& yaz) {
+    try {
+        yaz();
+    } catch (const HicbiriYazilmadi& hata) {
+        throw VeriHatasi(hata.mesaj() + QStringLiteral("; hiçbir okul değiştirilmedi."));
+    }
+}
+
 // The backup document's "okullar", or none when the text is no backup object.
 std::optional<Json> yedekOkullari(const QString& metin) {
     std::optional<Json> belge = kapCoz(metin);
@@ -198,7 +207,7 @@ void Yedekleyen::yedektenDon(const Yedek& yedek) {
     const OkulHaritasi simdiki = okulHaritasi(hamKayitlar());
     yedeklenebilirOlmali(simdiki, [](const QString&) { return true; });
     haritayiYedekle(*this, simdiki, QStringLiteral("geri-donus"), Zaman::simdi());
-    hamKayitlariYaz(kayitlar);
+    hepsiYaDaHicbiri([&] { hamKayitlariYaz(kayitlar); });
 }
 
 void Yedekleyen::iceAktar(const QList<Okul>& okullar) {
@@ -210,7 +219,7 @@ void Yedekleyen::iceAktar(const QList<Okul>& okullar) {
                            [&dosyaAdi](const Okul& okul) { return kayitDosyasiAdi(okul.id) == dosyaAdi; });
     });
     haritayiYedekle(*this, simdiki, QStringLiteral("ice-aktarma"), Zaman::simdi());
-    for (const Okul& okul : okullar) kaydet(okul);
+    hepsiYaDaHicbiri([&] { okullariKaydet(okullar); });
 }
 
 DisaAktarim Yedekleyen::disaAktar() {

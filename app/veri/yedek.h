@@ -49,11 +49,13 @@ public:
     std::optional<Yedek> gunlukYedekle();
     // Newest first; unreadable backup files are logged and left out.
     QList<Yedek> yedekler();
-    // Makes the stored schools exactly those of the backup, after a backup of the current state. A school
-    // file that cannot be read stops it before anything changes, since the backup could not hold it.
+    // Makes the stored schools exactly those of the backup, after a backup of the current state, all or
+    // none: a write that fails leaves every school file as it was and says so. A school file that cannot
+    // be read stops it before anything changes, since the backup could not hold it.
     void yedektenDon(const Yedek& yedek);
-    // Saves the schools after a backup of the current state; a school with a stored id replaces it. A
-    // school file that cannot be read and would be replaced stops it before anything changes.
+    // Saves the schools after a backup of the current state, all or none; a school with a stored id
+    // replaces it. A school file that cannot be read and would be replaced stops it before anything
+    // changes.
     void iceAktar(const QList<Okul>& okullar);
     DisaAktarim disaAktar();
 };

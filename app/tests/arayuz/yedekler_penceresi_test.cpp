@@ -15,8 +15,12 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
+#include "veri/acik_okullar.h"
 #include "veri/dosya_deposu.h"
+#include "tevrine_motor/senaryolar.h"
 #include "veri/okul.h"
+#include "veri/okul_durumu.h"
+#include "veri/ornek_okul.h"
 
 namespace {
 
@@ -40,6 +44,7 @@ protected:
         PencereTesti::SetUp();
         ASSERT_TRUE(klasor.isValid());
         depo = std::make_unique<DosyaDeposu>(klasor.filePath(QStringLiteral("veri")));
+        acikOkullar = std::make_unique<AcikOkullar>(*depo);
         eskiAcma = okulDosyasiSec();
         eskiKayit = kayitYeriSec();
         okulDosyasiSec() = [this](QWidget*, YolCevabi cevap) {
@@ -64,7 +69,7 @@ protected:
     }
 
     void ac() {
-        yedeklerPenceresiAc(gezgin.ustRota(), *depo, [this](bool degisti) { cevap = degisti; });
+        yedeklerPenceresiAc(gezgin.ustRota(), *depo, *acikOkullar, [this](bool degisti) { cevap = degisti; });
         bekle();
         pencere = bul<YedeklerPenceresi>(QStringLiteral("yedeklerPenceresi"));
         ASSERT_NE(pencere, nullptr);
@@ -118,6 +123,7 @@ protected:
 
     QTemporaryDir klasor;
     std::unique_ptr<DosyaDeposu> depo;
+    std::unique_ptr<AcikOkullar> acikOkullar;
     OkulDosyasiSecici eskiAcma;
     KayitYeriSecici eskiKayit;
     YolCevabi bekleyenCevap;
@@ -445,6 +451,74 @@ TEST_F(YedeklerTesti, YedegeDonusOkullariGeriGetirirGuvenlikYedeginiGosterir) {
     EXPECT_TRUE(satirBasliklari()[0].endsWith(QStringLiteral("Yedeğe dönmeden önce")));
     tikla("yedeklerKapat");
     EXPECT_EQ(cevap, true);
+}
+
+// "Lise" in the backup, "Lise şimdiki" in its file and kept open behind the home screen while its
+// distribution runs.
+class DagitimSurerkenYedekler : public YedeklerTesti {
+protected:
+    void SetUp() override {
+        YedeklerTesti::SetUp();
+        Okul lise = ornekOkul(tevrine_motor::ornekProfiller().front());
+        lise.id = QStringLiteral("lise");
+        lise.ad = QStringLiteral("Lise");
+        depo->kaydet(lise);
+        yaz(dosya(QStringLiteral("tasima.tevrine")), depo->disaAktar().metin.toUtf8());
+        depo->yedekle(QStringLiteral("elle"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
+        lise.ad = QStringLiteral("Lise şimdiki");
+        depo->kaydet(lise);
+        AcikOkullar::Acik acik = acikOkullar->ac(std::make_shared<Okul>(lise));
+        is = acik.durum->dagit(1);
+        ASSERT_TRUE(acikOkullar->kapandi(acik));
+        simdiki = diskteki(liseDosyasi());
+    }
+
+    QString liseDosyasi() const { return dosya(QStringLiteral("veri/okullar/lise.json")); }
+    QString kayitliAd() const { return okulAdlari(depo->okullar()).value(0); }
+    // The run has ended and its timetable has gone where it goes; then the save's wait has passed.
+    void dagitimBitsin() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return is.isFinished(); }, 30000));
+        QTest::qWait(OkulDurumu::kayitGecikmesiMs + 200);
+    }
+
+    QFuture<void> is;
+    QByteArray simdiki;
+};
+
+TEST_F(DagitimSurerkenYedekler, YedegeDonusReddedilirDagitimBitinceGecerVeDosyadaKalir) {
+    ac();
+    tikla("yedegeDon");
+    EXPECT_EQ(bildirim(), QStringLiteral("Yedeğe dönülemedi: \"Lise şimdiki\" için program dağıtılıyor; "
+                                         "dağıtım bitince yeniden deneyin."));
+    EXPECT_EQ(diskteki(liseDosyasi()), simdiki);
+    EXPECT_EQ(satirlar().size(), 1) << "no safety backup either";
+    EXPECT_FALSE(pencere->okullarDegisti());
+
+    dagitimBitsin();
+    tikla("yedegeDon");
+    EXPECT_EQ(bildirim(), QStringLiteral("Okullarınız 09.01.2025 08:05 yedeğine döndü."));
+    EXPECT_EQ(kayitliAd(), QStringLiteral("Lise"));
+    EXPECT_EQ(acikOkullar->okul(QStringLiteral("lise")), nullptr);
+    QTest::qWait(OkulDurumu::kayitGecikmesiMs + 200);
+    EXPECT_EQ(kayitliAd(), QStringLiteral("Lise"));
+}
+
+TEST_F(DagitimSurerkenYedekler, DosyadanYuklemeReddedilirDagitimBitinceGecer) {
+    ac();
+    tikla("dosyadanYukle");
+    dosyaSec(dosya(QStringLiteral("tasima.tevrine")));
+    EXPECT_EQ(bildirim(), QStringLiteral("Okullar yüklenemedi: \"Lise şimdiki\" için program dağıtılıyor; "
+                                         "dağıtım bitince yeniden deneyin."));
+    EXPECT_EQ(diskteki(liseDosyasi()), simdiki);
+    EXPECT_EQ(satirlar().size(), 1) << "no safety backup either";
+    EXPECT_TRUE(bul<QAbstractButton>(QStringLiteral("dosyadanYukle"))->isEnabled());
+
+    dagitimBitsin();
+    tikla("dosyadanYukle");
+    dosyaSec(dosya(QStringLiteral("tasima.tevrine")));
+    EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi."));
+    QTest::qWait(OkulDurumu::kayitGecikmesiMs + 200);
+    EXPECT_EQ(kayitliAd(), QStringLiteral("Lise"));
 }
 
 TEST_F(YedeklerTesti, DisariBasilincaVeDegisiklikYokkenCevapHayir) {

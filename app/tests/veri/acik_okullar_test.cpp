@@ -9,6 +9,7 @@
 
 #include "sahte_depo.h"
 #include "veri/dagitim.h"
+#include "veri/hata.h"
 #include "veri/okul_durumu.h"
 
 namespace {
@@ -138,6 +139,63 @@ TEST_F(AcikOkullarTesti, KaydetmedenBirakilanDegisiklikHicYazilmaz) {
     ikinci.durum->dispose();
     EXPECT_EQ(depo.kayitSayisi, kayitlar);
     EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Küçük"));
+}
+
+// The message with which settling `id` refuses, or none when it went through.
+std::optional<QString> yerlesmezse(AcikOkullar& acikOkullar, const QString& id) {
+    try {
+        acikOkullar.degistirilmedenOnce([&id](const QString& kimlik) { return kimlik == id; });
+    } catch (const VeriHatasi& e) {
+        return e.mesaj();
+    }
+    return std::nullopt;
+}
+
+TEST_F(AcikOkullarTesti, DagitimiSurenOkulunDosyasiDegistirilmedenOnceReddedilirBitinceGecer) {
+    dagitipKapat();
+    EXPECT_EQ(yerlesmezse(acikOkullar, okul->id),
+              QStringLiteral("\"Küçük\" için program dağıtılıyor; dağıtım bitince yeniden deneyin."));
+    EXPECT_EQ(yerlesmezse(acikOkullar, QStringLiteral("baska")), std::nullopt) << "only the files it touches";
+    EXPECT_EQ(acikOkullar.okul(okul->id), okul) << "nothing given up";
+    ASSERT_TRUE(bitti.wait(30000));
+    EXPECT_EQ(yerlesmezse(acikOkullar, okul->id), std::nullopt);
+}
+
+TEST_F(AcikOkullarTesti, KaydedilemeyenOkulDegistirilmedenOnceKaydedilirYaDaReddedilir) {
+    AcikOkullar::Acik acik = acikOkullar.ac(okul);
+    acik.durum->degistir([](Okul& o) { o.ad = QStringLiteral("Tutulan"); });
+    depo.hata = QStringLiteral("diskte yer kalmadı");
+    ASSERT_TRUE(acikOkullar.kapandi(acik));
+    acik = {};
+    EXPECT_EQ(yerlesmezse(acikOkullar, okul->id),
+              QStringLiteral("\"Tutulan\" kaydedilemedi: diskte yer kalmadı; hiçbir okul değiştirilmedi."));
+    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Küçük"));
+
+    depo.hata.reset();
+    EXPECT_EQ(yerlesmezse(acikOkullar, okul->id), std::nullopt);
+    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Tutulan")) << "saved first, so the safety backup holds it";
+}
+
+TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
+    AcikOkullar::Acik acik = acikOkullar.ac(okul);
+    acik.durum->degistir([](Okul& o) { o.ad = QStringLiteral("Tutulan"); });
+    depo.hata = QStringLiteral("diskte yer kalmadı");
+    ASSERT_TRUE(acikOkullar.kapandi(acik));
+    const std::shared_ptr<OkulDurumu> durum = acik.durum;
+    acik = {};
+
+    Okul geriDonen = kucukOkul();
+    geriDonen.ad = QStringLiteral("Yedekteki");
+    depo.hata.reset();
+    depo.kaydet(geriDonen);
+    acikOkullar.degistirildi([](const QString&) { return true; });
+    EXPECT_EQ(acikOkullar.okul(okul->id), nullptr);
+    const int kayitlar = depo.kayitSayisi;
+    QTest::qWait(yenidenDenemeMs + 200);  // no retry
+    durum->degistir([](Okul& o) { o.ad = QStringLiteral("Sonra"); });
+    durum->dispose();
+    EXPECT_EQ(depo.kayitSayisi, kayitlar);
+    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Yedekteki"));
 }
 
 }  // namespace

@@ -61,14 +61,13 @@ TEST_F(AtomikYazma, DuzenliDosyaOlmayanHedefeDokunmaz) {
     EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"aygit"_s, u"boru"_s, u"klasor"_s}));
 }
 
-TEST_F(AtomikYazma, YazilamayanDosyaEskisiniKorur) {
+TEST_F(AtomikYazma, GeciciDosyaninYerindekiKlasoruAdiylaSoylerEskisiniKorur) {
     dosyaYaz(yol(u"a.json"_s), "eski");
     ASSERT_TRUE(QDir().mkpath(yol(u"a.json.yeni"_s)));
-    const std::optional<QString> hata = hatasi(yol(u"a.json"_s));
-    ASSERT_TRUE(hata);
-    EXPECT_TRUE(hata->startsWith(u"Dosya yazılamadı: "_s + yol(u"a.json"_s) + u": "_s))
-        << hata->toStdString();
+    EXPECT_EQ(hatasi(yol(u"a.json"_s)),
+              u"Dosya yazılamadı: "_s + yol(u"a.json.yeni"_s) + u": aynı adda bir klasör var"_s);
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "eski");
+    EXPECT_TRUE(QFileInfo(yol(u"a.json.yeni"_s)).isDir());
 }
 
 TEST_F(AtomikYazma, DoluDiskNedeniniTurkceSoylerEskisiniKorur) {
@@ -79,6 +78,40 @@ TEST_F(AtomikYazma, DoluDiskNedeniniTurkceSoylerEskisiniKorur) {
               u"Dosya yazılamadı: "_s + yol(u"a.json"_s) + u": diskte yer kalmadı"_s);
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "eski");
     EXPECT_EQ(klasordekiler(klasor.path()), QStringList{u"a.json"_s});
+}
+
+// The second of three files finds the disk full.
+class TopluYazma : public AtomikYazma {
+protected:
+    void SetUp() override {
+        dosyaYaz(yol(u"a.json"_s), "eski a");
+        dosyaYaz(yol(u"c.json"_s), "eski c");
+        ASSERT_TRUE(QFile::link(u"/dev/full"_s, yol(u"b.json.yeni"_s)));
+    }
+    QList<std::pair<QString, QByteArray>> ucDosya() const {
+        return {{yol(u"a.json"_s), "yeni a"}, {yol(u"b.json"_s), "yeni b"}, {yol(u"c.json"_s), "yeni c"}};
+    }
+};
+
+TEST_F(TopluYazma, BiriYazilamazsaHicbiriDegismezGeciciKalmaz) {
+    try {
+        hepsiniAtomikYaz(ucDosya());
+        FAIL() << "hata bekleniyordu";
+    } catch (const HicbiriYazilmadi& e) {
+        EXPECT_EQ(e.mesaj(), u"Dosya yazılamadı: "_s + yol(u"b.json"_s) + u": diskte yer kalmadı"_s);
+    }
+    EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "eski a");
+    EXPECT_EQ(dosyaOku(yol(u"c.json"_s)), "eski c");
+    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"c.json"_s}));
+}
+
+TEST_F(TopluYazma, HepsiYazilinceHepsiYerineGecer) {
+    ASSERT_TRUE(QFile::remove(yol(u"b.json.yeni"_s)));
+    hepsiniAtomikYaz(ucDosya());
+    EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "yeni a");
+    EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "yeni b");
+    EXPECT_EQ(dosyaOku(yol(u"c.json"_s)), "yeni c");
+    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json"_s, u"c.json"_s}));
 }
 
 TEST(MetinOku, UtfSekizOlmayanDosyaOkunmaz) {

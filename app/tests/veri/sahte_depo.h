@@ -16,6 +16,9 @@ public:
         if (hata) throw VeriHatasi(*hata);
         kayitlar.ekle(okul.id, QString::fromStdString(okul.toJson().dump()));
     }
+    void okullariKaydet(const QList<Okul>& okullar) override {
+        for (const Okul& okul : okullar) kaydet(okul);
+    }
     HamOkuma hamKayitlar() override { return {kayitlar, okunamayanlar}; }
     void hamKayitlariYaz(const HamKayitlar& yeni) override { kayitlar = yeni; }
     QStringList yedekAdlari() override { return {}; }

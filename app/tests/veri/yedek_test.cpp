@@ -356,6 +356,55 @@ TEST_F(YedekTesti, SilinmisYedegeDonusHataVerirVeHicbirSeyDegismez) {
     EXPECT_TRUE(yedekDosyalari().isEmpty());
 }
 
+// The store holds A, B and C as they are now; the temporary file of B cannot be written.
+class YarimKalanYazim : public YedekTesti {
+protected:
+    void SetUp() override {
+        depo.kaydet(denemeOkulu(u"A"_s, u"A yedekteki"_s));
+        depo.kaydet(denemeOkulu(u"B"_s, u"B yedekteki"_s));
+        yedek = *depo.yedekle(u"elle"_s, yerel(2025, 1, 1, 9, 0, 0));
+        depo.kaydet(denemeOkulu(u"A"_s, u"A şimdiki"_s));
+        depo.kaydet(denemeOkulu(u"B"_s, u"B şimdiki"_s));
+        depo.kaydet(denemeOkulu(u"C"_s, u"C"_s));
+        engel = okulDosyasi(u"B"_s) + u".yeni"_s;
+        ASSERT_TRUE(QDir().mkpath(engel));
+        for (const QString& kok : {u"A"_s, u"B"_s, u"C"_s}) once << dosyaOku(okulDosyasi(kok));
+    }
+    void hicbirOkulDegismemeli(const std::function<void()>& is) {
+        try {
+            is();
+            FAIL() << "hata bekleniyordu";
+        } catch (const VeriHatasi& e) {
+            EXPECT_EQ(e.mesaj(), u"Dosya yazılamadı: "_s + engel +
+                                     u": aynı adda bir klasör var; hiçbir okul değiştirilmedi."_s);
+        }
+        QList<QByteArray> simdi;
+        for (const QString& kok : {u"A"_s, u"B"_s, u"C"_s}) simdi << dosyaOku(okulDosyasi(kok));
+        EXPECT_EQ(simdi, once);
+        EXPECT_EQ(klasordekiler(okullarKlasoru()),
+                  (QStringList{u"A.json"_s, u"B.json"_s, u"B.json.yeni"_s, u"C.json"_s}));
+    }
+
+    Yedek yedek;
+    QString engel;
+    QList<QByteArray> once;
+};
+
+TEST_F(YarimKalanYazim, YedegeDonusYaHepsiniYaHicbiriniDegistirir) {
+    hicbirOkulDegismemeli([&] { depo.yedektenDon(yedek); });
+    ASSERT_TRUE(QDir().rmdir(engel));
+    depo.yedektenDon(yedek);
+    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A yedekteki"_s, u"B yedekteki"_s}));
+}
+
+TEST_F(YarimKalanYazim, IceAktarmaYaHepsiniYaHicbiriniDegistirir) {
+    const QList<Okul> dosyadakiler{denemeOkulu(u"A"_s, u"A dosyadaki"_s), denemeOkulu(u"B"_s, u"B dosyadaki"_s)};
+    hicbirOkulDegismemeli([&] { depo.iceAktar(dosyadakiler); });
+    ASSERT_TRUE(QDir().rmdir(engel));
+    depo.iceAktar(dosyadakiler);
+    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A dosyadaki"_s, u"B dosyadaki"_s, u"C"_s}));
+}
+
 class BozukYedegeDonus : public YedekTesti, public ::testing::WithParamInterface<QString> {};
 
 TEST_P(BozukYedegeDonus, HataVerirVeGuvenlikYedegiDahilHicbirSeyDegismez) {
