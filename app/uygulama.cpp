@@ -122,17 +122,19 @@ void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo) {
     auto* kok = new TevrineUygulamasi(std::move(depo), &pencere);
     pencere.setCentralWidget(kok);
     kok->kapanisiBekle(pencere);
-    ilkKaredenSonra(kok, [kok] { acilisIsleri(kok->depo(), kok->gezgin()); });
+    ilkKaredenSonra(kok, [kok] {
+        acilisIsleri(kok->depo(), [kok](const QString& mesaj) { kok->anaEkran()->gunlukYedekAlinamadi(mesaj); });
+    });
 }
 
-void acilisIsleri(Yedekleyen& depo, QWidget* yer) {
+void acilisIsleri(Yedekleyen& depo, const std::function<void(const QString& mesaj)>& yedekAlinamadi) {
     try {
         depo.gunlukYedekle();
     } catch (const std::exception& hata) {
         // A user who is not told keeps working without any backup.
         const QString mesaj = QStringLiteral("Günlük yedek alınamadı: ") + hataMetni(hata);
         qCDebug(uygulamaGunlugu).noquote() << mesaj;
-        bildir(yer, mesaj);
+        yedekAlinamadi(mesaj);
     }
     guncellemeDenetle();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class AnaEkran;
@@ -18,6 +20,7 @@ public:
     ~TevrineUygulamasi() override;
 
     Gezgin* gezgin() const { return gezgin_; }
+    AnaEkran* anaEkran() const { return anaEkran_; }
     DosyaDeposu& depo() const { return *depo_; }
 
     // Holds `pencere`'s closing, and the end of the desktop session, until every change is in its file
@@ -48,6 +51,6 @@ extern const QString zatenAcikMetni;
 // The part after the locale, over a given store: the stored appearance, the root view, the start-up jobs.
 void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo);
 
-// The start-up jobs: the daily backup, then a silent update check. A failed backup is logged and told
-// once, as a notice above `yer`.
-void acilisIsleri(Yedekleyen& depo, QWidget* yer);
+// The start-up jobs: the daily backup, then a silent update check. A failed backup is logged and handed
+// to `yedekAlinamadi` with the message to tell.
+void acilisIsleri(Yedekleyen& depo, const std::function<void(const QString& mesaj)>& yedekAlinamadi);

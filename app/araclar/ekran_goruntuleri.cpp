@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -1046,6 +1047,10 @@ bool ciz(const Sahne& sahne, bool koyu, const QDir& klasor) {
     pencere->resize(sahne.boyut);
     pencere->show();
     sahne.kur(*pencere);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    // A home screen reads its school files off the UI thread.
+    for (const QPointer<AnaEkran> ana : pencere->findChildren<AnaEkran*>())
+        while (ana && ana->yukleniyor()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     if (sahne.beklemeMs > 0) {
         QEventLoop dongu;

@@ -66,7 +66,8 @@ void okulEkraniniAcma(benchmark::State& durum) {
     DosyaDeposu depo(kayitli.klasor.path());
     auto* ana = new AnaEkran(depo);
     pencere.gezgin.sayfaAc(ana);
-    while (!ana->okulListesi()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!ana->okulListesi() || ana->yukleniyor())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     for (auto _ : durum) {
         ana->_ac(ana->okulListesi()->front());
         olaylariIsle();

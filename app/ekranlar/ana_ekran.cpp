@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +33,7 @@
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/okul_karti.h"
 #include "ekranlar/tanitim_turu.h"
+#include "ekranlar/yedek_hatasi_seridi.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dagitim.h"
@@ -175,6 +177,15 @@ void AnaEkran::ciz() {
         connect(guncellendiSeridi, &GuncellendiSeridi::tamam, this, &AnaEkran::_hatirlatmaTamam);
         duzen->addWidget(guncellendiSeridi);
     }
+    if (yedekHatasi_) {
+        auto* hataSeridi = new YedekHatasiSeridi(*yedekHatasi_, sutun);
+        connect(hataSeridi, &YedekHatasiSeridi::yedeklereBak, this, &AnaEkran::_yedekler);
+        connect(hataSeridi, &YedekHatasiSeridi::kapat, this, [this] {
+            yedekHatasi_.reset();
+            ciz();
+        });
+        duzen->addWidget(hataSeridi);
+    }
     duzen->addWidget(seridi_);
     seridi_->setVisible(seritGorunur);
     duzen->addWidget(eylemKartlari(sonBicim_.kartlarYanYana));
@@ -264,7 +275,8 @@ QWidget* AnaEkran::okulBolumu() {
     duzen->setSpacing(10);
     const QList<OkulPayi> okullar = okulListesi_.value_or(QList<OkulPayi>{});
     for (const OkunamayanOkul& dosya : okunamayanlar_) duzen->addWidget(acilamayanDosyaKarti(dosya, kutu));
-    if (okullar.isEmpty() && okunamayanlar_.isEmpty()) {
+    const bool okunuyor = yukleniyor();
+    if (!okunuyor && okullar.isEmpty() && okunamayanlar_.isEmpty()) {
         QFrame* bos = kart(kutu);
         bos->setObjectName(QStringLiteral("bosListe"));
         auto* bosDuzen = new QVBoxLayout(bos);
@@ -287,6 +299,12 @@ QWidget* AnaEkran::okulBolumu() {
         duzen->addWidget(new OkulKarti(
             *okul, [this, okul] { _ac(okul); }, [this, okul] { _kopyala(*okul); },
             [this, okul] { _sil(*okul); }, kutu));
+    }
+    if (okunuyor) {
+        auto* cember = new IlerlemeCemberi(32, kutu);
+        cember->setObjectName(QStringLiteral("listeCemberi"));
+        cember->setAccessibleName(QStringLiteral("Okullar okunuyor"));
+        duzen->addWidget(cember, 0, Qt::AlignHCenter);
     }
     return kutu;
 }
@@ -368,22 +386,95 @@ QAbstractButton* AnaEkran::denetimDugmesi(bool genis, QWidget* ebeveyn) {
     return d;
 }
 
+AnaEkran::~AnaEkran() { okumayiBirak(); }
+
+void AnaEkran::gunlukYedekAlinamadi(const QString& mesaj) {
+    yedekHatasi_ = mesaj;
+    ciz();
+}
+
 void AnaEkran::_yukle() {
+    okumayiBirak();
+    QList<KayitDosyasi> dosyalar;
     try {
-        OkulListesi kayitli = depo_.okulListesi();
-        QList<OkulPayi> liste;
-        // A school still open behind the page is newer than its file.
-        for (Okul& okul : kayitli.okullar) {
-            OkulPayi acik = acikOkullar_.okul(okul.id);
-            liste << (acik ? acik : std::make_shared<Okul>(std::move(okul)));
-        }
-        okulListesi_ = std::move(liste);
-        okunamayanlar_ = std::move(kayitli.okunamayanlar);
-        sirala();
+        dosyalar = depo_.okulDosyalari();
     } catch (const std::exception& hata) {
         yuklemeHatasi_ = hataMetni(hata);
+        ciz();
+        return;
     }
+    yuklemeHatasi_.reset();
+    listelenenleriTut(dosyalar);
+    okuma_ = new QFutureWatcher<OkulOkumasi>(this);
+    connect(okuma_, &QFutureWatcherBase::resultsReadyAt, this, &AnaEkran::okunanlariAl);
+    connect(okuma_, &QFutureWatcherBase::finished, this, &AnaEkran::okumaBitti);
+    okuma_->setFuture(okulDosyalariniOku(std::move(dosyalar)));
     ciz();
+}
+
+// Until the files are read again the cards of those still listed stay, so nothing blinks; a card whose
+// file is gone goes at once.
+void AnaEkran::listelenenleriTut(const QList<KayitDosyasi>& dosyalar) {
+    QSet<QString> adlar;
+    for (const KayitDosyasi& dosya : dosyalar) adlar.insert(kayitDosyasiAdi(dosya.kok));
+    QList<OkulPayi> liste = okulListesi_.value_or(QList<OkulPayi>{});
+    liste.removeIf([&adlar](const OkulPayi& okul) { return !adlar.contains(kayitDosyasiAdi(okul->id)); });
+    okulListesi_ = std::move(liste);
+    okunamayanlar_.removeIf([&adlar](const OkunamayanOkul& dosya) { return !adlar.contains(dosya.dosyaAdi); });
+}
+
+void AnaEkran::okunanlariAl(int bas, int son) {
+    for (int i = bas; i < son; ++i) okunaniEkle(okuma_->resultAt(i));
+    sirala();
+    cizimIste();
+}
+
+void AnaEkran::okunaniEkle(OkulOkumasi okuma) {
+    const auto ayniDosya = [](const QString& dosyaAdi) {
+        return [dosyaAdi](const OkulPayi& okul) { return kayitDosyasiAdi(okul->id) == dosyaAdi; };
+    };
+    if (Okul* okul = std::get_if<Okul>(&okuma)) {
+        const QString dosyaAdi = kayitDosyasiAdi(okul->id);
+        okunamayanlar_.removeIf([&](const OkunamayanOkul& d) { return d.dosyaAdi == dosyaAdi; });
+        // A school still open behind the page is newer than its file.
+        OkulPayi acik = acikOkullar_.okul(okul->id);
+        OkulPayi pay = acik ? acik : std::make_shared<Okul>(std::move(*okul));
+        const auto yer = std::find_if(okulListesi_->begin(), okulListesi_->end(), ayniDosya(dosyaAdi));
+        if (yer != okulListesi_->end())
+            *yer = std::move(pay);
+        else
+            okulListesi_->append(std::move(pay));
+        return;
+    }
+    OkunamayanOkul& dosya = std::get<OkunamayanOkul>(okuma);
+    okulListesi_->removeIf(ayniDosya(dosya.dosyaAdi));
+    okunamayanlar_.removeIf([&](const OkunamayanOkul& d) { return d.dosyaAdi == dosya.dosyaAdi; });
+    okunamayanlar_ << std::move(dosya);
+    adaGoreSirala(okunamayanlar_);
+}
+
+void AnaEkran::okumaBitti() {
+    okuma_->deleteLater();
+    okuma_ = nullptr;
+    ciz();
+}
+
+void AnaEkran::okumayiBirak() {
+    if (!okuma_) return;
+    disconnect(okuma_, nullptr, this, nullptr);
+    okuma_->future().cancel();
+    okuma_->deleteLater();
+    okuma_ = nullptr;
+}
+
+// The results of many small files come one after another: the page is drawn once for them.
+void AnaEkran::cizimIste() {
+    if (cizimBekliyor_) return;
+    cizimBekliyor_ = true;
+    QTimer::singleShot(0, this, [this] {
+        cizimBekliyor_ = false;
+        ciz();
+    });
 }
 
 void AnaEkran::_ac(const OkulPayi& okul) {

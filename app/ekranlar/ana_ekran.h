@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -33,11 +34,18 @@ public:
     static constexpr int turOkulSuresi = 3;     // seconds of search for the tour school's timetable
 
     explicit AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn = nullptr);
+    ~AnaEkran() override;
 
+    // The schools read so far; none before the first read has begun.
     const std::optional<QList<OkulPayi>>& okulListesi() const { return okulListesi_; }
+    // The list is not read yet, or the school files are being read again off the UI thread; the cards
+    // come as each file is read.
+    bool yukleniyor() const { return okuma_ || (!okulListesi_ && !yuklemeHatasi_); }
     const std::optional<QString>& yuklemeHatasi() const { return yuklemeHatasi_; }
     const QList<OkunamayanOkul>& okunamayanlar() const { return okunamayanlar_; }
     bool guncellendi() const { return guncellendi_; }
+    // Today's backup could not be taken: told in a banner until the user closes it.
+    void gunlukYedekAlinamadi(const QString& mesaj);
     bool denetleniyor() const { return denetleniyor_; }
     AcikOkullar& acikOkullar() { return acikOkullar_; }
 
@@ -81,14 +89,23 @@ private:
     void tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti);
     void okulKapandi(const AcikOkullar::Acik& acik);
     void sirala();
+    void listelenenleriTut(const QList<KayitDosyasi>& dosyalar);
+    void okunanlariAl(int bas, int son);
+    void okunaniEkle(OkulOkumasi okuma);
+    void okumaBitti();
+    void okumayiBirak();
+    void cizimIste();
 
     DosyaDeposu& depo_;
     AcikOkullar acikOkullar_;
     std::optional<QList<OkulPayi>> okulListesi_;
     QList<OkunamayanOkul> okunamayanlar_;
     std::optional<QString> yuklemeHatasi_;
+    QFutureWatcher<OkulOkumasi>* okuma_ = nullptr;
+    bool cizimBekliyor_ = false;
     GuncellemeSeridi* seridi_;
     bool guncellendi_ = false;
+    std::optional<QString> yedekHatasi_;
     bool denetleniyor_ = false;
     QScrollArea* kaydirma_ = nullptr;
     QWidget* alt_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -25,18 +26,13 @@ void dosyaSil(const QString& yol) {
         throw VeriHatasi(QStringLiteral("Dosya silinemedi: %1: %2").arg(yol, dosya.errorString()));
 }
 
-struct JsonDosyasi {
-    QString kok;
-    QString yol;
-};
-
 // The files of the folder whose names end in ".json", in the order of the listing. A stem that cannot
 // be a record key is logged and skipped, so nothing built from it ever leaves the folder.
-QList<JsonDosyasi> jsonDosyalari(const QString& klasor) {
+QList<KayitDosyasi> jsonDosyalari(const QString& klasor) {
     const QDir dizin(klasor);
     if (!dizin.exists() || !dizin.isReadable())
         throw VeriHatasi(QStringLiteral("Klasör okunamadı: ") + klasor);
-    QList<JsonDosyasi> dosyalar;
+    QList<KayitDosyasi> dosyalar;
     for (const QFileInfo& bilgi : dizin.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
         const QString ad = bilgi.fileName();
         if (!ad.endsWith(jsonUzantisi)) continue;
@@ -46,14 +42,14 @@ QList<JsonDosyasi> jsonDosyalari(const QString& klasor) {
                 << QStringLiteral("Kayıt adı kullanılamaz, atlandı: ") + bilgi.absoluteFilePath();
             continue;
         }
-        dosyalar << JsonDosyasi{kok, bilgi.absoluteFilePath()};
+        dosyalar << KayitDosyasi{kok, bilgi.absoluteFilePath()};
     }
     return dosyalar;
 }
 
 // Logs the file with its path; the user is shown it by its name, which is enough where its folder is
 // known, and a long path would not wrap.
-OkunamayanOkul okunamayanDosya(const JsonDosyasi& dosya, const QString& neden) {
+OkunamayanOkul okunamayanDosya(const KayitDosyasi& dosya, const QString& neden) {
     qCDebug(depoGunlugu).noquote() << QStringLiteral("Okunamayan kayıt: ") + dosya.yol +
                                           QStringLiteral(": ") + neden;
     const QString ad = kayitDosyasiAdi(dosya.kok);
@@ -81,7 +77,7 @@ namespace {
 // A school's file is named after its id, so a file copied or renamed by hand still carries the id of
 // another file, and saving it would overwrite that one. Such a school takes its file's name as its id,
 // written into its own file alone; the file that bears the id keeps it untouched.
-Okul listedekiOkul(const JsonDosyasi& dosya) {
+Okul listedekiOkul(const KayitDosyasi& dosya) {
     Okul okul = okulDosyasiOku(dosya.yol);
     if (okul.id == dosya.kok) return okul;
     qCInfo(depoGunlugu).noquote() << QStringLiteral("Okul dosyasının adı kimliği oldu: ") + dosya.yol +
@@ -100,14 +96,46 @@ Okul listedekiOkul(const JsonDosyasi& dosya) {
 
 DosyaDeposu::DosyaDeposu(QString kokKlasor) : kokKlasor(std::move(kokKlasor)) {}
 
+OkulOkumasi listedekiOkulOku(const KayitDosyasi& dosya) {
+    try {
+        return listedekiOkul(dosya);
+    } catch (const std::exception& e) {
+        return okunamayanDosya(dosya, QString::fromUtf8(e.what()));
+    }
+}
+
+QThreadPool& okumaHavuzu() {
+    static QThreadPool havuz;
+    havuz.setMaxThreadCount(1);
+    return havuz;
+}
+
+QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar) {
+    return QtConcurrent::run(
+        &okumaHavuzu(),
+        [](QPromise<OkulOkumasi>& soz, QList<KayitDosyasi> dosyalar) {
+            // One large file, damaged or edited by hand, then holds back no other.
+            std::stable_sort(dosyalar.begin(), dosyalar.end(), [](const KayitDosyasi& a, const KayitDosyasi& b) {
+                return QFileInfo(a.yol).size() < QFileInfo(b.yol).size();
+            });
+            for (const KayitDosyasi& dosya : std::as_const(dosyalar)) {
+                if (soz.isCanceled()) return;
+                soz.addResult(listedekiOkulOku(dosya));
+            }
+        },
+        std::move(dosyalar));
+}
+
+QList<KayitDosyasi> DosyaDeposu::okulDosyalari() { return jsonDosyalari(_k()); }
+
 OkulListesi DosyaDeposu::okulListesi() {
     OkulListesi liste;
-    for (const JsonDosyasi& dosya : jsonDosyalari(_k())) {
-        try {
-            liste.okullar << listedekiOkul(dosya);
-        } catch (const std::exception& e) {
-            liste.okunamayanlar << okunamayanDosya(dosya, QString::fromUtf8(e.what()));
-        }
+    for (const KayitDosyasi& dosya : okulDosyalari()) {
+        OkulOkumasi okuma = listedekiOkulOku(dosya);
+        if (Okul* okul = std::get_if<Okul>(&okuma))
+            liste.okullar << std::move(*okul);
+        else
+            liste.okunamayanlar << std::get<OkunamayanOkul>(std::move(okuma));
     }
     std::stable_sort(liste.okullar.begin(), liste.okullar.end(),
                      [](const Okul& a, const Okul& b) { return a.guncelleme > b.guncelleme; });
@@ -137,7 +165,7 @@ void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
 
 HamOkuma DosyaDeposu::hamKayitlar() {
     HamOkuma okuma;
-    for (const JsonDosyasi& dosya : jsonDosyalari(_k())) {
+    for (const KayitDosyasi& dosya : jsonDosyalari(_k())) {
         try {
             okuma.kayitlar.ekle(dosya.kok, metinOku(dosya.yol));
         } catch (const VeriHatasi& e) {
@@ -152,14 +180,14 @@ void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar) {
     QList<std::pair<QString, QByteArray>> dosyalar;
     for (const auto& [kok, metin] : kayitlar) dosyalar.emplaceBack(_dosya(kok), metin.toUtf8());
     hepsiniAtomikYaz(dosyalar);
-    for (const JsonDosyasi& dosya : jsonDosyalari(_k())) {
+    for (const KayitDosyasi& dosya : jsonDosyalari(_k())) {
         if (!kayitlar.icerir(dosya.kok)) sil(dosya.kok);
     }
 }
 
 QStringList DosyaDeposu::yedekAdlari() {
     QStringList adlar;
-    for (const JsonDosyasi& dosya : jsonDosyalari(_yk())) adlar << dosya.kok;
+    for (const KayitDosyasi& dosya : jsonDosyalari(_yk())) adlar << dosya.kok;
     return adlar;
 }
 

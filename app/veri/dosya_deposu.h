@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <optional>
+#include <variant>
 
 #include "veri/json_okuma.h"
 #include "veri/okul.h"
@@ -13,6 +16,24 @@
 Okul okulDosyasiOku(const QString& yol);
 // Writes one school file as the store writes it, atomically; throws VeriHatasi when it cannot.
 void okulDosyasiYaz(const QString& yol, const Okul& okul);
+
+// One file of a store's folder: its stem, the record's key, and its path.
+struct KayitDosyasi {
+    QString kok;
+    QString yol;
+};
+
+// What reading one listed school file gave: the school, or why it could not be read.
+using OkulOkumasi = std::variant<Okul, OkunamayanOkul>;
+
+// Reads one school file as okulListesi does. It touches that file alone, so any thread may run it.
+OkulOkumasi listedekiOkulOku(const KayitDosyasi& dosya);
+// The one thread the school files are read on in the background, apart from the pool that painting and
+// distributions use, so that a large file holds back neither.
+QThreadPool& okumaHavuzu();
+// Reads the files on okumaHavuzu, reporting each as soon as it is read; the smallest come first. Stops
+// between two files when cancelled.
+QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar);
 
 struct OkulListesi {
     QList<Okul> okullar;                  // newest update first
@@ -31,6 +52,8 @@ public:
     // its file's name: a school whose file bears another name gets that name as its id, written into its
     // file, so that no save ever reaches the file of another school.
     OkulListesi okulListesi();
+    // The school files, in listing order; throws VeriHatasi when the folder cannot be listed.
+    QList<KayitDosyasi> okulDosyalari();
     // The readable schools of okulListesi; unreadable files are logged and skipped.
     QList<Okul> okullar();
     void kaydet(const Okul& okul) override;

@@ -31,6 +31,8 @@ TekKopya::TekKopya(const QString& veriKlasoru, QObject* ebeveyn)
     // The lock is held for the whole run; only a holder that is gone makes it stale.
     kilit_.setStaleLockTime(0);
     sunucu_.setSocketOptions(QLocalServer::UserAccessOption);
+    deneme_.setInterval(yenidenDenemeMs);
+    connect(&deneme_, &QTimer::timeout, this, &TekKopya::yenidenDene);
 }
 
 TekKopya::Durum TekKopya::baslat() {
@@ -40,11 +42,22 @@ TekKopya::Durum TekKopya::baslat() {
         return Durum::ilk;
     }
     if (kilit_.error() != QLockFile::LockFailedError) {
-        // No lock can be had here at all; the store reports what it cannot do with the folder.
+        // No lock can be had here now; the store reports what it cannot do with the folder.
         qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Veri klasörü kilitlenemedi: ") + klasor_;
+        deneme_.start();
         return Durum::ilk;
     }
     return digerineSor();
+}
+
+// A copy started meanwhile that holds the lock keeps it: it is the one that runs, so this one goes on
+// trying until that copy has ended.
+void TekKopya::yenidenDene() {
+    QDir().mkpath(klasor_);
+    if (!kilit_.tryLock(0)) return;
+    deneme_.stop();
+    qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Veri klasörü kilitlendi: ") + klasor_;
+    dinle();
 }
 
 void TekKopya::dinle() {

@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 // One running copy of the program per data folder, as desktop programs do it, so that two copies never
 // save over each other's edits. The first copy holds a lock in the folder, which a later start takes
@@ -13,15 +14,19 @@ class TekKopya : public QObject {
     Q_OBJECT
 public:
     enum class Durum {
-        ilk,           // this copy holds the folder (or no lock can be taken there at all)
+        ilk,           // this copy holds the folder, or no lock can be taken there now: it then keeps trying
         oneGetirildi,  // another copy holds it and has brought its window to the front
         ulasilamadi,   // another copy holds it and did not answer
     };
 
     explicit TekKopya(const QString& veriKlasoru, QObject* ebeveyn = nullptr);
 
+    static constexpr int yenidenDenemeMs = 2000;
+
     // Takes the folder, or asks the copy that holds it. Waits a few seconds at most for its answer.
     Durum baslat();
+    // Whether this copy holds the folder's lock now.
+    bool kilitli() const { return kilit_.isLocked(); }
 
 Q_SIGNALS:
     // A later start asked for this copy's window.
@@ -29,9 +34,12 @@ Q_SIGNALS:
 
 private:
     void dinle();
+    void yenidenDene();
     Durum digerineSor() const;
 
     QString klasor_;
     QLockFile kilit_;
     QLocalServer sunucu_;
+    // While no lock could be made (a full disk), so that a copy started later finds this one.
+    QTimer deneme_;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -151,6 +152,48 @@ TEST_F(AnaEkranTesti, BosDepoBosListeyiGosterir) {
 
     tikla(bul<QPushButton>(QStringLiteral("okulYokDugmesi")));
     EXPECT_NE(bul<QWidget>(QStringLiteral("okulYokPenceresi")), nullptr);
+}
+
+// Holds the thread the school files are read on until it is let go, as one very large file would.
+class HavuzTutucu {
+public:
+    HavuzTutucu() {
+        okumaHavuzu().start([this] { kilit_.acquire(); });
+    }
+    ~HavuzTutucu() { birak(); }
+    void birak() { kilit_.release(std::exchange(tutulan_, 0)); }
+
+private:
+    int tutulan_ = 1;
+    QSemaphore kilit_;
+};
+
+TEST_F(AnaEkranTesti, OkulDosyalariOkunurkenCemberGorunurBosListeYazisiGorunmez) {
+    kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-01-01T10:00:00"));
+    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+    HavuzTutucu havuz;
+    auto* ekran = new AnaEkran(*depo);
+    gezgin.sayfaAc(ekran);
+    // Not bekle(), which waits for the read that the pool holds.
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(ekran->yukleniyor());
+    auto* cember = bul<QWidget>(QStringLiteral("listeCemberi"));
+    ASSERT_NE(cember, nullptr);
+    EXPECT_TRUE(cember->isVisible());
+    EXPECT_EQ(bul<QWidget>(QStringLiteral("bosListe")), nullptr) << "no school is not known yet";
+    EXPECT_TRUE(kartAdlari().isEmpty());
+
+    havuz.birak();
+    bekle();
+    EXPECT_FALSE(ekran->yukleniyor());
+    EXPECT_EQ(bul<QWidget>(QStringLiteral("listeCemberi")), nullptr);
+    EXPECT_EQ(kartAdlari(), QStringList{QStringLiteral("Lise")});
+}
+
+TEST_F(AnaEkranTesti, OkulYokkenOkumaBitinceBosListeYazisiGorunur) {
+    ac();
+    EXPECT_EQ(bul<QWidget>(QStringLiteral("listeCemberi")), nullptr);
+    EXPECT_NE(bul<QWidget>(QStringLiteral("bosListe")), nullptr);
 }
 
 TEST_F(AnaEkranTesti, OkullarYeniGuncellemeOnceSiralanir) {

@@ -18,6 +18,7 @@
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/onay.h"
+#include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_ekrani.h"
 #include "platform/platform.h"
 #include "tema.h"
@@ -46,12 +47,30 @@ T* metniOlan(const QWidget* kok, const QString& metin) {
     return nullptr;
 }
 
-// Lets queued work and deferred deletions run.
-inline void olaylariIsle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+// Whether a home screen of any window is still reading the school files.
+inline bool okulListesiOkunuyor() {
+    for (QWidget* pencere : QApplication::topLevelWidgets()) {
+        if (auto* ana = qobject_cast<AnaEkran*>(pencere); ana && ana->yukleniyor()) return true;
+        for (const AnaEkran* ana : pencere->findChildren<AnaEkran*>())
+            if (ana->yukleniyor()) return true;
     }
+    return false;
+}
+
+// Lets queued work and deferred deletions run, and a home screen's reading of the school files end.
+inline void olaylariIsle() {
+    const auto isle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    isle();
+    if (okulListesiOkunuyor()) {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !okulListesiOkunuyor(); }, 20000));
+    }
+    // What the last read drew shows once its queued work has run.
+    isle();
 }
 
 // A shown and active main window holding one navigator, in the light theme. Process-wide hooks are

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "arayuz_yardimci.h"
 #include "bilesenler/gezgin.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_ekrani.h"
@@ -35,7 +36,8 @@ protected:
         pencere->show();
         pencere->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(pencere.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return ana() && ana()->okulListesi().has_value(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return ana() && ana()->okulListesi().has_value() && !ana()->yukleniyor(); }, 10000));
         bekle();
     }
 
@@ -47,13 +49,7 @@ protected:
         bekle();
     }
 
-    // Lets queued work and deferred deletions run.
-    static void bekle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void bekle() { olaylariIsle(); }
 
     Gezgin* gezgin() const { return qobject_cast<TevrineUygulamasi*>(pencere->centralWidget())->gezgin(); }
     AnaEkran* ana() const { return pencere->findChild<AnaEkran*>(); }

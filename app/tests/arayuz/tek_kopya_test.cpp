@@ -104,4 +104,22 @@ TEST_F(TekKopyaTesti, CokenKopyaninKilidiDevralinir) {
     EXPECT_EQ(sonraki.error(), QLockFile::LockFailedError);
 }
 
+// A lock that cannot be made at start (here the data folder's place is taken by a file) is taken as soon
+// as it can be, so that a copy started later finds this one instead of saving over it.
+TEST_F(TekKopyaTesti, AlinamayanKilitSonradanAlinir) {
+    QFile engel(veriKlasoru());
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    TekKopya kopya(veriKlasoru());
+    EXPECT_EQ(kopya.baslat(), TekKopya::Durum::ilk);
+    EXPECT_FALSE(kopya.kilitli());
+
+    ASSERT_TRUE(QFile::remove(veriKlasoru()));
+    ASSERT_TRUE(QDir().mkpath(veriKlasoru()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kopya.kilitli(); }, 4 * TekKopya::yenidenDenemeMs));
+    QLockFile sonraki(veriKlasoru() + QStringLiteral("/kilit"));
+    EXPECT_FALSE(sonraki.tryLock(0));
+    EXPECT_EQ(sonraki.error(), QLockFile::LockFailedError) << "a later copy finds it held";
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "uygulama.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "arayuz_yardimci.h"
@@ -29,9 +31,9 @@ TEST(Uygulama, AcilisIsleriGundeBirYedekAlir) {
     Okul okul;
     okul.id = QStringLiteral("okul_a");
     depo.kaydet(okul);
-    acilisIsleri(depo, nullptr);
+    acilisIsleri(depo, [](const QString& mesaj) { ADD_FAILURE() << mesaj.toStdString(); });
     EXPECT_EQ(depo.yedekler().size(), 1);
-    acilisIsleri(depo, nullptr);
+    acilisIsleri(depo, [](const QString& mesaj) { ADD_FAILURE() << mesaj.toStdString(); });
     EXPECT_EQ(depo.yedekler().size(), 1) << "a second start on the same day takes none";
 }
 
@@ -47,18 +49,10 @@ TEST(Uygulama, DerinIcIceOkulDosyasiAcilistakiYedegiDusurmez) {
     ASSERT_TRUE(derin.open(QIODevice::WriteOnly));
     derin.write(R"({"id":"derin","x":)" + QByteArray(50'000, '[') + QByteArray(50'000, ']') + "}");
     derin.close();
-    acilisIsleri(depo, nullptr);
+    acilisIsleri(depo, [](const QString& mesaj) { ADD_FAILURE() << mesaj.toStdString(); });
     const QList<Yedek> yedekler = depo.yedekler();
     ASSERT_EQ(yedekler.size(), 1);
     EXPECT_EQ(yedekler[0].okulAdlari, QStringList{QStringLiteral("A")});
-}
-
-// The notices shown over the navigator now, by text.
-QStringList bildirimler(const Gezgin& gezgin) {
-    QStringList mesajlar;
-    for (const Bildirim* b : gezgin.findChildren<Bildirim*>())
-        if (b->isVisible()) mesajlar << b->mesaj();
-    return mesajlar;
 }
 
 TEST(Uygulama, YedekHatasiBildirilir) {
@@ -68,25 +62,23 @@ TEST(Uygulama, YedekHatasiBildirilir) {
     ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
     dosya.close();
     DosyaDeposu depo(dosya.fileName());
-    Gezgin gezgin;
-    gezgin.show();
-    gezgin.sayfaAc(new QWidget);
-    EXPECT_NO_THROW(acilisIsleri(depo, &gezgin));
-    EXPECT_EQ(
-        bildirimler(gezgin),
-        QStringList{QStringLiteral("Günlük yedek alınamadı: Klasör oluşturulamadı: ") + dosya.fileName()});
+    QStringList mesajlar;
+    EXPECT_NO_THROW(acilisIsleri(depo, [&mesajlar](const QString& mesaj) { mesajlar << mesaj; }));
+    EXPECT_EQ(mesajlar,
+              QStringList{QStringLiteral("Günlük yedek alınamadı: Klasör oluşturulamadı: ") + dosya.fileName()});
 }
 
-// The notices about the daily backup shown over the navigator now.
-QList<Bildirim*> yedekHatalari(const Gezgin& gezgin) {
-    QList<Bildirim*> sonuc;
-    for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-        if (b->isVisible() && b->mesaj().startsWith(QStringLiteral("Günlük yedek alınamadı: "))) sonuc << b;
+// The banners about the daily backup shown on the home screen now, by text.
+QStringList yedekHatalari(const Gezgin& gezgin) {
+    QStringList sonuc;
+    for (QWidget* serit : gezgin.findChildren<QWidget*>(QStringLiteral("yedekHatasiSeridi")))
+        if (serit->isVisible())
+            sonuc << serit->findChild<QLabel*>(QStringLiteral("yedekHatasiMetni"))->text();
     return sonuc;
 }
 
-// The whole start over a data folder: a backup that fails is told once on the home screen, and stays
-// told once however often the screen is drawn again; a school file that cannot be read only stays out.
+// The whole start over a data folder: a backup that fails is told once on the home screen, in a banner
+// that stays however often the screen is drawn again; a school file that cannot be read only stays out.
 TEST(Uygulama, GunlukYedekHatasiAnaEkrandaBirKezGorunur) {
     const struct {
         const char* ad;
@@ -122,21 +114,20 @@ TEST(Uygulama, GunlukYedekHatasiAnaEkrandaBirKezGorunur) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
         auto* ana = qobject_cast<AnaEkran*>(kok->gezgin()->rotalar().first()->icerik());
         ASSERT_NE(ana, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ana->okulListesi().has_value(); }));
-        QTest::qWait(50);
-        const QList<Bildirim*> ilk = yedekHatalari(*kok->gezgin());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ana->okulListesi().has_value() && !ana->yukleniyor(); }));
+        // The start-up jobs run after the first frame: the backup is taken or its failure told.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return d.yedekKlasoruDosya ? !yedekHatalari(*kok->gezgin()).isEmpty()
+                                             : !kok->depo().yedekler().isEmpty(); }));
+        const QStringList ilk = yedekHatalari(*kok->gezgin());
         ana->_yukle();
         pencere.resize(700, 700);
-        QTest::qWait(50);
-        EXPECT_EQ(yedekHatalari(*kok->gezgin()), ilk) << "the notice is not shown anew";
-
-        QStringList hatalar;
-        for (const Bildirim* b : ilk) hatalar << b->mesaj();
-        EXPECT_EQ(
-            hatalar,
-            d.yedekKlasoruDosya
-                ? QStringList{QStringLiteral("Günlük yedek alınamadı: Klasör oluşturulamadı: ") + yedekler}
-                : QStringList{});
+        olaylariIsle();
+        EXPECT_EQ(yedekHatalari(*kok->gezgin()), ilk) << "told once, and kept however often it is drawn";
+        EXPECT_EQ(ilk, d.yedekKlasoruDosya ? QStringList{QStringLiteral("Günlük yedek alınamadı: Klasör "
+                                                                        "oluşturulamadı: ") +
+                                                         yedekler}
+                                           : QStringList{});
         if (!d.yedekKlasoruDosya) {
             const QList<Yedek> alinan = kok->depo().yedekler();
             ASSERT_EQ(alinan.size(), 1);
@@ -148,6 +139,35 @@ TEST(Uygulama, GunlukYedekHatasiAnaEkrandaBirKezGorunur) {
     }
     temaModu().ayarla(TemaSecimi::sistem);
     temaUygula(false);
+}
+
+// The banner leads to the backups and goes only when the user closes it.
+TEST(Uygulama, GunlukYedekHatasiSeridiYedeklereGoturupKapatilincaGider) {
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    Gezgin gezgin;
+    gezgin.resize(1100, 700);
+    gezgin.show();
+    DosyaDeposu depo(klasor.path());
+    depo.ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+    auto* ana = new AnaEkran(depo);
+    gezgin.sayfaAc(ana);
+    olaylariIsle();
+    const QString mesaj = QStringLiteral("Günlük yedek alınamadı: Dosya yazılamadı: x.json: diskte yer kalmadı");
+    ana->gunlukYedekAlinamadi(mesaj);
+    olaylariIsle();
+    ASSERT_EQ(yedekHatalari(gezgin), QStringList{mesaj});
+
+    QTest::mouseClick(gezgin.findChild<QPushButton*>(QStringLiteral("yedekHatasiYedekler")), Qt::LeftButton);
+    olaylariIsle();
+    ASSERT_NE(gezgin.findChild<QWidget*>(QStringLiteral("yedeklerPenceresi")), nullptr);
+    gezgin.ustRota()->kapat();
+    olaylariIsle();
+    EXPECT_EQ(yedekHatalari(gezgin), QStringList{mesaj}) << "the banner stays after the backups window";
+
+    QTest::mouseClick(gezgin.findChild<QPushButton*>(QStringLiteral("yedekHatasiKapat")), Qt::LeftButton);
+    olaylariIsle();
+    EXPECT_TRUE(yedekHatalari(gezgin).isEmpty());
 }
 
 }  // namespace

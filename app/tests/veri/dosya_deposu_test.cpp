@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "depo_test_yardimcilari.h"
@@ -19,6 +20,25 @@ QStringList kimlikler(const QList<Okul>& okullar) {
 }
 
 using DosyaDeposuTesti = DepoTesti;
+
+// A large file listed first holds back none of the others: each is reported as read, the smallest first.
+TEST_F(DosyaDeposuTesti, ArkadaOkunanDosyalarEnKucuktenBildirilir) {
+    Okul buyuk = denemeOkulu(u"a"_s, u"Büyük"_s);
+    buyuk.mudur = QString(200'000, u'x');
+    depo.kaydet(buyuk);
+    depo.kaydet(denemeOkulu(u"b"_s, u"Küçük"_s));
+    dosyaYaz(okulDosyasi(u"c"_s), "{bozuk");
+    QList<KayitDosyasi> dosyalar = depo.okulDosyalari();
+    std::sort(dosyalar.begin(), dosyalar.end(), [](const KayitDosyasi& x, const KayitDosyasi& y) { return x.kok < y.kok; });
+
+    QFuture<OkulOkumasi> okuma = okulDosyalariniOku(dosyalar);
+    okuma.waitForFinished();
+    const QList<OkulOkumasi> sonuclar = okuma.results();
+    ASSERT_EQ(sonuclar.size(), 3);
+    EXPECT_EQ(std::get<OkunamayanOkul>(sonuclar[0]).dosyaAdi, u"c.json"_s);
+    EXPECT_EQ(std::get<Okul>(sonuclar[1]).ad, u"Küçük"_s);
+    EXPECT_EQ(std::get<Okul>(sonuclar[2]).ad, u"Büyük"_s);
+}
 
 TEST_F(DosyaDeposuTesti, BosKlasorIlkCagridaOlusurVeOkulYok) {
     EXPECT_FALSE(QFileInfo::exists(okullarKlasoru()));
