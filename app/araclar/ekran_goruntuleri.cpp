@@ -449,6 +449,14 @@ void onizlemeAc(Gezgin& g, CiktiIstegi istek, int buyutme) {
     for (int i = 0; i < std::abs(buyutme); ++i) sayfa->_yakinlastir(buyutme > 0 ? 1 : -1);
 }
 
+// The preview of a teacher whose name is longer than the top bar has room for.
+void uzunAdliOnizleme(Gezgin& g) {
+    Okul okul = programliOkul();
+    Ogretmen& ogretmen = okul.ogretmenler.front();
+    ogretmen.ad = QStringLiteral("Uzunisimli Öğretmen Adsoyad Deneme Birinciöğretmen Soyadlıoğlu Kaya");
+    g.sayfaAc(new CiktiOnizleme(okul, {.tur = CiktiTuru::ogretmenProgrami, .hedef = ogretmen.id}));
+}
+
 void ciktiPenceresiAc(Gezgin& g) {
     static Okul okul = programliOkul();
     static DosyaDeposu& depo = bosDepo();
@@ -971,6 +979,8 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("cikti-onizleme-yakin"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 4); }, 1500},
         {QStringLiteral("cikti-onizleme-50"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, -2); }, 1500},
         {QStringLiteral("cikti-onizleme-200"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 3); }, 1500},
+        {QStringLiteral("cikti-onizleme-uzun-ad"), {1100, 800}, uzunAdliOnizleme, 1500},
+        {QStringLiteral("cikti-onizleme-uzun-ad-dar"), {700, 800}, uzunAdliOnizleme, 1500},
         {QStringLiteral("cikti-onizleme-mesaj"),
          {1100, 800},
          [](Gezgin& g) { ciktiOnizlemeAc(&g, programsizOkul()); },
