@@ -68,6 +68,7 @@
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
+#include "veri/sirali_ogretmenler.h"
 #include "veri/sirali_siniflar.h"
 #include "veri/surum.h"
 #include "vurgu.h"
@@ -449,6 +450,14 @@ void onizlemeAc(Gezgin& g, CiktiIstegi istek, int buyutme) {
     for (int i = 0; i < std::abs(buyutme); ++i) sayfa->_yakinlastir(buyutme > 0 ? 1 : -1);
 }
 
+// The preview of a teacher whose name is longer than the top bar has room for.
+void uzunAdliOnizleme(Gezgin& g) {
+    Okul okul = programliOkul();
+    Ogretmen& ogretmen = okul.ogretmenler.front();
+    ogretmen.ad = QStringLiteral("Uzunisimli Öğretmen Adsoyad Deneme Birinciöğretmen Soyadlıoğlu Kaya");
+    g.sayfaAc(new CiktiOnizleme(okul, {.tur = CiktiTuru::ogretmenProgrami, .hedef = ogretmen.id}));
+}
+
 void ciktiPenceresiAc(Gezgin& g) {
     static Okul okul = programliOkul();
     static DosyaDeposu& depo = bosDepo();
@@ -683,11 +692,28 @@ void sorunluProgramSayfasi(Gezgin& g) {
 void sonucProgramSayfasi(Gezgin& g) { programEkrani(g, sabitliProgramliOkul()); }
 
 // The timetable page on one of its views: 0 class, 1 teacher, 2 class sheet, 3 teacher sheet.
-void programGorunumu(Gezgin& g, int gorunum) {
-    OkulEkrani* ekran = programEkrani(g, sabitliProgramliOkul());
+void programGorunumu(Gezgin& g, int gorunum, Okul okul = sabitliProgramliOkul()) {
+    OkulEkrani* ekran = programEkrani(g, std::move(okul));
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     if (auto* secici = ekran->findChild<BolumluDugme*>(QStringLiteral("gorunumSecici")))
         secici->bolum(gorunum)->click();
+}
+
+// The teacher the view shows first on duty every day, at posts of the common length.
+Okul nobetliOgretmenOkulu() {
+    Okul okul = sabitliProgramliOkul();
+    const QString ilk = siraliOgretmenler(okul).front().id;
+    okul.nobetBloklari = {NobetBlogu{.id = QStringLiteral("b_idari"), .ad = QStringLiteral("İdari bina")}};
+    const char* yerler[] = {"Müdür yardımcısı odası önü", "Kantin ve yemekhane girişi",
+                            "Spor salonu ve soyunma odaları", "Bahçe ve otopark tarafı",
+                            "Zemin kat kütüphane koridoru"};
+    for (int gun = 0; gun < 5; ++gun) {
+        const QString id = QStringLiteral("n_%1").arg(gun);
+        okul.nobetYerleri.append(NobetYeri{
+            .id = id, .ad = QString::fromUtf8(yerler[gun]), .kisi = 1, .blok = QStringLiteral("b_idari")});
+        okul.nobet.ekle(nobetAnahtari(gun, id), {ilk});
+    }
+    return okul;
 }
 
 void dagitilanProgramSayfasi(Gezgin& g) { programEkrani(g, programsizOkul())->durum().dagit(60); }
@@ -954,6 +980,8 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("cikti-onizleme-yakin"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 4); }, 1500},
         {QStringLiteral("cikti-onizleme-50"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, -2); }, 1500},
         {QStringLiteral("cikti-onizleme-200"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 3); }, 1500},
+        {QStringLiteral("cikti-onizleme-uzun-ad"), {1100, 800}, uzunAdliOnizleme, 1500},
+        {QStringLiteral("cikti-onizleme-uzun-ad-dar"), {700, 800}, uzunAdliOnizleme, 1500},
         {QStringLiteral("cikti-onizleme-mesaj"),
          {1100, 800},
          [](Gezgin& g) { ciktiOnizlemeAc(&g, programsizOkul()); },
@@ -986,6 +1014,12 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("program-sinif"), {1280, 1000}, [](Gezgin& g) { programGorunumu(g, 0); }},
         {QStringLiteral("program-sinif-dar"), {700, 1000}, [](Gezgin& g) { programGorunumu(g, 0); }},
         {QStringLiteral("program-ogretmen"), {1280, 1000}, [](Gezgin& g) { programGorunumu(g, 1); }},
+        {QStringLiteral("program-ogretmen-nobetli"),
+         {1280, 1000},
+         [](Gezgin& g) { programGorunumu(g, 1, nobetliOgretmenOkulu()); }},
+        {QStringLiteral("program-ogretmen-nobetli-dar"),
+         {700, 1000},
+         [](Gezgin& g) { programGorunumu(g, 1, nobetliOgretmenOkulu()); }},
         {QStringLiteral("program-carsaf-sinif"), {1280, 900}, [](Gezgin& g) { programGorunumu(g, 2); }},
         {QStringLiteral("program-carsaf-ogretmen"), {1280, 900}, [](Gezgin& g) { programGorunumu(g, 3); }},
         {QStringLiteral("nobet"),

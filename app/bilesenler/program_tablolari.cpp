@@ -38,11 +38,11 @@ QString sinifAdlari(const Okul& okul, const Ders& ders) {
     return adlar.join(QStringLiteral(", "));
 }
 
-QString ogretmenKisaAdlari(const Okul& okul, const Ders& ders) {
+QString ogretmenAdlari(const Okul& okul, const Ders& ders, bool kisa) {
     QStringList adlar;
     for (const QString& id : ders.ogretmenler) {
         const Ogretmen* o = okul.ogretmen(id);
-        adlar << (o ? gorunurBas(kisaKisiAdi(o->ad)) : QStringLiteral("?"));
+        adlar << (o ? gorunurBas(kisa ? kisaKisiAdi(o->ad) : o->ad) : QStringLiteral("?"));
     }
     return adlar.join(QStringLiteral(", "));
 }
@@ -340,7 +340,9 @@ bool HaftalikHucre::cakisma() const {
     return l && l->size() > 1;
 }
 
-QStringList HaftalikHucre::satirlar() const {
+QStringList HaftalikHucre::satirlar() const { return metinSatirlari(true); }
+
+QStringList HaftalikHucre::metinSatirlari(bool kisaAdlar) const {
     const QList<HucreDersi>* l = dersler();
     if (!l) return {};
     QStringList kisalar;
@@ -348,7 +350,7 @@ QStringList HaftalikHucre::satirlar() const {
     const HucreDersi& ilk = l->first();
     QStringList sonuc{gorunurBas(kisalar.join(QStringLiteral(" / ")))};
     const QString ikinci = tablo_->sinifAdlariGoster_ ? sinifAdlari(tablo_->okul_, *ilk.ders)
-                                                      : ogretmenKisaAdlari(tablo_->okul_, *ilk.ders);
+                                                      : ogretmenAdlari(tablo_->okul_, *ilk.ders, kisaAdlar);
     if (!ikinci.isEmpty()) sonuc << ikinci;
     if (ilk.yerlesim->oda) sonuc << QString::fromStdString(*ilk.yerlesim->oda);
     return sonuc;
@@ -435,8 +437,9 @@ void HaftalikHucre::paintEvent(QPaintEvent*) {
             ressam.drawText(satir, Qt::AlignCenter, gorunenler.last());
             y += olcu.height();
         }
-        // A cell is hovered only once painted: its tooltip follows what it shows.
-        kesikIpucu(this, metinler.join(u'\n'), gorunenler.join(u'\n'));
+        // A cell is hovered only once painted: its tooltip follows what it shows, and names the
+        // teachers whole.
+        kesikIpucu(this, metinler.join(u'\n'), gorunenler.join(u'\n'), metinSatirlari(false).join(u'\n'));
     }
     if (!tablo_->suruklemede()) return;
     const auto engel = tablo_->engeller_.constFind(kod_);
@@ -540,7 +543,7 @@ QString CarsafTablo::hucreIpucu(int satir, int gun, int saat) const {
     if (!l) return {};
     const HucreDersi& h = l->first();
     QStringList parcalar{gorunurBas(h.ders->ad), sinifAdlari(okul_, *h.ders),
-                         ogretmenKisaAdlari(okul_, *h.ders)};
+                         ogretmenAdlari(okul_, *h.ders, true)};
     if (h.yerlesim->oda) parcalar << QString::fromStdString(*h.yerlesim->oda);
     return parcalar.join(QStringLiteral(" · "));
 }

@@ -101,6 +101,8 @@ protected:
 
 private:
     const QList<HucreDersi>* dersler() const;
+    // The lines with the teachers' short forms, as drawn, or their whole names.
+    QStringList metinSatirlari(bool kisaAdlar) const;
 
     HaftalikTablo* tablo_;
     int kod_;

@@ -27,11 +27,6 @@ QSizeF sayfaOlcusu(const SayfaKumesi& kume) {
     return kume.yon == QPageLayout::Landscape ? dik.transposed() : dik;
 }
 
-QRectF icAlan(const SayfaKumesi& kume) {
-    const QSizeF boyut = sayfaOlcusu(kume);
-    return QRectF(QPointF(0, 0), boyut).marginsRemoved(kume.kenar);
-}
-
 double yukseklik(const std::function<BlokPtr(const SayfaBilgisi&)>& yapici, double genislik) {
     if (!yapici) return 0;
     const BlokPtr blok = yapici(SayfaBilgisi{});
@@ -152,6 +147,10 @@ QPageLayout sayfaDuzeni(const SayfaKumesi& kume) {
 }
 
 }  // namespace
+
+QRectF icAlan(const SayfaKumesi& kume) {
+    return QRectF(QPointF(0, 0), sayfaOlcusu(kume)).marginsRemoved(kume.kenar);
+}
 
 QByteArray pdfYaz(const BelgeBilgisi& bilgi, const std::vector<SayfaKumesi>& kumeler) {
     std::vector<Sayfa> sayfalar;

@@ -32,6 +32,9 @@ struct SayfaKumesi {
     bool ortala = false;  // the body in the middle of the room between header and footer
 };
 
+// The room of a page set's body and its header and footer: the paper less the margins, in points.
+QRectF icAlan(const SayfaKumesi& kume);
+
 struct BelgeBilgisi {
     QString baslik;
     QString yazar;

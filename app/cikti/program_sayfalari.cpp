@@ -74,7 +74,6 @@ void Cizici::ogretmenSayfasi(const Ogretmen& ogretmen) {
     const OgretmenOzeti ozet = dizin.ogretmenOzeti(ogretmen.id);
     const std::optional<QString> nobet = ogretmenNobeti(okul, ogretmen.id);
     const int sutunSayisi = dersler.size() > 16 ? 3 : 2;
-    const double satirY = _satirY(470, listeYuksekligi(dersler.size(), sutunSayisi) + 25 + 12 + 57);
 
     QString ozetSatiri = u"Haftalık ders yükü: %1 saat · Okula geldiği gün: %2 · Boş saat: %3"_s
                              .arg(okul.ogretmenSaati(ogretmen.id))
@@ -87,6 +86,14 @@ void Cizici::ogretmenSayfasi(const Ogretmen& ogretmen) {
 
     ++sayfaSayisi_;
     SayfaKumesi kume = _tema(QPageSize::A4, ciktiKenari::program);
+    // A signed page tells every duty whole: the summary wraps, and the grid's rows give up the room
+    // its lines take beyond the one planned for it.
+    const YaziStili ozetStili = stil(9, true);
+    const BlokPtr ozetBlogu = yazi(ozetSatiri, ozetStili, Yatay::sol, Tasma::sar);
+    const double en = icAlan(kume).width();
+    const double ozetFazlasi = ozetBlogu->yukseklik(en) - tekSatir(ozetSatiri, ozetStili)->yukseklik(en);
+    const double satirY =
+        _satirY(470, listeYuksekligi(dersler.size(), sutunSayisi) + 25 + 12 + 57 + ozetFazlasi);
     const QString baslik = gorunurBas(ogretmen.ad) + u" — Haftalık Ders Programı"_s;
     const std::optional<QString> brans =
         ogretmen.brans.isEmpty() ? std::nullopt : std::optional(ogretmen.brans);
@@ -97,7 +104,7 @@ void Cizici::ogretmenSayfasi(const Ogretmen& ogretmen) {
     kume.govde = {
         _haftalik(dizin.ogretmen(ogretmen.id), true, satirY),
         bosluk(8),
-        tekSatir(ozetSatiri, stil(9, true)),
+        ozetBlogu,
         bosluk(6),
         _liste(satirlar, {u"Sınıf"_s, u"Ders"_s, u"Haftalık"_s}, sutunSayisi),
         bosluk(12),

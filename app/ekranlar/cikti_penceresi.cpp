@@ -147,9 +147,8 @@ QWidget* CiktiOnizleme::baslikCubugu() {
     geri->setObjectName(QStringLiteral("geriDon"));
     connect(geri, &QToolButton::clicked, this, [this] { rotayiKapat(this); });
     satir->addWidget(geri);
-    auto* baslik = yaziEtiketi(pdfsiz(dosyaAdi_), YaziTuru::baslik, cubuk);
+    auto* baslik = kisalanYazi(pdfsiz(dosyaAdi_), YaziTuru::baslik, cubuk);
     baslik->setObjectName(QStringLiteral("onizlemeBasligi"));
-    baslik->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     satir->addWidget(baslik, 1);
     kucult_ = simgeDugmesi(Simge::kucult, QStringLiteral("Küçült (Ctrl −)"), cubuk);
     kucult_->setObjectName(QStringLiteral("kucult"));

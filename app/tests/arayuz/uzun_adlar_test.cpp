@@ -325,6 +325,25 @@ TEST_F(UzunAdlarTesti, ProgramGorunumlerindekiAdlarKesilir) {
         kesilir(kutu, ogretmenAdi);
     }
     {
+        // The class view: a cell of the long-named teacher's lesson cuts the teacher's short form
+        // and names the teacher whole as its tooltip.
+        SCOPED_TRACE("class view cell");
+        const Ders ders = ogretmeninDersi();
+        sec(uzunAdliOkul().sinif(ders.siniflar[0])->ad);
+        const QString kisa = kisaKisiAdi(ogretmenAdi);
+        QWidget* hucre = hucresi(kisa);
+        ASSERT_NE(hucre, nullptr);
+        const QStringList satirlar = tamMetni(hucre).split(u'\n');
+        const QStringList gorunen = gorunenMetni(hucre).split(u'\n');
+        ASSERT_EQ(gorunen.size(), satirlar.size());
+        ASSERT_EQ(satirlar.value(1), kisa) << "the lesson has one teacher";
+        ASSERT_TRUE(gorunen[1].endsWith(u'…')) << gorunen[1].toStdString();
+        EXPECT_TRUE(kisa.startsWith(gorunen[1].chopped(1)));
+        QStringList tam = satirlar;
+        tam[1] = ogretmenAdi;
+        EXPECT_EQ(hucre->toolTip(), duzIpucu(tam.join(u'\n')));
+    }
+    {
         // The teacher view: a cell names the long-named class.
         SCOPED_TRACE("teacher view");
         gorunumSec(1);
@@ -433,7 +452,12 @@ TEST_F(UzunAdlarTesti, PencerelerdekiAdlarVeAcilirListelerSigar) {
         bekle();
         kesilir(secici, ad);
         listesiSigar(secici, ad);
+        emit secici->activated(secici->currentIndex());
+        bekle();
     }
+    // The preview of the long-named teacher's page: its title in the top bar.
+    tikla(ustPencere()->findChild<QWidget*>(q("onayla")));
+    kesilir(bul<QWidget>(q("onizlemeBasligi")), ogretmenAdi);
     pencereyiKapat();
 
     // The timetable views' drop-down of classes.

@@ -11,6 +11,7 @@
 #include "pdf_okuyucu.h"
 #include "tema.h"
 #include "test_okulu.h"
+#include "veri/nobet_denetimi.h"
 #include "veri/sirali_ogretmenler.h"
 #include "veri/sirali_siniflar.h"
 
@@ -225,6 +226,53 @@ TEST(PdfCiktilari, OgretmenSayfasiOzetSatiriVeNobet) {
     PdfOkuyucu sule(cikti(kucukOkul(), {.tur = CiktiTuru::ogretmenProgrami, .hedef = u"o2"_s}));
     EXPECT_TRUE(sule.icerir(0, u"Okula geldiği gün: 2 · Boş saat: 0"_s));
     EXPECT_FALSE(sule.icerir(0, u"Nöbet:"_s));
+}
+
+// A teacher on duty every day of a ten-hour week, at posts of the common length: the summary wraps
+// onto the lines it needs, the grid's rows give it their room, so the page stays one, and every duty
+// is there whole. Six duties in two buildings take a line more than the page has to spare.
+TEST(PdfCiktilari, NobetlerinHepsiOzetteTamSayfaTek) {
+    const QStringList yerler = {u"Müdür yardımcısı odası önü"_s,     u"Kantin ve yemekhane girişi"_s,
+                                u"Spor salonu ve soyunma odaları"_s, u"Bahçe ve otopark tarafı"_s,
+                                u"Zemin kat kütüphane koridoru"_s,   u"Birinci kat öğretmenler odası önü"_s};
+    const QStringList binalar = {u"İdari bina"_s, u"Ek hizmet binası"_s};
+    for (const auto& [gunSayisi, binaSayisi] : {std::pair{5, 1}, std::pair{6, 2}}) {
+        SCOPED_TRACE(gunSayisi);
+        Okul okul = kucukOkul();
+        okul.gunSayisi = gunSayisi;
+        okul.saatSayisi = 10;
+        okul.nobetBloklari.clear();
+        for (int b = 0; b < binaSayisi; ++b)
+            okul.nobetBloklari.append(NobetBlogu{.id = u"b%1"_s.arg(b), .ad = binalar[b]});
+        okul.nobetYerleri.clear();
+        okul.nobet = {};
+        for (int gun = 0; gun < gunSayisi; ++gun) {
+            okul.nobetYerleri.append(NobetYeri{.id = u"n%1"_s.arg(gun),
+                                               .ad = yerler[gun],
+                                               .kisi = 1,
+                                               .blok = u"b%1"_s.arg(gun % binaSayisi)});
+            okul.nobet.ekle(u"%1#n%1"_s.arg(gun), {u"o1"_s});
+        }
+        PdfOkuyucu pdf(cikti(okul, {.tur = CiktiTuru::ogretmenProgrami, .hedef = u"o1"_s}));
+        ASSERT_EQ(pdf.sayfaSayisi(), 1);
+        for (int gun = 0; gun < gunSayisi; ++gun) {
+            const QString nobet = gunAdi(gun) + u" · "_s + binalar[gun % binaSayisi] + u" · "_s + yerler[gun];
+            EXPECT_TRUE(pdf.icerir(0, nobet)) << nobet.toStdString();
+        }
+        EXPECT_FALSE(pdf.icerir(0, u"…"_s));
+        EXPECT_TRUE(pdf.icerir(0, u"Tebellüğ eden"_s));
+        const QRectF son = pdf.yeri(0, yerler[gunSayisi - 1]);
+        EXPECT_GT(son.top(), pdf.yeri(0, u"Haftalık ders yükü"_s).bottom())
+            << "the summary has lines of its own";
+        EXPECT_LT(son.bottom(), pdf.yeri(0, u"Sınıf Ders Haftalık"_s).top());
+    }
+
+    // A summary that fits keeps its one line.
+    PdfOkuyucu tek(cikti(kucukOkul(), {.tur = CiktiTuru::ogretmenProgrami, .hedef = u"o1"_s}));
+    const QRectF ozet = tek.yeri(
+        0, u"Haftalık ders yükü: 6 saat · Okula geldiği gün: 3 · Boş saat: 0 · Nöbet: Pazartesi · Bahçe"_s);
+    ASSERT_FALSE(ozet.isEmpty());
+    EXPECT_LT(ozet.height(), 15);
 }
 
 // The print preview builds its document on a worker, and may build two at once.
