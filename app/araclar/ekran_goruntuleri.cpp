@@ -68,7 +68,6 @@
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
-#include "veri/sirali_ogretmenler.h"
 #include "veri/sirali_siniflar.h"
 #include "veri/surum.h"
 #include "vurgu.h"
@@ -692,28 +691,11 @@ void sorunluProgramSayfasi(Gezgin& g) {
 void sonucProgramSayfasi(Gezgin& g) { programEkrani(g, sabitliProgramliOkul()); }
 
 // The timetable page on one of its views: 0 class, 1 teacher, 2 class sheet, 3 teacher sheet.
-void programGorunumu(Gezgin& g, int gorunum, Okul okul = sabitliProgramliOkul()) {
-    OkulEkrani* ekran = programEkrani(g, std::move(okul));
+void programGorunumu(Gezgin& g, int gorunum) {
+    OkulEkrani* ekran = programEkrani(g, sabitliProgramliOkul());
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     if (auto* secici = ekran->findChild<BolumluDugme*>(QStringLiteral("gorunumSecici")))
         secici->bolum(gorunum)->click();
-}
-
-// The teacher the view shows first on duty every day, at posts of the common length.
-Okul nobetliOgretmenOkulu() {
-    Okul okul = sabitliProgramliOkul();
-    const QString ilk = siraliOgretmenler(okul).front().id;
-    okul.nobetBloklari = {NobetBlogu{.id = QStringLiteral("b_idari"), .ad = QStringLiteral("İdari bina")}};
-    const char* yerler[] = {"Müdür yardımcısı odası önü", "Kantin ve yemekhane girişi",
-                            "Spor salonu ve soyunma odaları", "Bahçe ve otopark tarafı",
-                            "Zemin kat kütüphane koridoru"};
-    for (int gun = 0; gun < 5; ++gun) {
-        const QString id = QStringLiteral("n_%1").arg(gun);
-        okul.nobetYerleri.append(NobetYeri{
-            .id = id, .ad = QString::fromUtf8(yerler[gun]), .kisi = 1, .blok = QStringLiteral("b_idari")});
-        okul.nobet.ekle(nobetAnahtari(gun, id), {ilk});
-    }
-    return okul;
 }
 
 void dagitilanProgramSayfasi(Gezgin& g) { programEkrani(g, programsizOkul())->durum().dagit(60); }
@@ -830,6 +812,15 @@ const QList<Sahne>& sahneler() {
          }},
         {QStringLiteral("ana-ekran-bos"), {1100, 760}, [](Gezgin& g) { g.sayfaAc(new AnaEkran(bosDepo())); }},
         {QStringLiteral("ana-ekran"), {1100, 760}, [](Gezgin& g) { g.sayfaAc(new AnaEkran(ornekDepo())); }},
+        {QStringLiteral("ana-ekran-yedek-hatasi"),
+         {1100, 760},
+         [](Gezgin& g) {
+             auto* ana = new AnaEkran(ornekDepo());
+             g.sayfaAc(ana);
+             ana->gunlukYedekAlinamadi(QStringLiteral(
+                 "Günlük yedek alınamadı: Dosya yazılamadı: "
+                 "/home/mudur/.local/share/tevrine/yedekler/2026-12-17_08-05-07_gunluk.json: diskte yer kalmadı"));
+         }},
         {QStringLiteral("ana-ekran-acilamayan"),
          {1100, 760},
          [](Gezgin& g) { g.sayfaAc(new AnaEkran(bozukDosyaliDepo())); }},
@@ -1014,12 +1005,6 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("program-sinif"), {1280, 1000}, [](Gezgin& g) { programGorunumu(g, 0); }},
         {QStringLiteral("program-sinif-dar"), {700, 1000}, [](Gezgin& g) { programGorunumu(g, 0); }},
         {QStringLiteral("program-ogretmen"), {1280, 1000}, [](Gezgin& g) { programGorunumu(g, 1); }},
-        {QStringLiteral("program-ogretmen-nobetli"),
-         {1280, 1000},
-         [](Gezgin& g) { programGorunumu(g, 1, nobetliOgretmenOkulu()); }},
-        {QStringLiteral("program-ogretmen-nobetli-dar"),
-         {700, 1000},
-         [](Gezgin& g) { programGorunumu(g, 1, nobetliOgretmenOkulu()); }},
         {QStringLiteral("program-carsaf-sinif"), {1280, 900}, [](Gezgin& g) { programGorunumu(g, 2); }},
         {QStringLiteral("program-carsaf-ogretmen"), {1280, 900}, [](Gezgin& g) { programGorunumu(g, 3); }},
         {QStringLiteral("nobet"),

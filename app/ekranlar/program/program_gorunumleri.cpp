@@ -205,35 +205,6 @@ QWidget* etiketSatiri(const QList<EtiketBilgisi>& ogeler) {
     return etiketler;
 }
 
-// The teacher's duties under the labels: wrapped over the lines they need, since where a teacher
-// stands on each day is read whole or not at all.
-QWidget* nobetSatiri(const QString& nobet) {
-    auto* satir = new QWidget;
-    satir->setObjectName(QStringLiteral("ogretmenNobeti"));
-    auto* duzen = new QHBoxLayout(satir);
-    duzen->setContentsMargins(4, 0, 0, 0);
-    duzen->setSpacing(6);
-    duzen->addWidget(new SimgeGorunumu(
-                         Simge::kalkan, [] { return palet().solukYazi; }, 16, satir),
-                     0, Qt::AlignTop);
-    auto* yazi = yaziEtiketi(QStringLiteral("Nöbet: ") + nobet, YaziTuru::govde, satir);
-    yazi->setObjectName(QStringLiteral("nobetYazisi"));
-    yazi->setWordWrap(true);
-    duzen->addWidget(yazi, 1);
-    return satir;
-}
-
-QWidget* ogretmenOzeti(const QList<EtiketBilgisi>& ogeler, const std::optional<QString>& nobet) {
-    if (!nobet) return etiketSatiri(ogeler);
-    auto* ozet = new QWidget;
-    auto* sutun = new QVBoxLayout(ozet);
-    sutun->setContentsMargins(0, 0, 0, 0);
-    sutun->setSpacing(8);
-    sutun->addWidget(etiketSatiri(ogeler));
-    sutun->addWidget(nobetSatiri(*nobet));
-    return ozet;
-}
-
 }  // namespace
 
 ProgramGorunumleri::ProgramGorunumleri(OkulDurumu& durum, QWidget* ebeveyn)
@@ -356,13 +327,12 @@ void ProgramGorunumleri::guncelle(const ProgramDizini& dizin, bool yeniKuruldu) 
     } else {
         const QList<EtiketBilgisi> ogeler =
             ogretmenEtiketleri(okul, *okul.ogretmen(id), dizin.ogretmenOzeti(id));
-        const std::optional<QString> nobet = ogretmenNobeti(okul, id);
-        QString anahtar = nobet.value_or(QString()) + u'\n';
+        QString anahtar;
         for (const EtiketBilgisi& o : ogeler)
             anahtar += QStringLiteral("%1\t%2\t%3\n")
                            .arg(o.metin, o.renk ? o.renk->name() : QString())
                            .arg(o.simge ? int(*o.simge) : -1);
-        bilgiBolgesi_->yenile(anahtar, [&ogeler, &nobet] { return ogretmenOzeti(ogeler, nobet); });
+        bilgiBolgesi_->yenile(anahtar, [&ogeler] { return etiketSatiri(ogeler); });
     }
 }
 

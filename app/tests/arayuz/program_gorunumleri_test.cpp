@@ -1,7 +1,6 @@
 #include "ekranlar/program/program_gorunumleri.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -14,7 +13,6 @@
 #include "veri/anahtarlar.h"
 #include "veri/gorunur_bas.h"
 #include "veri/motor_verisi.h"
-#include "veri/nobet_denetimi.h"
 #include "veri/okul_durumu.h"
 
 using namespace Qt::StringLiterals;
@@ -285,41 +283,6 @@ TEST_F(ProgramGorunumleriTesti, OgretmenGorunumuEtiketleriVeCarsaflar) {
     ASSERT_NE(carsaf, nullptr);
     EXPECT_EQ(carsaf->satirSayisi(), 3);
     EXPECT_EQ(bul<Cip>(u"elleDuzenle"_s), nullptr) << "no edit chip on the sheets";
-}
-
-// Five duties at posts of the common length in a narrow window: the summary says where the teacher
-// stands each day, whole, over as many lines as it takes; a teacher without duty has no such line.
-TEST_F(ProgramGorunumleriTesti, OgretmenGorunumuNobetleriSarilarakTamGosterir) {
-    const QStringList yerler = {u"Müdür yardımcısı odası önü"_s, u"Kantin ve yemekhane girişi"_s,
-                                u"Spor salonu ve soyunma odaları"_s, u"Bahçe ve otopark tarafı"_s,
-                                u"Zemin kat kütüphane koridoru"_s};
-    okul.nobetBloklari = {NobetBlogu{.id = u"b1"_s, .ad = u"İdari bina"_s}};
-    for (int gun = 0; gun < 5; ++gun) {
-        okul.nobetYerleri.append(
-            NobetYeri{.id = u"n%1"_s.arg(gun), .ad = yerler[gun], .kisi = 1, .blok = u"b1"_s});
-        okul.nobet.ekle(u"%1#n%1"_s.arg(gun), {u"o1"_s});
-    }
-    ac();
-    gezgin.resize(700, 900);
-    bul<BolumluDugme>(u"gorunumSecici"_s)->bolum(1)->click();
-    bekle();
-    ASSERT_EQ(bul<QComboBox>(u"gezginListesi"_s)->currentText(), u"Ali Can"_s);
-    auto* yazi = bul<QLabel>(u"nobetYazisi"_s);
-    ASSERT_NE(yazi, nullptr);
-    ASSERT_TRUE(yazi->isVisible());
-    for (int gun = 0; gun < 5; ++gun) {
-        const QString nobet = gunAdi(gun) + u" · İdari bina · "_s + yerler[gun];
-        EXPECT_TRUE(yazi->text().contains(nobet)) << nobet.toStdString();
-    }
-    EXPECT_GT(yazi->height(), 2 * yazi->fontMetrics().height()) << "the duties take several lines";
-    EXPECT_GE(yazi->height(), yazi->heightForWidth(yazi->width())) << "its last lines are clipped";
-    EXPECT_LE(yazi->mapTo(&gezgin, QPoint(yazi->width(), 0)).x(), gezgin.width());
-    EXPECT_TRUE(yazi->toolTip().isEmpty());
-
-    QTest::mouseClick(bul<QToolButton>(u"sonraki"_s), Qt::LeftButton);
-    bekle();
-    EXPECT_EQ(bul<QComboBox>(u"gezginListesi"_s)->currentText(), u"Can Er"_s);
-    EXPECT_EQ(bul<QWidget>(u"ogretmenNobeti"_s), nullptr);
 }
 
 }  // namespace
