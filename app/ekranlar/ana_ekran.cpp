@@ -55,6 +55,7 @@ const QString yedeklerYazisi = QStringLiteral("Yedekler ve taşıma");
 const QString denetleYazisi = QStringLiteral("Güncellemeleri denetle");
 constexpr int okulAcilisBeklemesi = 450;  // ms
 constexpr int cemberBoyu = 16;
+constexpr int cizimAraligiMs = 100;
 
 // Runs a store action of the page; a failure ends it and reaches only the debug log.
 bool deneVeGunlukle(const char* ne, const std::function<void()>& eylem) {
@@ -134,6 +135,9 @@ AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     connect(&temaModu(), &TemaModu::paletDegisti, this, &AnaEkran::ciz);
+    cizimZamanlayicisi_.setSingleShot(true);
+    cizimZamanlayicisi_.setInterval(cizimAraligiMs);
+    connect(&cizimZamanlayicisi_, &QTimer::timeout, this, &AnaEkran::ciz);
     connect(&acikOkullar_, &AcikOkullar::bitti, this, [this] {
         sirala();
         ciz();
@@ -159,6 +163,7 @@ void AnaEkran::resizeEvent(QResizeEvent* olay) {
 }
 
 void AnaEkran::ciz() {
+    cizimZamanlayicisi_.stop();
     sonBicim_ = bicim();
     const bool seritGorunur = seridi_->isVisibleTo(seridi_->parentWidget());
     seridi_->setParent(this);
@@ -467,14 +472,10 @@ void AnaEkran::okumayiBirak() {
     okuma_ = nullptr;
 }
 
-// The results of many small files come one after another: the page is drawn once for them.
+// Files read one after another are drawn together: the page is rebuilt at most every few frames while
+// they come, not once a file.
 void AnaEkran::cizimIste() {
-    if (cizimBekliyor_) return;
-    cizimBekliyor_ = true;
-    QTimer::singleShot(0, this, [this] {
-        cizimBekliyor_ = false;
-        ciz();
-    });
+    if (!cizimZamanlayicisi_.isActive()) cizimZamanlayicisi_.start();
 }
 
 void AnaEkran::_ac(const OkulPayi& okul) {

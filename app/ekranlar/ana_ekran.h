@@ -3,6 +3,7 @@
 #include <QFutureWatcher>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -102,7 +103,7 @@ private:
     QList<OkunamayanOkul> okunamayanlar_;
     std::optional<QString> yuklemeHatasi_;
     QFutureWatcher<OkulOkumasi>* okuma_ = nullptr;
-    bool cizimBekliyor_ = false;
+    QTimer cizimZamanlayicisi_;
     GuncellemeSeridi* seridi_;
     bool guncellendi_ = false;
     std::optional<QString> yedekHatasi_;
