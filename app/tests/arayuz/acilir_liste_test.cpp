@@ -120,8 +120,8 @@ TEST_F(AcilirListeTesti, AcikListeOnaKadarSecenegiKaydirmadanGosterir) {
 // lays the list so that this entry covers the field, which lifts a long list over the dialog's top.
 TEST_F(AcilirListeTesti, AcikListePenceresiVeEkranIcindeKalir) {
     for (int i = 0; i < 14; ++i)
-        okul.ogretmenler.append(
-            Ogretmen{.id = QStringLiteral("y%1").arg(i), .ad = QStringLiteral("Zehra Yıldız %1").arg(i + 10)});
+        okul.ogretmenler.append(Ogretmen{.id = QStringLiteral("y%1").arg(i),
+                                         .ad = QStringLiteral("Zehra Yıldız %1").arg(i + 10)});
     const QString sonuncu = q("y13");  // last in name order
     okul.nobetIstekli.ekle(sonuncu, NobetIstegi{});
     const struct {
@@ -154,8 +154,8 @@ TEST_F(AcilirListeTesti, AcikListePenceresiVeEkranIcindeKalir) {
         const QWidget* kap = liste->view()->window();
         ASSERT_TRUE(kap->isVisible());
         const QRect kutu(pencere->mapToGlobal(QPoint(0, 0)), pencere->size());
-        EXPECT_TRUE(kutu.contains(kap->geometry())) << "dialog top " << kutu.top() << ", list top "
-                                                    << kap->geometry().top();
+        EXPECT_TRUE(kutu.contains(kap->geometry()))
+            << "dialog top " << kutu.top() << ", list top " << kap->geometry().top();
         EXPECT_TRUE(liste->screen()->availableGeometry().contains(kap->geometry()));
         QTest::keyClick(liste->view(), Qt::Key_Escape);
         gezgin.ustRota()->kapat();
