@@ -123,7 +123,12 @@ TEST(Uygulama, GunlukYedekHatasiAnaEkrandaBirKezGorunur) {
         auto* ana = qobject_cast<AnaEkran*>(kok->gezgin()->rotalar().first()->icerik());
         ASSERT_NE(ana, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return ana->okulListesi().has_value(); }));
-        QTest::qWait(50);
+        // The daily backup runs after the first frame, which a loaded machine draws late.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return d.yedekKlasoruDosya ? !yedekHatalari(*kok->gezgin()).isEmpty()
+                                       : !kok->depo().yedekler().isEmpty();
+        }));
+        olaylariIsle();
         const QList<Bildirim*> ilk = yedekHatalari(*kok->gezgin());
         ana->_yukle();
         pencere.resize(700, 700);
