@@ -49,6 +49,14 @@ public:
     QString kesikMetin;
 };
 
+// `yer` made no larger than `sinir` and moved inside it.
+QRect icineAl(QRect yer, const QRect& sinir) {
+    yer.setSize(yer.size().boundedTo(sinir.size()));
+    yer.moveLeft(std::clamp(yer.left(), sinir.left(), sinir.right() - yer.width() + 1));
+    yer.moveTop(std::clamp(yer.top(), sinir.top(), sinir.bottom() - yer.height() + 1));
+    return yer;
+}
+
 // Fusion cuts a long entry of the open list in its middle, where a name's end is what tells two
 // apart least: the entry is cut at its end beforehand, its look left to the list's own painter, and
 // its whole is the tooltip.
@@ -112,24 +120,24 @@ void AcilirListe::showPopup() {
     QAbstractItemView* gorunum = view();
     QWidget* kap = gorunum->window();
     if (kap == window()) return;
-    genisligiSinirla(kap);
+    const QRect sinir = acikSinir(kap);
+    kap->setGeometry(icineAl(kap->geometry(), sinir));
     int gerek = 0;
     for (int i = 0; i < std::min(count(), enFazlaGorunen); ++i) gerek += gorunum->sizeHintForRow(i);
     // Twice: a list that no longer fits gains scroll arrows, which take room of their own.
     for (int tur = 0; tur < 2; ++tur) {
         const int eksik = gerek - gorunum->viewport()->height();
         if (eksik == 0) break;
-        QRect yer = kap->geometry().adjusted(0, 0, 0, eksik);
-        if (const QScreen* ekran = kap->screen(); ekran && yer.bottom() > ekran->availableGeometry().bottom())
-            yer.moveBottom(ekran->availableGeometry().bottom());
-        kap->setGeometry(yer);
+        kap->setGeometry(icineAl(kap->geometry().adjusted(0, 0, 0, eksik), sinir));
     }
     gorunum->scrollTo(gorunum->currentIndex());
 }
 
-// Qt widens the list to its longest entry: no wider than the dialog (the window, outside one) and the
-// screen, and within both, its entries cut to fit.
-void AcilirListe::genisligiSinirla(QWidget* kap) const {
+// Qt widens the list to its longest entry and lays it so that its current entry covers the field,
+// which lifts it above the field by as many rows as that entry stands below the first, bounded by the
+// screen alone. The open list stays within the dialog it stands in (the window, outside one) and the
+// screen; its entries are then cut to fit, and it scrolls.
+QRect AcilirListe::acikSinir(const QWidget* kap) const {
     const QWidget* pencere = window();
     for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (qobject_cast<const PencereKutusu*>(w)) {
@@ -138,11 +146,7 @@ void AcilirListe::genisligiSinirla(QWidget* kap) const {
         }
     QRect sinir(pencere->mapToGlobal(QPoint(0, 0)), pencere->size());
     if (const QScreen* ekran = kap->screen()) sinir &= ekran->availableGeometry();
-    QRect yer = kap->geometry();
-    yer.setWidth(std::min(yer.width(), sinir.width()));
-    if (yer.right() > sinir.right()) yer.moveRight(sinir.right());
-    if (yer.left() < sinir.left()) yer.moveLeft(sinir.left());
-    kap->setGeometry(yer);
+    return sinir;
 }
 
 // Closed, it asks for its longest entry's width while the row has room, and gives way down to a

@@ -5,7 +5,7 @@
 // The program's drop-down. Closed, it leaves the mouse wheel to the page, which scrolls on: a value
 // changes only when the user opens the list or steps through it from the keyboard. Open, it shows
 // up to ten entries without scrolling. A long entry is cut with "…", closed (the whole is then the
-// tooltip) and open, whose list is no wider than the dialog it stands in and stays on the screen.
+// tooltip) and open, whose list stays within the dialog it stands in and the screen.
 class AcilirListe : public QComboBox {
     Q_OBJECT
 public:
@@ -28,5 +28,6 @@ protected:
 private:
     QString tamMetin() const;
     void ipucunuGuncelle();
-    void genisligiSinirla(QWidget* kap) const;
+    // Where the open list `kap` may lie, on the screen.
+    QRect acikSinir(const QWidget* kap) const;
 };

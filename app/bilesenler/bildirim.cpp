@@ -114,7 +114,7 @@ Bildirim::Bildirim(QWidget* gezgin, const QString& mesaj, std::optional<Bildirim
     golge->setColor(QColor(0, 0, 0, 70));
     setGraphicsEffect(golge);
     gezgin->installEventFilter(this);
-    if (!kalici_) {
+    if (!kalici_ && !kendiligindenGitmeTutulur()) {
         zaman_.setSingleShot(true);
         connect(&zaman_, &QTimer::timeout, this, &Bildirim::kapat);
         zaman_.start(olcekli(sure));

@@ -22,6 +22,7 @@ constexpr int cipSimgeBoyu = 18;
 constexpr int cipKenari = 12;
 constexpr int yakinKenar = 8;  // beside a symbol, badge or cross
 constexpr int cipAraligi = 8;
+constexpr int koseYaricapi = 8;
 
 QFont cipYazisi(const QFont& taban) {
     QFont yazi = taban;
@@ -38,6 +39,7 @@ Cip::Cip(Tur tur, const QString& yazi, QWidget* ebeveyn) : QAbstractButton(ebeve
     setCheckable(tur == Tur::secim || tur == Tur::suzgec);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("odakYaricapi", koseYaricapi);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
@@ -152,7 +154,7 @@ void Cip::paintEvent(QPaintEvent*) {
     const bool secili = isCheckable() && isChecked();
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath yol;
-    yol.addRoundedRect(kutu, 8, 8);
+    yol.addRoundedRect(kutu, koseYaricapi, koseYaricapi);
     if (secili) {
         r.fillPath(yol, s.ikincilKap);
     } else {
@@ -160,10 +162,6 @@ void Cip::paintEvent(QPaintEvent*) {
         r.drawPath(yol);
     }
     if (uzerinde_ || isDown()) r.fillPath(yol, saydam(p.yazi, isDown() ? 0.12 : 0.08));
-    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
-        r.setPen(QPen(s.birincil, 2));
-        r.drawPath(yol);
-    }
     const QColor yaziRengi = secili ? s.ikincilKapUstu : p.yazi;
     const QRectF simgeYeri(yakinKenar, (height() - cipSimgeBoyu) / 2.0, cipSimgeBoyu, cipSimgeBoyu);
     if (!rozet_.isEmpty()) {

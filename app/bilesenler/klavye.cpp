@@ -98,6 +98,10 @@ private:
         for (QAbstractButton* d : liste)
             if (!durak && d->isChecked()) durak = d;
         if (!durak && !liste.isEmpty()) durak = liste.first();
+        durakYap(durak);
+    }
+
+    void durakYap(const QAbstractButton* durak) {
         for (QAbstractButton* d : uyeler()) d->setFocusPolicy(d == durak ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
@@ -109,7 +113,11 @@ private:
         if (adim == 0) return false;
         const QList<QAbstractButton*> liste = sirali();
         const qsizetype sira = liste.indexOf(dugme) + adim;
-        if (sira >= 0 && sira < liste.size()) liste[sira]->setFocus(Qt::TabFocusReason);
+        if (sira >= 0 && sira < liste.size()) {
+            // The stop before it takes the focus, so that the focus ring sees a control Tab reaches.
+            durakYap(liste[sira]);
+            liste[sira]->setFocus(Qt::TabFocusReason);
+        }
         return true;  // at either end the arrow stays in the group rather than scrolling the page
     }
 

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -115,20 +116,21 @@ private:
     double yaricap_ = 6;
 };
 
-// Watches the keys and presses of the whole application: Tab and the arrows turn the ring on, a
-// press of the mouse turns it off.
+// Watches the keys and presses of the whole application: the last of them tells whether the focus
+// that moves now came from the keyboard (Tab, an arrow, a dialog that a key closed handing it back)
+// or from the mouse (a press, or what a click set off). A press hides the ring.
 class OdakIzleyici : public QObject {
 public:
     explicit OdakIzleyici(QObject* ebeveyn) : QObject(ebeveyn) {}
     ~OdakIzleyici() override { delete halka_; }
 
-    bool klavyeyle() const { return klavye_; }
+    bool halkali(const QWidget* w) const { return halka_ && w && halka_->hedef() == w; }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
         switch (olay->type()) {
             case QEvent::KeyPress:
-                if (klavyeTusu(static_cast<QKeyEvent*>(olay)->key())) klavye_ = true;
+                if (klavyeTusu(*static_cast<QKeyEvent*>(olay))) klavye_ = true;
                 break;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
@@ -136,12 +138,8 @@ protected:
                 if (halka_) halka_->izle(nullptr);
                 break;
             case QEvent::FocusIn:
-                if (nesne->isWidgetType()) {
-                    auto* w = static_cast<QWidget*>(nesne);
-                    // The ring is a child of the window it shows in and goes with it.
-                    if (!halka_) halka_ = new OdakHalkasi;
-                    halka_->izle(klavye_ && halkaAlir(w) ? w : nullptr);
-                }
+                if (nesne->isWidgetType())
+                    odakGeldi(static_cast<QWidget*>(nesne), *static_cast<QFocusEvent*>(olay));
                 break;
             case QEvent::FocusOut:
                 if (halka_ && nesne == halka_->hedef()) halka_->izle(nullptr);
@@ -153,18 +151,30 @@ protected:
     }
 
 private:
-    static bool klavyeTusu(int tus) {
-        switch (tus) {
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                return true;
-            default:
+    // A shortcut (Ctrl+Z) moves no focus of its own, and a modifier alone is no step.
+    static bool klavyeTusu(const QKeyEvent& tus) {
+        if (tus.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        switch (tus.key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Meta:
                 return false;
+            default:
+                return true;
         }
+    }
+
+    void odakGeldi(QWidget* w, const QFocusEvent& olay) {
+        // Qt's styles mark a focused check box or item once Tab was used anywhere in the window, a
+        // click's focus too: the ring is the one mark of focus.
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        // The ring is a child of the window it shows in and goes with it.
+        if (!halka_) halka_ = new OdakHalkasi;
+        // Qt hands a press's focus on before the press reaches this filter.
+        const bool klavyeden = klavye_ && olay.reason() != Qt::MouseFocusReason;
+        halka_->izle(klavyeden && halkaAlir(w) ? w : nullptr);
     }
 
     QPointer<OdakHalkasi> halka_;
@@ -184,6 +194,4 @@ void odakHalkasiniKur() {
     qApp->installEventFilter(izleyici());
 }
 
-bool halkaGorunur(const QWidget* w) {
-    return izleyici() && izleyici()->klavyeyle() && w && w->hasFocus() && halkaAlir(w);
-}
+bool halkaGorunur(const QWidget* w) { return izleyici() && izleyici()->halkali(w); }

@@ -2,12 +2,14 @@
 
 class QWidget;
 
-// The keyboard focus ring: a 2-pixel ring in the scheme's primary colour around the control that has
-// the focus, while the user moves the focus with the keyboard; the next press of the mouse hides it.
-// Text fields, spin boxes and drop-downs show their focus in their own outline and get no ring; a
-// control opts out with the property "odakHalkasiYok" and sets its corner with "odakYaricapi".
+// The keyboard focus ring: a 2-pixel ring in the scheme's primary colour around the control that took
+// the focus from the keyboard (Tab, an arrow, a dialog that a key closed handing the focus back);
+// focus that a click gives or sets off has none, and the next press of the mouse hides the ring. It is
+// the only mark of focus: no control or style draws one of its own. Text fields, spin boxes and
+// drop-downs show their focus in their own outline and get no ring; a control opts out with the
+// property "odakHalkasiYok" and sets its corner with "odakYaricapi".
 // One for the process, installed once; it follows the focus from window to window.
 void odakHalkasiniKur();
 
-// Whether the ring shows around `w`: it has the focus, which the user moved with the keyboard.
+// Whether the ring shows around `w`.
 bool halkaGorunur(const QWidget* w);

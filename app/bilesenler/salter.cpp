@@ -17,6 +17,7 @@ Salter::Salter(QWidget* ebeveyn) : QAbstractButton(ebeveyn) {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("odakYaricapi", izYuksekligi / 2);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -49,11 +50,6 @@ void Salter::paintEvent(QPaintEvent*) {
         r.fillPath(yol, s.yuzeyVaryant);
         r.setPen(QPen(s.anahat, 2));
         r.drawPath(yol);
-    }
-    if (hasFocus()) {
-        r.setPen(QPen(s.birincil, 2));
-        r.setBrush(Qt::NoBrush);
-        r.drawRoundedRect(iz.adjusted(-1, -1, 1, 1), izYuksekligi / 2.0, izYuksekligi / 2.0);
     }
     // The thumb grows when on, as a pressed or hovered thumb does.
     const qreal cap = isChecked() ? 24 : (uzerinde_ || isDown() ? 20 : 16);

@@ -8,4 +8,9 @@ double& zamanOlcegi() {
     return olcek;
 }
 
+bool& kendiligindenGitmeTutulur() {
+    static bool tutulur = false;
+    return tutulur;
+}
+
 int olcekli(int ms) { return std::max(1, static_cast<int>(std::lround(ms * zamanOlcegi()))); }

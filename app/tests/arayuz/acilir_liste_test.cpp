@@ -116,4 +116,51 @@ TEST_F(AcilirListeTesti, AcikListeOnaKadarSecenegiKaydirmadanGosterir) {
     temaUygula(false);
 }
 
+// An open list lies inside its dialog and the screen, however far down its entry shown stands: Qt
+// lays the list so that this entry covers the field, which lifts a long list over the dialog's top.
+TEST_F(AcilirListeTesti, AcikListePenceresiVeEkranIcindeKalir) {
+    for (int i = 0; i < 14; ++i)
+        okul.ogretmenler.append(Ogretmen{.id = QStringLiteral("y%1").arg(i),
+                                         .ad = QStringLiteral("Zehra Yıldız %1").arg(i + 10)});
+    const QString sonuncu = q("y13");  // last in name order
+    okul.nobetIstekli.ekle(sonuncu, NobetIstegi{});
+    const struct {
+        const char* ne;
+        std::function<QWidget*()> pencere;
+        const char* liste;
+        bool sonuncuSecilir;  // the last entry chosen first, with the keyboard in the open list
+    } durumlar[] = {
+        {"request being edited", [&] { return new _IstekPenceresi(okul, sonuncu); }, "ogretmenSecimi", false},
+        {"new request", [&] { return new _IstekPenceresi(okul, std::nullopt); }, "ogretmenSecimi", true},
+        {"exemption's teacher", [&] { return new _MuafPenceresi(okul); }, "ogretmenSecimi", true},
+        {"exemption's reason", [&] { return new _MuafPenceresi(okul); }, "nedenSecimi", true},
+    };
+    gezgin.resize(1400, 900);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        QWidget* pencere = d.pencere();
+        gezgin.pencereAc(pencere);
+        bekle();
+        auto* liste = pencere->findChild<AcilirListe*>(q(d.liste));
+        ASSERT_NE(liste, nullptr);
+        if (d.sonuncuSecilir) {
+            tikla(liste);
+            QTest::keyClick(liste->view(), Qt::Key_End);
+            QTest::keyClick(liste->view(), Qt::Key_Return);
+            bekle();
+        }
+        ASSERT_EQ(liste->currentIndex(), liste->count() - 1);
+        tikla(liste);
+        const QWidget* kap = liste->view()->window();
+        ASSERT_TRUE(kap->isVisible());
+        const QRect kutu(pencere->mapToGlobal(QPoint(0, 0)), pencere->size());
+        EXPECT_TRUE(kutu.contains(kap->geometry()))
+            << "dialog top " << kutu.top() << ", list top " << kap->geometry().top();
+        EXPECT_TRUE(liste->screen()->availableGeometry().contains(kap->geometry()));
+        QTest::keyClick(liste->view(), Qt::Key_Escape);
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
 }  // namespace

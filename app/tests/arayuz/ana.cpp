@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
             qApp, [cevap] { cevap(AktarimSonucu{.hata = QStringLiteral("ağ yok")}); }, Qt::QueuedConnection);
     };
     zamanOlcegi() = testZamanOlcegi;
+    kendiligindenGitmeTutulur() = true;
     odakHalkasiniKur();  // as the running program does
     enterTusunuKur();
     ::testing::InitGoogleTest(&argc, argv);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bilesenler/gezgin.h"
+#include "bilesenler/odak_halkasi.h"
 #include "bilesenler/onay.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_ekrani.h"
@@ -45,6 +46,21 @@ T* metniOlan(const QWidget* kok, const QString& metin) {
     for (T* w : kok->findChildren<T*>())
         if (w->isVisible() && w->text() == metin) return w;
     return nullptr;
+}
+
+// Whether the focus ring is drawn around `w`: the ring is shown and encloses it.
+inline bool halkaCizili(const QWidget* w) {
+    const auto* halka = w->window()->findChild<QWidget*>(QStringLiteral("odakHalkasi"));
+    const QRect yer(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    return halka && halka->isVisible() && halka->geometry().contains(yer);
+}
+
+// Whether `w` paints a mark of its own for the focus it has: its picture changes once the focus
+// leaves it, which it does here.
+inline bool kendiOdakIziVar(QWidget* w) {
+    const QImage odakli = w->grab().toImage();
+    w->clearFocus();
+    return w->grab().toImage() != odakli;
 }
 
 // Whether a home screen of any window is still reading the school files.

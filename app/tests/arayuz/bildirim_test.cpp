@@ -92,6 +92,7 @@ TEST_F(BildirimTesti, BildirimSonradanAcilanPencereninAltindaKalir) {
 }
 
 TEST_F(BildirimTesti, EylemliBildirimKalirEylemiBirKezCalistirir) {
+    kendiligindenGitmeTutulur() = false;
     int geriAlindi = 0;
     bildir(sayfa, QStringLiteral("Fizik silindi."),
            {QStringLiteral("Geri al"), [&geriAlindi] { ++geriAlindi; }});
@@ -118,9 +119,9 @@ TEST_F(BildirimTesti, EylemliBildirimKapatilincaEylemCalismaz) {
 }
 
 TEST_F(BildirimTesti, DuzBildirimKendiligindenKaybolur) {
+    kendiligindenGitmeTutulur() = false;
     bildir(sayfa, QStringLiteral("Yedek alındı."));
-    bekle();
-    ASSERT_EQ(gorunenler().size(), 1);
+    ASSERT_EQ(gorunenler().size(), 1);  // read before its timer can run, however slow the machine
     QTRY_VERIFY_WITH_TIMEOUT(gorunenler().isEmpty(), Bildirim::sure + 1000);
 }
 

@@ -384,6 +384,36 @@ TEST_F(DersPenceresiTesti, KlavyeyleDoldurulurEnterKaydeder) {
     EXPECT_EQ(gezgin.rotalar().size(), 0);
 }
 
+// A clicked hours chip shows no focus mark and leaves Enter to "Kaydet"; an arrow from it moves the
+// focus on with the ring, and Enter then picks the chip it reached.
+TEST_F(DersPenceresiTesti, TiklananSaatCipiHalkasizEnterKaydeder) {
+    ac();
+    yaz("dersAdi", q("Xyz Atölyesi"));
+    tikla(cip(q("saat-4")));
+    ASSERT_TRUE(cip(q("saat-4"))->hasFocus());
+    EXPECT_FALSE(halkaCizili(cip(q("saat-4"))));
+    EXPECT_FALSE(halkaGorunur(cip(q("saat-4"))));
+    EXPECT_FALSE(kendiOdakIziVar(cip(q("saat-4"))));
+
+    tikla(cip(q("saat-4")));
+    QTest::keyClick(cip(q("saat-4")), Qt::Key_Right);
+    ASSERT_TRUE(cip(q("saat-5"))->hasFocus());
+    EXPECT_TRUE(halkaCizili(cip(q("saat-5"))));
+    EXPECT_TRUE(halkaGorunur(cip(q("saat-5"))));
+    QTest::keyClick(cip(q("saat-5")), Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(seciliCipler(q("saat-")), QStringList{q("5")});
+    EXPECT_TRUE(okul.dersler.isEmpty());
+
+    tikla(cip(q("saat-6")));
+    EXPECT_FALSE(halkaGorunur(cip(q("saat-6"))));
+    QTest::keyClick(cip(q("saat-6")), Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(okul.dersler.size(), 1);
+    EXPECT_EQ(okul.dersler[0].saat(), 6);
+    EXPECT_EQ(gezgin.rotalar().size(), 0);
+}
+
 TEST_F(DersPenceresiTesti, OgretmenEkleninceOdakSecicideKalir) {
     okul.ogretmenler = {Ogretmen{.id = q("f1"), .ad = q("Ali Fizikçi"), .brans = q("Fizik")},
                         Ogretmen{.id = q("f2"), .ad = q("Banu Laborant"), .brans = q("Fizik")}};

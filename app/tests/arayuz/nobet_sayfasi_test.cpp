@@ -13,6 +13,7 @@
 #include "cikti/yazi_tipleri.h"
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/nobet/nobetci_penceresi.h"
+#include "ekranlar/nobet/yer_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "nobet_yardimci.h"
 #include "tests/cikti/pdf_okuyucu.h"
@@ -528,6 +529,108 @@ TEST_F(NobetSayfasiTesti, AltmisAdayListelenirAramaTurkceVeSecimlerKalir) {
     bekle();
     ASSERT_EQ(pencere.adaylar(), QStringList{q("o69")}) << "a search brings up those beyond the sixtieth";
     EXPECT_EQ(pencere._secili(), (QStringList{q("o03"), q("irem")})) << "ticks outside the list stay";
+}
+
+// The focus ring marks focus that came from the keyboard alone: a dialog that a key closes hands the
+// focus back with the ring, one the mouse closes without it, and a control that the mouse's work left
+// the focus on (its card built anew, a chip clicked) draws no mark of its own either.
+TEST_F(NobetSayfasiTesti, OdakHalkasiYalnizKlavyeninVerdigiOdakta) {
+    ac(elleOkul());
+    const auto klavyeyleBas = [&](const char* ad) {
+        auto* dugme = bul<QPushButton>(q(ad));
+        dugme->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(dugme, Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(halkaCizili(dugme));
+        QTest::keyClick(dugme, Qt::Key_Return);
+        bekle();
+    };
+    const auto yerPenceresi = [&] { return gezgin.findChild<_YerPenceresi*>(); };
+    const auto escape = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        bekle();
+    };
+    const struct {
+        const char* ne;
+        std::function<void()> yap;
+        const char* odakta;
+        bool halka;
+    } durumlar[] = {
+        {"opened with Enter, closed by Vazgeç",
+         [&] {
+             klavyeyleBas("nobetYeriEkle");
+             tikla(yerPenceresi()->vazgecDugmesi());
+         },
+         "nobetYeriEkle", false},
+        {"opened with Enter, closed by a press beside it",
+         [&] {
+             klavyeyleBas("nobetYeriEkle");
+             QTest::mouseClick(gezgin.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+             bekle();
+         },
+         "nobetYeriEkle", false},
+        {"opened with Enter, closed by Escape",
+         [&] {
+             klavyeyleBas("nobetYeriEkle");
+             escape();
+         },
+         "nobetYeriEkle", true},
+        {"opened by a click, closed by Escape",
+         [&] {
+             tikla(q("nobetYeriEkle"));
+             escape();
+         },
+         "nobetYeriEkle", true},
+        {"a post added with the mouse, its card built anew",
+         [&] {
+             tikla(q("nobetYeriEkle"));
+             tikla(yerPenceresi()->findChild<Cip*>(q("hazirYer-Kantin")));
+             tikla(yerPenceresi()->onayDugmesi());
+         },
+         "kural-enAz", false},
+        {"a post's chip clicked, its dialog closed by Vazgeç",
+         [&] {
+             tikla(bul<Cip>(q("yerCipi-bahce")));
+             tikla(yerPenceresi()->vazgecDugmesi());
+         },
+         "yerCipi-bahce", false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        d.yap();
+        ASSERT_EQ(yerPenceresi(), nullptr);
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        EXPECT_EQ(odak->objectName(), q(d.odakta));
+        EXPECT_EQ(halkaCizili(odak), d.halka);
+        EXPECT_EQ(halkaGorunur(odak), d.halka);
+        EXPECT_FALSE(kendiOdakIziVar(odak));
+    }
+}
+
+// In the cell editor a box reached by Tab has the ring; one clicked after it has neither the ring nor
+// a frame of the style's, which Qt would draw for it once Tab was used in the window.
+TEST_F(NobetSayfasiTesti, HucreDuzenleyicisindeTiklananKutuOdakCizmez) {
+    ac(elleOkul());
+    tikla(hucre(0, "kat"));
+    auto* pencere = gezgin.findChild<_NobetciPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    auto* arama = pencere->findChild<QLineEdit*>(q("ogretmenAra"));
+    tikla(arama);
+    QTest::keyClick(arama, Qt::Key_Tab);
+    auto* ilk = qobject_cast<QCheckBox*>(QApplication::focusWidget());
+    ASSERT_NE(ilk, nullptr);
+    EXPECT_TRUE(halkaCizili(ilk));
+    EXPECT_TRUE(halkaGorunur(ilk));
+
+    QCheckBox* tiklanan = pencere->findChild<QCheckBox*>(q("aday-") + pencere->adaylar().last());
+    ASSERT_NE(tiklanan, ilk);
+    isaretle(tiklanan);
+    ASSERT_TRUE(tiklanan->hasFocus());
+    EXPECT_TRUE(tiklanan->isChecked());
+    EXPECT_FALSE(halkaCizili(tiklanan));
+    EXPECT_FALSE(halkaGorunur(tiklanan));
+    EXPECT_FALSE(kendiOdakIziVar(tiklanan));
 }
 
 }  // namespace

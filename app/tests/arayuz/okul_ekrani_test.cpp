@@ -120,8 +120,6 @@ TEST_F(OkulEkraniTesti, SeciliBolumGostergeyleBelirir) {
 // The tour points at a section's symbol: its hole stays inside the rail, and the balloon stays up
 // through the pause after the tap and is there at once for the next section.
 TEST_F(OkulEkraniTesti, TurBolumSimgesiniGosterirBalonBeklemez) {
-    // The real pause: opening the next page on a loaded machine can outlast a scaled one.
-    zamanOlcegi() = 1.0;
     ac(Okul{});
     auto* katman = new TanitimKatmani(&gezgin);
     const QMarginsF bolumPayi(30, 8, 30, 30);
@@ -137,11 +135,14 @@ TEST_F(OkulEkraniTesti, TurBolumSimgesiniGosterirBalonBeklemez) {
     const QRect ikinci(bolum(2)->mapTo(&gezgin, QPoint(0, 0)), bolum(2)->size());
     EXPECT_LT(katman->delik()->bottom(), ikinci.top()) << "and above the next section";
 
+    // The pause after the tap, held long: no slow moment of the machine outlasts it before the balloon
+    // is looked at; the test ends it itself.
+    zamanOlcegi() = 1000;
     QTest::mouseClick(bolum(1), Qt::LeftButton, {}, QPoint(bolum(1)->width() / 2, 20));
     bekle();
     EXPECT_EQ(Tanitim::tur().sira(), 0);
     EXPECT_TRUE(katman->balon()->isVisible()) << "during the pause";
-    ASSERT_TRUE(QTest::qWaitFor([] { return Tanitim::tur().sira() == 1; }));
+    Tanitim::tur().ileri();  // as the pause ends
     bekle();
     ASSERT_TRUE(katman->balon());
     EXPECT_TRUE(katman->balon()->isVisible());

@@ -17,7 +17,8 @@
 #include "veri/guncelleme.h"
 #include "veri/guncelleme_aktarimi.h"
 
-// Widget tests wait a fifth of the real notice durations, tour pauses and animations.
+// Widget tests wait a fifth of the real tour pauses and animations; their notices stay until closed or
+// replaced.
 inline constexpr double testZamanOlcegi = 0.2;
 
 // Every process-wide hook and seam as the test program starts, put back after each test, so that
@@ -50,6 +51,7 @@ public:
         if (temaModu().deger() != TemaSecimi::sistem) temaModu().ayarla(TemaSecimi::sistem);
         temaUygula(false);
         zamanOlcegi() = testZamanOlcegi;
+        kendiligindenGitmeTutulur() = true;
         QCoreApplication::processEvents();
     }
 

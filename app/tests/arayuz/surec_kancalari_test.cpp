@@ -44,6 +44,7 @@ TEST(SurecKancalariTesti, BirTestHerKancayiKurar) {
     temaModu().ayarla(TemaSecimi::koyu);
     temaUygula(true);
     zamanOlcegi() = 1;
+    kendiligindenGitmeTutulur() = false;
     sonMebTuru() = OkulTuru::meslek;
     Tanitim::tur().baslat({TanitimAdimi{.adimBasligi = QStringLiteral("Adım")}});
     EXPECT_TRUE(Tanitim::tur().acik());
@@ -61,6 +62,7 @@ TEST(SurecKancalariTesti, SonrakiTestKancalariBastakiGibiBulur) {
     EXPECT_EQ(temaModu().deger(), TemaSecimi::sistem);
     EXPECT_FALSE(palet().koyu);
     EXPECT_EQ(zamanOlcegi(), testZamanOlcegi);
+    EXPECT_TRUE(kendiligindenGitmeTutulur());
     EXPECT_FALSE(sonMebTuru().has_value());
     EXPECT_FALSE(Tanitim::tur().acik());
 }

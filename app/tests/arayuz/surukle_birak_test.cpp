@@ -1,11 +1,13 @@
 #include "bilesenler/surukle_birak.h"
 
+#include <QAbstractAnimation>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/zaman_olcegi.h"
 
 namespace {
 
@@ -112,14 +114,19 @@ TEST_F(SurukleBirakTesti, EnIctekiKabulEdenHedefeBirakilirKartImleciIzler) {
 }
 
 TEST_F(SurukleBirakTesti, KabulEdilmeyenYereBirakilanKartGeriUcar) {
+    // The flight held long, so that no slow moment of the machine lands it before it is looked at.
+    zamanOlcegi() = 1000;
     kaynaktanSurukle({30, 20}, {yer(ret, {20, 20}), yer(ret, {40, 30})});
     EXPECT_TRUE(birakilanlar.isEmpty()) << "a refusing target receives nothing";
     EXPECT_EQ(uzerinde, QStringList({"ret+", "ret-"})) << "it knows the card is over it";
     EXPECT_EQ(bitisler, QList<bool>({false}));
     auto* kart = gezgin.findChild<QLabel*>(QStringLiteral("surukleKarti"));
     ASSERT_NE(kart, nullptr) << "the card is still on its way back";
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !gezgin.findChild<QLabel*>(QStringLiteral("surukleKarti")); }, 2000));
+    auto* ucus = kart->findChild<QAbstractAnimation*>();
+    ASSERT_NE(ucus, nullptr);
+    ucus->setCurrentTime(ucus->totalDuration());  // it lands
+    bekle();
+    EXPECT_EQ(gezgin.findChild<QLabel*>(QStringLiteral("surukleKarti")), nullptr);
 }
 
 TEST_F(SurukleBirakTesti, BaskaTurdekiHedefAtlanirDistakiAlir) {

@@ -4,9 +4,8 @@
 #include <QPushButton>
 #include <set>
 
-#include "bilesenler/tanitim.h"
-#include "bilesenler/tanitim_katmani.h"
 #include "calisan_program.h"
+#include "tanitim_yardimci.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,9 +38,9 @@ TEST_F(TanitimHedefleriTesti, TurHerSayfaHedefiniGercekSayfadaBulur) {
             gecilen.insert(hedef);
         }
         if (adim.dokununcaIlerle) {
-            ASSERT_TRUE(katman->delik().has_value());
-            const QPoint orta = katman->mapTo(pencere.get(), katman->delik()->center().toPoint());
-            QTest::mouseClick(pencere->windowHandle(), Qt::LeftButton, Qt::NoModifier, orta);
+            const std::optional<QPoint> yer = delikteBasilacakYer(katman);
+            ASSERT_TRUE(yer.has_value());
+            QTest::mouseClick(pencere->windowHandle(), Qt::LeftButton, Qt::NoModifier, *yer);
         } else {
             auto* ileri = katman->balon()->findChild<QPushButton*>(u"tanitimIleri"_s);
             ASSERT_NE(ileri, nullptr);

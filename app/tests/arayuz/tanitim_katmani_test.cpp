@@ -177,11 +177,20 @@ TEST_F(TanitimKatmaniTesti, DokunmaAdimindaDeliktenBasilirVe450msSonraIlerler) {
     EXPECT_EQ(hedefe.count() + digerine.count(), 0);
     EXPECT_EQ(tur.sira(), 0);
 
+    // Within the pause, held long so that no slow moment of the machine outlasts it.
+    const double olcek = zamanOlcegi();
+    zamanOlcegi() = 1000;
     tikla(ortasi(hedef));
     EXPECT_EQ(hedefe.count(), 1);
     EXPECT_EQ(tur.sira(), 0);
     tikla(ortasi(hedef));  // a second press within the pause
     EXPECT_EQ(hedefe.count(), 2);
+    EXPECT_EQ(tur.sira(), 0);
+    // Two presses at the pause's own length take the tour one step on, once.
+    zamanOlcegi() = olcek;
+    tikla(ortasi(hedef));
+    tikla(ortasi(hedef));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tur.sira() == 1; }, 5000));
     QTest::qWait(olcekli(TanitimKatmani::dokunmaBeklemesi) + 150);
     EXPECT_EQ(tur.sira(), 1);
 }

@@ -13,6 +13,7 @@
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/okul_karti.h"
+#include "tanitim_yardimci.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/ornek_okul.h"
 
@@ -208,9 +209,9 @@ TEST_F(TanitimTuruTesti, TurBastanSonaYurunur) {
                   beklenenAdimlar[i].baslik);
         if (tur.adim()->dokununcaIlerle) {
             dokunmaAdimlari.insert(i + 1);
-            ASSERT_TRUE(katman->delik().has_value()) << "the school screen's controls are all there";
-            const QPoint orta = katman->mapTo(&gezgin, katman->delik()->center().toPoint());
-            QTest::mouseClick(gezgin.windowHandle(), Qt::LeftButton, Qt::NoModifier, orta);
+            const std::optional<QPoint> yer = delikteBasilacakYer(katman);
+            ASSERT_TRUE(yer.has_value()) << "the school screen's controls are all there";
+            QTest::mouseClick(gezgin.windowHandle(), Qt::LeftButton, Qt::NoModifier, *yer);
         } else {
             QPushButton* ileri = katman->balon()->findChild<QPushButton*>(QStringLiteral("tanitimIleri"));
             ASSERT_NE(ileri, nullptr);

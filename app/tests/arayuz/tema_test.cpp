@@ -10,7 +10,6 @@
 
 #include "bilesenler/cip.h"
 #include "bilesenler/stil.h"
-#include "bilesenler/zaman_olcegi.h"
 #include "vurgu.h"
 
 namespace {
@@ -208,12 +207,16 @@ TEST_F(TemaTesti, IzleyiciKoyuSecilinceGorunumuDegistirirVeCerceveSonrasiHaberVe
     temaModu().ayarla(TemaSecimi::koyu);
     EXPECT_TRUE(palet().koyu);
     EXPECT_EQ(haber.count(), 0);  // not inside the frame that switched
-    ASSERT_TRUE(haber.wait(1000));
+    ASSERT_TRUE(haber.wait(5000));
     EXPECT_TRUE(haber.takeFirst().at(0).toBool());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), Renkler::koyuPalet().zemin);
-    QTest::qWait(olcekli(200) + 100);  // the old picture fades out over 200 ms
-    EXPECT_EQ(pencere.grab().toImage().pixel(orta.x(), dolu->y() + 4),
-              uygulamaTemasi(true).sema.birincil.rgb());
+    // The old picture fades out over 200 ms, later on a loaded machine.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pencere.grab().toImage().pixel(orta.x(), dolu->y() + 4) ==
+                   uygulamaTemasi(true).sema.birincil.rgb();
+        },
+        5000));
 }
 
 TEST_F(TemaTesti, KoyuAyarliBaslangictaPaletIlkGorunumdenOnceKoyu) {

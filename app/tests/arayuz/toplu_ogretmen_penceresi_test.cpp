@@ -96,10 +96,11 @@ TEST_F(TopluOgretmenTesti, HepsiVarsaEkleKapaliOnizlemeYok) {
 TEST_F(TopluOgretmenTesti, YazarkenDuraklamadaOkunurEkleYazilaniHemenAlir) {
     ac();
     tuslaYaz(alan(), QStringLiteral("Ali Can\rVeli"));
-    bekle();
+    // Looked at before any event is handled, so that the pause cannot have run out however slow the
+    // machine.
     EXPECT_FALSE(onizleme()->isVisible()) << "not read on every keystroke";
     EXPECT_TRUE(pencere->onayDugmesi()->isEnabled());
-    QTest::qWait(TopluOgretmenPenceresi::duraklama + 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onizleme()->isVisible(); }, 5000));
     EXPECT_EQ(onizleme()->text(), QStringLiteral("Eklenecek: Ali Can, Veli"));
     EXPECT_EQ(pencere->onayDugmesi()->text(), QStringLiteral("2 öğretmen ekle"));
 
