@@ -4,8 +4,8 @@ class QWidget;
 
 // The keyboard focus ring: a 2-pixel ring in the scheme's primary colour around the control that took
 // the focus from the keyboard (Tab, an arrow, a dialog that a key closed handing the focus back);
-// focus that a click gives or sets off has none, and the next press of the mouse hides the ring. It is
-// the only mark of focus: no control or style draws one of its own. Text fields, spin boxes and
+// focus that a click gives or sets off has none, and the next press of the mouse hides the ring. The
+// controls it rings, and Qt's styles, draw no mark of focus of their own. Text fields, spin boxes and
 // drop-downs show their focus in their own outline and get no ring; a control opts out with the
 // property "odakHalkasiYok" and sets its corner with "odakYaricapi".
 // One for the process, installed once; it follows the focus from window to window.

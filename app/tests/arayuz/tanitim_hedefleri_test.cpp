@@ -34,7 +34,10 @@ TEST_F(TanitimHedefleriTesti, TurHerSayfaHedefiniGercekSayfadaBulur) {
         const TanitimAdimi& adim = *tur.adim();
         const QString hedef = adim.hedefAnahtari.value_or(QString());
         if (sayfaHedefleri.contains(hedef)) {
-            EXPECT_TRUE(katman->delik().has_value()) << hedef.toStdString() << " was not found on its page";
+            // The hole follows the target at each measurement; on a loaded machine the first one may
+            // come before the page is laid out.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return katman->delik().has_value(); }, 5000))
+                << hedef.toStdString() << " was not found on its page";
             gecilen.insert(hedef);
         }
         if (adim.dokununcaIlerle) {
