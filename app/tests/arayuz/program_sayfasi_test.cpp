@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -229,7 +230,9 @@ TEST_F(ProgramSayfasiTesti, DagitimIlerlemeGosterirSonraSonucuGeriAlinir) {
     EXPECT_FALSE(bul<QWidget>(q("aramaSuresi"))->isEnabled());
     EXPECT_EQ(bul<QWidget>(q("ciktiAl")), nullptr);
     auto* cubuk = bul<QProgressBar>(q("ilerlemeCubugu"));
-    EXPECT_TRUE(bul<QLabel>(q("ilerlemeSatiri"))->text().startsWith(q("0 / 60 sn")));
+    // A loaded machine may pass a second before the line is read; the line's figures have a table of
+    // their own.
+    EXPECT_TRUE(QRegularExpression(q("^\\d+ / 60 sn")).match(bul<QLabel>(q("ilerlemeSatiri"))->text()).hasMatch());
     const int ilkDeger = cubuk->value();
     EXPECT_TRUE(QTest::qWaitFor([&] { return cubuk->value() > ilkDeger; }, 3000))
         << "the timer moves the bar";
