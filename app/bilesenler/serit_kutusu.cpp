@@ -1,7 +1,9 @@
 #include "bilesenler/serit_kutusu.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "bilesenler/akis_duzeni.h"
@@ -31,6 +33,22 @@ SeritKutusu::SeritKutusu(Simge simgesi, RenkKaynagi vurgu, RenkKaynagi zemin, QW
     dugmeler_ = new AkisDuzeni(satir, 8, 8);
     dugmeler_->setContentsMargins(0, 6, 0, 0);
     sutun->addWidget(satir);
+}
+
+QLabel* SeritKutusu::yaziEkle(const QString& metin, YaziTuru tur, const QString& ad) {
+    QLabel* etiket = yaziEtiketi(metin, tur, this);
+    etiket->setObjectName(ad);
+    etiket->setWordWrap(true);
+    metinler_->addWidget(etiket);
+    return etiket;
+}
+
+QPushButton* SeritKutusu::dugmeEkle(DugmeTuru tur, const QString& yazi, std::optional<Simge> simgesi,
+                                    const QString& ad) {
+    QPushButton* d = dugme(tur, yazi, simgesi, this);
+    d->setObjectName(ad);
+    dugmeler_->addWidget(d);
+    return d;
 }
 
 void SeritKutusu::paintEvent(QPaintEvent*) {

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
+#include <optional>
 
 #include "bilesenler/simgeler.h"
+#include "bilesenler/stil.h"
 
 class AkisDuzeni;
+class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 // The box of a banner under a page header: a symbol at the left in the accent colour, beside it a
@@ -16,6 +21,11 @@ public:
 
     QVBoxLayout* metinler() const { return metinler_; }
     AkisDuzeni* dugmeler() const { return dugmeler_; }
+
+    // A wrapping text under the others, named `ad`.
+    QLabel* yaziEkle(const QString& metin, YaziTuru tur, const QString& ad);
+    // A button at the end of the row, named `ad`.
+    QPushButton* dugmeEkle(DugmeTuru tur, const QString& yazi, std::optional<Simge> simgesi, const QString& ad);
 
 protected:
     void paintEvent(QPaintEvent* olay) override;

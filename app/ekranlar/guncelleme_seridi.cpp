@@ -2,52 +2,30 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "bilesenler/akis_duzeni.h"
-#include "bilesenler/stil.h"
 #include "ekranlar/baglanti_acici.h"
 #include "tema.h"
 #include "veri/guncelleme.h"
 #include "veri/surum.h"
 #include "vurgu.h"
 
-namespace {
-
-QLabel* satir(const QString& metin, YaziTuru tur, const QString& ad, QWidget* ebeveyn) {
-    QLabel* etiket = yaziEtiketi(metin, tur, ebeveyn);
-    etiket->setObjectName(ad);
-    etiket->setWordWrap(true);
-    return etiket;
-}
-
-}  // namespace
-
 GuncellemeSeridi::GuncellemeSeridi(QWidget* ebeveyn)
     : SeritKutusu(
           Simge::guncelleme, [] { return tohumVurgusu(VurguTuru::simge); },
           [] { return palet().bilgiZemini; }, ebeveyn) {
     setObjectName(QStringLiteral("guncellemeSeridi"));
-    baslik_ = satir({}, YaziTuru::kalin, QStringLiteral("guncellemeBasligi"), this);
-    metinler()->addWidget(baslik_);
-    metinler()->addWidget(
-        satir(QStringLiteral("Şu an kullandığınız: ") + calisanSurum +
-                  QStringLiteral(". \"İndir\" deyince yeni sürüm tarayıcıda iner; indirilen paketi "
-                                 "açıp Tevrine'yi kurun. Okullarınız yerinde kalır."),
-              YaziTuru::govde, QStringLiteral("guncellemeAciklamasi"), this));
-    for (int i = 0; i < enFazlaNot; ++i) {
-        notlar_.append(satir({}, YaziTuru::govde, QStringLiteral("guncellemeNotu"), this));
-        metinler()->addWidget(notlar_.back());
-    }
+    baslik_ = yaziEkle({}, YaziTuru::kalin, QStringLiteral("guncellemeBasligi"));
+    yaziEkle(QStringLiteral("Şu an kullandığınız: ") + calisanSurum +
+                 QStringLiteral(". \"İndir\" deyince yeni sürüm tarayıcıda iner; indirilen paketi "
+                                "açıp Tevrine'yi kurun. Okullarınız yerinde kalır."),
+             YaziTuru::govde, QStringLiteral("guncellemeAciklamasi"));
+    for (int i = 0; i < enFazlaNot; ++i)
+        notlar_.append(yaziEkle({}, YaziTuru::govde, QStringLiteral("guncellemeNotu")));
 
-    QPushButton* indir = dugme(DugmeTuru::dolu, QStringLiteral("İndir"), Simge::indir, this);
-    indir->setObjectName(QStringLiteral("guncellemeIndir"));
-    connect(indir, &QPushButton::clicked, this, &GuncellemeSeridi::_guncelle);
-    dugmeler()->addWidget(indir);
-    QPushButton* sonraDugmesi = dugme(DugmeTuru::metin, QStringLiteral("Sonra"), std::nullopt, this);
-    sonraDugmesi->setObjectName(QStringLiteral("guncellemeSonra"));
-    connect(sonraDugmesi, &QPushButton::clicked, this, &GuncellemeSeridi::sonra);
-    dugmeler()->addWidget(sonraDugmesi);
+    connect(dugmeEkle(DugmeTuru::dolu, QStringLiteral("İndir"), Simge::indir, QStringLiteral("guncellemeIndir")),
+            &QPushButton::clicked, this, &GuncellemeSeridi::_guncelle);
+    connect(dugmeEkle(DugmeTuru::metin, QStringLiteral("Sonra"), std::nullopt, QStringLiteral("guncellemeSonra")),
+            &QPushButton::clicked, this, &GuncellemeSeridi::sonra);
 
     connect(&guncellemeDurumu(), &GuncellemeDurumu::degisti, this, &GuncellemeSeridi::_degisti);
     goster();
