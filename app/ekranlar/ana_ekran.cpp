@@ -434,28 +434,26 @@ void AnaEkran::okunanlariAl(int bas, int son) {
     cizimIste();
 }
 
+// A file read again replaces what its earlier read gave, a school or the reason it could not be read.
 void AnaEkran::okunaniEkle(OkulOkumasi okuma) {
-    const auto ayniDosya = [](const QString& dosyaAdi) {
-        return [dosyaAdi](const OkulPayi& okul) { return kayitDosyasiAdi(okul->id) == dosyaAdi; };
-    };
-    if (Okul* okul = std::get_if<Okul>(&okuma)) {
-        const QString dosyaAdi = kayitDosyasiAdi(okul->id);
-        okunamayanlar_.removeIf([&](const OkunamayanOkul& d) { return d.dosyaAdi == dosyaAdi; });
-        // A school still open behind the page is newer than its file.
-        OkulPayi acik = acikOkullar_.okul(okul->id);
-        OkulPayi pay = acik ? acik : std::make_shared<Okul>(std::move(*okul));
-        const auto yer = std::find_if(okulListesi_->begin(), okulListesi_->end(), ayniDosya(dosyaAdi));
-        if (yer != okulListesi_->end())
-            *yer = std::move(pay);
-        else
-            okulListesi_->append(std::move(pay));
+    Okul* okul = std::get_if<Okul>(&okuma);
+    const QString dosyaAdi = okul ? kayitDosyasiAdi(okul->id) : std::get<OkunamayanOkul>(okuma).dosyaAdi;
+    okunamayanlar_.removeIf([&](const OkunamayanOkul& d) { return d.dosyaAdi == dosyaAdi; });
+    const auto yer = std::find_if(okulListesi_->begin(), okulListesi_->end(),
+                                  [&](const OkulPayi& o) { return kayitDosyasiAdi(o->id) == dosyaAdi; });
+    if (!okul) {
+        if (yer != okulListesi_->end()) okulListesi_->erase(yer);
+        okunamayanlar_ << std::get<OkunamayanOkul>(std::move(okuma));
+        adaGoreSirala(okunamayanlar_);
         return;
     }
-    OkunamayanOkul& dosya = std::get<OkunamayanOkul>(okuma);
-    okulListesi_->removeIf(ayniDosya(dosya.dosyaAdi));
-    okunamayanlar_.removeIf([&](const OkunamayanOkul& d) { return d.dosyaAdi == dosya.dosyaAdi; });
-    okunamayanlar_ << std::move(dosya);
-    adaGoreSirala(okunamayanlar_);
+    // A school still open behind the page is newer than its file.
+    OkulPayi acik = acikOkullar_.okul(okul->id);
+    OkulPayi pay = acik ? acik : std::make_shared<Okul>(std::move(*okul));
+    if (yer != okulListesi_->end())
+        *yer = std::move(pay);
+    else
+        okulListesi_->append(std::move(pay));
 }
 
 void AnaEkran::okumaBitti() {

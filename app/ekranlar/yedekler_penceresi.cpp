@@ -351,9 +351,7 @@ void YedeklerPenceresi::dosyadanYukle() {
                                          return std::any_of(dosyadakiler.cbegin(), dosyadakiler.cend(),
                                                             [&id](const Okul& o) { return o.id == id; });
                                      };
-                                     acik->degistirilmedenOnce(dosyada);
-                                     depo->iceAktar(dosyadakiler);
-                                     acik->degistirildi(dosyada);
+                                     acik->degistirirken(dosyada, [&] { depo->iceAktar(dosyadakiler); });
                                      if (!p) return;
                                      p->okullarDegisti_ = true;
                                      p->yukle();
@@ -386,10 +384,8 @@ void YedeklerPenceresi::don(const Yedek& yedek) {
                  p->calis([p, yedek, an](const std::function<void()>& bitti) {
                      try {
                          // Every school file is replaced or deleted.
-                         const auto herOkul = [](const QString&) { return true; };
-                         p->acikOkullar_.degistirilmedenOnce(herOkul);
-                         p->depo_.yedektenDon(yedek);
-                         p->acikOkullar_.degistirildi(herOkul);
+                         p->acikOkullar_.degistirirken([](const QString&) { return true; },
+                                                       [&] { p->depo_.yedektenDon(yedek); });
                          p->okullarDegisti_ = true;
                          p->yukle();
                          gorunurseBildir(

@@ -23,15 +23,14 @@ QList<AcikOkullar::Acik> AcikOkullar::tutulanlar(const std::function<bool(const 
     return sonuc;
 }
 
-void AcikOkullar::degistirilmedenOnce(const std::function<bool(const QString& id)>& dokunulur) {
-    const QList<Acik> acik = tutulanlar(dokunulur);
-    // A run that ended later would write its school over the replaced file.
-    for (const Acik& a : acik) {
+// A run that ended later, or a save retried later, would write its school over the replaced file.
+void AcikOkullar::yerlestir(const QList<Acik>& tutulanlar) {
+    for (const Acik& a : tutulanlar) {
         if (a.durum->dagitimBaslangici())
             throw VeriHatasi(QStringLiteral("\"%1\" için program dağıtılıyor; dağıtım bitince yeniden deneyin.")
                                  .arg(gorunenAd(a.okul->ad)));
     }
-    for (const Acik& a : acik) {
+    for (const Acik& a : tutulanlar) {
         a.durum->kaydet();
         if (a.durum->kaydedilmemis())
             throw VeriHatasi(KayitSorunu{a.okul->ad, a.durum->kayitHatasi().value_or(QString())}.metin() +
@@ -39,8 +38,12 @@ void AcikOkullar::degistirilmedenOnce(const std::function<bool(const QString& id
     }
 }
 
-void AcikOkullar::degistirildi(const std::function<bool(const QString& id)>& dokunulur) {
-    for (const Acik& a : tutulanlar(dokunulur)) {
+void AcikOkullar::degistirirken(const std::function<bool(const QString& id)>& dokunulur,
+                                const std::function<void()>& degisiklik) {
+    const QList<Acik> etkilenen = tutulanlar(dokunulur);
+    yerlestir(etkilenen);
+    degisiklik();
+    for (const Acik& a : etkilenen) {
         a.durum->kaydetmedenBirak();
         birak(a.okul->id);
     }

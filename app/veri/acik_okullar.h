@@ -47,14 +47,13 @@ public:
     // does not bring the school back.
     void birak(const QString& id);
 
-    // The files of the schools that `dokunulur` names are about to be replaced or deleted from elsewhere
-    // (a restore, an import): every school kept here among them is settled first, its changes saved.
-    // Throws VeriHatasi naming the school when its distribution still runs or its save fails; nothing
-    // is given up then.
-    void degistirilmedenOnce(const std::function<bool(const QString& id)>& dokunulur);
-    // Those files were replaced: the kept states among them are let go without writing, so that nothing
-    // held here writes a replaced school again.
-    void degistirildi(const std::function<bool(const QString& id)>& dokunulur);
+    // Runs `degisiklik`, which replaces or deletes from elsewhere (a restore, an import) the files of the
+    // schools that `dokunulur` names. Every school kept here among them is settled first, its changes
+    // saved: when its distribution still runs or its save fails, VeriHatasi names the school and nothing
+    // runs. Afterwards their kept states are let go without writing, so that nothing held here writes a
+    // replaced school again. An error of `degisiklik` passes on, the states kept.
+    void degistirirken(const std::function<bool(const QString& id)>& dokunulur,
+                       const std::function<void()>& degisiklik);
 
     // Every school made here, open on a screen or kept, whose changes are not in its file is handed to
     // the store now. Answers those whose save still fails; their states go on retrying.
@@ -69,6 +68,7 @@ signals:
 private:
     void denetle(const QString& id);
     QList<Acik> tutulanlar(const std::function<bool(const QString& id)>& dokunulur) const;
+    void yerlestir(const QList<Acik>& tutulanlar);
     // The states made here that are still alive.
     QList<std::shared_ptr<OkulDurumu>> canlilar();
 

@@ -104,9 +104,26 @@ OkulOkumasi listedekiOkulOku(const KayitDosyasi& dosya) {
     }
 }
 
+namespace {
+
+struct TekIsParcacigi : QThreadPool {
+    TekIsParcacigi() { setMaxThreadCount(1); }
+};
+
+// The smallest file first; each file's size is asked once.
+void kucuktenBuyuge(QList<KayitDosyasi>& dosyalar) {
+    QList<std::pair<qint64, KayitDosyasi>> boyutlu;
+    for (KayitDosyasi& dosya : dosyalar) boyutlu.emplaceBack(QFileInfo(dosya.yol).size(), std::move(dosya));
+    std::stable_sort(boyutlu.begin(), boyutlu.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    dosyalar.clear();
+    for (auto& [boyut, dosya] : boyutlu) dosyalar << std::move(dosya);
+}
+
+}  // namespace
+
 QThreadPool& okumaHavuzu() {
-    static QThreadPool havuz;
-    havuz.setMaxThreadCount(1);
+    static TekIsParcacigi havuz;
     return havuz;
 }
 
@@ -115,9 +132,7 @@ QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar) {
         &okumaHavuzu(),
         [](QPromise<OkulOkumasi>& soz, QList<KayitDosyasi> dosyalar) {
             // One large file, damaged or edited by hand, then holds back no other.
-            std::stable_sort(dosyalar.begin(), dosyalar.end(), [](const KayitDosyasi& a, const KayitDosyasi& b) {
-                return QFileInfo(a.yol).size() < QFileInfo(b.yol).size();
-            });
+            kucuktenBuyuge(dosyalar);
             for (const KayitDosyasi& dosya : std::as_const(dosyalar)) {
                 if (soz.isCanceled()) return;
                 soz.addResult(listedekiOkulOku(dosya));
@@ -165,7 +180,7 @@ void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
 
 HamOkuma DosyaDeposu::hamKayitlar() {
     HamOkuma okuma;
-    for (const KayitDosyasi& dosya : jsonDosyalari(_k())) {
+    for (const KayitDosyasi& dosya : okulDosyalari()) {
         try {
             okuma.kayitlar.ekle(dosya.kok, metinOku(dosya.yol));
         } catch (const VeriHatasi& e) {
@@ -180,7 +195,7 @@ void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar) {
     QList<std::pair<QString, QByteArray>> dosyalar;
     for (const auto& [kok, metin] : kayitlar) dosyalar.emplaceBack(_dosya(kok), metin.toUtf8());
     hepsiniAtomikYaz(dosyalar);
-    for (const KayitDosyasi& dosya : jsonDosyalari(_k())) {
+    for (const KayitDosyasi& dosya : okulDosyalari()) {
         if (!kayitlar.icerir(dosya.kok)) sil(dosya.kok);
     }
 }

@@ -106,13 +106,15 @@ struct HazirDosya {
     QString gecici;
 };
 
+void geciciyiSil(const HazirDosya& hazir) { QFile::remove(hazir.gecici); }
+
 HazirDosya geciciyeYaz(const QString& hedef, const QByteArray& bayt) {
     HazirDosya hazir{hedef, yazilacakDosya(hedef), QString()};
     hazir.gecici = hazir.dosya + QStringLiteral(".yeni");
     QFile dosya(hazir.gecici);
     const auto basarisiz = [&](const QString& yer, const QString& neden) {
         dosya.close();
-        QFile::remove(hazir.gecici);
+        geciciyiSil(hazir);
         yazilamadi(yer, neden);
     };
     errno = 0;
@@ -135,13 +137,11 @@ void yerineKoy(const HazirDosya& hazir) {
     if (std::rename(QFile::encodeName(hazir.gecici).constData(), QFile::encodeName(hazir.dosya).constData()) !=
         0) {
         const QString neden = sistemHatasi();
-        QFile::remove(hazir.gecici);
+        geciciyiSil(hazir);
         yazilamadi(hazir.hedef, neden);
     }
     klasoruDiskeYaz(QFileInfo(hazir.dosya).absolutePath());
 }
-
-void geciciyiSil(const HazirDosya& hazir) { QFile::remove(hazir.gecici); }
 
 }  // namespace
 

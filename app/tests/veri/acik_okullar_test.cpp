@@ -141,13 +141,16 @@ TEST_F(AcikOkullarTesti, KaydetmedenBirakilanDegisiklikHicYazilmaz) {
     EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Küçük"));
 }
 
-// The message with which settling `id` refuses, or none when it went through.
+// The message with which a change of the file of `id` is refused, or none when the change ran.
 std::optional<QString> yerlesmezse(AcikOkullar& acikOkullar, const QString& id) {
+    bool calisti = false;
     try {
-        acikOkullar.degistirilmedenOnce([&id](const QString& kimlik) { return kimlik == id; });
+        acikOkullar.degistirirken([&id](const QString& kimlik) { return kimlik == id; }, [&] { calisti = true; });
     } catch (const VeriHatasi& e) {
+        EXPECT_FALSE(calisti) << "a refused change does not run";
         return e.mesaj();
     }
+    EXPECT_TRUE(calisti);
     return std::nullopt;
 }
 
@@ -187,8 +190,7 @@ TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
     Okul geriDonen = kucukOkul();
     geriDonen.ad = QStringLiteral("Yedekteki");
     depo.hata.reset();
-    depo.kaydet(geriDonen);
-    acikOkullar.degistirildi([](const QString&) { return true; });
+    acikOkullar.degistirirken([](const QString&) { return true; }, [&] { depo.kaydet(geriDonen); });
     EXPECT_EQ(acikOkullar.okul(okul->id), nullptr);
     const int kayitlar = depo.kayitSayisi;
     QTest::qWait(yenidenDenemeMs + 200);  // no retry
