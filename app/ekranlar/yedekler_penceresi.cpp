@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTextLayout>
 #include <QTimer>
@@ -68,6 +69,14 @@ QString girmeyenler(const QStringList& girmeyen, const QString& nereye) {
 // The result ("Yedek alındı.", "… okul yok."), then the files left out, if any.
 QString girmeyenlerle(const QString& sonuc, const QStringList& girmeyen, const QString& nereye) {
     return girmeyen.isEmpty() ? sonuc : sonuc + u' ' + girmeyenler(girmeyen, nereye);
+}
+
+// The result, then the school files of bytes that were no JSON, kept as they were beside the safety backup.
+QString saklananlarla(const QString& sonuc, const std::optional<Yedek>& guvenlik) {
+    if (!guvenlik || guvenlik->saklananlar.isEmpty()) return sonuc;
+    return sonuc + QStringLiteral(" JSON olmayan %1 okul dosyası olduğu gibi yedekler klasörüne saklandı: %2")
+                       .arg(guvenlik->saklananlar.size())
+                       .arg(guvenlik->okunamayanlar.join(QStringLiteral(", ")));
 }
 
 bool gorunur(const QPointer<YedeklerPenceresi>& p) { return p && Gezgin::gosteriliyor(p); }
@@ -334,9 +343,10 @@ void YedeklerPenceresi::dosyadanYukle() {
                     return okunamadi(hata);
                 }
                 if (!gorunur(p)) return bitti();
+                // A stored school's id is its file's name, so the names tell which ones the file replaces.
                 QSet<QString> mevcut;
                 if (!korumali(p, QStringLiteral("Okullar okunamadı"), [&] {
-                        for (const Okul& okul : depo->okullar()) mevcut.insert(okul.id);
+                        for (const KayitDosyasi& dosya : depo->okulDosyalari()) mevcut.insert(dosya.kok);
                     }))
                     return bitti();
                 QStringList degisecekler;
@@ -351,12 +361,17 @@ void YedeklerPenceresi::dosyadanYukle() {
                                          return std::any_of(dosyadakiler.cbegin(), dosyadakiler.cend(),
                                                             [&id](const Okul& o) { return o.id == id; });
                                      };
-                                     acik->degistirirken(dosyada, [&] { depo->iceAktar(dosyadakiler); });
+                                     std::optional<Yedek> guvenlik;
+                                     const auto yenidenListele = qScopeGuard([p] {
+                                         if (p) p->yukle();
+                                     });
+                                     acik->degistirirken(dosyada,
+                                                         [&] { guvenlik = depo->iceAktar(dosyadakiler); });
                                      if (!p) return;
                                      p->okullarDegisti_ = true;
-                                     p->yukle();
-                                     gorunurseBildir(p, QString::number(dosyadakiler.size()) +
-                                                            QStringLiteral(" okul yüklendi."));
+                                     gorunurseBildir(p, saklananlarla(QString::number(dosyadakiler.size()) +
+                                                                          QStringLiteral(" okul yüklendi."),
+                                                                      guvenlik));
                                  });
                              }
                              bitti();
@@ -383,13 +398,17 @@ void YedeklerPenceresi::don(const Yedek& yedek) {
                  if (!evet || !gorunur(p)) return;
                  p->calis([p, yedek, an](const std::function<void()>& bitti) {
                      try {
+                         std::optional<Yedek> guvenlik;
+                         const auto yenidenListele = qScopeGuard([p] {
+                             if (p) p->yukle();
+                         });
                          // Every school file is replaced or deleted.
                          p->acikOkullar_.degistirirken([](const QString&) { return true; },
-                                                       [&] { p->depo_.yedektenDon(yedek); });
+                                                       [&] { guvenlik = p->depo_.yedektenDon(yedek); });
                          p->okullarDegisti_ = true;
-                         p->yukle();
-                         gorunurseBildir(
-                             p, QStringLiteral("Okullarınız ") + an + QStringLiteral(" yedeğine döndü."));
+                         gorunurseBildir(p, saklananlarla(QStringLiteral("Okullarınız ") + an +
+                                                              QStringLiteral(" yedeğine döndü."),
+                                                          guvenlik));
                      } catch (const std::exception& hata) {
                          gorunurseBildir(p, QStringLiteral("Yedeğe dönülemedi: ") + hataMetni(hata));
                      }
@@ -448,6 +467,13 @@ QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
             new IkiSatirlik(girmeyenler(yedek.okunamayanlar, QStringLiteral("yedeğe")), "hata", kutu);
         girmeyen->setObjectName(QStringLiteral("yedegeGirmeyenler"));
         yazilar->addWidget(girmeyen);
+    }
+    if (!yedek.saklananlar.isEmpty()) {
+        auto* saklanan = new IkiSatirlik(QStringLiteral("Olduğu gibi saklananlar (yedekler klasöründe): ") +
+                                             yedek.saklananlar.join(QStringLiteral(", ")),
+                                         "kucuk", kutu);
+        saklanan->setObjectName(QStringLiteral("saklananlar"));
+        yazilar->addWidget(saklanan);
     }
     duzen->addLayout(yazilar, 1);
     QPushButton* don = dugme(DugmeTuru::cizgili, QStringLiteral("Bu yedeğe dön"));

@@ -21,6 +21,8 @@ struct OkunamayanOkul {
     QString dosyaAdi;  // "<stem>.json"
     QString yol;
     QString neden;  // naming the file by its name alone
+    // Its bytes could be read, only they are no UTF-8 text or no JSON: they can be kept as they are.
+    bool baytlariOkunur = false;
     bool operator==(const OkunamayanOkul&) const = default;
 };
 
@@ -70,7 +72,11 @@ public:
     // None when the backup file does not exist.
     virtual std::optional<QString> yedekOku(const QString& ad) = 0;
     virtual void yedekYaz(const QString& ad, const QString& metin) = 0;
+    // Deletes the backup with the school files kept beside it (kayitSakla).
     virtual void yedekSil(const QString& ad) = 0;
+    // Keeps the bytes of the school file of `kok` as they are beside the backups, under "<ad>" + the
+    // file's name, a name no backup listing reads; answers that name. `ad` is a backup's name.
+    virtual QString kayitSakla(const QString& kok, const QString& ad) = 0;
 
     // None when the key, the file or a string value is missing; the settings never throw.
     virtual std::optional<QString> ayar(const QString& anahtar) = 0;

@@ -36,6 +36,12 @@ QList<KayitDosyasi> jsonDosyalari(const QString& klasor) {
     for (const QFileInfo& bilgi : dizin.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
         const QString ad = bilgi.fileName();
         if (!ad.endsWith(jsonUzantisi)) continue;
+        // The listing passes links to anything; a pipe or a device would hang the read.
+        if (!bilgi.isFile()) {
+            qCDebug(depoGunlugu).noquote()
+                << QStringLiteral("Düzenli bir dosya değil, atlandı: ") + bilgi.absoluteFilePath();
+            continue;
+        }
         const QString kok = ad.chopped(jsonUzantisi.size());
         if (!duzDosyaAdi(kok)) {
             qCDebug(depoGunlugu).noquote()
@@ -75,20 +81,11 @@ Okul okulDosyasiOku(const QString& yol) {
 namespace {
 
 // A school's file is named after its id, so a file copied or renamed by hand still carries the id of
-// another file, and saving it would overwrite that one. Such a school takes its file's name as its id,
-// written into its own file alone; the file that bears the id keeps it untouched.
+// another file, and saving it would overwrite that one. Such a school takes its file's name as its id in
+// memory; reading writes nothing, so its file gets the id at the school's next save.
 Okul listedekiOkul(const KayitDosyasi& dosya) {
     Okul okul = okulDosyasiOku(dosya.yol);
-    if (okul.id == dosya.kok) return okul;
-    qCInfo(depoGunlugu).noquote() << QStringLiteral("Okul dosyasının adı kimliği oldu: ") + dosya.yol +
-                                         QStringLiteral(" (eski kimlik ") + okul.id + u')';
     okul.id = dosya.kok;
-    try {
-        okulDosyasiYaz(dosya.yol, okul);
-    } catch (const std::exception& e) {
-        // Saving goes to this file all the same, since the id in memory is its name.
-        qCWarning(depoGunlugu).noquote() << QString::fromUtf8(e.what());
-    }
     return okul;
 }
 
@@ -171,9 +168,9 @@ void okulDosyasiYaz(const QString& yol, const Okul& okul) { atomikYaz(yol, okulM
 void DosyaDeposu::kaydet(const Okul& okul) { okulDosyasiYaz(_dosya(okul.id), okul); }
 
 void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar) {
-    QList<std::pair<QString, QByteArray>> dosyalar;
-    for (const Okul& okul : okullar) dosyalar.emplaceBack(_dosya(okul.id), okulMetni(okul));
-    hepsiniAtomikYaz(dosyalar);
+    TopluDegisiklik degisiklik;
+    for (const Okul& okul : okullar) degisiklik.yazilacaklar.emplaceBack(_dosya(okul.id), okulMetni(okul));
+    hepsiniAtomikYaz(degisiklik, _gunluk());
 }
 
 void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
@@ -181,10 +178,19 @@ void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
 HamOkuma DosyaDeposu::hamKayitlar() {
     HamOkuma okuma;
     for (const KayitDosyasi& dosya : okulDosyalari()) {
+        QByteArray bayt;
         try {
-            okuma.kayitlar.ekle(dosya.kok, metinOku(dosya.yol));
+            bayt = baytOku(dosya.yol);
         } catch (const VeriHatasi& e) {
             okuma.okunamayanlar << okunamayanDosya(dosya, e.mesaj());
+            continue;
+        }
+        try {
+            okuma.kayitlar.ekle(dosya.kok, utf8Metni(bayt, dosya.yol));
+        } catch (const VeriHatasi& e) {
+            OkunamayanOkul okunamayan = okunamayanDosya(dosya, e.mesaj());
+            okunamayan.baytlariOkunur = true;
+            okuma.okunamayanlar << std::move(okunamayan);
         }
     }
     adaGoreSirala(okuma.okunamayanlar);
@@ -192,12 +198,12 @@ HamOkuma DosyaDeposu::hamKayitlar() {
 }
 
 void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar) {
-    QList<std::pair<QString, QByteArray>> dosyalar;
-    for (const auto& [kok, metin] : kayitlar) dosyalar.emplaceBack(_dosya(kok), metin.toUtf8());
-    hepsiniAtomikYaz(dosyalar);
-    for (const KayitDosyasi& dosya : okulDosyalari()) {
-        if (!kayitlar.icerir(dosya.kok)) sil(dosya.kok);
-    }
+    TopluDegisiklik degisiklik;
+    for (const auto& [kok, metin] : kayitlar)
+        degisiklik.yazilacaklar.emplaceBack(_dosya(kok), metin.toUtf8());
+    for (const KayitDosyasi& dosya : okulDosyalari())
+        if (!kayitlar.icerir(dosya.kok)) degisiklik.silinecekler << _dosya(dosya.kok);
+    hepsiniAtomikYaz(degisiklik, _gunluk());
 }
 
 QStringList DosyaDeposu::yedekAdlari() {
@@ -216,7 +222,30 @@ void DosyaDeposu::yedekYaz(const QString& ad, const QString& metin) {
     atomikYaz(_yedekDosyasi(ad), metin.toUtf8());
 }
 
-void DosyaDeposu::yedekSil(const QString& ad) { dosyaSil(_yedekDosyasi(ad)); }
+namespace {
+
+const QString saklananUzantisi = QStringLiteral(".saklanan");
+
+QString saklananAdi(const QString& yedek, const QString& kok) {
+    return yedek + QStringLiteral("--") + kayitDosyasiAdi(kok) + saklananUzantisi;
+}
+
+}  // namespace
+
+void DosyaDeposu::yedekSil(const QString& ad) {
+    dosyaSil(_yedekDosyasi(ad));
+    const QDir dizin(_yk());
+    const QString onEk = ad + QStringLiteral("--");
+    for (const QString& dosya : dizin.entryList({u'*' + saklananUzantisi}, QDir::Files | QDir::Hidden))
+        if (dosya.startsWith(onEk)) dosyaSil(dizin.filePath(dosya));
+}
+
+QString DosyaDeposu::kayitSakla(const QString& kok, const QString& ad) {
+    duzDosyaAdiOlmali(ad);
+    const QString saklanan = saklananAdi(ad, kok);
+    atomikYaz(_yk() + u'/' + saklanan, baytOku(_dosya(kok)));
+    return saklanan;
+}
 
 std::optional<QString> DosyaDeposu::ayar(const QString& anahtar) {
     const Json ayarlar = _ayarlar();
@@ -244,15 +273,31 @@ bool DosyaDeposu::ayarYaz(const QString& anahtar, const QString& deger) {
 
 QString DosyaDeposu::veriKlasoru() const { return klasorHazirla(kokKlasor); }
 
+// Before the school files are first listed, a change of many files that a crash cut is finished, and
+// the temporary files of cut writes go; when the change cannot be finished, they are kept for it.
 QString DosyaDeposu::_k() {
-    if (!okulKlasoru) okulKlasoru = klasorHazirla(veriKlasoru() + QStringLiteral("/okullar"));
+    if (!okulKlasoru) {
+        const QString kok = veriKlasoru();
+        const QString klasor = klasorHazirla(kok + QStringLiteral("/okullar"));
+        if (yarimKalaniTamamla(_gunluk(), klasor)) {
+            artikGecicileriSil(klasor);
+            artikGecicileriSil(kok);
+        }
+        okulKlasoru = klasor;
+    }
     return *okulKlasoru;
 }
 
 QString DosyaDeposu::_yk() {
-    if (!yedekKlasoru) yedekKlasoru = klasorHazirla(veriKlasoru() + QStringLiteral("/yedekler"));
+    if (!yedekKlasoru) {
+        const QString klasor = klasorHazirla(veriKlasoru() + QStringLiteral("/yedekler"));
+        artikGecicileriSil(klasor);
+        yedekKlasoru = klasor;
+    }
     return *yedekKlasoru;
 }
+
+QString DosyaDeposu::_gunluk() const { return veriKlasoru() + QStringLiteral("/toplu-yazma.gunluk"); }
 
 QString DosyaDeposu::_dosya(const QString& kok) {
     duzDosyaAdiOlmali(kok);

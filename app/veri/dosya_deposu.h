@@ -49,8 +49,8 @@ public:
     explicit DosyaDeposu(QString kokKlasor);
 
     // Every readable school and every school file that could not be read. The id of a listed school is
-    // its file's name: a school whose file bears another name gets that name as its id, written into its
-    // file, so that no save ever reaches the file of another school.
+    // its file's name: a school whose file bears another name gets that name as its id in memory, so
+    // that no save ever reaches the file of another school. Listing writes nothing.
     OkulListesi okulListesi();
     // The school files, in listing order; throws VeriHatasi when the folder cannot be listed.
     QList<KayitDosyasi> okulDosyalari();
@@ -68,6 +68,7 @@ public:
     std::optional<QString> yedekOku(const QString& ad) override;
     void yedekYaz(const QString& ad, const QString& metin) override;
     void yedekSil(const QString& ad) override;
+    QString kayitSakla(const QString& kok, const QString& ad) override;
 
     std::optional<QString> ayar(const QString& anahtar) override;
     bool ayarYaz(const QString& anahtar, const QString& deger) override;
@@ -79,6 +80,8 @@ private:
     QString _dosya(const QString& kok);
     QString _yedekDosyasi(const QString& ad);
     QString _ayarDosyasi() const;
+    // The journal of a change of many school files, in the data folder where no listing reads.
+    QString _gunluk() const;
     Json _ayarlar();
 
     QString kokKlasor;

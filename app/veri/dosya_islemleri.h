@@ -7,8 +7,12 @@
 
 #include "veri/hata.h"
 
-// The whole file as UTF-8 text. Throws VeriHatasi when it cannot be read or holds bytes that are not
-// UTF-8.
+// The whole file's bytes. Only a regular file is read, after following links: a pipe, a device or a
+// folder throws VeriHatasi with its path at once, never waiting for a writer or reading without end.
+QByteArray baytOku(const QString& yol);
+// The bytes as UTF-8 text; throws VeriHatasi naming `yol` when they are not UTF-8.
+QString utf8Metni(const QByteArray& bayt, const QString& yol);
+// The whole file as UTF-8 text, as baytOku reads it.
 QString metinOku(const QString& yol);
 
 // Writes the bytes to "<target>.yeni", flushes and syncs it, and renames it over the target, so the
@@ -24,11 +28,27 @@ public:
     using VeriHatasi::VeriHatasi;
 };
 
-// Writes every file as atomikYaz does, all or none: every text goes to its "<file>.yeni" first, and only
-// when all are on the disk are they renamed into place, which takes no more space. A write that fails
-// removes the temporary files written so far and throws HicbiriYazilmadi, every file as it was. A rename
-// that fails after the first (a thing renames in one folder hardly do) throws VeriHatasi.
-void hepsiniAtomikYaz(const QList<std::pair<QString, QByteArray>>& dosyalar);
+// A change of many files at once: texts to write and files to delete.
+struct TopluDegisiklik {
+    QList<std::pair<QString, QByteArray>> yazilacaklar;  // a target named twice is written once, the later
+    QStringList silinecekler;
+};
+
+// Makes the change all or none, across a crash too. Every text goes to its "<file>.yeni" first; a write
+// that fails removes the temporary files written so far and throws HicbiriYazilmadi, every file as it
+// was. Once all are on the disk, the journal file `gunluk` names the renames and deletions, and only then
+// are they made; the journal goes last. A crash after the journal is written leaves it for
+// yarimKalaniTamamla, which finishes the change. A rename or deletion that fails after the journal (a
+// thing renames in one folder hardly do) throws VeriHatasi and leaves the journal to finish it later.
+void hepsiniAtomikYaz(const TopluDegisiklik& degisiklik, const QString& gunluk);
+
+// Finishes the change that the journal `gunluk` names, if any, then removes the journal. It acts only on
+// what hepsiniAtomikYaz can have written: a rename of "<file>.yeni" over "<file>", and a deletion of a
+// ".json" file of `klasor`. A journal that cannot be read is logged and left, and so are the temporary
+// files. False then.
+bool yarimKalaniTamamla(const QString& gunluk, const QString& klasor);
+// Removes every regular "*.yeni" file of the folder: a write cut by a crash, which no one finishes.
+void artikGecicileriSil(const QString& klasor);
 
 // Writes all the bytes to standard output; throws VeriHatasi when any of them could not be written.
 void standartCiktiyaYaz(const QByteArray& bayt);

@@ -60,19 +60,24 @@ OkulHaritasi okulHaritasi(const HamOkuma& okuma) {
             harita.okullar[utf8(kok)] = std::move(*belge);
         } else {
             const QString ad = kayitDosyasiAdi(kok);
-            harita.disaridaKalanlar << OkunamayanOkul{ad, {}, QStringLiteral("Dosya JSON değil: ") + ad};
+            harita.disaridaKalanlar << OkunamayanOkul{
+                ad, {}, QStringLiteral("Dosya JSON değil: ") + ad, true};
         }
     }
     adaGoreSirala(harita.disaridaKalanlar);
     return harita;
 }
 
-// Writes the backup of the records read, then prunes the oldest backups.
-std::optional<Yedek> haritayiYedekle(Depo& depo, const OkulHaritasi& harita, const QString& neden,
-                                     const Zaman& an) {
-    if (harita.okullar.empty()) return std::nullopt;
+QString yedekAdi(const QString& neden, const Zaman& an) {
+    return gunDamgasi(yerelAn(an)) + u'_' + damga(yerelAn(an)) + u'_' + neden;
+}
 
-    const QString ad = gunDamgasi(yerelAn(an)) + u'_' + damga(yerelAn(an)) + u'_' + neden;
+// Writes the backup of the records read, naming the school files kept beside it; none when it would hold
+// nothing.
+std::optional<Yedek> yedekDosyasiYaz(Depo& depo, const OkulHaritasi& harita, const QString& neden,
+                                     const Zaman& an, const QStringList& saklananlar = {}) {
+    if (harita.okullar.empty() && saklananlar.isEmpty()) return std::nullopt;
+    const QString ad = yedekAdi(neden, an);
     Json belge = Json::object();
     belge["surum"] = 1;
     belge["tarih"] = utf8(an.yazi());
@@ -80,40 +85,76 @@ std::optional<Yedek> haritayiYedekle(Depo& depo, const OkulHaritasi& harita, con
     belge["okullar"] = harita.okullar;
     const QStringList okunamayanlar = harita.okunamayanlar();
     if (!okunamayanlar.isEmpty()) belge["okunamayanlar"] = metinDizisi(okunamayanlar);
+    if (!saklananlar.isEmpty()) belge["saklananlar"] = metinDizisi(saklananlar);
     depo.yedekYaz(ad, QString::fromStdString(belge.dump()));
-
-    // The new backup is never a candidate, even when a clock set back makes it sort first.
-    QStringList digerleri = depo.yedekAdlari();
-    digerleri.removeAll(ad);
-    std::sort(digerleri.begin(), digerleri.end());
-    const qsizetype fazla = digerleri.size() + 1 - saklananYedekSayisi;
-    for (qsizetype i = 0; i < fazla; ++i) depo.yedekSil(digerleri[i]);
-
-    return Yedek{ad, an, neden, okulAdlari(harita.okullar), okunamayanlar};
+    return Yedek{ad, an, neden, okulAdlari(harita.okullar), okunamayanlar, saklananlar};
 }
 
-// A school file that could not be read would be replaced or deleted: no backup holds it, so nothing
-// changes.
+// Keeps the newest backups, never dropping those named: a new one, even when a clock set back makes it
+// sort first, and the one being restored.
+void buda(Depo& depo, const QStringList& korunanlar) {
+    const QStringList adlar = depo.yedekAdlari();
+    QStringList digerleri;
+    for (const QString& ad : adlar)
+        if (!korunanlar.contains(ad)) digerleri << ad;
+    std::sort(digerleri.begin(), digerleri.end());
+    const qsizetype fazla = adlar.size() - saklananYedekSayisi;
+    for (qsizetype i = 0; i < fazla && i < digerleri.size(); ++i) depo.yedekSil(digerleri[i]);
+}
+
+// A school file that cannot be read at all would be replaced or deleted: no backup holds it and its bytes
+// cannot be kept, so nothing changes.
 [[noreturn]] void yedeklenemeyenDosya(const OkunamayanOkul& dosya) {
     throw VeriHatasi(dosya.neden +
                      QStringLiteral("; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."));
 }
 
-// No school file that `dokunulur` names may be one the backup left out, before it is replaced or
-// deleted: the safety backup would not keep what it held.
-void yedeklenebilirOlmali(const OkulHaritasi& simdiki,
-                          const std::function<bool(const QString& dosyaAdi)>& dokunulur) {
-    for (const OkunamayanOkul& dosya : simdiki.disaridaKalanlar)
-        if (dokunulur(dosya.dosyaAdi)) yedeklenemeyenDosya(dosya);
-}
-
-// Runs a write of all the schools at once; when it failed before any file changed, its message says so.
-void hepsiYaDaHicbiri(const std::function<void()>& yaz) {
+// The safety backup, then `yaz`, which changes the school files that `dokunulur` names, all or none. What
+// the backup cannot hold, a file of bytes that are no JSON, is kept beside it as it is. When `yaz` fails
+// before any file changed, the safety backup goes again, so that a failed attempt leaves the backups as
+// they were; only after it succeeded are the oldest pruned, never those in `korunanlar`.
+std::optional<Yedek> yedekleyipDegistir(Depo& depo, const QString& neden,
+                                        const std::function<bool(const QString& dosyaAdi)>& dokunulur,
+                                        const std::function<void()>& yaz,
+                                        const QStringList& korunanlar = {}) {
+    const OkulHaritasi simdiki = okulHaritasi(depo.hamKayitlar());
+    QStringList saklanacaklar;
+    for (const OkunamayanOkul& dosya : simdiki.disaridaKalanlar) {
+        if (!dokunulur(dosya.dosyaAdi)) continue;
+        if (!dosya.baytlariOkunur) yedeklenemeyenDosya(dosya);
+        saklanacaklar << dosya.dosyaAdi.chopped(kayitDosyasiAdi({}).size());
+    }
+    const Zaman an = Zaman::simdi();
+    const QString ad = yedekAdi(neden, an);
+    const auto geriAl = [&depo, &ad] {
+        try {
+            depo.yedekSil(ad);
+        } catch (const VeriHatasi& hata) {
+            qCWarning(depoGunlugu).noquote() << hata.mesaj();
+        }
+    };
+    std::optional<Yedek> yedek;
+    try {
+        QStringList saklananlar;
+        for (const QString& kok : std::as_const(saklanacaklar)) saklananlar << depo.kayitSakla(kok, ad);
+        yedek = yedekDosyasiYaz(depo, simdiki, neden, an, saklananlar);
+    } catch (const VeriHatasi&) {
+        geriAl();
+        throw;
+    }
     try {
         yaz();
     } catch (const HicbiriYazilmadi& hata) {
+        geriAl();
         throw VeriHatasi(hata.mesaj() + QStringLiteral("; hiçbir okul değiştirilmedi."));
     }
+    try {
+        buda(depo, QStringList{ad} + korunanlar);
+    } catch (const VeriHatasi& hata) {
+        // The change is done; an old backup left over is no reason to say otherwise.
+        qCWarning(depoGunlugu).noquote() << hata.mesaj();
+    }
+    return yedek;
 }
 
 // The backup document's "okullar", or none when the text is no backup object.
@@ -125,11 +166,11 @@ std::optional<Json> yedekOkullari(const QString& metin) {
     return *okullar;
 }
 
-// The files a backup left out; the list only informs, so a backup is not lost over it: what is no name
-// is passed over.
-QStringList disaridaKalanAdlar(const Json& belge) {
+// A list of file names of a backup; the list only informs, so a backup is not lost over it: what is no
+// name is passed over.
+QStringList dosyaAdiListesi(const Json& belge, const char* anahtar) {
     QStringList adlar;
-    const Json* liste = okuma::deger(belge, "okunamayanlar");
+    const Json* liste = okuma::deger(belge, anahtar);
     if (!liste || !liste->is_array()) return adlar;
     for (const Json& ad : *liste)
         if (ad.is_string()) adlar << QString::fromStdString(ad.get<std::string>());
@@ -147,8 +188,12 @@ Yedek yedekOzeti(const QString& ad, const QString& metin) {
     if (!an) throw VeriHatasi(QStringLiteral("\"tarih\" bir tarih değil"));
     const Json* neden = okuma::deger(belge, "neden");
     if (neden && !neden->is_string()) throw VeriHatasi(QStringLiteral("\"neden\" bir metin değil"));
-    return Yedek{ad, *an, neden ? QString::fromStdString(neden->get<std::string>()) : QString(),
-                 okulAdlari(*okullar), disaridaKalanAdlar(belge)};
+    return Yedek{ad,
+                 *an,
+                 neden ? QString::fromStdString(neden->get<std::string>()) : QString(),
+                 okulAdlari(*okullar),
+                 dosyaAdiListesi(belge, "okunamayanlar"),
+                 dosyaAdiListesi(belge, "saklananlar")};
 }
 
 }  // namespace
@@ -163,7 +208,10 @@ QString Yedek::nedenYazisi() const {
 }
 
 std::optional<Yedek> Yedekleyen::yedekle(const QString& neden, std::optional<Zaman> simdi) {
-    return haritayiYedekle(*this, okulHaritasi(hamKayitlar()), neden, simdi.value_or(Zaman::simdi()));
+    std::optional<Yedek> yedek =
+        yedekDosyasiYaz(*this, okulHaritasi(hamKayitlar()), neden, simdi.value_or(Zaman::simdi()));
+    if (yedek) buda(*this, {yedek->ad});
+    return yedek;
 }
 
 std::optional<Yedek> Yedekleyen::gunlukYedekle() {
@@ -190,7 +238,7 @@ QList<Yedek> Yedekleyen::yedekler() {
     return sonuc;
 }
 
-void Yedekleyen::yedektenDon(const Yedek& yedek) {
+std::optional<Yedek> Yedekleyen::yedektenDon(const Yedek& yedek) {
     const std::optional<QString> metin = yedekOku(yedek.ad);
     if (!metin) throw VeriHatasi(QStringLiteral("Yedek bulunamadı: ") + yedek.ad);
     const std::optional<Json> okullar = yedekOkullari(*metin);
@@ -204,22 +252,22 @@ void Yedekleyen::yedektenDon(const Yedek& yedek) {
         kayitlar.ekle(kok, QString::fromStdString(belge.dump()));
     }
     // The restore replaces or deletes every school file.
-    const OkulHaritasi simdiki = okulHaritasi(hamKayitlar());
-    yedeklenebilirOlmali(simdiki, [](const QString&) { return true; });
-    haritayiYedekle(*this, simdiki, QStringLiteral("geri-donus"), Zaman::simdi());
-    hepsiYaDaHicbiri([&] { hamKayitlariYaz(kayitlar); });
+    return yedekleyipDegistir(
+        *this, QStringLiteral("geri-donus"), [](const QString&) { return true; },
+        [&] { hamKayitlariYaz(kayitlar); }, {yedek.ad});
 }
 
-void Yedekleyen::iceAktar(const QList<Okul>& okullar) {
+std::optional<Yedek> Yedekleyen::iceAktar(const QList<Okul>& okullar) {
     for (const Okul& okul : okullar) duzDosyaAdiOlmali(okul.id);
-    // Unreadable files that the import does not replace stay as they are.
-    const OkulHaritasi simdiki = okulHaritasi(hamKayitlar());
-    yedeklenebilirOlmali(simdiki, [&okullar](const QString& dosyaAdi) {
-        return std::any_of(okullar.cbegin(), okullar.cend(),
-                           [&dosyaAdi](const Okul& okul) { return kayitDosyasiAdi(okul.id) == dosyaAdi; });
-    });
-    haritayiYedekle(*this, simdiki, QStringLiteral("ice-aktarma"), Zaman::simdi());
-    hepsiYaDaHicbiri([&] { okullariKaydet(okullar); });
+    // Files that the import does not replace stay as they are, readable or not.
+    return yedekleyipDegistir(
+        *this, QStringLiteral("ice-aktarma"),
+        [&okullar](const QString& dosyaAdi) {
+            return std::any_of(okullar.cbegin(), okullar.cend(), [&dosyaAdi](const Okul& okul) {
+                return kayitDosyasiAdi(okul.id) == dosyaAdi;
+            });
+        },
+        [&] { okullariKaydet(okullar); });
 }
 
 DisaAktarim Yedekleyen::disaAktar() {
@@ -239,6 +287,21 @@ DisaAktarim Yedekleyen::disaAktar() {
     return DisaAktarim{QString::fromStdString(belge.dump()), okunamayanlar};
 }
 
+namespace {
+
+// A file joined by hand, or an old backup, can hold one id under two keys: saving its schools in order
+// would leave the later one, here in the place of the first.
+void ekleYaDaDegistir(QList<Okul>& okullar, Okul okul) {
+    const auto ayni =
+        std::find_if(okullar.begin(), okullar.end(), [&](const Okul& o) { return o.id == okul.id; });
+    if (ayni == okullar.end())
+        okullar << std::move(okul);
+    else
+        *ayni = std::move(okul);
+}
+
+}  // namespace
+
 QList<Okul> okulDosyasiniCoz(const QString& metin) {
     const std::optional<Json> belge = kapCoz(metin);
     if (!belge) throw BicimHatasi(QStringLiteral("Bu dosya bir Tevrine okul dosyası değil."));
@@ -250,7 +313,7 @@ QList<Okul> okulDosyasiniCoz(const QString& metin) {
                 if (!deger.is_object()) throw VeriHatasi(QStringLiteral("okul kaydı bir JSON nesnesi değil"));
                 Okul okul = Okul::fromJson(deger);
                 duzDosyaAdiOlmali(okul.id);
-                okullar << std::move(okul);
+                ekleYaDaDegistir(okullar, std::move(okul));
             } catch (const std::exception& e) {
                 qCDebug(depoGunlugu).noquote()
                     << QStringLiteral("Dosyadaki okul okunamadı: ") + QString::fromUtf8(e.what());

@@ -26,6 +26,9 @@ struct Yedek {
     // The school files left out, by file name: no readable text or no JSON. Backups of earlier versions
     // did not record them and read as empty.
     QStringList okunamayanlar;
+    // The files of "yedekler" that keep as they were the school files of bytes that are no JSON, which a
+    // restore or an import replaced.
+    QStringList saklananlar;
 
     // "Günlük yedek" and the like; an unknown code is its own label.
     QString nedenYazisi() const;
@@ -50,18 +53,20 @@ public:
     // Newest first; unreadable backup files are logged and left out.
     QList<Yedek> yedekler();
     // Makes the stored schools exactly those of the backup, after a backup of the current state, all or
-    // none: a write that fails leaves every school file as it was and says so. A school file that cannot
-    // be read stops it before anything changes, since the backup could not hold it.
-    void yedektenDon(const Yedek& yedek);
-    // Saves the schools after a backup of the current state, all or none; a school with a stored id
-    // replaces it. A school file that cannot be read and would be replaced stops it before anything
-    // changes.
-    void iceAktar(const QList<Okul>& okullar);
+    // none, across a crash too: a write that fails leaves every school file and every backup as it was
+    // and says so. A school file of bytes that are no JSON is kept as it is beside the safety backup; one
+    // that cannot be read at all stops it before anything changes. Answers the safety backup, none when
+    // there was nothing to keep. The backup restored is never pruned.
+    std::optional<Yedek> yedektenDon(const Yedek& yedek);
+    // Saves the schools after a backup of the current state, as yedektenDon does; a school with a stored
+    // id replaces it, and only the files it replaces are kept or stop it.
+    std::optional<Yedek> iceAktar(const QList<Okul>& okullar);
     DisaAktarim disaAktar();
 };
 
-// The schools of an export or backup file, in the file's order. Throws BicimHatasi when the text is no
-// JSON or holds no readable school; schools that cannot be read are logged and left out.
+// The schools of an export or backup file, in the file's order, each id once: the later entry in the place
+// of the first. Throws BicimHatasi when the text is no JSON or holds no readable school; schools that
+// cannot be read are logged and left out.
 QList<Okul> okulDosyasiniCoz(const QString& metin);
 
 // The schools of the export or backup file at `yol`, read as UTF-8 text and parsed as okulDosyasiniCoz

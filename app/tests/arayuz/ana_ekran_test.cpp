@@ -197,10 +197,11 @@ TEST_F(AnaEkranTesti, OkulYokkenOkumaBitinceBosListeYazisiGorunur) {
 }
 
 TEST_F(AnaEkranTesti, OkullarYeniGuncellemeOnceSiralanir) {
+    // The smaller file is read first, so the order read is the wrong one: only the sort puts it right.
     kayitliOkul(QStringLiteral("Eski"), QStringLiteral("2025-01-01T10:00:00"));
-    kayitliOkul(QStringLiteral("Yeni"), QStringLiteral("2026-01-01T10:00:00"));
+    kayitliOkul(QStringLiteral("Yeni Anadolu Lisesi"), QStringLiteral("2026-01-01T10:00:00"));
     ac();
-    EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("Yeni"), QStringLiteral("Eski")}));
+    EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("Yeni Anadolu Lisesi"), QStringLiteral("Eski")}));
 }
 
 TEST_F(AnaEkranTesti, YeniOkulKirpilmisAdlaKaydedilipIlkBolumdeAcilir) {

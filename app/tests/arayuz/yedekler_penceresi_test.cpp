@@ -1,6 +1,7 @@
 #include "ekranlar/yedekler_penceresi.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +16,9 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
+#include "tevrine_motor/senaryolar.h"
 #include "veri/acik_okullar.h"
 #include "veri/dosya_deposu.h"
-#include "tevrine_motor/senaryolar.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
@@ -203,9 +204,11 @@ TEST_F(YedeklerTesti, YalnizcaOkunamayanDosyaVarkenYedekVeDisaAktarmaOnuAdiylaSo
         const char* dugme;
         QString bildirim;
     } durumlar[] = {
-        {"simdiYedekAl", QStringLiteral("Yedeklenecek okul yok. Okunamayan 1 okul dosyası yedeğe girmedi: bozuk.json")},
-        {"dosyayaKaydet", QStringLiteral("Kaydedilecek okul yok. Okunamayan 1 okul dosyası kaydedilen dosyaya "
-                                         "girmedi: bozuk.json")},
+        {"simdiYedekAl",
+         QStringLiteral("Yedeklenecek okul yok. Okunamayan 1 okul dosyası yedeğe girmedi: bozuk.json")},
+        {"dosyayaKaydet",
+         QStringLiteral("Kaydedilecek okul yok. Okunamayan 1 okul dosyası kaydedilen dosyaya "
+                        "girmedi: bozuk.json")},
     };
     QDir().mkpath(dosya(QStringLiteral("veri/okullar")));
     yaz(bozukDosya(), bozukBaytlar);
@@ -220,19 +223,66 @@ TEST_F(YedeklerTesti, YalnizcaOkunamayanDosyaVarkenYedekVeDisaAktarmaOnuAdiylaSo
     }
 }
 
-TEST_F(YedeklerTesti, OkunamayanDosyaVarkenYedegeDonulmezHicbirSeyDegismez) {
+// The one way back a damaged store has stays open: the file's bytes are kept and the restore goes on.
+TEST_F(YedeklerTesti, JsonOlmayanDosyaVarkenYedegeDonusOnuSaklarSoylerSatirdaGosterir) {
     depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
     depo->yedekle(QStringLiteral("elle"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
     depo->sil(QStringLiteral("b"));
     okunamayanOkulluDepo();
     ac();
     tikla("yedegeDon");
-    EXPECT_EQ(bildirim(), QStringLiteral("Yedeğe dönülemedi: Dosya UTF-8 metin değil: bozuk.json; bu dosya "
-                                         "yedeklenemediği için hiçbir okul değiştirilmedi."));
+    EXPECT_EQ(bildirim(), QStringLiteral("Okullarınız 09.01.2025 08:05 yedeğine döndü. JSON olmayan 1 okul "
+                                         "dosyası olduğu gibi yedekler klasörüne saklandı: bozuk.json"));
+    EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("B")});
+    const QList<Yedek> yedekler = depo->yedekler();
+    ASSERT_EQ(yedekler.size(), 2);
+    ASSERT_EQ(yedekler[0].saklananlar.size(), 1);
+    EXPECT_EQ(diskteki(dosya(QStringLiteral("veri/yedekler/")) + yedekler[0].saklananlar[0]), bozukBaytlar);
+    ASSERT_EQ(satirlar().size(), 2);
+    auto* saklanan = satirlar()[0]->findChild<QLabel*>(QStringLiteral("saklananlar"));
+    ASSERT_NE(saklanan, nullptr);
+    EXPECT_TRUE(saklanan->toolTip().contains(yedekler[0].saklananlar[0]) ||
+                saklanan->text().contains(yedekler[0].saklananlar[0]))
+        << saklanan->text().toStdString();
+}
+
+// A failed restore of the oldest of 20 backups keeps it: the list is read anew and the retry finds it.
+TEST_F(YedeklerTesti, BasarisizDonustenSonraListeYenidenOkunurAyniYedegeYenidenDonulur) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    for (int gun = 1; gun <= 20; ++gun)
+        depo->yedekle(QStringLiteral("gunluk"),
+                      Zaman::qDateTimeden(QDateTime(QDate(2025, 1, gun), QTime(8, 5))));
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A yeni")));
+    const QString engel = dosya(QStringLiteral("veri/okullar/a.json.yeni"));
+    ASSERT_TRUE(QDir().mkpath(engel));
+    ac();
+    ASSERT_EQ(satirlar().size(), 20);
+    const QStringList basliklarOnce = satirBasliklari();
+    const auto enEskiyeDon = [this] {
+        tikla(satirlar().last()->findChild<QPushButton*>(QStringLiteral("yedegeDon")));
+    };
+    enEskiyeDon();
+    EXPECT_TRUE(bildirim().startsWith(QStringLiteral("Yedeğe dönülemedi: Dosya yazılamadı: ")))
+        << bildirim().toStdString();
+    EXPECT_EQ(satirBasliklari(), basliklarOnce);
+    ASSERT_TRUE(QDir().rmdir(engel));
+    enEskiyeDon();
+    EXPECT_EQ(bildirim(), QStringLiteral("Okullarınız 01.01.2025 08:05 yedeğine döndü."));
     EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("A")});
-    EXPECT_EQ(diskteki(bozukDosya()), bozukBaytlar);
-    EXPECT_EQ(satirlar().size(), 1);
-    EXPECT_FALSE(pencere->okullarDegisti());
+    EXPECT_EQ(satirlar().size(), 20);
+    EXPECT_TRUE(satirBasliklari().contains(basliklarOnce.last())) << "the backup restored stays";
+}
+
+// A pipe chosen in the file panel would make the read wait for a writer that never comes.
+TEST_F(YedeklerTesti, DuzenliDosyaOlmayanSecilinceHemenSoyler) {
+    const QString boru = dosya(QStringLiteral("boru.tevrine"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+    ac();
+    tikla("dosyadanYukle");
+    dosyaSec(boru);
+    EXPECT_EQ(bildirim(),
+              QStringLiteral("Dosya okunamadı: ") + boru + QStringLiteral(": düzenli bir dosya değil"));
+    EXPECT_TRUE(sorular.isEmpty());
 }
 
 // The window grows with its list while it fits: the new row is shown whole, with no scroll bar.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -29,7 +31,8 @@ TEST_F(DosyaDeposuTesti, ArkadaOkunanDosyalarEnKucuktenBildirilir) {
     depo.kaydet(denemeOkulu(u"b"_s, u"Küçük"_s));
     dosyaYaz(okulDosyasi(u"c"_s), "{bozuk");
     QList<KayitDosyasi> dosyalar = depo.okulDosyalari();
-    std::sort(dosyalar.begin(), dosyalar.end(), [](const KayitDosyasi& x, const KayitDosyasi& y) { return x.kok < y.kok; });
+    std::sort(dosyalar.begin(), dosyalar.end(),
+              [](const KayitDosyasi& x, const KayitDosyasi& y) { return x.kok < y.kok; });
 
     QFuture<OkulOkumasi> okuma = okulDosyalariniOku(dosyalar);
     okuma.waitForFinished();
@@ -157,15 +160,21 @@ TEST_F(DosyaDeposuTesti, DosyaAdiOlamayanAdlaListelenenDosyaAtlanir) {
 TEST_F(DosyaDeposuTesti, ElleKopyalananDosyaKendiKimliginiAlirAsliDegismez) {
     depo.kaydet(denemeOkulu(u"okul1"_s, u"Atatürk Lisesi"_s));
     const QByteArray asil = dosyaOku(okulDosyasi(u"okul1"_s));
-    dosyaYaz(okulDosyasi(u"okul1 - Kopya"_s), asil);                            // the user's backup copy
-    dosyaYaz(okulDosyasi(u"yeni-ad"_s), R"({"id":"tasinan","ad":"Taşınan"})");  // a renamed file
+    dosyaYaz(okulDosyasi(u"okul1 - Kopya"_s), asil);  // the user's backup copy
+    // A renamed file, with a key that no reader knows.
+    const QByteArray tasinan = R"({"id":"tasinan","ad":"Taşınan","bilinmeyen":[1,{"x":2}]})";
+    dosyaYaz(okulDosyasi(u"yeni-ad"_s), tasinan);
+    const QDateTime tasinanZamani = QFileInfo(okulDosyasi(u"yeni-ad"_s)).lastModified();
 
     QList<Okul> okullar = depo.okullar();
     QStringList ids = kimlikler(okullar);
     ids.sort();
     EXPECT_EQ(ids, (QStringList{u"okul1"_s, u"okul1 - Kopya"_s, u"yeni-ad"_s}));
-    EXPECT_EQ(okulDosyasiOku(okulDosyasi(u"okul1 - Kopya"_s)).id, u"okul1 - Kopya"_s);
-    EXPECT_EQ(okulDosyasiOku(okulDosyasi(u"yeni-ad"_s)).id, u"yeni-ad"_s);
+    depo.okulListesi();
+    depo.hamKayitlar();
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"okul1 - Kopya"_s)), asil) << "reading writes nothing";
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"yeni-ad"_s)), tasinan) << "reading writes nothing";
+    EXPECT_EQ(QFileInfo(okulDosyasi(u"yeni-ad"_s)).lastModified(), tasinanZamani);
     EXPECT_EQ(dosyaOku(okulDosyasi(u"okul1"_s)), asil);
 
     for (Okul& okul : okullar) {
@@ -176,7 +185,27 @@ TEST_F(DosyaDeposuTesti, ElleKopyalananDosyaKendiKimliginiAlirAsliDegismez) {
     EXPECT_EQ(klasordekiler(okullarKlasoru()),
               (QStringList{u"okul1 - Kopya.json"_s, u"okul1.json"_s, u"yeni-ad.json"_s}));
     EXPECT_EQ(okulDosyasiOku(okulDosyasi(u"okul1 - Kopya"_s)).ad, u"Atatürk Lisesi (düzenlendi)"_s);
+    EXPECT_EQ(okulDosyasiOku(okulDosyasi(u"okul1 - Kopya"_s)).id, u"okul1 - Kopya"_s)
+        << "the save writes the id";
+    EXPECT_EQ(okulDosyasiOku(okulDosyasi(u"yeni-ad"_s)).id, u"yeni-ad"_s);
     EXPECT_EQ(depo.okullar().size(), 3);
+}
+
+// A link in the folder to a pipe or a device is passed over at once, never waited on.
+TEST_F(DosyaDeposuTesti, BoruyaYaDaAygitaBaglantiListelenmez) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    const QString boru = kok.filePath(u"boru"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(boru, okulDosyasi(u"boru"_s)));
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, okulDosyasi(u"sifir"_s)));
+    ASSERT_TRUE(QDir().mkpath(yedeklerKlasoru()));
+    ASSERT_TRUE(QFile::link(boru, yedekDosyasi(u"2025-01-01_09-00-00_elle"_s)));
+
+    EXPECT_EQ(kimlikler(depo.okullar()), QStringList{u"a"_s});
+    EXPECT_EQ(depo.okulListesi().okunamayanlar, QList<OkunamayanOkul>{});
+    EXPECT_EQ(depo.hamKayitlar().kayitlar.anahtarlar(), QStringList{u"a"_s});
+    EXPECT_TRUE(depo.gunlukYedekle());
+    EXPECT_EQ(depo.yedekler().size(), 1);
 }
 
 TEST_F(DosyaDeposuTesti, OkunamayanOkulDosyalariAdlariVeNedenleriyleListelenirDokunulmaz) {

@@ -25,6 +25,7 @@ public:
     std::optional<QString> yedekOku(const QString&) override { return std::nullopt; }
     void yedekYaz(const QString&, const QString&) override {}
     void yedekSil(const QString&) override {}
+    QString kayitSakla(const QString&, const QString& ad) override { return ad; }
     std::optional<QString> ayar(const QString&) override { return std::nullopt; }
     bool ayarYaz(const QString&, const QString&) override { return true; }
 

@@ -132,32 +132,49 @@ TEST_F(YedekTesti, BozukOkulDosyasiYedektenGunluksuzDisaAktarmadanGunlukleAdiyla
     EXPECT_EQ(sirali(adlar(okulDosyasiniCoz(aktarim.metin))), (QStringList{u"A"_s, u"B"_s}));
 }
 
-// No backup can hold a school file that is no JSON, so the restore and an import over it would lose it.
-TEST_F(YedekTesti, JsonOlmayanOkulDosyasiniYedegeDonusVeIceAktarmaSilmez) {
-    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+// No backup can hold a school file that is no JSON: its bytes are kept beside the safety backup, named in
+// it, and the restore or the import goes on.
+TEST_F(YedekTesti, JsonOlmayanOkulDosyasiBaytlariylaSaklanirYedegeDonusVeIceAktarmaSurer) {
     const QByteArray bozuk = "{\"id\":\"bozuk\",\"ad\":";
-    dosyaYaz(okulDosyasi(u"bozuk"_s), bozuk);
     depo.yedekYaz(
         u"2025-01-01_09-00-00_elle"_s,
         uR"({"surum":1,"tarih":"2025-01-01T09:00:00.000","neden":"elle","okullar":{"b":{"id":"b","ad":"B"}}})"_s);
-    const QString mesaj =
-        u"Dosya JSON değil: bozuk.json; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."_s;
-    for (const auto& [ad, is] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
-             {"geri dönüş", [&] { depo.yedektenDon(depo.yedekler().first()); }},
-             {"içe aktarma", [&] { depo.iceAktar({denemeOkulu(u"bozuk"_s, u"Yeni"_s)}); }}}) {
+    for (const auto& [ad, is] :
+         std::initializer_list<std::pair<const char*, std::function<std::optional<Yedek>()>>>{
+             {"geri dönüş", [&] { return depo.yedektenDon(depo.yedekler().last()); }},
+             {"içe aktarma", [&] { return depo.iceAktar({denemeOkulu(u"bozuk"_s, u"Yeni"_s)}); }}}) {
         SCOPED_TRACE(ad);
-        try {
-            is();
-            ADD_FAILURE() << "hata bekleniyordu";
-        } catch (const VeriHatasi& e) {
-            EXPECT_EQ(e.mesaj(), mesaj);
-        }
-        EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"bozuk.json"_s}));
-        EXPECT_EQ(dosyaOku(okulDosyasi(u"bozuk"_s)), bozuk);
-        EXPECT_EQ(yedekDosyalari(), QStringList{u"2025-01-01_09-00-00_elle.json"_s}) << "no safety backup";
+        depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+        dosyaYaz(okulDosyasi(u"bozuk"_s), bozuk);
+        const std::optional<Yedek> guvenlik = is();
+        ASSERT_TRUE(guvenlik);
+        EXPECT_EQ(guvenlik->okunamayanlar, QStringList{u"bozuk.json"_s});
+        ASSERT_EQ(guvenlik->saklananlar.size(), 1);
+        const QString saklanan = guvenlik->saklananlar[0];
+        EXPECT_EQ(saklanan, guvenlik->ad + u"--bozuk.json.saklanan"_s);
+        EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u'/' + saklanan), bozuk);
+        EXPECT_TRUE(depo.yedekler().contains(*guvenlik)) << "the row names the kept file";
+        EXPECT_NE(dosyaOku(okulDosyasi(u"bozuk"_s)), bozuk);
+        depo.yedekSil(guvenlik->ad);
+        EXPECT_FALSE(QFileInfo::exists(yedeklerKlasoru() + u'/' + saklanan)) << "pruned with its backup";
     }
-    depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s)});
-    EXPECT_EQ(dosyaOku(okulDosyasi(u"bozuk"_s)), bozuk) << "an import that does not replace it goes on";
+    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A"_s, u"B"_s, u"Yeni"_s}));
+}
+
+TEST_F(YedekTesti, AyniKimlikIkiKezOlanDosyaHerKimligiBirKezSonrakiyleYukler) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A eski"_s));
+    const QList<Okul> dosyadakiler = okulDosyasiniCoz(
+        uR"({"okullar":{"k1":{"id":"a","ad":"A ilk"},"k2":{"id":"b","ad":"B"},"k3":{"id":"a","ad":"A sonraki"},"k4":{"id":"c","ad":"C"}}})"_s);
+    EXPECT_EQ(adlar(dosyadakiler), (QStringList{u"A sonraki"_s, u"B"_s, u"C"_s}));
+    depo.iceAktar(dosyadakiler);
+    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A sonraki"_s, u"B"_s, u"C"_s}));
+
+    // Given twice without the reader, the later is written all the same.
+    depo.iceAktar(
+        {denemeOkulu(u"d"_s, u"D ilk"_s), denemeOkulu(u"e"_s, u"E"_s), denemeOkulu(u"d"_s, u"D sonraki"_s)});
+    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A sonraki"_s, u"B"_s, u"C"_s, u"D sonraki"_s, u"E"_s}));
+    EXPECT_EQ(klasordekiler(okullarKlasoru()),
+              (QStringList{u"a.json"_s, u"b.json"_s, u"c.json"_s, u"d.json"_s, u"e.json"_s}));
 }
 
 // One good school and one school file that cannot be read as text.
@@ -219,12 +236,20 @@ TEST_P(OkunamayanOkulDosyasi, DisaAktarmaOkunabilenleriAlirOnuAdiylaBildirir) {
     dokunulmadi();
 }
 
-TEST_P(OkunamayanOkulDosyasi, YedegeDonusDosyayiAdiylaSoylerHicbirSeyDegistirmez) {
+TEST_P(OkunamayanOkulDosyasi, YedegeDonusOkunamayaniAdiylaSoylerHicbirSeyDegistirmezOkunaniSaklar) {
     depo.yedekYaz(
         u"2025-01-01_09-00-00_elle"_s,
         uR"({"surum":1,"tarih":"2025-01-01T09:00:00.000","neden":"elle","okullar":{"b":{"id":"b","ad":"B"}}})"_s);
     const Yedek yedek = depo.yedekler().first();
     const QByteArray iyi = dosyaOku(okulDosyasi(u"a"_s));
+    if (GetParam() == Okunamazlik::utf8Degil) {
+        const std::optional<Yedek> guvenlik = depo.yedektenDon(yedek);
+        ASSERT_TRUE(guvenlik);
+        ASSERT_EQ(guvenlik->saklananlar.size(), 1);
+        EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u'/' + guvenlik->saklananlar[0]), bozukIz.bayt);
+        EXPECT_EQ(klasordekiler(okullarKlasoru()), QStringList{u"b.json"_s});
+        return;
+    }
     try {
         depo.yedektenDon(yedek);
         FAIL() << "hata bekleniyordu";
@@ -237,18 +262,20 @@ TEST_P(OkunamayanOkulDosyasi, YedegeDonusDosyayiAdiylaSoylerHicbirSeyDegistirmez
     EXPECT_EQ(yedekDosyalari(), QStringList{u"2025-01-01_09-00-00_elle.json"_s}) << "no safety backup";
 }
 
-TEST_P(OkunamayanOkulDosyasi, IceAktarmaOnuDegistiremezBaskalariniKaydeder) {
-    EXPECT_THROW(depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s), denemeOkulu(u"bozuk"_s, u"Yeni"_s)}),
-                 VeriHatasi);
-    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"bozuk.json"_s}));
-    EXPECT_TRUE(yedekDosyalari().isEmpty());
-    dokunulmadi();
-
+TEST_P(OkunamayanOkulDosyasi, IceAktarmaOkunamayaniDegistiremezBaskalariniKaydeder) {
+    if (GetParam() == Okunamazlik::izinsiz) {
+        EXPECT_THROW(depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s), denemeOkulu(u"bozuk"_s, u"Yeni"_s)}),
+                     VeriHatasi);
+        EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"bozuk.json"_s}));
+        EXPECT_TRUE(yedekDosyalari().isEmpty());
+        dokunulmadi();
+    }
     depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s)});
     EXPECT_EQ(kayitliAdlar(), (QStringList{u"A"_s, u"C"_s}));
     const QList<Yedek> yedekler = depo.yedekler();
     ASSERT_EQ(yedekler.size(), 1);
     EXPECT_EQ(yedekler[0].okunamayanlar, QStringList{u"bozuk.json"_s});
+    EXPECT_TRUE(yedekler[0].saklananlar.isEmpty()) << "a file the import leaves alone needs no keeping";
     dokunulmadi();
 }
 
@@ -305,8 +332,9 @@ TEST_F(YedekTesti, YedeklerYenidenEskiyeVeOkunamayanlarGunlukleAtlanir) {
 
     GunlukYakalayici gunluk;
     const QList<Yedek> yedekler = depo.yedekler();
-    ASSERT_EQ(yedekAdlari(yedekler), (QStringList{u"2025-04-01_10-00-00_x"_s, u"2025-03-01_10-00-00_x"_s,
-                                                  u"2025-02-01_10-00-00_x"_s, u"2025-01-01_10-00-00_gunluk"_s}));
+    ASSERT_EQ(yedekAdlari(yedekler),
+              (QStringList{u"2025-04-01_10-00-00_x"_s, u"2025-03-01_10-00-00_x"_s, u"2025-02-01_10-00-00_x"_s,
+                           u"2025-01-01_10-00-00_gunluk"_s}));
     EXPECT_EQ(yedekler[0].okunamayanlar, QStringList{u"y.json"_s});
     EXPECT_TRUE(yedekler[1].okunamayanlar.isEmpty());
     EXPECT_EQ(yedekler[2].neden, u""_s);
@@ -397,8 +425,33 @@ TEST_F(YarimKalanYazim, YedegeDonusYaHepsiniYaHicbiriniDegistirir) {
     EXPECT_EQ(kayitliAdlar(), (QStringList{u"A yedekteki"_s, u"B yedekteki"_s}));
 }
 
+// With 20 backups, restoring the oldest: the failed attempt keeps it and adds none.
+TEST_F(YarimKalanYazim, BasarisizDenemeYedekleriOlduguGibiBirakirEnEskiyeSonraDonulur) {
+    for (int gun = 2; gun <= 20; ++gun) depo.yedekle(u"gunluk"_s, yerel(2025, 1, gun, 9, 0, 0));
+    const QStringList yedeklerOnce = yedekDosyalari();
+    ASSERT_EQ(yedeklerOnce.size(), 20);
+    ASSERT_EQ(yedeklerOnce.first(), yedek.ad + u".json"_s);
+    const QList<Okul> dosyadakiler{denemeOkulu(u"B"_s, u"B dosyadaki"_s)};
+    for (int deneme = 0; deneme < 2; ++deneme) {
+        hicbirOkulDegismemeli([&] { depo.yedektenDon(yedek); });
+        EXPECT_EQ(yedekDosyalari(), yedeklerOnce);
+        hicbirOkulDegismemeli([&] { depo.iceAktar(dosyadakiler); });
+        EXPECT_EQ(yedekDosyalari(), yedeklerOnce);
+    }
+    ASSERT_TRUE(QDir().rmdir(engel));
+    const std::optional<Yedek> guvenlik = depo.yedektenDon(yedek);
+    ASSERT_TRUE(guvenlik);
+    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A yedekteki"_s, u"B yedekteki"_s}));
+    const QStringList yedeklerSonra = yedekDosyalari();
+    EXPECT_EQ(yedeklerSonra.size(), 20);
+    EXPECT_TRUE(yedeklerSonra.contains(yedek.ad + u".json"_s)) << "the backup restored is never pruned";
+    EXPECT_TRUE(yedeklerSonra.contains(guvenlik->ad + u".json"_s));
+    EXPECT_FALSE(yedeklerSonra.contains(yedeklerOnce[1])) << "the next oldest goes instead";
+}
+
 TEST_F(YarimKalanYazim, IceAktarmaYaHepsiniYaHicbiriniDegistirir) {
-    const QList<Okul> dosyadakiler{denemeOkulu(u"A"_s, u"A dosyadaki"_s), denemeOkulu(u"B"_s, u"B dosyadaki"_s)};
+    const QList<Okul> dosyadakiler{denemeOkulu(u"A"_s, u"A dosyadaki"_s),
+                                   denemeOkulu(u"B"_s, u"B dosyadaki"_s)};
     hicbirOkulDegismemeli([&] { depo.iceAktar(dosyadakiler); });
     ASSERT_TRUE(QDir().rmdir(engel));
     depo.iceAktar(dosyadakiler);
