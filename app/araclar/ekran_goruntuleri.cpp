@@ -1028,6 +1028,16 @@ const QList<Sahne>& sahneler() {
          [](Gezgin& g) {
              nobet_sahneleri::tevrineyeKaydir(g, nobet_sahneleri::sekizYerliOkul(programliOkul()), bosDepo());
          }},
+        {QStringLiteral("nobet-odakli-hucre"),
+         {980, 640},
+         [](Gezgin& g) {
+             nobet_sahneleri::tevrineyeKaydir(g, nobet_sahneleri::sekizYerliOkul(programliOkul()), bosDepo());
+             klavyeyleOdakla(g, QStringLiteral("nobetHucresi-0-n_giris"));
+             for (const Qt::Key tus : {Qt::Key_Down, Qt::Key_Right}) {
+                 QKeyEvent ok(QEvent::KeyPress, tus, Qt::NoModifier);
+                 QApplication::sendEvent(QApplication::focusWidget(), &ok);
+             }
+         }},
         {QStringLiteral("nobet-sekiz-yer-dar"),
          {700, 640},
          [](Gezgin& g) {

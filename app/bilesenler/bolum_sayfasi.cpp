@@ -1,5 +1,6 @@
 #include "bilesenler/bolum_sayfasi.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,13 +19,66 @@ YenilenenBolge::YenilenenBolge(QWidget* ebeveyn) : QWidget(ebeveyn) {
     duzen->setSpacing(0);
 }
 
+namespace {
+
+bool odakAlabilir(const QWidget* w, const QWidget* kapsam) {
+    // New content is shown once the event loop runs: until then only a hide of its own counts.
+    const bool gorunur = w == kapsam ? !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                                     : w->isVisibleTo(kapsam);
+    return w->focusPolicy() != Qt::NoFocus && w->isEnabled() && gorunur;
+}
+
+// The focusable controls of `icerik` in build order, each with its name and the count of earlier ones
+// of that name.
+QList<std::pair<QWidget*, std::pair<QString, int>>> odakAdaylari(QWidget* icerik) {
+    QList<std::pair<QWidget*, std::pair<QString, int>>> adaylar;
+    QHash<QString, int> sayac;
+    QList<QWidget*> hepsi{icerik};
+    hepsi += icerik->findChildren<QWidget*>();
+    for (QWidget* w : std::as_const(hepsi))
+        if (odakAlabilir(w, icerik)) adaylar.append({w, {w->objectName(), sayac[w->objectName()]++}});
+    return adaylar;
+}
+
+}  // namespace
+
 bool YenilenenBolge::yenile(const QString& anahtar, const Kurucu& kur) {
     if (anahtar_ == anahtar && icerik_) return false;
     anahtar_ = anahtar;
+    const std::optional<OdakYeri> odak = odakYeri();
+    // Held here while the content goes, so that Qt does not hand it on to the next control of the window.
+    if (odak) setFocus(Qt::OtherFocusReason);
     emekliEt();
     icerik_ = kur();
     if (icerik_) layout()->addWidget(icerik_);
+    if (odak) odagiYerlestir(*odak);
     return true;
+}
+
+std::optional<YenilenenBolge::OdakYeri> YenilenenBolge::odakYeri() const {
+    QWidget* odak = QApplication::focusWidget();
+    if (!icerik_ || !odak || (odak != icerik_ && !icerik_->isAncestorOf(odak))) return std::nullopt;
+    OdakYeri yer;
+    for (const auto& [w, ad] : odakAdaylari(icerik_)) {
+        if (w == odak) yer.sira = yer.adlar.size();
+        yer.adlar.append(ad);
+    }
+    return yer;
+}
+
+void YenilenenBolge::odagiYerlestir(const OdakYeri& yer) {
+    if (!icerik_ || yer.sira < 0) return;
+    QHash<std::pair<QString, int>, QWidget*> yeniler;
+    for (const auto& [w, ad] : odakAdaylari(icerik_))
+        if (!ad.first.isEmpty()) yeniler.insert(ad, w);
+    QList<qsizetype> sira;
+    for (qsizetype k = yer.sira; k < yer.adlar.size(); ++k) sira.append(k);
+    for (qsizetype k = yer.sira - 1; k >= 0; --k) sira.append(k);
+    for (qsizetype k : std::as_const(sira))
+        if (QWidget* w = yeniler.value(yer.adlar[k])) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 // The old content stays the region's child until it is deleted: taken out of the tree, all of it would

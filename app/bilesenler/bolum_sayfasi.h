@@ -25,6 +25,9 @@ using BolumGecisi = std::function<void(Bolum)>;
 // A part of a page that is built again only when what it shows has changed: the page hands it a key
 // of that data at every refresh, and the builder runs only when the key differs from the last one.
 // The replaced content is retired after the current event, since it may be what sent the change.
+// Focus inside the content stays in place: it goes to the new control of the same name, or else to
+// the one that now stands where it stood (the next of the old controls still there, else the one
+// before), and the region itself holds it when none is left.
 class YenilenenBolge : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +42,15 @@ public:
     QWidget* icerik() const { return icerik_; }
 
 private:
+    // The controls of the content that can take the focus, each named by its object name and how many
+    // before it share that name, in the order they were built; `sira` is the focused one's place.
+    struct OdakYeri {
+        QList<std::pair<QString, int>> adlar;
+        qsizetype sira = -1;
+    };
+    std::optional<OdakYeri> odakYeri() const;
+    void odagiYerlestir(const OdakYeri& yer);
+
     // Hides the content shown and unlinks it from the region; it is deleted after the current event.
     void emekliEt();
 

@@ -4,6 +4,7 @@
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -131,6 +132,17 @@ void Cip::mouseReleaseEvent(QMouseEvent* olay) {
         return;
     }
     QAbstractButton::mouseReleaseEvent(olay);
+}
+
+// Delete or Backspace on a chip with a cross does what its cross does.
+void Cip::keyPressEvent(QKeyEvent* olay) {
+    const bool silme = olay->key() == Qt::Key_Delete || olay->key() == Qt::Key_Backspace;
+    if (silinebilir_ && silme && (olay->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        olay->accept();
+        Q_EMIT silindi();
+        return;
+    }
+    QAbstractButton::keyPressEvent(olay);
 }
 
 void Cip::enterEvent(QEnterEvent* olay) {

@@ -25,7 +25,8 @@ public:
     void setSimge(std::optional<Simge> simgesi);
     // A small round badge before the text (for example the first letters of a code).
     void setRozet(const QString& rozet);
-    // Adds the delete cross; pressing it sends silindi instead of clicked.
+    // Adds the delete cross; pressing it, or Delete or Backspace on the focused chip, sends silindi
+    // instead of clicked.
     void setSilinebilir(const QString& ipucu);
     QRect silmeAlani() const;
 
@@ -40,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
     void resizeEvent(QResizeEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
     void enterEvent(QEnterEvent* olay) override;
     void leaveEvent(QEvent* olay) override;
 

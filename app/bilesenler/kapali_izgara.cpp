@@ -14,6 +14,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
+#include "bilesenler/klavye.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
 #include "veri/anahtarlar.h"
@@ -372,6 +373,7 @@ void KapaliIzgara::guncelle() {
             hucre->setKapali(kapali_.contains(hucreKodu(gun, saat)), true);
         }
     }
+    if (kapali_.empty()) odagiOncekineVer(hepsiniAc_);
     hepsiniAc_->setVisible(!kapali_.empty());
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "bilesenler/gezgin.h"
 #include "bilesenler/odak_halkasi.h"
 #include "bilesenler/pencere_kutusu.h"
 
@@ -137,4 +138,16 @@ void tekSekmeDuragi(QWidget* kutu) {
     if (kutu->property("sekmeGrubu").toBool()) return;
     kutu->setProperty("sekmeGrubu", true);
     new SekmeGrubu(kutu);
+}
+
+void odagiOncekineVer(QWidget* w) {
+    if (!w->hasFocus()) return;
+    const Rota* rota = Gezgin::rotasi(w);
+    for (QWidget* aday = w->previousInFocusChain(); aday && aday != w; aday = aday->previousInFocusChain()) {
+        if (aday->window() != w->window() || Gezgin::rotasi(aday) != rota || w->isAncestorOf(aday)) continue;
+        if (aday->isVisible() && aday->isEnabled() && (aday->focusPolicy() & Qt::TabFocus)) {
+            aday->setFocus(Qt::BacktabFocusReason);
+            return;
+        }
+    }
 }

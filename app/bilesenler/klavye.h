@@ -10,3 +10,7 @@ void enterTusunuKur();
 // the first. The arrow keys move the focus between them in the order they stand on screen. Buttons
 // added to `kutu` later join the group.
 void tekSekmeDuragi(QWidget* kutu);
+
+// Called before `w` is hidden: when it holds the focus, the Tab stop before it in the same route takes
+// it, so that the focus stays near where it was instead of moving on (to a dialog's buttons, say).
+void odagiOncekineVer(QWidget* w);

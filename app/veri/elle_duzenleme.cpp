@@ -74,6 +74,9 @@ std::optional<QString> ProgramDuzenleyici::tasimaEngeli(int i, int gun, int saat
     }
     for (int k = 0; k < y.uzunluk; ++k)
         if (std::optional<QString> engel = hucreEngeli(*ders, i, gun, saat + k, haric)) return engel;
+    // A room free at each hour is not enough: the block keeps one room for all of its hours.
+    const Derslik* derslik = ders->derslik ? okul_.derslik(*ders->derslik) : nullptr;
+    if (derslik && !_bosOda(i, gun, saat, haric)) return derslik->ad + u" o saatte dolu."_s;
     return std::nullopt;
 }
 
@@ -173,17 +176,18 @@ QString ProgramDuzenleyici::_dersAdi(int j) const {
 
 tevrine_motor::Yerlesim ProgramDuzenleyici::_yeni(int j, int gun, int saat, const QSet<int>& haric) const {
     const tevrine_motor::Yerlesim& y = program_.yerlesim[std::size_t(j)];
+    const std::optional<QString> oda = _bosOda(j, gun, saat, haric);
     return {.ders = y.ders,
             .blok = y.blok,
             .gun = gun,
             .saat = saat,
             .uzunluk = y.uzunluk,
-            .oda = _odaSec(j, gun, saat, haric)};
+            .oda = oda ? std::optional(oda->toStdString()) : std::nullopt};
 }
 
-// The first room of the kind that no other block at those hours uses, or the first room when all are taken.
-std::optional<std::string> ProgramDuzenleyici::_odaSec(int j, int gun, int saat,
-                                                       const QSet<int>& haric) const {
+// The first room of the kind that no other block uses at any of those hours; none when the lesson has
+// no room kind or every room is taken at one of them.
+std::optional<QString> ProgramDuzenleyici::_bosOda(int j, int gun, int saat, const QSet<int>& haric) const {
     const Ders* ders = dersi(j);
     if (!ders || !ders->derslik) return std::nullopt;
     const Derslik* derslik = okul_.derslik(*ders->derslik);
@@ -193,12 +197,13 @@ std::optional<std::string> ProgramDuzenleyici::_odaSec(int j, int gun, int saat,
     for (int k = 0; k < program_.yerlesim[std::size_t(j)].uzunluk; ++k)
         for (int diger : hucreler.value(hucreKodu(gun, saat + k))) {
             const std::optional<std::string>& oda = program_.yerlesim[std::size_t(diger)].oda;
-            if (diger != j && !haric.contains(diger) && oda) kullanilan.insert(QString::fromStdString(*oda));
+            if (sayilir(diger, j, haric) && oda) kullanilan.insert(QString::fromStdString(*oda));
         }
     const QStringList adlar = derslik->odaAdlari();
     const auto bos =
         std::find_if(adlar.begin(), adlar.end(), [&](const QString& ad) { return !kullanilan.contains(ad); });
-    return (bos != adlar.end() ? *bos : adlar.first()).toStdString();
+    if (bos == adlar.end()) return std::nullopt;
+    return *bos;
 }
 
 KayitliProgram yeniProgram(const Okul& okul, const KayitliProgram& onceki,

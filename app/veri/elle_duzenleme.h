@@ -55,7 +55,7 @@ private:
 
     QString _dersAdi(int j) const;
     tevrine_motor::Yerlesim _yeni(int j, int gun, int saat, const QSet<int>& haric) const;
-    std::optional<std::string> _odaSec(int j, int gun, int saat, const QSet<int>& haric) const;
+    std::optional<QString> _bosOda(int j, int gun, int saat, const QSet<int>& haric) const;
 
     Okul okul_;
     KayitliProgram program_;

@@ -11,6 +11,7 @@
 #include "bilesenler/acilir_liste.h"
 #include "bilesenler/ad_siniri.h"
 #include "bilesenler/akis_duzeni.h"
+#include "bilesenler/basilir_kart.h"
 #include "bilesenler/bolum_sayfasi.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
@@ -235,8 +236,9 @@ QWidget* DersPenceresi::derslikSatiri() {
 QWidget* DersPenceresi::birlesikBolum() {
     auto* kutu = new QWidget(icerik());
     auto* duzen = sutun(kutu, 8);
-    auto* baslik = new TiklanirCerceve([this] { birlesikAc(!_birlesikAcik); }, kutu);
+    auto* baslik = new BasilirKart([this] { birlesikAc(!_birlesikAcik); }, kutu);
     baslik->setObjectName(QStringLiteral("birlesikBaslik"));
+    baslik->setProperty("odakYaricapi", 6);
     auto* baslikDuzeni = new QHBoxLayout(baslik);
     baslikDuzeni->setContentsMargins(0, 4, 0, 4);
     auto* yazilar = new QVBoxLayout;

@@ -12,6 +12,7 @@
 
 class QColor;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QVBoxLayout;
 class YenilenenBolge;
@@ -43,9 +44,11 @@ struct TevrineEylemleri {
 };
 
 // The roster card: a hint, then a card with a table per group of posts (per block), a row per day and
-// a column per post. A change of days, blocks or posts lays the tables out again in place: each group
-// keeps its card and its table, each post its header and each cell its region, so a post that changes
-// blocks moves only its own column. The cells are built again only when what they show changes.
+// a column per post. Each table is one Tab stop: the arrows move the focus between its cells, and
+// Enter or Space opens the focused cell's editor as a tap does. A change of days, blocks or posts lays the
+// tables out again in place: each group keeps its card and its table, each post its header and each cell its
+// region, so a post that changes blocks moves only its own column. The cells are built again only when what
+// they show changes.
 class NobetTevrinesi : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +56,9 @@ public:
 
     // Shows the school's roster: its make-up and then every cell whose content changed.
     void yenile(const Okul& okul);
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     struct Grup {
@@ -63,13 +69,17 @@ private:
         QList<QWidget*> gunler;
     };
     struct Hucre {
-        int gun;
+        int gun = 0;
         QString yerId;
-        YenilenenBolge* bolge;
+        QString grup;   // the key of its table
+        int sutun = 0;  // its post's place in the table
+        YenilenenBolge* bolge = nullptr;
     };
 
     void yapiyiKur(const Okul& okul);
     Grup grupKur(bool bloklu);
+    bool okTusu(const Hucre& hucre, const QKeyEvent* tus);
+    void durakYap(const QString& grup, const QString& anahtar);
 
     TevrineEylemleri eylemler_;
     QVBoxLayout* duzen_;
@@ -78,4 +88,5 @@ private:
     QHash<QString, Grup> gruplar_;                            // by group: the block's id
     QHash<QString, std::pair<QString, QWidget*>> basliklar_;  // by post id: its label and header
     QHash<QString, Hucre> hucreler_;                          // by duty key
+    QHash<QString, QString> duraklar_;                        // by group: the duty key of its Tab stop
 };

@@ -39,7 +39,10 @@ public:
                QWidget* ebeveyn)
         : QPlainTextEdit(ebeveyn),
           reddedildi_(std::move(reddedildi)),
-          yapistirildi_(std::move(yapistirildi)) {}
+          yapistirildi_(std::move(yapistirildi)) {
+        // A name list holds no tabs; Tab goes on to the next field.
+        setTabChangesFocus(true);
+    }
 
 protected:
     void insertFromMimeData(const QMimeData* kaynak) override {

@@ -509,4 +509,27 @@ TEST_F(DersPenceresiTesti, OneriSecmekDuzenlemedirDisariBasmakKapatmaz) {
     }
 }
 
+// The section of the classes taught together is a Tab stop after the room, opened and closed by Space
+// or Enter like a click, without saving the dialog.
+TEST_F(DersPenceresiTesti, BirlikteIslenenBolumKlavyeyleAcilir) {
+    okul.derslikler = {Derslik{.id = q("m1"), .ad = q("Lab")}};
+    ac();
+    auto* derslik = pencere->findChild<QComboBox*>(q("derslikSecimi"));
+    ASSERT_NE(derslik, nullptr);
+    derslik->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(derslik, Qt::Key_Tab);
+    bekle();  // the dialog scrolls the section into view
+    auto* baslik = pencere->findChild<QWidget*>(q("birlesikBaslik"));
+    ASSERT_EQ(QApplication::focusWidget(), baslik);
+    EXPECT_TRUE(halkaCizili(baslik));
+    QTest::keyClick(baslik, Qt::Key_Space);
+    bekle();
+    EXPECT_TRUE(cip(q("sinif-a"))->isVisible());
+    QTest::keyClick(baslik, Qt::Key_Return);
+    bekle();
+    EXPECT_FALSE(cip(q("sinif-a"))->isVisible());
+    EXPECT_EQ(gezgin.rotalar().size(), 1);
+    EXPECT_TRUE(okul.dersler.isEmpty());
+}
+
 }  // namespace

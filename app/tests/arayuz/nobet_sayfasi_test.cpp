@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
@@ -469,6 +470,101 @@ TEST_F(NobetSayfasiTesti, HucreyeDokununcaNobetcilerSecilirVeSiraKorunur) {
     EXPECT_NE(hucre(0, "bahce")->findChild<QLabel*>(q("bosHucre")), nullptr);
 }
 
+// A part of the page built again under the focus keeps it on the control the user pressed, in view.
+TEST_F(NobetSayfasiTesti, YenidenKurulanBolumOdagiBasilanDenetimdeTutar) {
+    NobetSayfasi* sayfa = ac(nobetliOkul());
+    gezgin.resize(1000, 600);
+    bekle();
+    const auto gorunurde = [&](const QWidget* w) {
+        const QWidget* alan = sayfa->kaydirma()->viewport();
+        return alan->rect().contains(QRect(w->mapTo(alan, QPoint(0, 0)), w->size()));
+    };
+
+    // "Nöbeti dağıt" from the keyboard: the header is built again, with "Çıktı al" before it.
+    QPushButton* dagit = dagitDugmesi();
+    dagit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dagit, Qt::Key_Space);
+    bekle();
+    ASSERT_FALSE(okul().nobet.bosMu());
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_NE(odak, nullptr);
+    EXPECT_EQ(odak, dagitDugmesi());
+    EXPECT_EQ(dagitDugmesi()->text(), q("Yeniden dağıt"));
+    EXPECT_TRUE(gorunurde(odak));
+    EXPECT_TRUE(halkaCizili(odak));
+
+    // A rule chip clicked: the rule card is built again around the chip now checked.
+    sayfa->kaydirma()->ensureWidgetVisible(bul<Cip>(q("kural-enCok")));
+    bekle();
+    tikla(bul<Cip>(q("kural-enCok")));
+    EXPECT_EQ(okul().nobetKurali, NobetKurali::enCok);
+    odak = QApplication::focusWidget();
+    ASSERT_NE(odak, nullptr);
+    EXPECT_EQ(odak, bul<Cip>(q("kural-enCok")));
+    EXPECT_TRUE(bul<Cip>(q("kural-enCok"))->isChecked());
+    EXPECT_TRUE(gorunurde(odak));
+    EXPECT_FALSE(halkaCizili(odak)) << "a click gives no ring";
+
+    // Space then acts on the same chip, and nothing opens.
+    QTest::keyClick(odak, Qt::Key_Space);
+    bekle();
+    EXPECT_EQ(okul().nobetKurali, NobetKurali::enCok);
+    EXPECT_EQ(gezgin.rotalar().size(), 1);
+}
+
+// The roster from the keyboard: Tab reaches each table once, the arrows move between its cells, Enter
+// opens the cell editor, and the focus comes back to the cell once the editor has changed it.
+TEST_F(NobetSayfasiTesti, TevrineHucreleriKlavyeyleGezilipDuzenlenir) {
+    ac(elleOkul());
+    const auto odak = [] { return QApplication::focusWidget(); };
+    const auto bas = [&](Qt::Key tus, Qt::KeyboardModifiers degistirici = Qt::NoModifier) {
+        ASSERT_NE(odak(), nullptr);
+        QTest::keyClick(odak(), tus, degistirici);
+        bekle();
+    };
+    Cip* kural = bul<Cip>(q("kural-enAz"));
+    kural->setFocus(Qt::TabFocusReason);
+    bas(Qt::Key_Tab);
+    EXPECT_EQ(odak(), hucre(0, "bahce"));
+    EXPECT_TRUE(halkaCizili(hucre(0, "bahce")));
+    bas(Qt::Key_Right);
+    EXPECT_EQ(odak(), hucre(0, "kat"));
+    bas(Qt::Key_Right);
+    EXPECT_EQ(odak(), hucre(0, "kat")) << "the last column keeps the focus";
+    bas(Qt::Key_Down);
+    EXPECT_EQ(odak(), hucre(1, "kat"));
+    EXPECT_TRUE(halkaCizili(hucre(1, "kat")));
+    bas(Qt::Key_Left);
+    bas(Qt::Key_Up);
+    EXPECT_EQ(odak(), hucre(0, "bahce"));
+    bas(Qt::Key_Down);
+
+    // One Tab leaves the table; Shift+Tab comes back to the cell last in focus.
+    bas(Qt::Key_Tab);
+    ASSERT_NE(odak(), nullptr);
+    EXPECT_FALSE(odak()->objectName().startsWith(q("nobetHucresi-")));
+    bas(Qt::Key_Backtab);
+    EXPECT_EQ(odak(), hucre(1, "bahce"));
+
+    bas(Qt::Key_Return);
+    auto* pencere = gezgin.findChild<_NobetciPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    EXPECT_EQ(pencere->_secili(), QStringList{q("o1")});
+    isaretle(pencere->findChild<QCheckBox*>(q("aday-o4")));
+    tikla(pencere->onayDugmesi());
+    EXPECT_EQ(okul().nobetciler(1, q("bahce")), (QStringList{q("o1"), q("o4")}));
+    EXPECT_EQ(odak(), hucre(1, "bahce"));
+
+    // Space opens it too, and the arrows still move from the cell built anew.
+    bas(Qt::Key_Space);
+    pencere = gezgin.findChild<_NobetciPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    bas(Qt::Key_Escape);
+    EXPECT_EQ(gezgin.findChild<_NobetciPenceresi*>(), nullptr);
+    bas(Qt::Key_Right);
+    EXPECT_EQ(odak(), hucre(1, "kat"));
+}
+
 TEST_F(NobetSayfasiTesti, AdaylarKuralIstekNobetVeAdSirasiyla) {
     Okul ornek = nobetOkulu();
     ogretmenEkle(ornek, q("ders"), q("Zeki"), {2, 2, 2, 2, 2});   // lessons on Monday
@@ -587,7 +683,7 @@ TEST_F(NobetSayfasiTesti, OdakHalkasiYalnizKlavyeninVerdigiOdakta) {
              tikla(yerPenceresi()->findChild<Cip*>(q("hazirYer-Kantin")));
              tikla(yerPenceresi()->onayDugmesi());
          },
-         "kural-enAz", false},
+         "nobetYeriEkle", false},
         {"a post's chip clicked, its dialog closed by Vazgeç",
          [&] {
              tikla(bul<Cip>(q("yerCipi-bahce")));

@@ -431,6 +431,27 @@ TEST_F(NobetYerleriTesti, SilinenYerHucreleriyleGiderCtrlZIkisiniGeriGetirir) {
     EXPECT_NE(bul<QWidget>(q("nobetHucresi-3-k")), nullptr);
 }
 
+// Delete on the focused chip does what its cross does; the focus goes to the chip now in its place.
+TEST_F(NobetYerleriTesti, SilTusuOdaktakiCipiCarpisiGibiKaldirir) {
+    Okul ornek = yerliOkul({yer("g", "Giriş"), yer("k", "Kantin"), yer("b", "Bahçe")});
+    nobetVer(ornek, 0, q("k"), {q("o1")});
+    ac(std::move(ornek));
+    Cip* kantin = cip("k");
+    ASSERT_NE(kantin, nullptr);
+    kantin->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(kantin, Qt::Key_Delete);
+    bekle();
+    EXPECT_EQ(adlar(), (QStringList{q("Giriş"), q("Bahçe")}));
+    EXPECT_EQ(okul().nobet.bul(q("0#k")), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), cip("b"));
+
+    // The chip's other keys keep their meaning: Space opens the post.
+    QTest::keyClick(cip("b"), Qt::Key_Space);
+    bekle();
+    ASSERT_NE(yerPenceresi(), nullptr);
+    EXPECT_EQ(adlar(), (QStringList{q("Giriş"), q("Bahçe")}));
+}
+
 TEST_F(NobetYerleriTesti, KatSirasiBozukkenSunulurVeKatlariSiralaGibiDizer) {
     const struct {
         const char* ad;

@@ -237,4 +237,30 @@ TEST_F(OgretmenPenceresiTesti, KapatmakOkuluOlduguGibiBirakir) {
     EXPECT_FALSE(durum->geriAlinabilir());
 }
 
+// "Hepsini aç" pressed from the keyboard leaves the screen; the focus stays in the grid beside it, so
+// the next Space does not reach "Vazgeç" and throw the edit away.
+TEST_F(OgretmenPenceresiTesti, HepsiniAcGidinceOdakIzgaradaKalir) {
+    Ogretmen o = ogretmen("o1", "Ali Kaya");
+    o.kapali = {hucreKodu(0, 1)};
+    okul.ogretmenler << o;
+    ac(QStringLiteral("o1"));
+    auto* hepsi = pencere->findChild<QPushButton*>(QStringLiteral("hepsiniAc"));
+    ASSERT_TRUE(hepsi->isVisible());
+    hepsi->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(hepsi, Qt::Key_Space);
+    bekle();
+    EXPECT_FALSE(hepsi->isVisible());
+    EXPECT_TRUE(pencere->duzenlenen().kapali.empty());
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_NE(odak, nullptr);
+    EXPECT_TRUE(odak->objectName().startsWith(QStringLiteral("kapaliHucre-")))
+        << odak->objectName().toStdString();
+    EXPECT_TRUE(halkaCizili(odak));
+
+    QTest::keyClick(odak, Qt::Key_Space);
+    bekle();
+    EXPECT_TRUE(acikMi(pencere));
+    EXPECT_EQ(pencere->duzenlenen().kapali.size(), 1u) << "the focused hour is closed";
+}
+
 }  // namespace

@@ -158,4 +158,15 @@ TEST_F(TopluOgretmenTesti, SiniriAsanListeAciklamayla) {
     EXPECT_EQ(pencere->onayDugmesi()->text(), QStringLiteral("1 öğretmen ekle"));
 }
 
+// The list field gives Tab back to the dialog: it moves on to the branch field and types nothing.
+TEST_F(TopluOgretmenTesti, SekmeListeAlanindanSonrakiAlanaGecer) {
+    ac();
+    tuslaYaz(alan(), QStringLiteral("Ali Can"));
+    QTest::keyClick(alan(), Qt::Key_Tab);
+    EXPECT_EQ(alan()->toPlainText(), QStringLiteral("Ali Can"));
+    EXPECT_EQ(QApplication::focusWidget(), pencere->findChild<QLineEdit*>(QStringLiteral("varsayilanBrans")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), alan());
+}
+
 }  // namespace

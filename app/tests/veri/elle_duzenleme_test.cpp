@@ -121,6 +121,18 @@ const EngelDurumu engelDurumlari[] = {
          k.okul.dersler.append(ders(u"d8"_s, u"Robotik"_s, {u"s3"_s}, {}, {1}, u"m1"_s));
      },
      4, 0, 3, u"Lab o saatte dolu."_s},
+    // Robotik holds Lab 1 at Thursday 3, Resim Lab 2 at Thursday 4: a room is free at each hour, but
+    // none for both hours of the two-hour Kimya.
+    {"ikiSaatteAyniOdaBosDegil",
+     [](Kurulum& k) {
+         k.okul.dersler[2].bloklar = {2};
+         k.program.yerlesim[3].uzunluk = 2;
+         k.okul.dersler.append(ders(u"d8"_s, u"Robotik"_s, {u"s3"_s}, {}, {1}, u"m1"_s));
+         k.okul.dersler.append(ders(u"d9"_s, u"Resim"_s, {u"s3"_s}, {}, {1}, u"m1"_s));
+         k.program.yerlesim.push_back(yer("d8", 0, 3, 2, 1, "Lab 1"));
+         k.program.yerlesim.push_back(yer("d9", 0, 3, 3, 1, "Lab 2"));
+     },
+     3, 3, 2, u"Lab o saatte dolu."_s},
     {"tekOdaliDerslikDolu", [](Kurulum& k) { k.okul.derslikler[0].adet = 1; }, 4, 0, 3,
      u"Lab o saatte dolu."_s},
     {"silinmisSinifVeOgretmenAtlanir",
@@ -214,6 +226,37 @@ TEST(Uygula, OdaDigerBloginKullanmadigiOdadan) {
     Kurulum k;
     k.program.yerlesim[3].oda = "Lab 2";
     EXPECT_EQ(k.duzenleyici().uygula(4, 0, 3)->yerlesim[4].oda, "Lab 1");
+}
+
+// Fizik takes the Lab and Matematik's Monday 1-2; 9-B has the Lab at Monday 1 in Lab 1 and at
+// Monday 2 in `ikinciOda`.
+Kurulum laboratuvarliTakas(const char* ikinciOda) {
+    Kurulum k;
+    k.okul.dersler[1].derslik = u"m1"_s;
+    k.program.yerlesim[2].oda = "Lab 1";
+    k.okul.dersler.append(ders(u"d8"_s, u"Robotik"_s, {u"s2"_s}, {}, {1}, u"m1"_s));
+    k.okul.dersler.append(ders(u"d9"_s, u"Resim"_s, {u"s2"_s}, {}, {1}, u"m1"_s));
+    k.program.yerlesim.push_back(yer("d8", 0, 0, 0, 1, "Lab 1"));
+    k.program.yerlesim.push_back(yer("d9", 0, 0, 1, 1, ikinciOda));
+    return k;
+}
+
+TEST(Birakma, TakastaGidenBlogaIkiSaatBoyuncaBirOdaGerekir) {
+    const Kurulum k = laboratuvarliTakas("Lab 2");
+    ASSERT_TRUE(tevrine_motor::denetle(motorVerisi(k.okul), k.program.yerlesim).hatalar.empty());
+    const ProgramDuzenleyici d = k.duzenleyici();
+    EXPECT_EQ(d.birakma(0, 1, 0), (Birakma{std::nullopt, u"Yer değiştirilemez: Lab o saatte dolu."_s}));
+    EXPECT_EQ(d.uygula(0, 1, 0), std::nullopt);
+}
+
+TEST(Birakma, TakastaIkiSaatBoyuncaBosOdaVarsaDenetimTemiz) {
+    const Kurulum k = laboratuvarliTakas("Lab 1");
+    const ProgramDuzenleyici d = k.duzenleyici();
+    EXPECT_EQ(d.birakma(0, 1, 0), (Birakma{2, std::nullopt}));
+    const std::optional<KayitliProgram> yeni = d.uygula(0, 1, 0);
+    ASSERT_TRUE(yeni);
+    EXPECT_EQ(yeni->yerlesim[2], yer("d2", 0, 0, 0, 2, "Lab 2"));
+    EXPECT_EQ(yeni->hatalar, QStringList());
 }
 
 TEST(Uygula, TekOdaliDerslikAdiylaDerssizOdasiz) {
