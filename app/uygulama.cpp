@@ -123,18 +123,31 @@ void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo) {
     pencere.setCentralWidget(kok);
     kok->kapanisiBekle(pencere);
     ilkKaredenSonra(kok, [kok] {
-        acilisIsleri(kok->depo(), [kok](const QString& mesaj) { kok->anaEkran()->gunlukYedekAlinamadi(mesaj); });
+        acilisIsleri(kok->depo(), kok,
+                     [kok](const QString& mesaj) { kok->anaEkran()->gunlukYedekAlinamadi(mesaj); });
     });
 }
 
-void acilisIsleri(Yedekleyen& depo, const std::function<void(const QString& mesaj)>& yedekAlinamadi) {
-    try {
-        depo.gunlukYedekle();
-    } catch (const std::exception& hata) {
+void acilisIsleri(DosyaDeposu& depo, QObject* baglam,
+                  const std::function<void(const QString& mesaj)>& yedekAlinamadi) {
+    const auto alinamadi = [yedekAlinamadi](const std::exception& hata) {
         // A user who is not told keeps working without any backup.
         const QString mesaj = QStringLiteral("Günlük yedek alınamadı: ") + hataMetni(hata);
         qCDebug(uygulamaGunlugu).noquote() << mesaj;
         yedekAlinamadi(mesaj);
+    };
+    // On the store's thread, after the school list's read, so the cards do not wait for it.
+    try {
+        depo.arkada<bool>([](DosyaDeposu& d) { return d.gunlukYedekle().has_value(); })
+            .then(baglam, [alinamadi](DepoSonucu<bool> sonuc) {
+                try {
+                    std::move(sonuc).al();
+                } catch (const std::exception& hata) {
+                    alinamadi(hata);
+                }
+            });
+    } catch (const std::exception& hata) {
+        alinamadi(hata);
     }
     guncellemeDenetle();
 }

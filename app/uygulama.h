@@ -9,7 +9,6 @@ class AnaEkran;
 class DosyaDeposu;
 class Gezgin;
 class QMainWindow;
-class Yedekleyen;
 
 // The root view: the navigator with the home screen as its first page, inside the undo and redo
 // keys and the theme watcher, so both cover every page and dialog.
@@ -51,6 +50,7 @@ extern const QString zatenAcikMetni;
 // The part after the locale, over a given store: the stored appearance, the root view, the start-up jobs.
 void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo);
 
-// The start-up jobs: the daily backup, then a silent update check. A failed backup is logged and handed
-// to `yedekAlinamadi` with the message to tell.
-void acilisIsleri(Yedekleyen& depo, const std::function<void(const QString& mesaj)>& yedekAlinamadi);
+// The start-up jobs: the daily backup on the store's thread, then a silent update check. A failed backup
+// is logged and handed to `yedekAlinamadi` on the thread of `baglam`, with the message to tell.
+void acilisIsleri(DosyaDeposu& depo, QObject* baglam,
+                  const std::function<void(const QString& mesaj)>& yedekAlinamadi);

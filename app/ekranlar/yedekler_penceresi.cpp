@@ -1,5 +1,6 @@
 #include "ekranlar/yedekler_penceresi.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
 #include <QFileInfo>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSet>
 #include <QTextLayout>
 #include <QTimer>
@@ -222,13 +222,22 @@ YedeklerPenceresi::YedeklerPenceresi(DosyaDeposu& depo, AcikOkullar& acikOkullar
 }
 
 void YedeklerPenceresi::yukle() {
-    try {
-        yedekler_ = depo_.yedekler();
-    } catch (const std::exception& hata) {
+    const auto listelenemedi = [](const std::exception& hata) {
         qWarning().noquote() << "Yedekler listelenemedi:" << hataMetni(hata);
-        return;
+    };
+    try {
+        depo_.arkada<QList<Yedek>>([](DosyaDeposu& depo) { return depo.yedekler(); })
+            .then(this, [this, listelenemedi](DepoSonucu<QList<Yedek>> sonuc) {
+                try {
+                    yedekler_ = std::move(sonuc).al();
+                } catch (const std::exception& hata) {
+                    return listelenemedi(hata);
+                }
+                ciz();
+            });
+    } catch (const std::exception& hata) {
+        listelenemedi(hata);
     }
-    ciz();
 }
 
 void YedeklerPenceresi::calis(const Is& is) {
@@ -249,139 +258,218 @@ void YedeklerPenceresi::calis(const Is& is) {
 }
 
 void YedeklerPenceresi::simdiYedekle() {
+    struct Alinan {
+        std::optional<Yedek> yedek;
+        QStringList girmeyen;
+    };
     calis([this](const std::function<void()>& bitti) {
-        korumali(this, QStringLiteral("Yedek alınamadı"), [this] {
-            const std::optional<Yedek> yedek = depo_.yedekle(QStringLiteral("elle"));
-            yukle();
-            // With no school taken, every school file there is was left out.
-            const QStringList girmeyen =
-                yedek ? yedek->okunamayanlar : dosyaAdlari(depo_.okulListesi().okunamayanlar);
-            bildir(this, girmeyenlerle(yedek ? QStringLiteral("Yedek alındı.")
-                                             : QStringLiteral("Yedeklenecek okul yok."),
-                                       girmeyen, QStringLiteral("yedeğe")));
-        });
-        bitti();
+        depo_
+            .arkada<Alinan>([](DosyaDeposu& depo) {
+                Alinan alinan{depo.yedekle(QStringLiteral("elle")), {}};
+                // With no school taken, every school file there is was left out.
+                alinan.girmeyen = alinan.yedek ? alinan.yedek->okunamayanlar
+                                               : dosyaAdlari(depo.okulListesi().okunamayanlar);
+                return alinan;
+            })
+            .then(this, [this, bitti](DepoSonucu<Alinan> sonuc) {
+                korumali(this, QStringLiteral("Yedek alınamadı"), [&] {
+                    const Alinan alinan = std::move(sonuc).al();
+                    bildir(this, girmeyenlerle(alinan.yedek ? QStringLiteral("Yedek alındı.")
+                                                            : QStringLiteral("Yedeklenecek okul yok."),
+                                               alinan.girmeyen, QStringLiteral("yedeğe")));
+                });
+                yukle();
+                bitti();
+            });
     });
 }
 
 void YedeklerPenceresi::dosyayaKaydet() {
-    calis([this](std::function<void()> bitti) {
-        OkulListesi liste;
-        if (!korumali(this, QStringLiteral("Okullar okunamadı"), [&] { liste = depo_.okulListesi(); }))
-            return bitti();
-        if (liste.okullar.isEmpty()) {
-            bildir(this,
-                   girmeyenlerle(QStringLiteral("Kaydedilecek okul yok."), dosyaAdlari(liste.okunamayanlar),
-                                 QStringLiteral("kaydedilen dosyaya")));
-            return bitti();
-        }
-        const QPointer<YedeklerPenceresi> p(this);
-        DosyaDeposu* depo = &depo_;
-        const auto basarisiz = [p, bitti](const std::exception& hata) {
-            gorunurseBildir(p, QStringLiteral("Dosya kaydedilemedi: ") + hataMetni(hata));
-            bitti();
-        };
-        try {
-            kayitYeriSec()(this, onerilenAd(), [p, depo, bitti, basarisiz](std::optional<QString> secilen) {
-                if (!secilen) return bitti();
-                try {
-                    const DisaAktarim aktarim = depo->disaAktar();
-                    const QString hedef = secilen->endsWith(uzanti) ? *secilen : *secilen + uzanti;
-                    const auto yaz = [p, bitti, basarisiz, hedef, aktarim] {
-                        try {
-                            disaAktarimiYaz(hedef, aktarim);
-                        } catch (const std::exception& hata) {
-                            return basarisiz(hata);
-                        }
-                        gorunurseBildir(
-                            p,
-                            girmeyenlerle(QStringLiteral("Okullarınız dosyaya kaydedildi. Yeni bilgisayarda "
-                                                         "\"Dosyadan yükle\" ile açın."),
-                                          aktarim.okunamayanlar, QStringLiteral("kaydedilen dosyaya")));
-                        bitti();
-                    };
-                    // The save dialog asked about the name it was given; the ending added here may
-                    // name a file it never saw.
-                    if (hedef != *secilen && QFileInfo::exists(hedef)) {
-                        onayIste(p, QStringLiteral("Dosya değiştirilsin mi?"),
-                                 QStringLiteral("\"%1\" zaten var. Yerine bu kayıt yazılsın mı?")
-                                     .arg(QFileInfo(hedef).fileName()),
-                                 [yaz, bitti](bool evet) { evet ? yaz() : bitti(); },
-                                 {.evet = QStringLiteral("Değiştir")});
-                        return;
-                    }
-                    yaz();
-                } catch (const std::exception& hata) {
-                    basarisiz(hata);
+    calis([this](const std::function<void()>& bitti) {
+        depo_.arkada<DisaAktarim>([](DosyaDeposu& depo) { return depo.disaAktar(); })
+            .then(this, [this, bitti](DepoSonucu<DisaAktarim> sonuc) {
+                DisaAktarim aktarim;
+                if (!korumali(this, QStringLiteral("Okullar okunamadı"),
+                              [&] { aktarim = std::move(sonuc).al(); }))
+                    return bitti();
+                if (aktarim.okulSayisi == 0) {
+                    bildir(this, girmeyenlerle(QStringLiteral("Kaydedilecek okul yok."),
+                                               aktarim.okunamayanlar, QStringLiteral("kaydedilen dosyaya")));
+                    return bitti();
                 }
+                kayitYeriSor(aktarim, bitti);
             });
-        } catch (const std::exception& hata) {
-            basarisiz(hata);
-        }
     });
 }
+
+void YedeklerPenceresi::kayitYeriSor(const DisaAktarim& aktarim, const std::function<void()>& bitti) {
+    const QPointer<YedeklerPenceresi> p(this);
+    DosyaDeposu* depo = &depo_;
+    const auto basarisiz = [p, bitti](const std::exception& hata) {
+        gorunurseBildir(p, QStringLiteral("Dosya kaydedilemedi: ") + hataMetni(hata));
+        bitti();
+    };
+    try {
+        kayitYeriSec()(
+            this, onerilenAd(), [p, depo, aktarim, bitti, basarisiz](std::optional<QString> secilen) {
+                if (!secilen) return bitti();
+                const QString hedef = secilen->endsWith(uzanti) ? *secilen : *secilen + uzanti;
+                // Written even when the window has closed meanwhile; only the notice is left out then.
+                const auto yaz = [p, depo, aktarim, bitti, basarisiz, hedef] {
+                    try {
+                        depo->arkada<bool>([hedef, aktarim](DosyaDeposu&) {
+                                disaAktarimiYaz(hedef, aktarim);
+                                return true;
+                            })
+                            .then(qApp, [p, aktarim, bitti, basarisiz](DepoSonucu<bool> sonuc) {
+                                try {
+                                    std::move(sonuc).al();
+                                } catch (const std::exception& hata) {
+                                    return basarisiz(hata);
+                                }
+                                gorunurseBildir(
+                                    p, girmeyenlerle(
+                                           QStringLiteral("Okullarınız dosyaya kaydedildi. Yeni "
+                                                          "bilgisayarda \"Dosyadan yükle\" ile açın."),
+                                           aktarim.okunamayanlar, QStringLiteral("kaydedilen dosyaya")));
+                                bitti();
+                            });
+                    } catch (const std::exception& hata) {
+                        basarisiz(hata);
+                    }
+                };
+                // The save dialog asked about the name it was given; the ending added here may name a file
+                // it never saw.
+                if (hedef != *secilen && QFileInfo::exists(hedef)) {
+                    onayIste(p, QStringLiteral("Dosya değiştirilsin mi?"),
+                             QStringLiteral("\"%1\" zaten var. Yerine bu kayıt yazılsın mı?")
+                                 .arg(QFileInfo(hedef).fileName()),
+                             [yaz, bitti](bool evet) { evet ? yaz() : bitti(); },
+                             {.evet = QStringLiteral("Değiştir")});
+                    return;
+                }
+                yaz();
+            });
+    } catch (const std::exception& hata) {
+        basarisiz(hata);
+    }
+}
+
+namespace {
+
+// What the import reads before it asks: the file's schools, and the ids stored, which are the names of
+// their files.
+struct YuklenecekDosya {
+    QList<Okul> dosyadakiler;
+    QSet<QString> mevcut;
+};
+
+}  // namespace
 
 void YedeklerPenceresi::dosyadanYukle() {
     calis([this](std::function<void()> bitti) {
         const QPointer<YedeklerPenceresi> p(this);
         DosyaDeposu* depo = &depo_;
-        AcikOkullar* acik = &acikOkullar_;
         const auto okunamadi = [p, bitti](const std::exception& hata) {
             gorunurseBildir(p, onEkli(QStringLiteral("Dosya okunamadı: "), hataMetni(hata)));
             bitti();
         };
         try {
-            okulDosyasiSec()(this, [p, depo, acik, bitti, okunamadi](std::optional<QString> yol) {
-                if (!yol) return bitti();
-                QList<Okul> dosyadakiler;
+            okulDosyasiSec()(this, [p, depo, bitti, okunamadi](std::optional<QString> yol) {
+                if (!yol || !p) return bitti();
                 try {
-                    dosyadakiler = aktarimDosyasiOku(*yol);
-                } catch (const BicimHatasi& hata) {
-                    gorunurseBildir(p, hata.mesaj());
-                    return bitti();
+                    depo->arkada<YuklenecekDosya>([yol = *yol](DosyaDeposu& depo) {
+                            YuklenecekDosya dosya{aktarimDosyasiOku(yol), {}};
+                            for (const KayitDosyasi& kayit : depo.okulDosyalari())
+                                dosya.mevcut.insert(kayit.kok);
+                            return dosya;
+                        })
+                        .then(p.data(), [p, bitti, okunamadi](DepoSonucu<YuklenecekDosya> sonuc) {
+                            YuklenecekDosya dosya;
+                            try {
+                                dosya = std::move(sonuc).al();
+                            } catch (const BicimHatasi& hata) {
+                                gorunurseBildir(p, hata.mesaj());
+                                return bitti();
+                            } catch (const std::exception& hata) {
+                                return okunamadi(hata);
+                            }
+                            if (!gorunur(p)) return bitti();
+                            p->yuklemeyiSor(dosya.dosyadakiler, dosya.mevcut, bitti);
+                        });
                 } catch (const std::exception& hata) {
-                    return okunamadi(hata);
+                    okunamadi(hata);
                 }
-                if (!gorunur(p)) return bitti();
-                // A stored school's id is its file's name, so the names tell which ones the file replaces.
-                QSet<QString> mevcut;
-                if (!korumali(p, QStringLiteral("Okullar okunamadı"), [&] {
-                        for (const KayitDosyasi& dosya : depo->okulDosyalari()) mevcut.insert(dosya.kok);
-                    }))
-                    return bitti();
-                QStringList degisecekler;
-                for (const Okul& okul : dosyadakiler)
-                    if (mevcut.contains(okul.id)) degisecekler << okul.ad;
-                onayIste(p, QString::number(dosyadakiler.size()) + QStringLiteral(" okul yüklensin mi?"),
-                         yuklemeSorusu(dosyadakiler, degisecekler),
-                         [p, depo, acik, bitti, dosyadakiler](bool evet) {
-                             if (evet) {
-                                 korumali(p, QStringLiteral("Okullar yüklenemedi"), [&] {
-                                     const auto dosyada = [&dosyadakiler](const QString& id) {
-                                         return std::any_of(dosyadakiler.cbegin(), dosyadakiler.cend(),
-                                                            [&id](const Okul& o) { return o.id == id; });
-                                     };
-                                     std::optional<Yedek> guvenlik;
-                                     const auto yenidenListele = qScopeGuard([p] {
-                                         if (p) p->yukle();
-                                     });
-                                     acik->degistirirken(dosyada,
-                                                         [&] { guvenlik = depo->iceAktar(dosyadakiler); });
-                                     if (!p) return;
-                                     p->okullarDegisti_ = true;
-                                     gorunurseBildir(p, saklananlarla(QString::number(dosyadakiler.size()) +
-                                                                          QStringLiteral(" okul yüklendi."),
-                                                                      guvenlik));
-                                 });
-                             }
-                             bitti();
-                         },
-                         {.evet = QStringLiteral("Yükle"), .tehlikeli = false});
             });
         } catch (const std::exception& hata) {
             okunamadi(hata);
         }
     });
+}
+
+void YedeklerPenceresi::yuklemeyiSor(const QList<Okul>& dosyadakiler, const QSet<QString>& mevcut,
+                                     const std::function<void()>& bitti) {
+    QStringList degisecekler;
+    for (const Okul& okul : dosyadakiler)
+        if (mevcut.contains(okul.id)) degisecekler << okul.ad;
+    const QPointer<YedeklerPenceresi> p(this);
+    onayIste(this, QString::number(dosyadakiler.size()) + QStringLiteral(" okul yüklensin mi?"),
+             yuklemeSorusu(dosyadakiler, degisecekler),
+             [p, bitti, dosyadakiler](bool evet) {
+                 if (!evet || !p) return bitti();
+                 const auto dosyada = [dosyadakiler](const QString& id) {
+                     return std::any_of(dosyadakiler.cbegin(), dosyadakiler.cend(),
+                                        [&id](const Okul& o) { return o.id == id; });
+                 };
+                 p->okullariDegistir(
+                     dosyada, [dosyadakiler](DosyaDeposu& depo) { return depo.iceAktar(dosyadakiler); },
+                     QStringLiteral("Okullar yüklenemedi: "),
+                     [p, sayi = dosyadakiler.size()](const std::optional<Yedek>& guvenlik) {
+                         gorunurseBildir(
+                             p, saklananlarla(QString::number(sayi) + QStringLiteral(" okul yüklendi."),
+                                              guvenlik));
+                     },
+                     bitti);
+             },
+             {.evet = QStringLiteral("Yükle"), .tehlikeli = false});
+}
+
+void YedeklerPenceresi::okullariDegistir(
+    const std::function<bool(const QString& id)>& dokunulur,
+    const std::function<std::optional<Yedek>(DosyaDeposu& depo)>& is, const QString& hataOneki,
+    const std::function<void(const std::optional<Yedek>& guvenlik)>& basarili,
+    const std::function<void()>& bitti) {
+    const QPointer<YedeklerPenceresi> p(this);
+    const auto basarisiz = [p, hataOneki](const std::exception& hata) {
+        gorunurseBildir(p, hataOneki + hataMetni(hata));
+    };
+    try {
+        acikOkullar_.degistirirken(dokunulur, [&](std::function<void(bool degisti)> degistirildi) {
+            // The held schools are let go when the change ends, even after the window has closed.
+            depo_.arkada<std::optional<Yedek>>(is).then(
+                &acikOkullar_,
+                [p, degistirildi, basarisiz, basarili, bitti](DepoSonucu<std::optional<Yedek>> sonuc) {
+                    bool degisti = true;
+                    try {
+                        const std::optional<Yedek> guvenlik = std::move(sonuc).al();
+                        if (p) p->okullarDegisti_ = true;
+                        basarili(guvenlik);
+                    } catch (const HicbiriYazilmadi& hata) {
+                        degisti = false;
+                        basarisiz(hata);
+                    } catch (const std::exception& hata) {
+                        basarisiz(hata);
+                    }
+                    degistirildi(degisti);
+                    // After every attempt, failed or not: a failed one may still have changed a backup.
+                    if (p) p->yukle();
+                    bitti();
+                });
+        });
+    } catch (const std::exception& hata) {
+        basarisiz(hata);
+        bitti();
+    }
 }
 
 void YedeklerPenceresi::don(const Yedek& yedek) {
@@ -397,22 +485,17 @@ void YedeklerPenceresi::don(const Yedek& yedek) {
              [p, yedek, an](bool evet) {
                  if (!evet || !gorunur(p)) return;
                  p->calis([p, yedek, an](const std::function<void()>& bitti) {
-                     try {
-                         std::optional<Yedek> guvenlik;
-                         const auto yenidenListele = qScopeGuard([p] {
-                             if (p) p->yukle();
-                         });
-                         // Every school file is replaced or deleted.
-                         p->acikOkullar_.degistirirken([](const QString&) { return true; },
-                                                       [&] { guvenlik = p->depo_.yedektenDon(yedek); });
-                         p->okullarDegisti_ = true;
-                         gorunurseBildir(p, saklananlarla(QStringLiteral("Okullarınız ") + an +
-                                                              QStringLiteral(" yedeğine döndü."),
-                                                          guvenlik));
-                     } catch (const std::exception& hata) {
-                         gorunurseBildir(p, QStringLiteral("Yedeğe dönülemedi: ") + hataMetni(hata));
-                     }
-                     bitti();
+                     // Every school file is replaced or deleted.
+                     p->okullariDegistir([](const QString&) { return true; },
+                                         [yedek](DosyaDeposu& depo) { return depo.yedektenDon(yedek); },
+                                         QStringLiteral("Yedeğe dönülemedi: "),
+                                         [p, an](const std::optional<Yedek>& guvenlik) {
+                                             gorunurseBildir(
+                                                 p, saklananlarla(QStringLiteral("Okullarınız ") + an +
+                                                                      QStringLiteral(" yedeğine döndü."),
+                                                                  guvenlik));
+                                         },
+                                         bitti);
                  });
              },
              {.evet = QStringLiteral("Yedeğe dön"), .tehlikeli = false});

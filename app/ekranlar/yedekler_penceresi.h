@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -27,7 +28,8 @@ OkulDosyasiSecici& okulDosyasiSec();
 KayitYeriSecici& kayitYeriSec();
 
 // "Yedekler ve taşıma": exports all schools to one file, loads schools from such a file or from a
-// backup, lists the backups and returns to one, and takes a backup on request. A job that has begun
+// backup, lists the backups and returns to one, and takes a backup on request. The file work runs on the
+// store's thread, one job at a time, while the window shows it busy and answers. A job that has begun
 // goes on after the window has closed; only its notices are left out then. A restore or an import
 // settles the schools kept open behind the home screen that it replaces first (see AcikOkullar).
 class YedeklerPenceresi : public PencereKutusu {
@@ -46,8 +48,18 @@ private:
     void calis(const Is& is);
     void simdiYedekle();
     void dosyayaKaydet();
+    void kayitYeriSor(const DisaAktarim& aktarim, const std::function<void()>& bitti);
     void dosyadanYukle();
+    void yuklemeyiSor(const QList<Okul>& dosyadakiler, const QSet<QString>& mevcut,
+                      const std::function<void()>& bitti);
     void don(const Yedek& yedek);
+    // Runs `is`, a restore or an import, on the store's thread after settling the held schools it
+    // touches; says its failure after `hataOneki`, its success through `basarili`.
+    void okullariDegistir(const std::function<bool(const QString& id)>& dokunulur,
+                          const std::function<std::optional<Yedek>(DosyaDeposu& depo)>& is,
+                          const QString& hataOneki,
+                          const std::function<void(const std::optional<Yedek>& guvenlik)>& basarili,
+                          const std::function<void()>& bitti);
     void ciz();
     QWidget* yedekSatiri(const Yedek& yedek);
 

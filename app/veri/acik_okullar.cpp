@@ -1,5 +1,7 @@
 #include "veri/acik_okullar.h"
 
+#include <QPointer>
+
 #include "veri/hata.h"
 #include "veri/okul_durumu.h"
 
@@ -16,7 +18,8 @@ QString AcikOkullar::KayitSorunu::metin() const {
     return QStringLiteral("\"%1\" kaydedilemedi: %2").arg(gorunenAd(okulAdi), hata);
 }
 
-QList<AcikOkullar::Acik> AcikOkullar::tutulanlar(const std::function<bool(const QString& id)>& dokunulur) const {
+QList<AcikOkullar::Acik> AcikOkullar::tutulanlar(
+    const std::function<bool(const QString& id)>& dokunulur) const {
     QList<Acik> sonuc;
     for (auto it = bekleyenler_.cbegin(); it != bekleyenler_.cend(); ++it)
         if (dokunulur(it.key())) sonuc << it.value();
@@ -27,8 +30,9 @@ QList<AcikOkullar::Acik> AcikOkullar::tutulanlar(const std::function<bool(const 
 void AcikOkullar::yerlestir(const QList<Acik>& tutulanlar) {
     for (const Acik& a : tutulanlar) {
         if (a.durum->dagitimBaslangici())
-            throw VeriHatasi(QStringLiteral("\"%1\" için program dağıtılıyor; dağıtım bitince yeniden deneyin.")
-                                 .arg(gorunenAd(a.okul->ad)));
+            throw VeriHatasi(
+                QStringLiteral("\"%1\" için program dağıtılıyor; dağıtım bitince yeniden deneyin.")
+                    .arg(gorunenAd(a.okul->ad)));
     }
     for (const Acik& a : tutulanlar) {
         a.durum->kaydet();
@@ -38,15 +42,19 @@ void AcikOkullar::yerlestir(const QList<Acik>& tutulanlar) {
     }
 }
 
-void AcikOkullar::degistirirken(const std::function<bool(const QString& id)>& dokunulur,
-                                const std::function<void()>& degisiklik) {
+void AcikOkullar::degistirirken(
+    const std::function<bool(const QString& id)>& dokunulur,
+    const std::function<void(std::function<void(bool degisti)> bitti)>& degisiklik) {
     const QList<Acik> etkilenen = tutulanlar(dokunulur);
     yerlestir(etkilenen);
-    degisiklik();
-    for (const Acik& a : etkilenen) {
-        a.durum->kaydetmedenBirak();
-        birak(a.okul->id);
-    }
+    const QPointer<AcikOkullar> bu(this);
+    degisiklik([bu, etkilenen](bool degisti) {
+        if (!bu || !degisti) return;
+        for (const Acik& a : etkilenen) {
+            a.durum->kaydetmedenBirak();
+            bu->birak(a.okul->id);
+        }
+    });
 }
 
 AcikOkullar::AcikOkullar(Depo& depo, QObject* ust) : QObject(ust), depo_(depo) {}

@@ -47,13 +47,14 @@ public:
     // does not bring the school back.
     void birak(const QString& id);
 
-    // Runs `degisiklik`, which replaces or deletes from elsewhere (a restore, an import) the files of the
-    // schools that `dokunulur` names. Every school kept here among them is settled first, its changes
-    // saved: when its distribution still runs or its save fails, VeriHatasi names the school and nothing
-    // runs. Afterwards their kept states are let go without writing, so that nothing held here writes a
-    // replaced school again. An error of `degisiklik` passes on, the states kept.
+    // Starts `degisiklik`, which replaces or deletes from elsewhere (a restore, an import, run in the
+    // background) the files of the schools that `dokunulur` names. Every school kept here among them is
+    // settled first, its changes saved: when its distribution still runs or its save fails, VeriHatasi
+    // names the school and nothing starts. `degisiklik` gets the call to make on this thread once the
+    // change has ended, with whether any file may have changed: then those kept states are let go
+    // without writing, so that nothing held here writes a replaced school again; else they stay.
     void degistirirken(const std::function<bool(const QString& id)>& dokunulur,
-                       const std::function<void()>& degisiklik);
+                       const std::function<void(std::function<void(bool degisti)> bitti)>& degisiklik);
 
     // Every school made here, open on a screen or kept, whose changes are not in its file is handed to
     // the store now. Answers those whose save still fails; their states go on retrying.

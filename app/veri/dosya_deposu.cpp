@@ -93,6 +93,11 @@ Okul listedekiOkul(const KayitDosyasi& dosya) {
 
 DosyaDeposu::DosyaDeposu(QString kokKlasor) : kokKlasor(std::move(kokKlasor)) {}
 
+DosyaDeposu::DosyaDeposu(QString kokKlasor, QString okulKlasoru, QString yedekKlasoru)
+    : kokKlasor(std::move(kokKlasor)),
+      okulKlasoru(std::move(okulKlasoru)),
+      yedekKlasoru(std::move(yedekKlasoru)) {}
+
 OkulOkumasi listedekiOkulOku(const KayitDosyasi& dosya) {
     try {
         return listedekiOkul(dosya);

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -34,6 +38,19 @@ QThreadPool& okumaHavuzu();
 // Reads the files on okumaHavuzu, reporting each as soon as it is read; the smallest come first. Stops
 // between two files when cancelled.
 QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar);
+
+// The outcome of a job of the store: its value, or the error it threw.
+template <class T>
+struct DepoSonucu {
+    std::optional<T> deger;
+    std::exception_ptr hata;
+
+    // The value; throws the job's error.
+    T al() && {
+        if (hata) std::rethrow_exception(hata);
+        return std::move(*deger);
+    }
+};
 
 struct OkulListesi {
     QList<Okul> okullar;                  // newest update first
@@ -73,7 +90,24 @@ public:
     std::optional<QString> ayar(const QString& anahtar) override;
     bool ayarYaz(const QString& anahtar, const QString& deger) override;
 
+    // Runs `is` on okumaHavuzu, after the jobs before it, over a store of the same folders, so that a
+    // job still running after this store is gone (the window closed) uses nothing of it. The folders
+    // are opened here first, so the job's store never finishes a cut change over a write of this one.
+    template <class T>
+    QFuture<DepoSonucu<T>> arkada(std::function<T(DosyaDeposu& depo)> is) {
+        std::shared_ptr<DosyaDeposu> kopya(new DosyaDeposu(kokKlasor, _k(), _yk()));
+        return QtConcurrent::run(&okumaHavuzu(), [kopya, is = std::move(is)]() -> DepoSonucu<T> {
+            try {
+                return {is(*kopya), nullptr};
+            } catch (...) {
+                return {std::nullopt, std::current_exception()};
+            }
+        });
+    }
+
 private:
+    DosyaDeposu(QString kokKlasor, QString okulKlasoru, QString yedekKlasoru);
+
     QString veriKlasoru() const;
     QString _k();
     QString _yk();

@@ -146,7 +146,7 @@ std::optional<Yedek> yedekleyipDegistir(Depo& depo, const QString& neden,
         yaz();
     } catch (const HicbiriYazilmadi& hata) {
         geriAl();
-        throw VeriHatasi(hata.mesaj() + QStringLiteral("; hiçbir okul değiştirilmedi."));
+        throw HicbiriYazilmadi(hata.mesaj() + QStringLiteral("; hiçbir okul değiştirilmedi."));
     }
     try {
         buda(depo, QStringList{ad} + korunanlar);
@@ -284,7 +284,7 @@ DisaAktarim Yedekleyen::disaAktar() {
                    .arg(okunamayanlar.size())
                    .arg(okunamayanlar.join(QStringLiteral(", ")));
     }
-    return DisaAktarim{QString::fromStdString(belge.dump()), okunamayanlar};
+    return DisaAktarim{QString::fromStdString(belge.dump()), okunamayanlar, qsizetype(harita.okullar.size())};
 }
 
 namespace {

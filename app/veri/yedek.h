@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "veri/depo.h"
+#include "veri/dosya_islemleri.h"
 #include "veri/hata.h"
 #include "veri/zaman.h"
 
@@ -40,6 +41,7 @@ struct Yedek {
 struct DisaAktarim {
     QString metin;
     QStringList okunamayanlar;
+    qsizetype okulSayisi = 0;
 };
 
 // The operations on all schools at once, written only against the raw record operations of Depo.
@@ -54,9 +56,9 @@ public:
     QList<Yedek> yedekler();
     // Makes the stored schools exactly those of the backup, after a backup of the current state, all or
     // none, across a crash too: a write that fails leaves every school file and every backup as it was
-    // and says so. A school file of bytes that are no JSON is kept as it is beside the safety backup; one
-    // that cannot be read at all stops it before anything changes. Answers the safety backup, none when
-    // there was nothing to keep. The backup restored is never pruned.
+    // and says so, as HicbiriYazilmadi. A school file of bytes that are no JSON is kept as it is beside the
+    // safety backup; one that cannot be read at all stops it before anything changes. Answers the safety
+    // backup, none when there was nothing to keep. The backup restored is never pruned.
     std::optional<Yedek> yedektenDon(const Yedek& yedek);
     // Saves the schools after a backup of the current state, as yedektenDon does; a school with a stored
     // id replaces it, and only the files it replaces are kept or stop it.

@@ -154,20 +154,6 @@ TEST_F(AnaEkranTesti, BosDepoBosListeyiGosterir) {
     EXPECT_NE(bul<QWidget>(QStringLiteral("okulYokPenceresi")), nullptr);
 }
 
-// Holds the thread the school files are read on until it is let go, as one very large file would.
-class HavuzTutucu {
-public:
-    HavuzTutucu() {
-        okumaHavuzu().start([this] { kilit_.acquire(); });
-    }
-    ~HavuzTutucu() { birak(); }
-    void birak() { kilit_.release(std::exchange(tutulan_, 0)); }
-
-private:
-    int tutulan_ = 1;
-    QSemaphore kilit_;
-};
-
 TEST_F(AnaEkranTesti, OkulDosyalariOkunurkenCemberGorunurBosListeYazisiGorunmez) {
     kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-01-01T10:00:00"));
     depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));

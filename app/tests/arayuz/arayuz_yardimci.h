@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -303,3 +304,27 @@ inline QStringList tekerlekleDegisenListeler(const QWidget* kok) {
     }
     return degisenler;
 }
+
+// Holds the store's thread until it is let go, as one very large file would.
+class HavuzTutucu {
+public:
+    HavuzTutucu() {
+        okumaHavuzu().start([this] {
+            kilit_.acquire();
+            cikti_.release();
+        });
+    }
+    ~HavuzTutucu() { birak(); }
+    // Lets the thread go and waits until the holding task has left, so the locks outlive it.
+    void birak() {
+        if (!tutuyor_) return;
+        tutuyor_ = false;
+        kilit_.release();
+        cikti_.acquire();
+    }
+
+private:
+    bool tutuyor_ = true;
+    QSemaphore kilit_;
+    QSemaphore cikti_;
+};

@@ -24,6 +24,14 @@ TEST(Uygulama, KokGorunumAnaEkranlaAcilir) {
     EXPECT_NE(qobject_cast<AnaEkran*>(kok.gezgin()->ustRota()->icerik()), nullptr);
 }
 
+// The start-up jobs, and what they handed back, done.
+void acilisiBekle(DosyaDeposu& depo, const std::function<void(const QString& mesaj)>& yedekAlinamadi) {
+    QObject baglam;
+    acilisIsleri(depo, &baglam, yedekAlinamadi);
+    okumaHavuzu().waitForDone();
+    QCoreApplication::processEvents();
+}
+
 TEST(Uygulama, AcilisIsleriGundeBirYedekAlir) {
     QTemporaryDir klasor;
     ASSERT_TRUE(klasor.isValid());
@@ -31,9 +39,9 @@ TEST(Uygulama, AcilisIsleriGundeBirYedekAlir) {
     Okul okul;
     okul.id = QStringLiteral("okul_a");
     depo.kaydet(okul);
-    acilisIsleri(depo, [](const QString& mesaj) { ADD_FAILURE() << mesaj.toStdString(); });
+    acilisiBekle(depo, [](const QString& mesaj) { ADD_FAILURE() << mesaj.toStdString(); });
     EXPECT_EQ(depo.yedekler().size(), 1);
-    acilisIsleri(depo, [](const QString& mesaj) { ADD_FAILURE() << mesaj.toStdString(); });
+    acilisiBekle(depo, [](const QString& mesaj) { ADD_FAILURE() << mesaj.toStdString(); });
     EXPECT_EQ(depo.yedekler().size(), 1) << "a second start on the same day takes none";
 }
 
@@ -49,7 +57,7 @@ TEST(Uygulama, DerinIcIceOkulDosyasiAcilistakiYedegiDusurmez) {
     ASSERT_TRUE(derin.open(QIODevice::WriteOnly));
     derin.write(R"({"id":"derin","x":)" + QByteArray(50'000, '[') + QByteArray(50'000, ']') + "}");
     derin.close();
-    acilisIsleri(depo, [](const QString& mesaj) { ADD_FAILURE() << mesaj.toStdString(); });
+    acilisiBekle(depo, [](const QString& mesaj) { ADD_FAILURE() << mesaj.toStdString(); });
     const QList<Yedek> yedekler = depo.yedekler();
     ASSERT_EQ(yedekler.size(), 1);
     EXPECT_EQ(yedekler[0].okulAdlari, QStringList{QStringLiteral("A")});
@@ -63,9 +71,9 @@ TEST(Uygulama, YedekHatasiBildirilir) {
     dosya.close();
     DosyaDeposu depo(dosya.fileName());
     QStringList mesajlar;
-    EXPECT_NO_THROW(acilisIsleri(depo, [&mesajlar](const QString& mesaj) { mesajlar << mesaj; }));
-    EXPECT_EQ(mesajlar,
-              QStringList{QStringLiteral("Günlük yedek alınamadı: Klasör oluşturulamadı: ") + dosya.fileName()});
+    EXPECT_NO_THROW(acilisiBekle(depo, [&mesajlar](const QString& mesaj) { mesajlar << mesaj; }));
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("Günlük yedek alınamadı: Klasör oluşturulamadı: ") +
+                                    dosya.fileName()});
 }
 
 // The banners about the daily backup shown on the home screen now, by text.
@@ -116,9 +124,10 @@ TEST(Uygulama, GunlukYedekHatasiAnaEkrandaBirKezGorunur) {
         ASSERT_NE(ana, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return ana->okulListesi().has_value() && !ana->yukleniyor(); }));
         // The start-up jobs run after the first frame: the backup is taken or its failure told.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return d.yedekKlasoruDosya ? !yedekHatalari(*kok->gezgin()).isEmpty()
-                                             : !kok->depo().yedekler().isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return d.yedekKlasoruDosya ? !yedekHatalari(*kok->gezgin()).isEmpty()
+                                       : !kok->depo().yedekler().isEmpty();
+        }));
         const QStringList ilk = yedekHatalari(*kok->gezgin());
         ana->_yukle();
         pencere.resize(700, 700);
@@ -153,7 +162,8 @@ TEST(Uygulama, GunlukYedekHatasiSeridiYedeklereGoturupKapatilincaGider) {
     auto* ana = new AnaEkran(depo);
     gezgin.sayfaAc(ana);
     olaylariIsle();
-    const QString mesaj = QStringLiteral("Günlük yedek alınamadı: Dosya yazılamadı: x.json: diskte yer kalmadı");
+    const QString mesaj =
+        QStringLiteral("Günlük yedek alınamadı: Dosya yazılamadı: x.json: diskte yer kalmadı");
     ana->gunlukYedekAlinamadi(mesaj);
     olaylariIsle();
     ASSERT_EQ(yedekHatalari(gezgin), QStringList{mesaj});

@@ -69,9 +69,28 @@ protected:
         PencereTesti::TearDown();
     }
 
+    // The store's jobs run on its thread; their outcomes come back as events. A job's outcome may start
+    // the next one, the list read anew.
+    static void isleriBekle() {
+        for (int i = 0; i < 4; ++i) {
+            okumaHavuzu().waitForDone();
+            bekle();
+        }
+    }
+
+    // A click, and then whatever file work it started, done.
+    void tikla(QWidget* w, std::optional<QPoint> yer = std::nullopt) {
+        PencereTesti::tikla(w, yer);
+        isleriBekle();
+    }
+    void tikla(const QString& ad) {
+        PencereTesti::tikla(ad);
+        isleriBekle();
+    }
+
     void ac() {
         yedeklerPenceresiAc(gezgin.ustRota(), *depo, *acikOkullar, [this](bool degisti) { cevap = degisti; });
-        bekle();
+        isleriBekle();
         pencere = bul<YedeklerPenceresi>(QStringLiteral("yedeklerPenceresi"));
         ASSERT_NE(pencere, nullptr);
     }
@@ -81,7 +100,7 @@ protected:
         ASSERT_TRUE(bekleyenCevap);
         auto cevapla = std::exchange(bekleyenCevap, nullptr);
         cevapla(std::move(yol));
-        bekle();
+        isleriBekle();
     }
 
     QString bildirim() const {
@@ -569,6 +588,23 @@ TEST_F(DagitimSurerkenYedekler, DosyadanYuklemeReddedilirDagitimBitinceGecer) {
     EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi."));
     QTest::qWait(OkulDurumu::kayitGecikmesiMs + 200);
     EXPECT_EQ(kayitliAd(), QStringLiteral("Lise"));
+}
+
+// The file work runs on the store's thread: while it goes on the window shows it busy and answers.
+TEST_F(YedeklerTesti, IsDeponunIsParcacigindaSurerkenPencereMesgulGorunurCevapVerir) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    ac();
+    HavuzTutucu havuz;
+    PencereTesti::tikla(QStringLiteral("simdiYedekAl"));
+    EXPECT_TRUE(pencere->mesgul());
+    EXPECT_FALSE(bul<QPushButton>(QStringLiteral("dosyayaKaydet"))->isEnabled());
+    EXPECT_TRUE(bul<QPushButton>(QStringLiteral("yedeklerKapat"))->isEnabled());
+    EXPECT_TRUE(depo->yedekAdlari().isEmpty()) << "the backup waits for the store's thread";
+    havuz.birak();
+    isleriBekle();
+    EXPECT_FALSE(pencere->mesgul());
+    EXPECT_EQ(bildirim(), QStringLiteral("Yedek alındı."));
+    EXPECT_EQ(satirlar().size(), 1);
 }
 
 TEST_F(YedeklerTesti, DisariBasilincaVeDegisiklikYokkenCevapHayir) {

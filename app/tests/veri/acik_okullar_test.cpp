@@ -145,7 +145,11 @@ TEST_F(AcikOkullarTesti, KaydetmedenBirakilanDegisiklikHicYazilmaz) {
 std::optional<QString> yerlesmezse(AcikOkullar& acikOkullar, const QString& id) {
     bool calisti = false;
     try {
-        acikOkullar.degistirirken([&id](const QString& kimlik) { return kimlik == id; }, [&] { calisti = true; });
+        acikOkullar.degistirirken([&id](const QString& kimlik) { return kimlik == id; },
+                                  [&](const std::function<void(bool)>& bitti) {
+                                      calisti = true;
+                                      bitti(true);
+                                  });
     } catch (const VeriHatasi& e) {
         EXPECT_FALSE(calisti) << "a refused change does not run";
         return e.mesaj();
@@ -176,7 +180,8 @@ TEST_F(AcikOkullarTesti, KaydedilemeyenOkulDegistirilmedenOnceKaydedilirYaDaRedd
 
     depo.hata.reset();
     EXPECT_EQ(yerlesmezse(acikOkullar, okul->id), std::nullopt);
-    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Tutulan")) << "saved first, so the safety backup holds it";
+    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Tutulan"))
+        << "saved first, so the safety backup holds it";
 }
 
 TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
@@ -190,7 +195,11 @@ TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
     Okul geriDonen = kucukOkul();
     geriDonen.ad = QStringLiteral("Yedekteki");
     depo.hata.reset();
-    acikOkullar.degistirirken([](const QString&) { return true; }, [&] { depo.kaydet(geriDonen); });
+    acikOkullar.degistirirken([](const QString&) { return true; },
+                              [&](const std::function<void(bool)>& bitti) {
+                                  depo.kaydet(geriDonen);
+                                  bitti(true);
+                              });
     EXPECT_EQ(acikOkullar.okul(okul->id), nullptr);
     const int kayitlar = depo.kayitSayisi;
     QTest::qWait(yenidenDenemeMs + 200);  // no retry
