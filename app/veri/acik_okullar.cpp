@@ -16,7 +16,8 @@ QString AcikOkullar::KayitSorunu::metin() const {
     return QStringLiteral("\"%1\" kaydedilemedi: %2").arg(gorunenAd(okulAdi), hata);
 }
 
-QList<AcikOkullar::Acik> AcikOkullar::tutulanlar(const std::function<bool(const QString& id)>& dokunulur) const {
+QList<AcikOkullar::Acik> AcikOkullar::tutulanlar(
+    const std::function<bool(const QString& id)>& dokunulur) const {
     QList<Acik> sonuc;
     for (auto it = bekleyenler_.cbegin(); it != bekleyenler_.cend(); ++it)
         if (dokunulur(it.key())) sonuc << it.value();
@@ -27,8 +28,9 @@ QList<AcikOkullar::Acik> AcikOkullar::tutulanlar(const std::function<bool(const 
 void AcikOkullar::yerlestir(const QList<Acik>& tutulanlar) {
     for (const Acik& a : tutulanlar) {
         if (a.durum->dagitimBaslangici())
-            throw VeriHatasi(QStringLiteral("\"%1\" için program dağıtılıyor; dağıtım bitince yeniden deneyin.")
-                                 .arg(gorunenAd(a.okul->ad)));
+            throw VeriHatasi(
+                QStringLiteral("\"%1\" için program dağıtılıyor; dağıtım bitince yeniden deneyin.")
+                    .arg(gorunenAd(a.okul->ad)));
     }
     for (const Acik& a : tutulanlar) {
         a.durum->kaydet();
@@ -56,7 +58,7 @@ AcikOkullar::~AcikOkullar() = default;
 AcikOkullar::Acik AcikOkullar::ac(const std::shared_ptr<Okul>& okul) {
     const auto bekleyen = bekleyenler_.constFind(okul->id);
     if (bekleyen == bekleyenler_.cend()) {
-        auto durum = std::make_shared<OkulDurumu>(*okul, depo_);
+        auto durum = std::make_shared<OkulDurumu>(okul, depo_);
         verilenler_.push_back(durum);
         return {okul, std::move(durum)};
     }

@@ -4,8 +4,11 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "sahte_depo.h"
 #include "veri/dagitim.h"
@@ -145,7 +148,8 @@ TEST_F(AcikOkullarTesti, KaydetmedenBirakilanDegisiklikHicYazilmaz) {
 std::optional<QString> yerlesmezse(AcikOkullar& acikOkullar, const QString& id) {
     bool calisti = false;
     try {
-        acikOkullar.degistirirken([&id](const QString& kimlik) { return kimlik == id; }, [&] { calisti = true; });
+        acikOkullar.degistirirken([&id](const QString& kimlik) { return kimlik == id; },
+                                  [&] { calisti = true; });
     } catch (const VeriHatasi& e) {
         EXPECT_FALSE(calisti) << "a refused change does not run";
         return e.mesaj();
@@ -176,7 +180,8 @@ TEST_F(AcikOkullarTesti, KaydedilemeyenOkulDegistirilmedenOnceKaydedilirYaDaRedd
 
     depo.hata.reset();
     EXPECT_EQ(yerlesmezse(acikOkullar, okul->id), std::nullopt);
-    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Tutulan")) << "saved first, so the safety backup holds it";
+    EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Tutulan"))
+        << "saved first, so the safety backup holds it";
 }
 
 TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
@@ -198,6 +203,46 @@ TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
     durum->dispose();
     EXPECT_EQ(depo.kayitSayisi, kayitlar);
     EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Yedekteki"));
+}
+
+// Whoever holds an open school lets go of its school and its state in some order; the state's last save
+// writes the change into the file whatever that order, also when nothing else holds the school.
+TEST_F(AcikOkullarTesti, OkulVeDurumHangiSiraylaBirakilsaSonKayitDegisikligiYazar) {
+    using Acik = AcikOkullar::Acik;
+    const std::vector<std::pair<QString, std::function<void(Acik&)>>> siralar = {
+        {QStringLiteral("boşuna atanır"), [](Acik& a) { a = {}; }},
+        {QStringLiteral("başka okul atanır"),
+         [this](Acik& a) {
+             auto baska = std::make_shared<Okul>(kucukOkul());
+             baska->id = QStringLiteral("okul2");
+             a = acikOkullar.ac(baska);
+         }},
+        {QStringLiteral("önce okul"),
+         [](Acik& a) {
+             a.okul.reset();
+             a.durum.reset();
+         }},
+        {QStringLiteral("önce durum"),
+         [](Acik& a) {
+             a.durum.reset();
+             a.okul.reset();
+         }},
+        {QStringLiteral("sonra durum kendisi"),
+         [](Acik& a) {
+             const std::shared_ptr<OkulDurumu> ekrandaki = a.durum;
+             a = {};
+             ekrandaki->dispose();
+         }},
+    };
+    for (const auto& [sira, birak] : siralar) {
+        SCOPED_TRACE(sira.toStdString());
+        // Only the open school holds this object of the school.
+        Acik acik = acikOkullar.ac(std::make_shared<Okul>(kucukOkul()));
+        acik.durum->degistir([&sira](Okul& o) { o.mudur = sira; });
+        birak(acik);
+        EXPECT_EQ(depo.kayitli(okul->id).mudur, sira);
+        EXPECT_EQ(depo.kayitli(okul->id).dersler, kucukOkul().dersler);
+    }
 }
 
 }  // namespace
