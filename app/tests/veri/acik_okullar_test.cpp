@@ -227,10 +227,12 @@ TEST_F(AcikOkullarTesti, OkulVeDurumHangiSiraylaBirakilsaSonKayitDegisikligiYaza
              a.durum.reset();
              a.okul.reset();
          }},
-        {QStringLiteral("sonra durum kendisi"),
-         [](Acik& a) {
+        {QStringLiteral("durumu ekran sonra bırakır"),
+         [this](Acik& a) {
              const std::shared_ptr<OkulDurumu> ekrandaki = a.durum;
              a = {};
+             // Another school opened meanwhile may take the place of one that nobody held.
+             const Acik baska = acikOkullar.ac(std::make_shared<Okul>(Okul{.id = QStringLiteral("okul2")}));
              ekrandaki->dispose();
          }},
     };
