@@ -458,9 +458,8 @@ void uzunAdliOnizleme(Gezgin& g) {
 }
 
 void ciktiPenceresiAc(Gezgin& g) {
-    static Okul okul = programliOkul();
     static DosyaDeposu& depo = bosDepo();
-    static OkulDurumu durum(okul, depo);
+    static OkulDurumu durum(std::make_shared<Okul>(programliOkul()), depo);
     auto* sayfa = new QWidget;
     g.sayfaAc(sayfa);
     ciktiAl(sayfa, durum);

@@ -39,8 +39,7 @@ struct BuyukOkulSayfasi {
     ~BuyukOkulSayfasi() { durum.dispose(); }
 
     BenchPenceresi pencere;
-    Okul okul = ornekOkul(ornekProfil("anadolu-buyuk"));
-    OkulDurumu durum{okul, pencere.depo};
+    OkulDurumu durum{std::make_shared<Okul>(ornekOkul(ornekProfil("anadolu-buyuk"))), pencere.depo};
     Sayfa* sayfa = new Sayfa(durum, [](Bolum) {});
 };
 

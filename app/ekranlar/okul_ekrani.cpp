@@ -27,7 +27,7 @@ constexpr std::array<Simge, bolumSayisi> bolumSimgeleri = {
 }  // namespace
 
 OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, Depo& depo, QWidget* ebeveyn)
-    : OkulEkrani(okul, std::make_shared<OkulDurumu>(*okul, depo), ebeveyn) {}
+    : OkulEkrani(okul, std::make_shared<OkulDurumu>(okul, depo), ebeveyn) {}
 
 OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn)
     : QWidget(ebeveyn), okul_(std::move(okul)), _durum(std::move(durum)), _sayfa(_baslangicSayfasi(*okul_)) {

@@ -64,7 +64,7 @@ AcikOkullar::~AcikOkullar() = default;
 AcikOkullar::Acik AcikOkullar::ac(const std::shared_ptr<Okul>& okul) {
     const auto bekleyen = bekleyenler_.constFind(okul->id);
     if (bekleyen == bekleyenler_.cend()) {
-        auto durum = std::make_shared<OkulDurumu>(*okul, depo_);
+        auto durum = std::make_shared<OkulDurumu>(okul, depo_);
         verilenler_.push_back(durum);
         return {okul, std::move(durum)};
     }

@@ -62,13 +62,13 @@ void gecKalanProgramiSakla(Depo& depo, const QString& okulId, const KayitliProgr
 
 }  // namespace
 
-OkulDurumu::OkulDurumu(Okul& okul, Depo& depo, QObject* ust)
-    : OkulDurumu(okul, depo, &Zaman::simdi, std::make_unique<QtKayitZamanlayicisi>(), ust) {}
+OkulDurumu::OkulDurumu(std::shared_ptr<Okul> okul, Depo& depo, QObject* ust)
+    : OkulDurumu(std::move(okul), depo, &Zaman::simdi, std::make_unique<QtKayitZamanlayicisi>(), ust) {}
 
-OkulDurumu::OkulDurumu(Okul& okul, Depo& depo, Saat saat, std::unique_ptr<KayitZamanlayicisi> zamanlayici,
-                       QObject* ust)
+OkulDurumu::OkulDurumu(std::shared_ptr<Okul> okul, Depo& depo, Saat saat,
+                       std::unique_ptr<KayitZamanlayicisi> zamanlayici, QObject* ust)
     : QObject(ust),
-      okul_(okul),
+      okul_(std::move(okul)),
       depo_(depo),
       saat_(std::move(saat)),
       kayitZamanlayicisi_(std::move(zamanlayici)),
@@ -81,7 +81,7 @@ void OkulDurumu::bildir() {
 }
 
 void OkulDurumu::uygula() {
-    okul_.guncelleme = saat_();
+    okul_->guncelleme = saat_();
     ++degisiklikSayaci_;
     kaydedilmemis_ = true;
     bildir();
@@ -94,11 +94,11 @@ void OkulDurumu::degistir(const Degisiklik& degisiklik, const std::optional<QStr
         seri && seri == sonSeri_ && simdi.mikrosaniye() - sonDegisiklik_.mikrosaniye() < seriAraligiMikro;
     // Qt's containers share their data, so this copy is cheap: it restores a change that fails halfway,
     // and it is the undo step. A keystroke that continues a series shares the step of its start.
-    Okul once = okul_;
+    Okul once = *okul_;
     try {
-        degisiklik(okul_);
+        degisiklik(*okul_);
     } catch (...) {
-        okul_ = std::move(once);
+        *okul_ = std::move(once);
         throw;
     }
     if (!seriSuruyor) {
@@ -113,8 +113,8 @@ void OkulDurumu::degistir(const Degisiklik& degisiklik, const std::optional<QStr
 
 bool OkulDurumu::geriAl() {
     if (geriAlYigini_.isEmpty()) return false;
-    Okul simdiki = okul_;
-    okul_.yukle(geriAlYigini_.takeLast());
+    Okul simdiki = *okul_;
+    okul_->yukle(geriAlYigini_.takeLast());
     yineleYigini_.append(std::move(simdiki));
     sonSeri_.reset();
     uygula();
@@ -123,8 +123,8 @@ bool OkulDurumu::geriAl() {
 
 bool OkulDurumu::yinele() {
     if (yineleYigini_.isEmpty()) return false;
-    Okul simdiki = okul_;
-    okul_.yukle(yineleYigini_.takeLast());
+    Okul simdiki = *okul_;
+    okul_->yukle(yineleYigini_.takeLast());
     geriAlYigini_.append(std::move(simdiki));
     sonSeri_.reset();
     uygula();
@@ -136,7 +136,7 @@ void OkulDurumu::kaydet() {
     if (!kaydedilmemis_ || birakildi_) return;
     kaydedilmemis_ = false;
     try {
-        depo_.kaydet(okul_);
+        depo_.kaydet(*okul_);
         kayitHatasi_.reset();
     } catch (...) {
         kaydedilmemis_ = true;
@@ -149,13 +149,13 @@ void OkulDurumu::kaydet() {
 
 QString OkulDurumu::imza() const {
     if (imzaSayaci_ != degisiklikSayaci_) {
-        sonImza_ = programImzasi(okul_);
+        sonImza_ = programImzasi(*okul_);
         imzaSayaci_ = degisiklikSayaci_;
     }
     return sonImza_;
 }
 
-bool OkulDurumu::programEski() const { return okul_.program && okul_.program->imza != imza(); }
+bool OkulDurumu::programEski() const { return okul_->program && okul_->program->imza != imza(); }
 
 QFuture<void> OkulDurumu::dagit(int saniye) {
     if (dagitimBaslangici_) return QtFuture::makeReadyFuture();
@@ -166,7 +166,7 @@ QFuture<void> OkulDurumu::dagit(int saniye) {
 
     QFuture<DagitimSonucu> is;
     try {
-        is = programiDagit(okul_, saniye);
+        is = programiDagit(*okul_, saniye);
     } catch (...) {
         dagitimBitti(beklenmeyenHata(std::current_exception()));
         return QtFuture::makeReadyFuture();
@@ -176,7 +176,7 @@ QFuture<void> OkulDurumu::dagit(int saniye) {
     soz->start();
     auto* izleyici = new QFutureWatcher<DagitimSonucu>();
     connect(izleyici, &QFutureWatcherBase::finished, izleyici,
-            [izleyici, is, soz, durum = QPointer(this), depo = &depo_, okulId = okul_.id] {
+            [izleyici, is, soz, durum = QPointer(this), depo = &depo_, okulId = okul_->id] {
                 izleyici->deleteLater();
                 DagitimSonucu sonuc;
                 try {
@@ -226,7 +226,7 @@ void OkulDurumu::sonKayit() {
     if (!kaydedilmemis_ || birakildi_) return;
     kaydedilmemis_ = false;
     try {
-        depo_.kaydet(okul_);
+        depo_.kaydet(*okul_);
     } catch (...) {
         qCWarning(durumGunlugu) << "Okul kapanırken kaydedilemedi:" << hataMetni(std::current_exception());
     }

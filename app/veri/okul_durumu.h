@@ -48,15 +48,16 @@ public:
     static constexpr int enFazlaGeriAl = 60;
     static constexpr qint64 seriAraligiMikro = 2'000'000;
 
-    // The school must outlive the edit state, the store every distribution started through it.
-    OkulDurumu(Okul& okul, Depo& depo, QObject* ust = nullptr);
-    OkulDurumu(Okul& okul, Depo& depo, Saat saat, std::unique_ptr<KayitZamanlayicisi> zamanlayici,
-               QObject* ust = nullptr);
+    // The state shares the school with its other owners, so its last save never writes a school that one
+    // of them has let go. The store must outlive every distribution started through it.
+    OkulDurumu(std::shared_ptr<Okul> okul, Depo& depo, QObject* ust = nullptr);
+    OkulDurumu(std::shared_ptr<Okul> okul, Depo& depo, Saat saat,
+               std::unique_ptr<KayitZamanlayicisi> zamanlayici, QObject* ust = nullptr);
     // Disposes of the state when that has not happened yet.
     ~OkulDurumu() override;
 
     // Pages read the school here and change it only through `degistir`.
-    const Okul& okul() const { return okul_; }
+    const Okul& okul() const { return *okul_; }
     Depo& depo() const { return depo_; }
 
     // Applies one change. Changes with the same series key (keystrokes into one field) less than 2 s
@@ -106,7 +107,7 @@ private:
     static void kapanistanSonraBitti(OkulDurumu* durum, Depo& depo, const QString& okulId,
                                      const DagitimSonucu& sonuc, QPromise<void>& soz);
 
-    Okul& okul_;
+    const std::shared_ptr<Okul> okul_;
     Depo& depo_;
     Saat saat_;
     std::unique_ptr<KayitZamanlayicisi> kayitZamanlayicisi_;

@@ -33,60 +33,69 @@ TekKopya::TekKopya(const QString& veriKlasoru, QObject* ebeveyn)
     sunucu_.setSocketOptions(QLocalServer::UserAccessOption);
     deneme_.setInterval(yenidenDenemeMs);
     connect(&deneme_, &QTimer::timeout, this, &TekKopya::yenidenDene);
+    connect(&sunucu_, &QLocalServer::newConnection, this, &TekKopya::istekleriCevapla);
 }
 
 TekKopya::Durum TekKopya::baslat() {
     QDir().mkpath(klasor_);
-    if (kilit_.tryLock(0)) {
-        dinle();
-        return Durum::ilk;
-    }
-    if (kilit_.error() != QLockFile::LockFailedError) {
-        // No lock can be had here now; the store reports what it cannot do with the folder.
+    if (!kilit_.tryLock(0)) {
+        if (kilit_.error() == QLockFile::LockFailedError) return digerineSor().value_or(Durum::ulasilamadi);
+        // The store reports what it cannot do with the folder.
         qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Veri klasörü kilitlenemedi: ") + klasor_;
-        deneme_.start();
-        return Durum::ilk;
     }
-    return digerineSor();
+    // A copy that could not make the lock may be running and listening. It is the one that runs, so a
+    // lock just taken here is given back.
+    if (const std::optional<Durum> cevabi = digerineSor()) {
+        if (kilit_.isLocked()) kilit_.unlock();
+        return *cevabi;
+    }
+    dinle();
+    if (!kilit_.isLocked()) deneme_.start();
+    return Durum::ilk;
 }
 
-// A copy started meanwhile that holds the lock keeps it: it is the one that runs, so this one goes on
-// trying until that copy has ended.
+// A lock held by another copy is one that started while this one could not listen: that copy runs
+// too, and this one goes on trying until it has ended.
 void TekKopya::yenidenDene() {
     QDir().mkpath(klasor_);
     if (!kilit_.tryLock(0)) return;
     deneme_.stop();
     qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Veri klasörü kilitlendi: ") + klasor_;
-    dinle();
+    if (!sunucu_.isListening()) dinle();
 }
 
 void TekKopya::dinle() {
     const QString ad = soketAdi(klasor_);
-    // We hold the lock, so a socket of that name is the leftover of a copy that crashed.
+    // No copy answered on it, so a socket of that name is the leftover of a copy that crashed.
     if (!sunucu_.listen(ad) && QLocalServer::removeServer(ad)) sunucu_.listen(ad);
-    if (!sunucu_.isListening()) {
+    if (!sunucu_.isListening())
         qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Yerel soket açılamadı: ") + sunucu_.errorString();
-        return;
-    }
-    connect(&sunucu_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* soket = sunucu_.nextPendingConnection()) {
-            connect(soket, &QLocalSocket::disconnected, soket, &QObject::deleteLater);
-            connect(soket, &QLocalSocket::readyRead, this, [this, soket] {
-                if (!soket->canReadLine()) return;
-                if (soket->readLine() == istek) {
-                    emit oneGetirIstendi();
-                    soket->write(cevap);
-                }
-                soket->disconnectFromServer();
-            });
-        }
-    });
 }
 
-TekKopya::Durum TekKopya::digerineSor() const {
+void TekKopya::istekleriCevapla() {
+    while (QLocalSocket* soket = sunucu_.nextPendingConnection()) {
+        connect(soket, &QLocalSocket::disconnected, soket, &QObject::deleteLater);
+        connect(soket, &QLocalSocket::readyRead, this, [this, soket] {
+            if (!soket->canReadLine()) return;
+            if (soket->readLine() == istek) {
+                emit oneGetirIstendi();
+                soket->write(cevap);
+            }
+            soket->disconnectFromServer();
+        });
+    }
+}
+
+std::optional<TekKopya::Durum> TekKopya::digerineSor() const {
     QLocalSocket soket;
     soket.connectToServer(soketAdi(klasor_));
-    if (!soket.waitForConnected(baglanmaSuresiMs)) return Durum::ulasilamadi;
+    if (!soket.waitForConnected(baglanmaSuresiMs)) {
+        // No socket, or one that a crashed copy left behind.
+        const QLocalSocket::LocalSocketError hata = soket.error();
+        if (hata == QLocalSocket::ServerNotFoundError || hata == QLocalSocket::ConnectionRefusedError)
+            return std::nullopt;
+        return Durum::ulasilamadi;
+    }
     soket.write(istek);
     if (!soket.waitForBytesWritten(baglanmaSuresiMs)) return Durum::ulasilamadi;
     while (!soket.canReadLine()) {

@@ -5,16 +5,19 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
 
 // One running copy of the program per data folder, as desktop programs do it, so that two copies never
 // save over each other's edits. The first copy holds a lock in the folder, which a later start takes
 // over when its holder has crashed, and listens on a local socket; a later copy asks it through that
-// socket to bring its window to the front.
+// socket to bring its window to the front. A copy that could not make the lock (a full disk) listens
+// all the same, and every start asks before it runs, so the copy already running stays the only one.
 class TekKopya : public QObject {
     Q_OBJECT
 public:
     enum class Durum {
-        ilk,           // this copy holds the folder, or no lock can be taken there now: it then keeps trying
+        ilk,           // this copy holds the folder, or no lock can be made there now and no copy answers:
+                       // it then keeps trying
         oneGetirildi,  // another copy holds it and has brought its window to the front
         ulasilamadi,   // another copy holds it and did not answer
     };
@@ -34,8 +37,10 @@ Q_SIGNALS:
 
 private:
     void dinle();
+    void istekleriCevapla();
     void yenidenDene();
-    Durum digerineSor() const;
+    // The answer of the copy that listens for the folder; none when no copy listens.
+    std::optional<Durum> digerineSor() const;
 
     QString klasor_;
     QLockFile kilit_;

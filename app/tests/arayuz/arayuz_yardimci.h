@@ -216,7 +216,7 @@ protected:
 
     // The school's edit state, made at the first call.
     OkulDurumu& durumAc() {
-        if (!durum) durum = std::make_unique<OkulDurumu>(okul, *depo);
+        if (!durum) durum = std::make_unique<OkulDurumu>(ortakOkul, *depo);
         return *durum;
     }
 
@@ -267,7 +267,9 @@ protected:
         return pencere && Gezgin::gosteriliyor(pencere);
     }
 
-    Okul okul;
+    // The edit state shares this school; the tests read and set it in place.
+    std::shared_ptr<Okul> ortakOkul = std::make_shared<Okul>();
+    Okul& okul = *ortakOkul;
     std::unique_ptr<OkulDurumu> durum;
     QList<OnayIstegi> sorulanlar;
 };

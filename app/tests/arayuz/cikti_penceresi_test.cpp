@@ -256,7 +256,7 @@ protected:
     void ac(const Okul& o) {
         okul = o;
         okul.id = u"okul1"_s;
-        durum = std::make_unique<OkulDurumu>(okul, *depo);
+        durum = std::make_unique<OkulDurumu>(ortakOkul, *depo);
         sayfa = new QWidget;
         gezgin.sayfaAc(sayfa);
         ciktiAl(sayfa, *durum);
@@ -300,7 +300,8 @@ protected:
         return s ? s->istek() : CiktiIstegi{};
     }
 
-    Okul okul;
+    std::shared_ptr<Okul> ortakOkul = std::make_shared<Okul>();
+    Okul& okul = *ortakOkul;
     std::unique_ptr<OkulDurumu> durum;
     QWidget* sayfa = nullptr;
 };

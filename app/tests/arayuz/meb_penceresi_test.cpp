@@ -285,10 +285,11 @@ TEST_F(MebPenceresiTesti, OnaylananTurSonrakiPencereyeKalirVazgecDegistirmez) {
     EXPECT_EQ(sonMebTuru(), OkulTuru::meslek);
 
     // Another school, whose own guess would be a science school.
-    Okul baska{.id = q("okul_fen"), .ad = q("Ankara Fen Lisesi"), .siniflar = {sinif("f", "11-F", 11)}};
+    const auto baska = std::make_shared<Okul>(
+        Okul{.id = q("okul_fen"), .ad = q("Ankara Fen Lisesi"), .siniflar = {sinif("f", "11-F", 11)}});
     OkulDurumu baskaDurum(baska, *depo);
     bool kapandi = false;
-    mebPenceresiAc(&gezgin, baskaDurum, baska.siniflar[0], [&](std::optional<int> sayi) {
+    mebPenceresiAc(&gezgin, baskaDurum, baska->siniflar[0], [&](std::optional<int> sayi) {
         kapandi = true;
         EXPECT_FALSE(sayi);
     });
@@ -301,7 +302,7 @@ TEST_F(MebPenceresiTesti, OnaylananTurSonrakiPencereyeKalirVazgecDegistirmez) {
     tikla(pencere->vazgecDugmesi());
     EXPECT_TRUE(kapandi);
     EXPECT_EQ(sonMebTuru(), OkulTuru::meslek);
-    EXPECT_TRUE(baska.dersler.isEmpty());
+    EXPECT_TRUE(baska->dersler.isEmpty());
     EXPECT_FALSE(baskaDurum.geriAlinabilir());
     baskaDurum.dispose();
 }

@@ -58,7 +58,7 @@ Okul okulu() {
 class ProgramGorunumleriTesti : public DepoluPencereTesti {
 protected:
     ProgramGorunumleri* ac() {
-        durum = std::make_unique<OkulDurumu>(okul, *depo);
+        durum = std::make_unique<OkulDurumu>(ortakOkul, *depo);
         gorunumler = new ProgramGorunumleri(*durum);
         QObject::connect(durum.get(), &OkulDurumu::degisti, gorunumler, &ProgramGorunumleri::yenile);
         gezgin.resize(1200, 900);
@@ -94,7 +94,8 @@ protected:
         return b && b->isVisible() ? b->mesaj() : QString();
     }
 
-    Okul okul = okulu();
+    std::shared_ptr<Okul> ortakOkul = std::make_shared<Okul>(okulu());
+    Okul& okul = *ortakOkul;
     std::unique_ptr<OkulDurumu> durum;
     ProgramGorunumleri* gorunumler = nullptr;
 };

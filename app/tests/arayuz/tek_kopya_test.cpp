@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "uygulama.h"
@@ -29,6 +31,22 @@ protected:
     // Where the program keeps its data when XDG_DATA_HOME is the temporary folder.
     QString veriKlasoru() const { return kok.filePath(QStringLiteral("tevrine")); }
 
+    // Starts the program as the user would, over the same data folder.
+    void ikinciyiBaslat(QProcess& ikinci) const {
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("XDG_DATA_HOME"), kok.path());
+        ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        ikinci.setProcessEnvironment(ortam);
+        ikinci.start(QStringLiteral(TEVRINE_PROGRAMI), {});
+    }
+
+    // The first copy answers from its event loop, so the wait must keep it running.
+    static bool bitmesiniBekle(QProcess& ikinci) {
+        const bool bitti = QTest::qWaitFor([&] { return ikinci.state() == QProcess::NotRunning; }, 10000);
+        if (!bitti) ikinci.kill();
+        return bitti;
+    }
+
     QTemporaryDir kok;
 };
 
@@ -39,15 +57,8 @@ TEST_F(TekKopyaTesti, IkinciKopyaIlkininPenceresiniOneGetirirHicbirSeyeDokunmada
     const QStringList once = klasordekiler(veriKlasoru());
 
     QProcess ikinci;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("XDG_DATA_HOME"), kok.path());
-    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    ikinci.setProcessEnvironment(ortam);
-    ikinci.start(QStringLiteral(TEVRINE_PROGRAMI), {});
-    // The first copy answers from its event loop, so the wait must keep it running.
-    const bool bitti = QTest::qWaitFor([&] { return ikinci.state() == QProcess::NotRunning; }, 10000);
-    if (!bitti) ikinci.kill();
-    ASSERT_TRUE(bitti);
+    ikinciyiBaslat(ikinci);
+    ASSERT_TRUE(bitmesiniBekle(ikinci));
     EXPECT_EQ(ikinci.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(ikinci.exitCode(), 0);
     EXPECT_TRUE(pencere.isVisible());
@@ -121,5 +132,49 @@ TEST_F(TekKopyaTesti, AlinamayanKilitSonradanAlinir) {
     EXPECT_FALSE(sonraki.tryLock(0));
     EXPECT_EQ(sonraki.error(), QLockFile::LockFailedError) << "a later copy finds it held";
 }
+
+// A copy that could not make its lock (here the data folder's place is taken by a file) is the one that
+// runs: a copy started later brings its window to the front and ends, whether it cannot make the lock
+// either or it makes it, space having come back before the first copy tried again.
+class KilitsizKopyaTesti : public TekKopyaTesti, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KilitsizKopyaTesti, SonrakiKopyaOnuOneGetirirVeBiter) {
+    const bool yerAcildi = GetParam();
+    QFile engel(veriKlasoru());
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    QMainWindow pencere;
+    ASSERT_TRUE(tekKopyaOl(pencere, veriKlasoru()));
+    auto* kopya = pencere.findChild<TekKopya*>();
+    ASSERT_NE(kopya, nullptr);
+    ASSERT_FALSE(kopya->kilitli());
+    pencere.showMinimized();
+    const QString kilit = veriKlasoru() + QStringLiteral("/kilit");
+    if (yerAcildi) {
+        ASSERT_TRUE(QFile::remove(veriKlasoru()));
+        ASSERT_TRUE(QDir().mkpath(veriKlasoru()));
+    }
+
+    QProcess ikinci;
+    ikinciyiBaslat(ikinci);
+    if (yerAcildi) {
+        // Without the event loop the first copy cannot try again before the later one holds the lock;
+        // the later one then waits for its answer.
+        const QDeadlineTimer sure(30000);
+        while (!QFile::exists(kilit) && !sure.hasExpired()) QThread::msleep(5);
+        ASSERT_TRUE(QFile::exists(kilit));
+    }
+    ASSERT_TRUE(bitmesiniBekle(ikinci));
+    EXPECT_EQ(ikinci.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ikinci.exitCode(), 0);
+    EXPECT_FALSE(pencere.windowState() & Qt::WindowMinimized);
+    if (yerAcildi) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kopya->kilitli(); }, 4 * TekKopya::yenidenDenemeMs))
+            << "the lock that the later copy gave back";
+        EXPECT_EQ(klasordekiler(veriKlasoru()), QStringList{QStringLiteral("kilit")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(YerYokken, KilitsizKopyaTesti, ::testing::Values(false, true));
 
 }  // namespace

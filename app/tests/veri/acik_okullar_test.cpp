@@ -4,8 +4,11 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "sahte_depo.h"
 #include "veri/dagitim.h"
@@ -207,6 +210,48 @@ TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
     durum->dispose();
     EXPECT_EQ(depo.kayitSayisi, kayitlar);
     EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Yedekteki"));
+}
+
+// Whoever holds an open school lets go of its school and its state in some order; the state's last save
+// writes the change into the file whatever that order, also when nothing else holds the school.
+TEST_F(AcikOkullarTesti, OkulVeDurumHangiSiraylaBirakilsaSonKayitDegisikligiYazar) {
+    using Acik = AcikOkullar::Acik;
+    const std::vector<std::pair<QString, std::function<void(Acik&)>>> siralar = {
+        {QStringLiteral("boşuna atanır"), [](Acik& a) { a = {}; }},
+        {QStringLiteral("başka okul atanır"),
+         [this](Acik& a) {
+             auto baska = std::make_shared<Okul>(kucukOkul());
+             baska->id = QStringLiteral("okul2");
+             a = acikOkullar.ac(baska);
+         }},
+        {QStringLiteral("önce okul"),
+         [](Acik& a) {
+             a.okul.reset();
+             a.durum.reset();
+         }},
+        {QStringLiteral("önce durum"),
+         [](Acik& a) {
+             a.durum.reset();
+             a.okul.reset();
+         }},
+        {QStringLiteral("durumu ekran sonra bırakır"),
+         [this](Acik& a) {
+             const std::shared_ptr<OkulDurumu> ekrandaki = a.durum;
+             a = {};
+             // Another school opened meanwhile may take the place of one that nobody held.
+             const Acik baska = acikOkullar.ac(std::make_shared<Okul>(Okul{.id = QStringLiteral("okul2")}));
+             ekrandaki->dispose();
+         }},
+    };
+    for (const auto& [sira, birak] : siralar) {
+        SCOPED_TRACE(sira.toStdString());
+        // Only the open school holds this object of the school.
+        Acik acik = acikOkullar.ac(std::make_shared<Okul>(kucukOkul()));
+        acik.durum->degistir([&sira](Okul& o) { o.mudur = sira; });
+        birak(acik);
+        EXPECT_EQ(depo.kayitli(okul->id).mudur, sira);
+        EXPECT_EQ(depo.kayitli(okul->id).dersler, kucukOkul().dersler);
+    }
 }
 
 }  // namespace

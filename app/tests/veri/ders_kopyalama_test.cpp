@@ -41,7 +41,7 @@ protected:
                  .bloklar = {2, 2}},
         };
         depo = std::make_unique<DosyaDeposu>(klasor.path());
-        durum = std::make_unique<OkulDurumu>(okul, *depo);
+        durum = std::make_unique<OkulDurumu>(ortakOkul, *depo);
     }
     void TearDown() override { durum->dispose(); }
 
@@ -49,7 +49,8 @@ protected:
     QList<Ders> dersleri(const char* id) const { return okul.sinifDersleri(q(id)); }
 
     QTemporaryDir klasor;
-    Okul okul{.id = q("okul_kopya")};
+    std::shared_ptr<Okul> ortakOkul = std::make_shared<Okul>(Okul{.id = q("okul_kopya")});
+    Okul& okul = *ortakOkul;
     std::unique_ptr<DosyaDeposu> depo;
     std::unique_ptr<OkulDurumu> durum;
 };

@@ -19,7 +19,7 @@ protected:
         ASSERT_TRUE(klasor.isValid());
         okul.siniflar = {Sinif{.id = q("a"), .ad = q("9-A")}, Sinif{.id = q("b"), .ad = q("9-B")}};
         depo = std::make_unique<DosyaDeposu>(klasor.path());
-        durum = std::make_unique<OkulDurumu>(okul, *depo);
+        durum = std::make_unique<OkulDurumu>(ortakOkul, *depo);
     }
     void TearDown() override { durum->dispose(); }
 
@@ -30,7 +30,8 @@ protected:
     }
 
     QTemporaryDir klasor;
-    Okul okul{.id = q("okul_meb")};
+    std::shared_ptr<Okul> ortakOkul = std::make_shared<Okul>(Okul{.id = q("okul_meb")});
+    Okul& okul = *ortakOkul;
     std::unique_ptr<DosyaDeposu> depo;
     std::unique_ptr<OkulDurumu> durum;
 };

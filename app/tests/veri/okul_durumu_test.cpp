@@ -56,7 +56,7 @@ protected:
         auto sahte = std::make_unique<SahteZamanlayici>();
         zamanlayici = sahte.get();
         durum = std::make_unique<OkulDurumu>(
-            okul, depo, [this] { return simdi; }, std::move(sahte));
+            ortakOkul, depo, [this] { return simdi; }, std::move(sahte));
         QObject::connect(durum.get(), &OkulDurumu::degisti, [this] { ++bildirim; });
     }
 
@@ -73,7 +73,9 @@ protected:
         return QTest::qWaitFor([&] { return !durum->dagitimBaslangici(); }, 30000);
     }
 
-    Okul okul = kucukOkul();
+    // The edit state shares this school; the tests read and set it in place.
+    std::shared_ptr<Okul> ortakOkul = std::make_shared<Okul>(kucukOkul());
+    Okul& okul = *ortakOkul;
     SahteDepo depo;
     Zaman simdi = Zaman::mikrosaniyeden(1'750'000'000'000'000);
     SahteZamanlayici* zamanlayici = nullptr;
@@ -452,7 +454,7 @@ TEST_F(OkulDurumuTesti, KapandiktanSonrakiKayitHatasiGelecegeUlasir) {
 }
 
 TEST(OkulDurumuZamanlayici, GercekZamanlayiciAltiYuzMsBekler) {
-    Okul okul = kucukOkul();
+    const auto okul = std::make_shared<Okul>(kucukOkul());
     SahteDepo depo;
     OkulDurumu durum(okul, depo);
     durum.degistir([](Okul& o) { o.ad = q("Bir"); });
@@ -460,7 +462,7 @@ TEST(OkulDurumuZamanlayici, GercekZamanlayiciAltiYuzMsBekler) {
     EXPECT_EQ(depo.kayitSayisi, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return depo.kayitSayisi == 1; }, 10000));
     EXPECT_FALSE(durum.kaydedilmemis());
-    EXPECT_LE(qAbs(okul.guncelleme.mikrosaniye() - Zaman::simdi().mikrosaniye()), 60'000'000);
+    EXPECT_LE(qAbs(okul->guncelleme.mikrosaniye() - Zaman::simdi().mikrosaniye()), 60'000'000);
 }
 
 }  // namespace
