@@ -38,6 +38,7 @@
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
+#include "veri/gorunur_bas.h"
 #include "veri/guncelleme.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
@@ -528,7 +529,7 @@ void AnaEkran::_kopyala(const Okul& okul) {
 
 void AnaEkran::_sil(const Okul& okul) {
     const QString id = okul.id;
-    const QString metin = QStringLiteral("\"") + okul.ad +
+    const QString metin = QStringLiteral("\"") + gorunurBas(okul.ad) +
                           QStringLiteral(
                               "\" ve içindeki bütün sınıf, öğretmen, ders ve program bilgileri silinecek. "
                               "Bu işlem geri alınamaz.");
