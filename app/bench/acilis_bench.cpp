@@ -1,12 +1,19 @@
 // Start-up over a store of 10 and of 100 schools: from setting up the root view in the main window to
 // its first frame on screen, and on to the home screen's full list. A warm measurement: the process,
-// Qt and the fonts are up already; the first iteration also takes the day's backup.
+// Qt and the fonts are up already; the first iteration also takes the day's backup. Then a store where
+// one school's name is 20 MB long: how soon the home screen answers once its cards are there, and a
+// change of theme over them.
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 
 #include "ekranlar/okul_karti.h"
 #include "qt_bench.h"
+#include "tema.h"
 #include "tevrine_motor/senaryolar.h"
 #include "uygulama.h"
 #include "veri/dosya_deposu.h"
@@ -73,6 +80,91 @@ void okulListesi(benchmark::State& durum) {
     });
 }
 BENCHMARK(okulListesi)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// One sample school and one whose name a damaged or hand-edited file made 20 MB long, with the day's
+// backup taken, so that only the home screen is measured.
+void uzunAdliDepoyuHazirla(const QString& klasor) {
+    depoyuHazirla(klasor, 1);
+    Okul uzun;
+    uzun.id = QStringLiteral("uzun");
+    uzun.ad = QStringLiteral("Uzun Adli Lise ").repeated(20'000'000 / 15);
+    DosyaDeposu depo(klasor);
+    depo.kaydet(uzun);
+    depo.gunlukYedekle();
+}
+
+// Until the event loop has run what was waiting in it, such as laying out and painting new cards.
+void yanitlayinca() {
+    bool yanitladi = false;
+    QTimer::singleShot(0, [&yanitladi] { yanitladi = true; });
+    while (!yanitladi) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The longest the event loop went without a turn while this lived: the longest the window could not
+// answer the user.
+class DurmaOlcer : public QObject {
+public:
+    DurmaOlcer() {
+        saat_.start();
+        zamanlayici_.start(5, this);
+    }
+    qint64 enUzunMs() const { return enUzun_; }
+
+protected:
+    void timerEvent(QTimerEvent*) override { enUzun_ = std::max(enUzun_, saat_.restart()); }
+
+private:
+    QElapsedTimer saat_;
+    QBasicTimer zamanlayici_;
+    qint64 enUzun_ = 0;
+};
+
+// Sets the root view up over the store and runs until both cards are there and the window has answered.
+void kartlarGelinceye(QMainWindow& pencere, const QString& klasor) {
+    pencere.resize(1360, 880);
+    uygulamayiKur(pencere, std::make_unique<DosyaDeposu>(klasor));
+    pencere.show();
+    while (pencere.findChildren<OkulKarti*>().size() < 2)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    yanitlayinca();
+}
+
+// The home screen over that store, from setting the root view up until both cards are there and it
+// has answered; the long file is read off the UI thread. "durmaMs" is the longest the window stood.
+void uzunAdliKartlar(benchmark::State& durum) {
+    QTemporaryDir klasor;
+    uzunAdliDepoyuHazirla(klasor.path());
+    double durma = 0;
+    for (auto _ : durum) {
+        {
+            DurmaOlcer olcer;
+            QMainWindow pencere;
+            kartlarGelinceye(pencere, klasor.path());
+            durma += static_cast<double>(olcer.enUzunMs());
+            durum.PauseTiming();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        durum.ResumeTiming();
+    }
+    durum.counters["durmaMs"] = benchmark::Counter(durma, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(uzunAdliKartlar)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A change between light and dark over those cards, until the home screen answers again.
+void uzunAdliTemaDegisimi(benchmark::State& durum) {
+    QTemporaryDir klasor;
+    uzunAdliDepoyuHazirla(klasor.path());
+    QMainWindow pencere;
+    kartlarGelinceye(pencere, klasor.path());
+    bool koyu = false;
+    for (auto _ : durum) {
+        koyu = !koyu;
+        temaModu().ayarla(koyu ? TemaSecimi::koyu : TemaSecimi::acik);
+        yanitlayinca();
+    }
+    temaModu().ayarla(TemaSecimi::sistem);
+}
+BENCHMARK(uzunAdliTemaDegisimi)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "bilesenler/gezgin.h"
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/zaman_olcegi.h"
 #include "tema.h"
@@ -86,7 +87,7 @@ Bildirim::Bildirim(QWidget* gezgin, const QString& mesaj, std::optional<Bildirim
     metin_->setObjectName(QStringLiteral("bildirimMetni"));
     metin_->setTextFormat(Qt::PlainText);
     metin_->setWordWrap(true);
-    metin_->setText(mesaj);
+    metin_->setText(yaziBasi(mesaj));
     metin_->setMinimumHeight(36);
     duzen->addWidget(metin_, 1);
     if (eylem) {

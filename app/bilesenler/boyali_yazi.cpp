@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "bilesenler/kisaltma.h"
+#include "veri/gorunur_bas.h"
 
 BoyaliYazi::BoyaliYazi(const QString& metin, Renk renk, double boyut, QFont::Weight kalinlik,
                        QWidget* ebeveyn)
@@ -33,7 +34,8 @@ void BoyaliYazi::setHizalama(Qt::Alignment hizalama) {
 QSize BoyaliYazi::sizeHint() const {
     if (!boyut_) {
         const QFontMetrics olcu(font());
-        boyut_ = QSize(olcu.horizontalAdvance(metin_) + 1, olcu.height());
+        // Past the head no line shows, so none is measured.
+        boyut_ = QSize(olcu.horizontalAdvance(gorunurBas(metin_)) + 1, olcu.height());
         enAzGenislik_ = std::min(boyut_->width(), olcu.horizontalAdvance(QStringLiteral("…")) * 3);
     }
     return *boyut_;

@@ -7,6 +7,8 @@
 #include "bilesenler/stil.h"
 #include "veri/gorunur_bas.h"
 
+QString yaziBasi(const QString& metin) { return gorunurBas(metin, enUzunYazi); }
+
 QString kisalt(const QFontMetrics& olcu, const QString& metin, int genislik) {
     return olcu.elidedText(gorunurBas(metin), Qt::ElideRight, genislik);
 }

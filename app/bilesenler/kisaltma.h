@@ -6,6 +6,12 @@
 class QFontMetrics;
 class QWidget;
 
+// The most of a text a widget is given, over its wrapped lines or in its tooltip. A stored text can be
+// megabytes long, and laying it out would hold the window for as long; no one reads that far.
+inline constexpr qsizetype enUzunYazi = 2000;
+// `metin` up to `enUzunYazi` characters, else that many and "…".
+QString yaziBasi(const QString& metin);
+
 // What a line `genislik` wide shows of `metin`: the whole when it fits, else its head cut with "…".
 QString kisalt(const QFontMetrics& olcu, const QString& metin, int genislik);
 

@@ -133,7 +133,7 @@ public:
 
 QLabel* duzYaziKoy(QLabel* e, const QString& metin, YaziTuru tur) {
     e->setTextFormat(Qt::PlainText);
-    e->setText(metin);
+    e->setText(yaziBasi(metin));
     e->setProperty("yazi", yaziAdi(tur));
     return e;
 }
@@ -174,7 +174,7 @@ private:
 // A check box whose text is a name: cut as a name label cuts it.
 class KisalanKutu : public QCheckBox {
 public:
-    KisalanKutu(const QString& ad, QWidget* ebeveyn) : QCheckBox(ad, ebeveyn) {
+    KisalanKutu(const QString& ad, QWidget* ebeveyn) : QCheckBox(yaziBasi(ad), ebeveyn) {
         setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
     }
 
@@ -309,7 +309,9 @@ QLabel* adYazisi(const QString& metin, YaziTuru tur, QWidget* ebeveyn) {
 
 QCheckBox* adKutusu(const QString& ad, QWidget* ebeveyn) { return new KisalanKutu(ad, ebeveyn); }
 
-QString duzIpucu(const QString& metin) { return Qt::convertFromPlainText(metin, Qt::WhiteSpaceNormal); }
+QString duzIpucu(const QString& metin) {
+    return Qt::convertFromPlainText(yaziBasi(metin), Qt::WhiteSpaceNormal);
+}
 
 QFrame* kart(QWidget* ebeveyn) {
     auto* k = new QFrame(ebeveyn);

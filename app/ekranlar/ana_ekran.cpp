@@ -38,6 +38,7 @@
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
+#include "veri/gorunur_bas.h"
 #include "veri/guncelleme.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
@@ -138,7 +139,8 @@ AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
     cizimZamanlayicisi_.setSingleShot(true);
     cizimZamanlayicisi_.setInterval(cizimAraligiMs);
     connect(&cizimZamanlayicisi_, &QTimer::timeout, this, &AnaEkran::ciz);
-    connect(&acikOkullar_, &AcikOkullar::bitti, this, [this] {
+    connect(&acikOkullar_, &AcikOkullar::bitti, this, [this](const QString& id) {
+        okumadanYeni(id);
         sirala();
         ciz();
     });
@@ -400,6 +402,7 @@ void AnaEkran::gunlukYedekAlinamadi(const QString& mesaj) {
 
 void AnaEkran::_yukle() {
     okumayiBirak();
+    okumadanYeniler_.clear();
     QList<KayitDosyasi> dosyalar;
     try {
         dosyalar = depo_.okulDosyalari();
@@ -434,10 +437,12 @@ void AnaEkran::okunanlariAl(int bas, int son) {
     cizimIste();
 }
 
-// A file read again replaces what its earlier read gave, a school or the reason it could not be read.
+// A file read again replaces what its earlier read gave, a school or the reason it could not be read,
+// unless its school was opened or saved since this read began.
 void AnaEkran::okunaniEkle(OkulOkumasi okuma) {
     Okul* okul = std::get_if<Okul>(&okuma);
     const QString dosyaAdi = okul ? kayitDosyasiAdi(okul->id) : std::get<OkunamayanOkul>(okuma).dosyaAdi;
+    if (okumadanYeniler_.contains(dosyaAdi)) return;
     okunamayanlar_.removeIf([&](const OkunamayanOkul& d) { return d.dosyaAdi == dosyaAdi; });
     const auto yer = std::find_if(okulListesi_->begin(), okulListesi_->end(),
                                   [&](const OkulPayi& o) { return kayitDosyasiAdi(o->id) == dosyaAdi; });
@@ -479,12 +484,14 @@ void AnaEkran::cizimIste() {
 void AnaEkran::_ac(const OkulPayi& okul) {
     Gezgin* gezgin = Gezgin::bul(this);
     if (!gezgin) return;
+    okumadanYeni(okul->id);
     const AcikOkullar::Acik acik = acikOkullar_.ac(okul);
     Rota* rota = gezgin->sayfaAc(new OkulEkrani(acik.okul, acik.durum));
     connect(rota, &Rota::kapandi, this, [this, acik] { okulKapandi(acik); });
 }
 
 void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
+    okumadanYeni(acik.okul->id);
     if (acikOkullar_.kapandi(acik) && acik.durum->kayitHatasi()) {
         const AcikOkullar::KayitSorunu sorun{acik.okul->ad, *acik.durum->kayitHatasi()};
         bildir(this,
@@ -503,6 +510,12 @@ void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
     ciz();
 }
 
+// A school opened, or saved behind the page, is newer than what a read begun before found in its file;
+// the next read begins after it and finds it as it is.
+void AnaEkran::okumadanYeni(const QString& id) {
+    if (okuma_) okumadanYeniler_.insert(kayitDosyasiAdi(id));
+}
+
 void AnaEkran::sirala() {
     if (!okulListesi_) return;
     std::stable_sort(okulListesi_->begin(), okulListesi_->end(),
@@ -516,7 +529,7 @@ void AnaEkran::_kopyala(const Okul& okul) {
 
 void AnaEkran::_sil(const Okul& okul) {
     const QString id = okul.id;
-    const QString metin = QStringLiteral("\"") + okul.ad +
+    const QString metin = QStringLiteral("\"") + gorunurBas(okul.ad) +
                           QStringLiteral(
                               "\" ve içindeki bütün sınıf, öğretmen, ders ve program bilgileri silinecek. "
                               "Bu işlem geri alınamaz.");

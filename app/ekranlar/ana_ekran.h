@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -89,6 +90,7 @@ private:
     void denetimBitti();
     void tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti);
     void okulKapandi(const AcikOkullar::Acik& acik);
+    void okumadanYeni(const QString& id);
     void sirala();
     void listelenenleriTut(const QList<KayitDosyasi>& dosyalar);
     void okunanlariAl(int bas, int son);
@@ -103,6 +105,9 @@ private:
     QList<OkunamayanOkul> okunamayanlar_;
     std::optional<QString> yuklemeHatasi_;
     QFutureWatcher<OkulOkumasi>* okuma_ = nullptr;
+    // The files of the schools opened or saved since the running read began: what it found in them may
+    // be older than the list.
+    QSet<QString> okumadanYeniler_;
     QTimer cizimZamanlayicisi_;
     GuncellemeSeridi* seridi_;
     bool guncellendi_ = false;

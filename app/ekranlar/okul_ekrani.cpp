@@ -10,6 +10,7 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/gezinme_dugmesi.h"
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
@@ -167,8 +168,8 @@ bool OkulEkrani::dagitimSuruyor() const { return _durum->dagitimBaslangici().has
 
 void OkulEkrani::basligiYaz() {
     const QString ad = okul_->ad.isEmpty() ? QStringLiteral("Okul") : okul_->ad;
-    baslik_->setToolTip(ad);
-    baslik_->setText(baslik_->fontMetrics().elidedText(ad, Qt::ElideRight, std::max(40, baslik_->width())));
+    baslik_->setToolTip(yaziBasi(ad));
+    baslik_->setText(kisalt(baslik_->fontMetrics(), ad, std::max(40, baslik_->width())));
 }
 
 void OkulEkrani::guncelle() {

@@ -7,10 +7,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
 #include "veri/dosya_deposu.h"
+#include "veri/gorunur_bas.h"
 #include "veri/metin.h"
 #include "veri/motor_verisi.h"
 #include "veri/okul.h"
@@ -61,9 +63,11 @@ QToolButton* menu(OkulKarti::Eylem kopyala, OkulKarti::Eylem sil, QWidget* ebeve
 
 QString rozetHarfi(const QString& ad) {
     if (ad.isEmpty()) return QStringLiteral("?");
-    QTextBoundaryFinder bulucu(QTextBoundaryFinder::Grapheme, ad);
+    // The finder marks every boundary of what it is given; the first letter lies in the head.
+    const QString bas = gorunurBas(ad);
+    QTextBoundaryFinder bulucu(QTextBoundaryFinder::Grapheme, bas);
     const qsizetype son = bulucu.toNextBoundary();
-    return trBuyuk(ad.left(son > 0 ? son : ad.size()));
+    return trBuyuk(bas.left(son > 0 ? son : bas.size()));
 }
 
 QString okulOzeti(const Okul& okul) {
@@ -136,8 +140,11 @@ QFrame* acilamayanDosyaKarti(const OkunamayanOkul& dosya, QWidget* ebeveyn) {
         yaziEtiketi(QStringLiteral("Bu okul dosyası açılamadı. Dosyaya dokunulmadı."), YaziTuru::soluk, k);
     durum->setWordWrap(true);
     yazilar->addWidget(durum);
-    auto* neden = yaziEtiketi(dosya.neden, YaziTuru::kucuk, k);
+    // A reason that quotes the file can be as long as it; a few lines of it are read here.
+    const QString gorunenNeden = gorunurBas(dosya.neden);
+    auto* neden = yaziEtiketi(gorunenNeden, YaziTuru::kucuk, k);
     neden->setObjectName(QStringLiteral("acilamamaNedeni"));
+    kesikIpucu(neden, dosya.neden, gorunenNeden);
     neden->setWordWrap(true);
     rolVer(neden, "hata");
     yazilar->addWidget(neden);

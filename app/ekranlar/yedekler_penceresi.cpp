@@ -17,6 +17,7 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/ilerleme_cemberi.h"
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
@@ -24,6 +25,7 @@
 #include "tema.h"
 #include "veri/acik_okullar.h"
 #include "veri/dosya_deposu.h"
+#include "veri/gorunur_bas.h"
 #include "veri/okul.h"
 
 namespace {
@@ -91,19 +93,26 @@ QStringList adlar(const QList<Okul>& okullar) {
     return sonuc;
 }
 
+// The names as a sentence lists them, each cut to what a line can show.
+QString adDizisi(const QStringList& adlar) {
+    QStringList baslar;
+    for (const QString& ad : adlar) baslar << gorunurBas(ad);
+    return baslar.join(QStringLiteral(", "));
+}
+
 QString yuklemeSorusu(const QList<Okul>& dosyadakiler, const QStringList& degisecekler) {
-    QString metin =
-        QStringLiteral("Dosyadaki okullar: ") + adlar(dosyadakiler).join(QStringLiteral(", ")) + u'.';
+    QString metin = QStringLiteral("Dosyadaki okullar: ") + adDizisi(adlar(dosyadakiler)) + u'.';
     if (!degisecekler.isEmpty())
         metin += QStringLiteral("\n\nBu bilgisayarda zaten olan okullar dosyadaki hâliyle değişecek: ") +
-                 degisecekler.join(QStringLiteral(", ")) + u'.';
+                 adDizisi(degisecekler) + u'.';
     return metin + QStringLiteral("\n\nYüklemeden önce şu anki okullarınızın yedeği alınır.");
 }
 
 // At most two lines of small text, "kucuk" or "hata"; what does not fit ends in "…".
 class IkiSatirlik : public QLabel {
 public:
-    IkiSatirlik(const QString& metin, const char* yazi, QWidget* ebeveyn) : QLabel(ebeveyn), tam_(metin) {
+    IkiSatirlik(const QString& metin, const char* yazi, QWidget* ebeveyn)
+        : QLabel(ebeveyn), tam_(yaziBasi(metin)) {
         setTextFormat(Qt::PlainText);
         setWordWrap(true);
         setProperty("yazi", yazi);
@@ -539,9 +548,9 @@ QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
                                   QStringLiteral("  ·  ") + yedek.nedenYazisi(),
                               YaziTuru::kalin);
     ilk->setObjectName(QStringLiteral("yedekBasligi"));
-    auto* ikinci = new IkiSatirlik(QString::number(yedek.okulAdlari.size()) + QStringLiteral(" okul: ") +
-                                       yedek.okulAdlari.join(QStringLiteral(", ")),
-                                   "kucuk", kutu);
+    auto* ikinci = new IkiSatirlik(
+        QString::number(yedek.okulAdlari.size()) + QStringLiteral(" okul: ") + adDizisi(yedek.okulAdlari),
+        "kucuk", kutu);
     ikinci->setObjectName(QStringLiteral("yedekOkullari"));
     yazilar->addWidget(ilk);
     yazilar->addWidget(ikinci);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "veri/gorunur_bas.h"
 #include "veri/hata.h"
 #include "veri/okul_durumu.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 bool isiVar(const OkulDurumu& durum) { return durum.dagitimBaslangici() || durum.kaydedilmemis(); }
 
-// A school without a name is named "Okul" to the user.
-QString gorunenAd(const QString& ad) { return ad.isEmpty() ? QStringLiteral("Okul") : ad; }
+// A school without a name is named "Okul" to the user; a long name is cut as a line shows it.
+QString gorunenAd(const QString& ad) { return ad.isEmpty() ? QStringLiteral("Okul") : gorunurBas(ad); }
 
 }  // namespace
 

@@ -176,6 +176,34 @@ TEST_F(AnaEkranTesti, OkulDosyalariOkunurkenCemberGorunurBosListeYazisiGorunmez)
     EXPECT_EQ(kartAdlari(), QStringList{QStringLiteral("Lise")});
 }
 
+// A read begun by a copy finds the school's file before the rename reaches it, and what it found comes
+// in after the school's screen has closed.
+TEST_F(AnaEkranTesti, OkumaSurerkenDegisenOkulOkumaBitinceEskisineDonmez) {
+    const Okul okul = kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    ac();
+    HavuzTutucu havuz;
+    kart(okul.id)->findChild<QAction*>(QStringLiteral("kopya"))->trigger();
+    // Not tikla(), whose bekle() waits for the read that the pool holds.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kart(okul.id) != nullptr; }));
+    QTest::mouseClick(kart(okul.id), Qt::LeftButton);
+    ASSERT_NE(okulEkrani(), nullptr);
+    QTest::keyClicks(bul<QLineEdit>(QStringLiteral("okulAdi")), QStringLiteral(" Merkez"));
+    havuz.birak();
+    ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
+    gezgin.ustRota()->kapat();
+    EXPECT_EQ(okulDosyasiOku(okulDosyasi(okul.id)).ad, QStringLiteral("Lise Merkez"));
+
+    bekle();
+    EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("Lise Merkez"), QStringLiteral("Lise (kopya)")}));
+    tikla(kart(okul.id));
+    ASSERT_NE(okulEkrani(), nullptr);
+    okulEkrani()->durum().degistir([](Okul& o) { o.gunSayisi = 6; });
+    geriDon();
+    const Okul kayitli = okulDosyasiOku(okulDosyasi(okul.id));
+    EXPECT_EQ(kayitli.ad, QStringLiteral("Lise Merkez"));
+    EXPECT_EQ(kayitli.gunSayisi, 6);
+}
+
 TEST_F(AnaEkranTesti, OkulYokkenOkumaBitinceBosListeYazisiGorunur) {
     ac();
     EXPECT_EQ(bul<QWidget>(QStringLiteral("listeCemberi")), nullptr);

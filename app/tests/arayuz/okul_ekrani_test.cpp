@@ -7,6 +7,7 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
+#include "bilesenler/kisaltma.h"
 #include "bilesenler/tanitim.h"
 #include "bilesenler/tanitim_katmani.h"
 #include "bilesenler/zaman_olcegi.h"
@@ -181,6 +182,20 @@ TEST_F(OkulEkraniTesti, BaslikVeTamamlanmaNoktalari) {
 
     ekran->durum().degistir([](Okul& o) { o.ad.clear(); });
     EXPECT_EQ(bul<QLabel>(QStringLiteral("okulBasligi"))->toolTip(), QStringLiteral("Okul"));
+}
+
+// A name a file made megabytes long is cut before the title lays it out, at every change again.
+TEST_F(OkulEkraniTesti, CokUzunAdBasligaBasiylaGirer) {
+    Okul okul;
+    okul.ad = QStringLiteral("Uzun Adlı Lise ").repeated(100'000);
+    OkulEkrani* ekran = ac(okul);
+    ekran->durum().degistir([](Okul& o) { o.gunSayisi = 6; });
+    auto* baslik = bul<QLabel>(QStringLiteral("okulBasligi"));
+    EXPECT_TRUE(baslik->text().startsWith(QStringLiteral("Uzun Adlı Lise")));
+    EXPECT_TRUE(baslik->text().endsWith(u'…'));
+    EXPECT_LE(baslik->text().size(), enUzunYazi);
+    EXPECT_TRUE(okul.ad.startsWith(baslik->toolTip().chopped(1)));
+    EXPECT_EQ(baslik->toolTip().size(), enUzunYazi + 1);
 }
 
 TEST_F(OkulEkraniTesti, KayitDurumuDegisiklikleIlerler) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/kisaltma.h"
 #include "tevrine_motor/senaryolar.h"
+#include "veri/depo.h"
 #include "veri/motor_verisi.h"
 #include "veri/okul.h"
 #include "veri/ornek_okul.h"
@@ -66,6 +70,39 @@ TEST_F(OkulKartiTesti, MenununSatirlari48Yuksekliginde) {
     for (QAction* eylem : menu->actions())
         EXPECT_EQ(menu->actionGeometry(eylem).height(), 48) << eylem->text().toStdString();
     menu->close();
+}
+
+// A file can hold a name or give a reason megabytes long: a card is given only the head of it, on
+// the line and in the tooltip alike, so that laying it out does not hold the window.
+TEST_F(OkulKartiTesti, CokUzunAdVeNedenBasiylaCizilir) {
+    const QString uzun = QStringLiteral("Şehit Öğretmen Lisesi ").repeated(70'000);
+    Okul okul;
+    okul.id = QStringLiteral("uzun");
+    okul.ad = uzun;
+    auto* sayfa = new QWidget;
+    auto* duzen = new QVBoxLayout(sayfa);
+    duzen->addWidget(new OkulKarti(
+        okul, [] {}, [] {}, [] {}, sayfa));
+    duzen->addWidget(
+        acilamayanDosyaKarti({QStringLiteral("bozuk.json"), QStringLiteral("/tmp/bozuk.json"), uzun}, sayfa));
+    gezgin.sayfaAc(sayfa);
+    bekle();
+    for (const char* ad : {"okulAdi", "acilamamaNedeni"}) {
+        SCOPED_TRACE(ad);
+        auto* yazi = sayfa->findChild<QLabel*>(QLatin1StringView(ad));
+        ASSERT_NE(yazi, nullptr);
+        EXPECT_TRUE(yazi->isVisible());
+        EXPECT_LE(yazi->text().size(), enUzunYazi + 1);
+        EXPECT_TRUE(yazi->text().startsWith(uzun.left(100)));
+        EXPECT_TRUE(yazi->text().endsWith(u'…'));
+    }
+    for (const char* ad : {"okulAdi", "acilamamaNedeni"}) {
+        SCOPED_TRACE(ad);
+        const QString ipucu = sayfa->findChild<QLabel*>(QLatin1StringView(ad))->toolTip();
+        EXPECT_TRUE(ipucu.contains(uzun.left(1000)))
+            << "the cut text is whole in its tooltip, up to the bound";
+        EXPECT_LE(ipucu.size(), 2 * enUzunYazi);
+    }
 }
 
 }  // namespace
