@@ -1,9 +1,11 @@
 // Start-up over a store of 10 and of 100 schools: from setting up the root view in the main window to
 // its first frame on screen, and on to the home screen's full list. A warm measurement: the process,
 // Qt and the fonts are up already; the first iteration also takes the day's backup. Then a store where
-// one school's name is 20 MB long: how soon the home screen answers once its cards are there, and a
-// change of theme over them.
+// one school's name is 20 MB long: how soon the home screen answers once its cards are there, on the
+// first start of a day with its backup too, a change of theme over them, and a restore beside it.
 #include <QBasicTimer>
+#include <QDir>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPaintEvent>
@@ -11,11 +13,15 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "bilesenler/gezgin.h"
+#include "bilesenler/onay.h"
 #include "ekranlar/okul_karti.h"
+#include "ekranlar/yedekler_penceresi.h"
 #include "qt_bench.h"
 #include "tema.h"
 #include "tevrine_motor/senaryolar.h"
 #include "uygulama.h"
+#include "veri/acik_okullar.h"
 #include "veri/dosya_deposu.h"
 #include "veri/ornek_okul.h"
 #include "veri/surum.h"
@@ -82,15 +88,15 @@ void okulListesi(benchmark::State& durum) {
 BENCHMARK(okulListesi)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // One sample school and one whose name a damaged or hand-edited file made 20 MB long, with the day's
-// backup taken, so that only the home screen is measured.
-void uzunAdliDepoyuHazirla(const QString& klasor) {
+// backup taken unless `yedekli` is false, so that only the home screen is measured.
+void uzunAdliDepoyuHazirla(const QString& klasor, bool yedekli = true) {
     depoyuHazirla(klasor, 1);
     Okul uzun;
     uzun.id = QStringLiteral("uzun");
     uzun.ad = QStringLiteral("Uzun Adli Lise ").repeated(20'000'000 / 15);
     DosyaDeposu depo(klasor);
     depo.kaydet(uzun);
-    depo.gunlukYedekle();
+    if (yedekli) depo.gunlukYedekle();
 }
 
 // Until the event loop has run what was waiting in it, such as laying out and painting new cards.
@@ -149,6 +155,66 @@ void uzunAdliKartlar(benchmark::State& durum) {
     durum.counters["durmaMs"] = benchmark::Counter(durma, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(uzunAdliKartlar)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first start of a day over that store: until both cards are there and the day's backup of the 20 MB
+// school has been taken, off the UI thread. "durmaMs" is the longest the window stood.
+void uzunAdliIlkAcilis(benchmark::State& durum) {
+    QTemporaryDir klasor;
+    uzunAdliDepoyuHazirla(klasor.path(), false);
+    double durma = 0;
+    for (auto _ : durum) {
+        {
+            DurmaOlcer olcer;
+            QMainWindow pencere;
+            kartlarGelinceye(pencere, klasor.path());
+            while (QDir(klasor.filePath(QStringLiteral("yedekler"))).isEmpty(QDir::Files) ||
+                   okumaHavuzu().activeThreadCount() > 0)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            yanitlayinca();
+            durma += static_cast<double>(olcer.enUzunMs());
+            durum.PauseTiming();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir(klasor.filePath(QStringLiteral("yedekler"))).removeRecursively();
+        durum.ResumeTiming();
+    }
+    durum.counters["durmaMs"] = benchmark::Counter(durma, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(uzunAdliIlkAcilis)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A restore in the backups window beside that school: from "Bu yedeğe dön" until the window has listed
+// the backups anew. "durmaMs" is the longest the window stood meanwhile.
+void uzunAdliYedegeDonus(benchmark::State& durum) {
+    QTemporaryDir klasor;
+    uzunAdliDepoyuHazirla(klasor.path());
+    DosyaDeposu depo(klasor.path());
+    AcikOkullar acikOkullar(depo);
+    const OnayKancasi eskiKanca = onayKancasi();
+    onayKancasi() = [](QWidget*, const OnayIstegi&, OnayCevabi cevap) { cevap(true); };
+    Gezgin gezgin;
+    gezgin.resize(1360, 880);
+    gezgin.show();
+    gezgin.sayfaAc(new QWidget);
+    yedeklerPenceresiAc(gezgin.ustRota(), depo, acikOkullar, {});
+    auto* pencere = gezgin.findChild<YedeklerPenceresi*>(QStringLiteral("yedeklerPenceresi"));
+    const auto satirlarGelinceye = [&] {
+        while (!pencere->findChild<QPushButton*>(QStringLiteral("yedegeDon")) || pencere->mesgul() ||
+               okumaHavuzu().activeThreadCount() > 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        yanitlayinca();
+    };
+    satirlarGelinceye();
+    double durma = 0;
+    for (auto _ : durum) {
+        DurmaOlcer olcer;
+        pencere->findChildren<QPushButton*>(QStringLiteral("yedegeDon")).last()->click();
+        satirlarGelinceye();
+        durma += static_cast<double>(olcer.enUzunMs());
+    }
+    onayKancasi() = eskiKanca;
+    durum.counters["durmaMs"] = benchmark::Counter(durma, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(uzunAdliYedegeDonus)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A change between light and dark over those cards, until the home screen answers again.
 void uzunAdliTemaDegisimi(benchmark::State& durum) {

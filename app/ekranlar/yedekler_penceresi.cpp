@@ -273,13 +273,15 @@ void YedeklerPenceresi::simdiYedekle() {
     };
     calis([this](const std::function<void()>& bitti) {
         depo_
-            .arkada<Alinan>([](DosyaDeposu& depo) {
-                Alinan alinan{depo.yedekle(QStringLiteral("elle")), {}};
-                // With no school taken, every school file there is was left out.
-                alinan.girmeyen = alinan.yedek ? alinan.yedek->okunamayanlar
-                                               : dosyaAdlari(depo.okulListesi().okunamayanlar);
-                return alinan;
-            })
+            .arkada<Alinan>(
+                [](DosyaDeposu& depo) {
+                    Alinan alinan{depo.yedekle(QStringLiteral("elle")), {}};
+                    // With no school taken, every school file there is was left out.
+                    alinan.girmeyen = alinan.yedek ? alinan.yedek->okunamayanlar
+                                                   : dosyaAdlari(depo.okulListesi().okunamayanlar);
+                    return alinan;
+                },
+                DepoIsi::beklenir)
             .then(this, [this, bitti](DepoSonucu<Alinan> sonuc) {
                 korumali(this, QStringLiteral("Yedek alınamadı"), [&] {
                     const Alinan alinan = std::move(sonuc).al();
@@ -326,10 +328,12 @@ void YedeklerPenceresi::kayitYeriSor(const DisaAktarim& aktarim, const std::func
                 // Written even when the window has closed meanwhile; only the notice is left out then.
                 const auto yaz = [p, depo, aktarim, bitti, basarisiz, hedef] {
                     try {
-                        depo->arkada<bool>([hedef, aktarim](DosyaDeposu&) {
-                                disaAktarimiYaz(hedef, aktarim);
-                                return true;
-                            })
+                        depo->arkada<bool>(
+                                [hedef, aktarim](DosyaDeposu&) {
+                                    disaAktarimiYaz(hedef, aktarim);
+                                    return true;
+                                },
+                                DepoIsi::beklenir)
                             .then(qApp, [p, aktarim, bitti, basarisiz](DepoSonucu<bool> sonuc) {
                                 try {
                                     std::move(sonuc).al();
@@ -455,25 +459,25 @@ void YedeklerPenceresi::okullariDegistir(
     try {
         acikOkullar_.degistirirken(dokunulur, [&](std::function<void(bool degisti)> degistirildi) {
             // The held schools are let go when the change ends, even after the window has closed.
-            depo_.arkada<std::optional<Yedek>>(is).then(
-                &acikOkullar_,
-                [p, degistirildi, basarisiz, basarili, bitti](DepoSonucu<std::optional<Yedek>> sonuc) {
-                    bool degisti = true;
-                    try {
-                        const std::optional<Yedek> guvenlik = std::move(sonuc).al();
-                        if (p) p->okullarDegisti_ = true;
-                        basarili(guvenlik);
-                    } catch (const HicbiriYazilmadi& hata) {
-                        degisti = false;
-                        basarisiz(hata);
-                    } catch (const std::exception& hata) {
-                        basarisiz(hata);
-                    }
-                    degistirildi(degisti);
-                    // After every attempt, failed or not: a failed one may still have changed a backup.
-                    if (p) p->yukle();
-                    bitti();
-                });
+            depo_.arkada<std::optional<Yedek>>(is, DepoIsi::beklenir)
+                .then(&acikOkullar_,
+                      [p, degistirildi, basarisiz, basarili, bitti](DepoSonucu<std::optional<Yedek>> sonuc) {
+                          bool degisti = true;
+                          try {
+                              const std::optional<Yedek> guvenlik = std::move(sonuc).al();
+                              if (p) p->okullarDegisti_ = true;
+                              basarili(guvenlik);
+                          } catch (const HicbiriYazilmadi& hata) {
+                              degisti = false;
+                              basarisiz(hata);
+                          } catch (const std::exception& hata) {
+                              basarisiz(hata);
+                          }
+                          degistirildi(degisti);
+                          // After every attempt, failed or not: a failed one may still have changed a backup.
+                          if (p) p->yukle();
+                          bitti();
+                      });
         });
     } catch (const std::exception& hata) {
         basarisiz(hata);
@@ -484,8 +488,7 @@ void YedeklerPenceresi::okullariDegistir(
 void YedeklerPenceresi::don(const Yedek& yedek) {
     const QString an = _tarih(yedek.tarih) + u' ' + _saat(yedek.tarih);
     const QString metin = QStringLiteral("Okullarınız ") + an +
-                          QStringLiteral(" tarihindeki hâline döner (") +
-                          yedek.okulAdlari.join(QStringLiteral(", ")) +
+                          QStringLiteral(" tarihindeki hâline döner (") + adDizisi(yedek.okulAdlari) +
                           QStringLiteral(
                               "). O tarihten sonraki değişiklikler gider; ama dönmeden önce şu anki hâlin de "
                               "yedeği alınır, isterseniz ona geri dönebilirsiniz.");

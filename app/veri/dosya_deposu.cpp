@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <atomic>
 #include <nlohmann/json.hpp>
 
 #include "veri/dosya_islemleri.h"
@@ -123,6 +124,18 @@ void kucuktenBuyuge(QList<KayitDosyasi>& dosyalar) {
 }
 
 }  // namespace
+
+namespace {
+
+std::atomic<int> beklenenIsSayisi{0};
+
+}  // namespace
+
+BeklenenIs::BeklenenIs() { ++beklenenIsSayisi; }
+
+BeklenenIs::~BeklenenIs() { --beklenenIsSayisi; }
+
+bool depoIsiBekleniyor() { return beklenenIsSayisi > 0; }
 
 QThreadPool& okumaHavuzu() {
     static TekIsParcacigi havuz;

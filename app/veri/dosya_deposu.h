@@ -39,6 +39,21 @@ QThreadPool& okumaHavuzu();
 // between two files when cancelled.
 QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar);
 
+// What a program that ends does with a job of the store: it may cut a read, or the day's backup that the
+// next start takes again, but waits for what the user asked for (a restore, an import, an export).
+enum class DepoIsi { kesilebilir, beklenir };
+
+// Counts the jobs to wait for, from before they are queued until they end.
+class BeklenenIs {
+public:
+    BeklenenIs();
+    ~BeklenenIs();
+    BeklenenIs(const BeklenenIs&) = delete;
+    BeklenenIs& operator=(const BeklenenIs&) = delete;
+};
+// True while a job of any store that is to be waited for is queued or running.
+bool depoIsiBekleniyor();
+
 // The outcome of a job of the store: its value, or the error it threw.
 template <class T>
 struct DepoSonucu {
@@ -94,15 +109,19 @@ public:
     // job still running after this store is gone (the window closed) uses nothing of it. The folders
     // are opened here first, so the job's store never finishes a cut change over a write of this one.
     template <class T>
-    QFuture<DepoSonucu<T>> arkada(std::function<T(DosyaDeposu& depo)> is) {
+    QFuture<DepoSonucu<T>> arkada(std::function<T(DosyaDeposu& depo)> is,
+                                  DepoIsi tur = DepoIsi::kesilebilir) {
         std::shared_ptr<DosyaDeposu> kopya(new DosyaDeposu(kokKlasor, _k(), _yk()));
-        return QtConcurrent::run(&okumaHavuzu(), [kopya, is = std::move(is)]() -> DepoSonucu<T> {
-            try {
-                return {is(*kopya), nullptr};
-            } catch (...) {
-                return {std::nullopt, std::current_exception()};
-            }
-        });
+        auto beklenen = tur == DepoIsi::beklenir ? std::make_shared<BeklenenIs>() : nullptr;
+        return QtConcurrent::run(&okumaHavuzu(),
+                                 [kopya, beklenen, is = std::move(is)]() mutable -> DepoSonucu<T> {
+                                     const std::shared_ptr<BeklenenIs> biterken = std::move(beklenen);
+                                     try {
+                                         return {is(*kopya), nullptr};
+                                     } catch (...) {
+                                         return {std::nullopt, std::current_exception()};
+                                     }
+                                 });
     }
 
 private:
