@@ -215,6 +215,12 @@ void Gezgin::ustKatmanEkle(QWidget* katman, const QWidget* yer) {
     katmanlariYukselt();
 }
 
+Rota* Gezgin::katmanRotasi(const QWidget* katman) const {
+    for (const Katman& k : katmanlar_)
+        if (k.katman == katman) return k.sahibi;
+    return nullptr;
+}
+
 void Gezgin::resizeEvent(QResizeEvent*) {
     for (Rota* rota : std::as_const(rotalar_)) rota->setGeometry(rect());
 }

@@ -95,6 +95,8 @@ public:
     // A layer that stays above every route (the tour). Given `yer`, the layer (a notice) belongs to the
     // route that holds it, or to the top route, and the dialogs opened later cover it with their scrim.
     void ustKatmanEkle(QWidget* katman, const QWidget* yer = nullptr);
+    // The route such a layer belongs to now, none for the others.
+    Rota* katmanRotasi(const QWidget* katman) const;
 
 Q_SIGNALS:
     void rotalarDegisti();

@@ -15,9 +15,9 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
+#include "tevrine_motor/senaryolar.h"
 #include "veri/acik_okullar.h"
 #include "veri/dosya_deposu.h"
-#include "tevrine_motor/senaryolar.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
@@ -203,9 +203,11 @@ TEST_F(YedeklerTesti, YalnizcaOkunamayanDosyaVarkenYedekVeDisaAktarmaOnuAdiylaSo
         const char* dugme;
         QString bildirim;
     } durumlar[] = {
-        {"simdiYedekAl", QStringLiteral("Yedeklenecek okul yok. Okunamayan 1 okul dosyası yedeğe girmedi: bozuk.json")},
-        {"dosyayaKaydet", QStringLiteral("Kaydedilecek okul yok. Okunamayan 1 okul dosyası kaydedilen dosyaya "
-                                         "girmedi: bozuk.json")},
+        {"simdiYedekAl",
+         QStringLiteral("Yedeklenecek okul yok. Okunamayan 1 okul dosyası yedeğe girmedi: bozuk.json")},
+        {"dosyayaKaydet",
+         QStringLiteral("Kaydedilecek okul yok. Okunamayan 1 okul dosyası kaydedilen dosyaya "
+                        "girmedi: bozuk.json")},
     };
     QDir().mkpath(dosya(QStringLiteral("veri/okullar")));
     yaz(bozukDosya(), bozukBaytlar);
@@ -236,6 +238,33 @@ TEST_F(YedeklerTesti, OkunamayanDosyaVarkenYedegeDonulmezHicbirSeyDegismez) {
 }
 
 // The window grows with its list while it fits: the new row is shown whole, with no scroll bar.
+// The window's notices stand clear of its buttons: at the foot of a tall window, under the window;
+// in a low one, which the window fills, above its buttons.
+TEST_F(YedeklerTesti, BildirimDugmeleriOrtmez) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    for (const int yukseklik : {900, 480}) {
+        SCOPED_TRACE(yukseklik);
+        gezgin.resize(900, yukseklik);
+        ac();
+        tikla("simdiYedekAl");
+        Bildirim* gorunen = nullptr;
+        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
+            if (b->isVisible()) gorunen = b;
+        ASSERT_NE(gorunen, nullptr);
+        EXPECT_TRUE(gezgin.rect().contains(gorunen->geometry()));
+        for (const char* ad : {"simdiYedekAl", "yedeklerKapat", "dosyayaKaydet", "dosyadanYukle"}) {
+            auto* dugme = bul<QPushButton>(QString::fromLatin1(ad));
+            const QRect yer(dugme->mapTo(&gezgin, QPoint(0, 0)), dugme->size());
+            EXPECT_FALSE(gorunen->geometry().intersects(yer)) << ad;
+        }
+        const QRect kutu(pencere->mapTo(&gezgin, QPoint(0, 0)), pencere->size());
+        EXPECT_EQ(gorunen->geometry().intersects(kutu), yukseklik == 480);
+        rotayiKapat(pencere);
+        bekle();
+        gorunen->kapat();
+    }
+}
+
 TEST_F(YedeklerTesti, YeniSatirIcinPencereBuyur) {
     depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
     ac();
