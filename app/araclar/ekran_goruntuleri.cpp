@@ -1046,6 +1046,15 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("nobet-hucre"),
          {1280, 1000},
          [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::hucreDuzenle); }},
+        {QStringLiteral("nobet-hucre-odak"),
+         {1280, 1000},
+         [](Gezgin& g) {
+             nobetSahnesi(g, nobet_sahneleri::hucreDuzenle);
+             for (int i = 0; i < 5; ++i) QApplication::processEvents();
+             for (QCheckBox* aday : g.ustRota()->findChildren<QCheckBox*>())
+                 if (aday->objectName().startsWith(QStringLiteral("aday-")))
+                     return klavyeyleOdakla(g, aday->objectName());
+         }},
         {QStringLiteral("nobet-istek"),
          {1280, 1000},
          [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::istekDuzenle); }},
