@@ -17,6 +17,7 @@
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/ilerleme_cemberi.h"
+#include "bilesenler/odak_halkasi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
@@ -337,24 +338,34 @@ bool TanitimKatmani::tusaAcik(const QWidget* w) const {
     return hedef && (hedef == w || hedef->isAncestorOf(w));
 }
 
-// The balloon's buttons, then the target's controls.
+// The balloon's buttons, then the target's controls: a section symbol that Tab passes over in its
+// group counts too.
 QList<QWidget*> TanitimKatmani::tusDuraklari() const {
-    QList<QWidget*> adaylar;
-    if (balon_ && balon_->isVisible()) adaylar = balon_->findChildren<QWidget*>();
-    if (QWidget* hedef = dokunmaHedefi()) adaylar << hedef << hedef->findChildren<QWidget*>();
+    const auto durak = [](const QWidget* w, Qt::FocusPolicy gereken) {
+        return (w->focusPolicy() & gereken) == gereken && w->focusPolicy() != Qt::NoFocus && w->isEnabled() &&
+               w->isVisible();
+    };
     QList<QWidget*> duraklar;
-    for (QWidget* w : std::as_const(adaylar))
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) duraklar << w;
+    if (balon_ && balon_->isVisible())
+        for (QWidget* w : balon_->findChildren<QWidget*>())
+            if (durak(w, Qt::TabFocus)) duraklar << w;
+    if (QWidget* hedef = dokunmaHedefi())
+        for (QWidget* w : QList<QWidget*>{hedef} + hedef->findChildren<QWidget*>())
+            if (durak(w, Qt::ClickFocus)) duraklar << w;
     return duraklar;
 }
 
-// The primary button, or "Turu bitir" on a step without one.
-void TanitimKatmani::odakBalona() {
+// The primary button, or "Turu bitir" on a step without one; `tustan` when a key sends it there.
+void TanitimKatmani::odakBalona(bool tustan) {
     const QWidget* odak = QApplication::focusWidget();
     if (!balon_ || !balon_->isVisible() || (odak && tusaAcik(odak))) return;
     auto* birincil = balon_->findChild<QPushButton*>(QStringLiteral("tanitimIleri"));
     auto* bitir = balon_->findChild<QPushButton*>(QStringLiteral("turuBitir"));
-    (birincil && birincil->isEnabled() ? birincil : bitir)->setFocus(Qt::OtherFocusReason);
+    QWidget* hedef = birincil && birincil->isEnabled() ? birincil : bitir;
+    if (tustan)
+        tusOdagiVer(hedef, Qt::TabFocusReason);
+    else
+        hedef->setFocus(Qt::OtherFocusReason);
 }
 
 // Keys elsewhere stop here, as presses do on the shade; so do shortcuts, which act on the school.
@@ -362,7 +373,7 @@ bool TanitimKatmani::tusuTut(QWidget* alici, QKeyEvent* tus) {
     const bool kisayol = tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!tusaAcik(alici) || kisayol) {
         if (tus->type() == QEvent::ShortcutOverride) tus->accept();
-        if (tus->type() == QEvent::KeyPress) odakBalona();
+        if (tus->type() == QEvent::KeyPress) odakBalona(true);
         return true;
     }
     if (tus->type() == QEvent::KeyPress && (tus->key() == Qt::Key_Tab || tus->key() == Qt::Key_Backtab)) {
@@ -372,7 +383,7 @@ bool TanitimKatmani::tusuTut(QWidget* alici, QKeyEvent* tus) {
         const qsizetype n = duraklar.size();
         const qsizetype sira = duraklar.indexOf(alici);
         const qsizetype sonraki = sira < 0 ? 0 : (sira + (ileri ? 1 : n - 1)) % n;
-        duraklar[sonraki]->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        tusOdagiVer(duraklar[sonraki], ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
     const bool basma =

@@ -71,7 +71,7 @@ private:
     QWidget* dokunmaHedefi() const;
     bool tusaAcik(const QWidget* w) const;
     QList<QWidget*> tusDuraklari() const;
-    void odakBalona();
+    void odakBalona(bool tustan = false);
     bool tusuTut(QWidget* alici, QKeyEvent* tus);
 
     Tanitim& tur_;

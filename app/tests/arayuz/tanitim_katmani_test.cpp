@@ -400,6 +400,8 @@ TEST_F(TanitimKatmaniTesti, DokunmaAdimindaTabHedefeUlasirBoslukBasar) {
     EXPECT_EQ(QApplication::focusWidget(), balonDugmesi("turuBitir"));
     tusla(gezgin, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), hedef);
+    bekle();
+    EXPECT_TRUE(halkaCizili(hedef));
     tusla(gezgin, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), balonDugmesi("turuBitir"));
     tusla(gezgin, Qt::Key_Backtab);
