@@ -388,7 +388,8 @@ bool TanitimKatmani::tusuTut(QWidget* alici, QKeyEvent* tus) {
     }
     const bool basma =
         tus->key() == Qt::Key_Space || tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;
-    if (tus->type() == QEvent::KeyRelease && basma && !tus->isAutoRepeat() && !balon_->isAncestorOf(alici))
+    if (tus->type() == QEvent::KeyRelease && basma && !tus->isAutoRepeat() &&
+        !(balon_ && balon_->isAncestorOf(alici)))
         dokunuldu();
     return false;
 }
