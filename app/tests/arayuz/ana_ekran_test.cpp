@@ -556,3 +556,36 @@ TEST_F(AnaEkranTesti, DosyaPaneliKapanincaTuslarYedeklerPenceresindeKalir) {
         bekle();
     }
 }
+
+// After the panel the import asks before it loads; once the question is answered from the keyboard,
+// the focus is back on the button that began it.
+TEST_F(AnaEkranTesti, YuklemeSorusuKapanincaOdakDosyadanYukleDugmesinde) {
+    kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    const QString dosya = klasor.filePath(QStringLiteral("tasima.tevrine"));
+    dosyaYaz(dosya, depo->disaAktar().metin.toUtf8());
+    ac();
+    okulDosyasiSec() = [dosya](QWidget* yer, YolCevabi cevap) {
+        QDialog panel(yer->window());
+        QTimer::singleShot(0, &panel, [&panel] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&panel));
+            panel.accept();
+        });
+        panel.exec();
+        yer->window()->activateWindow();
+        cevap(dosya);
+    };
+    tikla(QStringLiteral("yedeklerDugmesi"));
+    Rota* yedekler = gezgin.ustRota();
+    auto* yukle = bul<QPushButton>(QStringLiteral("dosyadanYukle"));
+    yukle->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
+    bekle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin.ustRota() != yedekler; }, 5000)) << "the question";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&gezgin));
+    EXPECT_TRUE(gezgin.ustRota()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Escape);
+    bekle();
+    ASSERT_EQ(gezgin.ustRota(), yedekler);
+    EXPECT_EQ(QApplication::focusWidget(), yukle);
+    EXPECT_TRUE(depo->yedekler().isEmpty()) << "nothing was loaded";
+}
