@@ -962,6 +962,30 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("tanitim-baslangic"), {1100, 760}, [](Gezgin& g) { turdakiAnaEkran(g, 0); }, 400},
         {QStringLiteral("tanitim-yeni-okul"), {1100, 760}, [](Gezgin& g) { turdakiAnaEkran(g, 1); }, 400},
         {QStringLiteral("tanitim-yeni-okul-dar"), {700, 760}, [](Gezgin& g) { turdakiAnaEkran(g, 1); }, 400},
+        {QStringLiteral("tanitim-yeni-okul-klavye"),
+         {1100, 760},
+         [](Gezgin& g) {
+             odakHalkasiniKur();
+             turdakiAnaEkran(g, 1);
+             // Once the balloon shows, Tab from the keyboard: the ring shows on the button it reaches.
+             QTimer::singleShot(300, &g, [] {
+                 QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                 if (QWidget* odak = QApplication::focusWidget()) QApplication::sendEvent(odak, &sekme);
+             });
+         },
+         400},
+        {QStringLiteral("tanitim-bolum-klavye"),
+         {1100, 760},
+         [](Gezgin& g) {
+             odakHalkasiniKur();
+             turdakiOkulEkrani(g);
+             // Past "Turu bitir" to the section the step asks for.
+             QTimer::singleShot(600, &g, [] {
+                 QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                 if (QWidget* odak = QApplication::focusWidget()) QApplication::sendEvent(odak, &sekme);
+             });
+         },
+         800},
         {QStringLiteral("tanitim-tur-dugmesi"), {1100, 760}, [](Gezgin& g) { turdakiAnaEkran(g, 19); }, 400},
         {QStringLiteral("tanitim-bolum"), {1100, 760}, turdakiOkulEkrani, 400},
         {QStringLiteral("tanitim-bolum-dar"), {700, 760}, turdakiOkulEkrani, 400},
@@ -1055,6 +1079,15 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("nobet-hucre"),
          {1280, 1000},
          [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::hucreDuzenle); }},
+        {QStringLiteral("nobet-hucre-odak"),
+         {1280, 1000},
+         [](Gezgin& g) {
+             nobetSahnesi(g, nobet_sahneleri::hucreDuzenle);
+             for (int i = 0; i < 5; ++i) QApplication::processEvents();
+             for (QCheckBox* aday : g.ustRota()->findChildren<QCheckBox*>())
+                 if (aday->objectName().startsWith(QStringLiteral("aday-")))
+                     return klavyeyleOdakla(g, aday->objectName());
+         }},
         {QStringLiteral("nobet-istek"),
          {1280, 1000},
          [](Gezgin& g) { nobetSahnesi(g, nobet_sahneleri::istekDuzenle); }},

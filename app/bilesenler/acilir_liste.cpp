@@ -7,6 +7,7 @@
 #include <QStylePainter>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QtMath>
 #include <algorithm>
 
 #include "bilesenler/kisaltma.h"
@@ -18,7 +19,8 @@ namespace {
 // Where the text of the closed drop-down goes: its edit field, less the icon and the style's own
 // margin of a pixel at each side.
 QRect listeYaziAlani(const QComboBox* liste, const QStyleOptionComboBox& secenek) {
-    QRect alan = liste->style()->subControlRect(QStyle::CC_ComboBox, &secenek, QStyle::SC_ComboBoxEditField, liste);
+    QRect alan =
+        liste->style()->subControlRect(QStyle::CC_ComboBox, &secenek, QStyle::SC_ComboBoxEditField, liste);
     if (!secenek.currentIcon.isNull()) alan.setLeft(alan.left() + secenek.iconSize.width() + 4);
     return alan.adjusted(1, 0, -1, 0);
 }
@@ -68,7 +70,8 @@ public:
         kesik_.setSourceModel(liste->model());
     }
 
-    void paint(QPainter* ressam, const QStyleOptionViewItem& secenek, const QModelIndex& index) const override {
+    void paint(QPainter* ressam, const QStyleOptionViewItem& secenek,
+               const QModelIndex& index) const override {
         const QString tam = index.data(Qt::DisplayRole).toString();
         const QString gorunen = satirMetni(liste_, tam, secenek.rect);
         if (gorunen == tam) return ic_->paint(ressam, secenek, index);
@@ -147,6 +150,21 @@ QRect AcilirListe::acikSinir(const QWidget* kap) const {
     QRect sinir(pencere->mapToGlobal(QPoint(0, 0)), pencere->size());
     if (const QScreen* ekran = kap->screen()) sinir &= ekran->availableGeometry();
     return sinir;
+}
+
+// Qt measures the entries in whole pixels, rounded, and the text is cut against its exact width: the
+// longest entry is given the pixel it may lack in the text field.
+QSize AcilirListe::sizeHint() const {
+    QSize boyut = QComboBox::sizeHint();
+    if (sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon) return boyut;
+    const QFontMetricsF olcu(font());
+    qreal enGenis = placeholderText().isEmpty() ? 0 : olcu.horizontalAdvance(placeholderText());
+    for (int i = 0; i < count(); ++i) enGenis = std::max(enGenis, olcu.horizontalAdvance(itemText(i)));
+    QStyleOptionComboBox secenek;
+    initStyleOption(&secenek);
+    secenek.rect = QRect(QPoint(0, 0), boyut);
+    boyut.rwidth() += std::max(0, qCeil(enGenis) - listeYaziAlani(this, secenek).width());
+    return boyut;
 }
 
 // Closed, it asks for its longest entry's width while the row has room, and gives way down to a

@@ -14,6 +14,7 @@ public:
     explicit AcilirListe(QWidget* ebeveyn = nullptr);
 
     void showPopup() override;
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     // The text the closed drop-down shows, cut to its width.
     QString gorunenMetin() const;

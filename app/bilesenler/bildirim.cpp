@@ -12,6 +12,7 @@
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/kisaltma.h"
+#include "bilesenler/pencere_kutusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/zaman_olcegi.h"
 #include "tema.h"
@@ -31,10 +32,7 @@ Bildirim* goster(QWidget* yer, const QString& mesaj, std::optional<BildirimEylem
     // Notices do not queue: the new one replaces whatever is shown.
     for (Bildirim* eski : gezgin->findChildren<Bildirim*>(Qt::FindDirectChildrenOnly))
         if (!eski->isHidden()) eski->kapat();
-    auto* bildirim = new Bildirim(gezgin, mesaj, std::move(eylem));
-    // A dialog opened later covers the notice: its button does not reach past the dialog.
-    gezgin->ustKatmanEkle(bildirim, yer ? yer : gezgin);
-    return bildirim;
+    return new Bildirim(gezgin, mesaj, std::move(eylem), yer);
 }
 
 }  // namespace
@@ -77,7 +75,8 @@ bool korumali(QWidget* yer, const QString& ne, const std::function<void()>& eyle
     return false;
 }
 
-Bildirim::Bildirim(QWidget* gezgin, const QString& mesaj, std::optional<BildirimEylemi> eylem)
+Bildirim::Bildirim(Gezgin* gezgin, const QString& mesaj, std::optional<BildirimEylemi> eylem,
+                   const QWidget* yer)
     : QFrame(gezgin), metin_(new QLabel(this)), kalici_(eylem.has_value()) {
     setObjectName(QStringLiteral("bildirim"));
     setProperty("bildirim", true);
@@ -115,6 +114,10 @@ Bildirim::Bildirim(QWidget* gezgin, const QString& mesaj, std::optional<Bildirim
     golge->setColor(QColor(0, 0, 0, 70));
     setGraphicsEffect(golge);
     gezgin->installEventFilter(this);
+    // A dialog opened later covers the notice: its button does not reach past the dialog.
+    gezgin->ustKatmanEkle(this, yer ? yer : gezgin);
+    // The route it belongs to passes to the one below when it closes.
+    connect(gezgin, &Gezgin::rotalarDegisti, this, &Bildirim::yerlestir);
     if (!kalici_ && !kendiligindenGitmeTutulur()) {
         zaman_.setSingleShot(true);
         connect(&zaman_, &QTimer::timeout, this, &Bildirim::kapat);
@@ -133,13 +136,32 @@ void Bildirim::kapat() {
 }
 
 bool Bildirim::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == parentWidget() && olay->type() == QEvent::Resize) yerlestir();
+    if (olay->type() == QEvent::Resize && nesne == parentWidget()) yerlestir();
+    // A dialog keeps its top edge as it grows, so its foot moves with its size.
+    if ((olay->type() == QEvent::Resize || olay->type() == QEvent::Move) && nesne == pencere()) yerlestir();
     return QFrame::eventFilter(nesne, olay);
+}
+
+// The dialog of the route the notice belongs to, if it is one.
+PencereKutusu* Bildirim::pencere() const {
+    const Rota* rota = static_cast<Gezgin*>(parentWidget())->katmanRotasi(this);
+    return rota && rota->acik() && rota->tur() == Rota::Tur::pencere
+               ? qobject_cast<PencereKutusu*>(rota->icerik())
+               : nullptr;
 }
 
 void Bildirim::yerlestir() {
     const QWidget* gezgin = parentWidget();
     const int en = std::min(genislik, std::max(0, gezgin->width() - 2 * kenarPayi));
     const int boy = std::max(layout()->heightForWidth(en), layout()->minimumSize().height());
-    setGeometry((gezgin->width() - en) / 2, gezgin->height() - kenarPayi - boy, en, boy);
+    const QRect yer((gezgin->width() - en) / 2, gezgin->height() - kenarPayi - boy, en, boy);
+    int ust = yer.top();
+    if (PencereKutusu* kutusu = pencere(); kutusu && kutusu->isVisible()) {
+        kutusu->installEventFilter(this);
+        const QRect kutu(kutusu->mapTo(gezgin, QPoint(0, 0)), kutusu->size());
+        const int altSatir = kutusu->altSatir()->parentWidget()->mapTo(gezgin, QPoint(0, 0)).y();
+        // Over the dialog's foot it would hide the buttons there.
+        if (yer.intersects(kutu)) ust = std::min(ust, altSatir - kenarPayi / 2 - boy);
+    }
+    setGeometry(yer.left(), ust, en, boy);
 }

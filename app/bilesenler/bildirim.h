@@ -9,6 +9,8 @@
 
 class QLabel;
 class OkulDurumu;
+class Gezgin;
+class PencereKutusu;
 
 // The button of a notice that stays until it is used, dismissed or replaced ("Geri al").
 struct BildirimEylemi {
@@ -31,14 +33,16 @@ QString hataMetni(const std::exception& hata);
 // Runs `eylem`. A failure does not go further: it is shown as the notice "<ne>: <error text>".
 bool korumali(QWidget* yer, const QString& ne, const std::function<void()>& eylem);
 
-// One notice; it places itself at the foot of the navigator and follows its size.
+// One notice; it places itself at the foot of the navigator and follows its size. The notice of a
+// dialog that reaches down there stands above the dialog's buttons instead, clear of them.
 class Bildirim : public QFrame {
     Q_OBJECT
 public:
     static constexpr int genislik = 520;
     static constexpr int sure = 4000;  // ms a notice without an action stays
 
-    Bildirim(QWidget* gezgin, const QString& mesaj, std::optional<BildirimEylemi> eylem);
+    // `yer` is where it was asked for, which tells the route it belongs to.
+    Bildirim(Gezgin* gezgin, const QString& mesaj, std::optional<BildirimEylemi> eylem, const QWidget* yer);
 
     QString mesaj() const;
     bool kalici() const { return kalici_; }
@@ -48,6 +52,7 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    PencereKutusu* pencere() const;
     void yerlestir();
 
     QLabel* metin_;

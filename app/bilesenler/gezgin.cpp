@@ -45,6 +45,7 @@ bool Rota::event(QEvent* olay) {
 bool Rota::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == icerik_ && olay->type() == QEvent::LayoutRequest)
         QMetaObject::invokeMethod(this, &Rota::yerlestir, Qt::QueuedConnection);
+    if (nesne == devreden_ && olay->type() == QEvent::EnabledChange && devreden_->isEnabled()) geriVer();
     return QWidget::eventFilter(nesne, olay);
 }
 
@@ -94,6 +95,39 @@ void Rota::odakla() {
     odak->setFocus(Qt::OtherFocusReason);
 }
 
+void Rota::odagiGeriAl() {
+    QWidget* son = icerik_->focusWidget();
+    if (devreden_ && devreden_->isEnabled() && devreden_->isVisible())
+        devreden_->setFocus(Qt::OtherFocusReason);
+    else if (son && son->isVisible() && son->isEnabled())
+        son->setFocus(Qt::OtherFocusReason);
+    else
+        odakla();
+}
+
+// A job disables the control that started it and Qt hands the focus on; a control disabled in turn
+// hands it further, and the first one still gets it back.
+void Rota::devret(QWidget* eski, QWidget* yeni) {
+    if (!devreden_ || eski != devralan_) {
+        if (devreden_) devreden_->removeEventFilter(this);
+        devreden_ = eski;
+        devreden_->installEventFilter(this);
+    }
+    devralan_ = yeni;
+}
+
+// Unless the user has moved the focus to another control since.
+void Rota::geriVer() {
+    QWidget* kontrol = devreden_;
+    devreden_->removeEventFilter(this);
+    devreden_ = nullptr;
+    QWidget* simdiki = window()->focusWidget();
+    const bool yerinde = !simdiki || simdiki == devralan_ || !icerik_->isAncestorOf(simdiki);
+    auto* gezgin = qobject_cast<Gezgin*>(parentWidget());
+    if (yerinde && acik_ && gezgin && gezgin->ustRota() == this && kontrol->isVisible())
+        kontrol->setFocus(Qt::OtherFocusReason);
+}
+
 // Tab stays inside a dialog: the route below is still in sight, but not in reach.
 bool Rota::focusNextPrevChild(bool ileri) {
     if (tur_ == Tur::sayfa) return QWidget::focusNextPrevChild(ileri);
@@ -132,6 +166,7 @@ void Rota::yerlestir() {
 Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn) {
     setObjectName(QStringLiteral("gezgin"));
     gezginler().append(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* eski, QWidget*) { odakDegisti(eski); });
 }
 
 Gezgin::~Gezgin() { gezginler().removeOne(this); }
@@ -180,13 +215,21 @@ void Gezgin::ustKatmanEkle(QWidget* katman, const QWidget* yer) {
     katmanlariYukselt();
 }
 
+Rota* Gezgin::katmanRotasi(const QWidget* katman) const {
+    for (const Katman& k : katmanlar_)
+        if (k.katman == katman) return k.sahibi;
+    return nullptr;
+}
+
 void Gezgin::resizeEvent(QResizeEvent*) {
     for (Rota* rota : std::as_const(rotalar_)) rota->setGeometry(rect());
 }
 
 Rota* Gezgin::ac(Rota::Tur tur, QWidget* icerik) {
     auto* rota = new Rota(tur, icerik, this);
-    rota->oncekiOdak_ = QApplication::focusWidget();
+    // Between a file panel's closing and the window's return to the front no control has the focus
+    // yet; the window's own is the one it gets back.
+    rota->oncekiOdak_ = QApplication::focusWidget() ? QApplication::focusWidget() : window()->focusWidget();
     rota->setGeometry(rect());
     rotalar_.append(rota);
     rota->show();
@@ -209,10 +252,10 @@ void Gezgin::kaldir(Rota* rota) {
     gorunurlukGuncelle();
     if (ustteydi) {
         QWidget* odak = rota->oncekiOdak_;
-        if (odak && odak->isVisible())
+        if (odak && odak->isVisible() && ulasilir(odak))
             odak->setFocus(Qt::OtherFocusReason);
         else if (Rota* ust = ustRota())
-            ust->setFocus(Qt::OtherFocusReason);
+            ust->odagiGeriAl();
     }
     rota->deleteLater();
     Q_EMIT rotalarDegisti();
@@ -240,6 +283,26 @@ void Gezgin::katmanlariYukselt() {
     }
     for (const Katman& k : std::as_const(katmanlar_))
         if (!k.rotaya) k.katman->raise();
+}
+
+// Keys go where the focus is; focus that Qt hands to a control behind the top route (a window made
+// active again after a file panel or the print dialog starts at the first control of its chain)
+// goes back into that route.
+void Gezgin::odakDegisti(QWidget* eski) {
+    Rota* ust = ustRota();
+    if (!ust) return;
+    if (eski && ust->isAncestorOf(eski) && !eski->isEnabled()) ust->devret(eski, QApplication::focusWidget());
+    QWidget* odak = QApplication::focusWidget();
+    if (odak && isAncestorOf(odak) && !ulasilir(odak)) ust->odagiGeriAl();
+}
+
+bool Gezgin::ulasilir(const QWidget* w) const {
+    Rota* ust = ustRota();
+    if (!ust || ust == w || ust->isAncestorOf(w)) return true;
+    if (rotasi(w)) return false;
+    for (const Katman& k : katmanlar_)
+        if (k.katman && (k.katman == w || k.katman->isAncestorOf(w))) return !k.rotaya || k.sahibi == ust;
+    return true;
 }
 
 void rotayiKapat(const QWidget* icindeki, const QVariant& sonuc) {

@@ -47,6 +47,12 @@ private:
     Rota(Tur tur, QWidget* icerik, Gezgin* gezgin);
 
     void odakla();
+    // Back to the route's last control: the one a job took the focus from once it is enabled again,
+    // else the one that had it last.
+    void odagiGeriAl();
+    // `eski` lost the focus to `yeni` by being disabled.
+    void devret(QWidget* eski, QWidget* yeni);
+    void geriVer();
 
     void yerlestir();
     QRect pencereAlani() const;
@@ -57,7 +63,9 @@ private:
     bool acik_ = true;
     bool disaBasincaKapanir_ = true;
     QPointer<QWidget> oncekiOdak_;
-    QPointer<QWidget> ilkOdak_;  // the control the content asked to have the focus
+    QPointer<QWidget> ilkOdak_;   // the control the content asked to have the focus
+    QPointer<QWidget> devreden_;  // disabled while it had the focus: it gets it back when enabled
+    QPointer<QWidget> devralan_;  // where the focus went from it
 };
 
 // The one stack of pages and dialogs inside the main window.
@@ -87,6 +95,8 @@ public:
     // A layer that stays above every route (the tour). Given `yer`, the layer (a notice) belongs to the
     // route that holds it, or to the top route, and the dialogs opened later cover it with their scrim.
     void ustKatmanEkle(QWidget* katman, const QWidget* yer = nullptr);
+    // The route such a layer belongs to now, none for the others.
+    Rota* katmanRotasi(const QWidget* katman) const;
 
 Q_SIGNALS:
     void rotalarDegisti();
@@ -100,6 +110,9 @@ private:
     void kaldir(Rota* rota);
     void gorunurlukGuncelle();
     void katmanlariYukselt();
+    void odakDegisti(QWidget* eski);
+    // Whether `w` lies in the top route or above it, where keys may reach.
+    bool ulasilir(const QWidget* w) const;
 
     struct Katman {
         QPointer<QWidget> katman;

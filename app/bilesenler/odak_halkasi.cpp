@@ -42,6 +42,14 @@ double yaricap(const QWidget* w) {
     return 6;
 }
 
+// What the ring goes around: the control, or the box around it that says it belongs with it (a row
+// whose tick box has a line under it) with the property "odakKutusu".
+QWidget* halkaKutusu(QWidget* w) {
+    for (QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+        if (a->property("odakKutusu").toBool()) return a;
+    return w;
+}
+
 class OdakHalkasi : public QWidget {
 public:
     OdakHalkasi() {
@@ -66,16 +74,17 @@ public:
         if (!hedef_ || !hedef_->isVisible()) return hide();
         QWidget* pencere = hedef_->window();
         if (parentWidget() != pencere) setParent(pencere);
-        const QRect yer(hedef_->mapTo(pencere, QPoint(0, 0)), hedef_->size());
+        QWidget* kutu = halkaKutusu(hedef_);
+        const QRect yer(kutu->mapTo(pencere, QPoint(0, 0)), kutu->size());
         setGeometry(yer.adjusted(-tasma, -tasma, tasma, tasma));
         // The ring shows only where the control does: a scrolled-away part stays hidden.
         gorunen_ = pencere->rect();
-        for (QWidget* w = hedef_->parentWidget(); w && w != pencere; w = w->parentWidget()) {
+        for (QWidget* w = kutu->parentWidget(); w && w != pencere; w = w->parentWidget()) {
             const auto* alan = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
             if (alan && alan->viewport() == w) gorunen_ &= QRect(w->mapTo(pencere, QPoint(0, 0)), w->size());
         }
         gorunen_.translate(-pos());
-        yaricap_ = yaricap(hedef_);
+        yaricap_ = yaricap(kutu);
         show();
         raise();
         update();
@@ -125,6 +134,7 @@ public:
     ~OdakIzleyici() override { delete halka_; }
 
     bool halkali(const QWidget* w) const { return halka_ && w && halka_->hedef() == w; }
+    void tustan() { klavye_ = true; }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
@@ -195,3 +205,8 @@ void odakHalkasiniKur() {
 }
 
 bool halkaGorunur(const QWidget* w) { return izleyici() && izleyici()->halkali(w); }
+
+void tusOdagiVer(QWidget* w, Qt::FocusReason neden) {
+    if (izleyici()) izleyici()->tustan();
+    w->setFocus(neden);
+}

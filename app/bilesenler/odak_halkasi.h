@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 // The keyboard focus ring: a 2-pixel ring in the scheme's primary colour around the control that took
@@ -7,9 +9,13 @@ class QWidget;
 // focus that a click gives or sets off has none, and the next press of the mouse hides the ring. The
 // controls it rings, and Qt's styles, draw no mark of focus of their own. Text fields, spin boxes and
 // drop-downs show their focus in their own outline and get no ring; a control opts out with the
-// property "odakHalkasiYok" and sets its corner with "odakYaricapi".
+// property "odakHalkasiYok" and sets its corner with "odakYaricapi". A box marked "odakKutusu" has the
+// ring go around it whole when a control inside it has the focus.
 // One for the process, installed once; it follows the focus from window to window.
 void odakHalkasiniKur();
 
 // Whether the ring shows around `w`.
 bool halkaGorunur(const QWidget* w);
+
+// Gives `w` the focus for a key that a filter took before the ring could see it (the tour's Tab).
+void tusOdagiVer(QWidget* w, Qt::FocusReason neden);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,7 @@
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/ilerleme_cemberi.h"
+#include "bilesenler/odak_halkasi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
@@ -206,6 +208,11 @@ TanitimKatmani::TanitimKatmani(QWidget* kapsayan) : QWidget(kapsayan), tur_(Tani
     connect(&tur_, &Tanitim::degisti, this, &TanitimKatmani::degisti);
     // The balloon bakes the palette's colours in.
     connect(&temaModu(), &TemaModu::paletDegisti, this, &TanitimKatmani::balonuKur);
+    // A page that opens under the shade takes the focus as it would without the tour.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        const QWidget* odak = QApplication::focusWidget();
+        if (tur_.acik() && odak && odak->window() == window() && !tusaAcik(odak)) odakBalona();
+    });
     if (tur_.acik()) {
         sonSira_ = tur_.sira();
         balon_ = new Balon(tur_, this);
@@ -306,16 +313,85 @@ void TanitimKatmani::yerlestir() {
         const QSizeF boyut(w, balon_->yukseklik(w));
         balon_->setGeometry(balonYeri(delik_, QSizeF(size()), boyut).toRect());
         balon_->raise();
+        odakBalona();
     }
     if (adim->dokununcaIlerle && delik_) {
         QRegion engel = QRegion(rect()) - gecitBolgesi(*delik_);
         if (gorunsun) engel += balon_->geometry();
         setMask(engel);
-        qApp->installEventFilter(this);
     } else {
         clearMask();
-        qApp->removeEventFilter(this);
     }
+    qApp->installEventFilter(this);
+}
+
+// The target the step asks to be pressed, while its hole lets presses through.
+QWidget* TanitimKatmani::dokunmaHedefi() const {
+    const TanitimAdimi* adim = tur_.adim();
+    if (!adim || !adim->dokununcaIlerle || !adim->hedefAnahtari || !delik_) return nullptr;
+    return tanitimHedefiBul(*adim->hedefAnahtari);
+}
+
+bool TanitimKatmani::tusaAcik(const QWidget* w) const {
+    if (balon_ && balon_->isVisible() && balon_->isAncestorOf(w)) return true;
+    const QWidget* hedef = dokunmaHedefi();
+    return hedef && (hedef == w || hedef->isAncestorOf(w));
+}
+
+// The balloon's buttons, then the target's controls: a section symbol that Tab passes over in its
+// group counts too.
+QList<QWidget*> TanitimKatmani::tusDuraklari() const {
+    const auto durak = [](const QWidget* w, Qt::FocusPolicy gereken) {
+        return (w->focusPolicy() & gereken) == gereken && w->focusPolicy() != Qt::NoFocus && w->isEnabled() &&
+               w->isVisible();
+    };
+    QList<QWidget*> duraklar;
+    if (balon_ && balon_->isVisible())
+        for (QWidget* w : balon_->findChildren<QWidget*>())
+            if (durak(w, Qt::TabFocus)) duraklar << w;
+    if (QWidget* hedef = dokunmaHedefi())
+        for (QWidget* w : QList<QWidget*>{hedef} + hedef->findChildren<QWidget*>())
+            if (durak(w, Qt::ClickFocus)) duraklar << w;
+    return duraklar;
+}
+
+// The primary button, or "Turu bitir" on a step without one; `tustan` when a key sends it there.
+void TanitimKatmani::odakBalona(bool tustan) {
+    const QWidget* odak = QApplication::focusWidget();
+    if (!balon_ || !balon_->isVisible() || (odak && tusaAcik(odak))) return;
+    auto* birincil = balon_->findChild<QPushButton*>(QStringLiteral("tanitimIleri"));
+    auto* bitir = balon_->findChild<QPushButton*>(QStringLiteral("turuBitir"));
+    QWidget* hedef = birincil && birincil->isEnabled() ? birincil : bitir;
+    if (tustan)
+        tusOdagiVer(hedef, Qt::TabFocusReason);
+    else
+        hedef->setFocus(Qt::OtherFocusReason);
+}
+
+// Keys elsewhere stop here, as presses do on the shade; so do shortcuts, which act on the school.
+bool TanitimKatmani::tusuTut(QWidget* alici, QKeyEvent* tus) {
+    const bool kisayol = tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!tusaAcik(alici) || kisayol) {
+        if (tus->type() == QEvent::ShortcutOverride) tus->accept();
+        if (tus->type() == QEvent::KeyPress) odakBalona(true);
+        return true;
+    }
+    if (tus->type() == QEvent::KeyPress && (tus->key() == Qt::Key_Tab || tus->key() == Qt::Key_Backtab)) {
+        const QList<QWidget*> duraklar = tusDuraklari();
+        if (duraklar.isEmpty()) return true;
+        const bool ileri = tus->key() == Qt::Key_Tab && !(tus->modifiers() & Qt::ShiftModifier);
+        const qsizetype n = duraklar.size();
+        const qsizetype sira = duraklar.indexOf(alici);
+        const qsizetype sonraki = sira < 0 ? 0 : (sira + (ileri ? 1 : n - 1)) % n;
+        tusOdagiVer(duraklar[sonraki], ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    const bool basma =
+        tus->key() == Qt::Key_Space || tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;
+    if (tus->type() == QEvent::KeyRelease && basma && !tus->isAutoRepeat() &&
+        !(balon_ && balon_->isAncestorOf(alici)))
+        dokunuldu();
+    return false;
 }
 
 void TanitimKatmani::dokunuldu() {
@@ -345,7 +421,7 @@ bool TanitimKatmani::event(QEvent* olay) {
 }
 
 bool TanitimKatmani::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == parentWidget()) {
+    if (nesne == parentWidget() && (olay->type() == QEvent::Resize || olay->type() == QEvent::ChildAdded)) {
         if (olay->type() == QEvent::Resize) {
             setGeometry(parentWidget()->rect());
             yerlestir();
@@ -356,9 +432,14 @@ bool TanitimKatmani::eventFilter(QObject* nesne, QEvent* olay) {
             QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
         return false;
     }
-    if (olay->type() != QEvent::MouseButtonRelease || !delik_) return false;
     auto* alici = qobject_cast<QWidget*>(nesne);
-    if (!alici || alici->window() != window() || alici == this || isAncestorOf(alici)) return false;
+    if (!alici || alici->window() != window()) return false;
+    if (olay->type() == QEvent::KeyPress || olay->type() == QEvent::KeyRelease ||
+        olay->type() == QEvent::ShortcutOverride)
+        return tusuTut(alici, static_cast<QKeyEvent*>(olay));
+    if (olay->type() != QEvent::MouseButtonRelease || !dokunmaHedefi() || alici == this ||
+        isAncestorOf(alici))
+        return false;
     const QPoint yer = mapFromGlobal(static_cast<QMouseEvent*>(olay)->globalPosition().toPoint());
     if (gecitBolgesi(*delik_).contains(yer)) dokunuldu();
     return false;

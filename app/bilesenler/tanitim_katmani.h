@@ -10,6 +10,7 @@
 #include <optional>
 
 class Tanitim;
+class QKeyEvent;
 class QPushButton;
 
 // The hole around a target's rectangle in a layer of size `alan`: the rectangle grown by `pay` and
@@ -37,7 +38,9 @@ private:
 };
 
 // The guided tour's layer above every route of the navigator (or any widget) it is created in: the
-// shade with its hole, the blocking of every press outside the hole, and the balloon.
+// shade with its hole, the blocking of every press outside the hole, and the balloon. The keys reach
+// only the balloon, where the focus starts, and on a step that advances on a press the target, which
+// Space or Enter presses as a click does; Tab goes round between them.
 class TanitimKatmani : public QWidget {
     Q_OBJECT
 public:
@@ -65,6 +68,11 @@ private:
     bool bekliyor() const;
     void yerlestir();
     void dokunuldu();
+    QWidget* dokunmaHedefi() const;
+    bool tusaAcik(const QWidget* w) const;
+    QList<QWidget*> tusDuraklari() const;
+    void odakBalona(bool tustan = false);
+    bool tusuTut(QWidget* alici, QKeyEvent* tus);
 
     Tanitim& tur_;
     QTimer zamanlayici_;

@@ -143,13 +143,30 @@ DiziliSatir kesilmis(const DiziliSatir& satir, double genislik) {
     return sonuc;
 }
 
+// The words of a text, each with the spaces after it; a separator " · " binds the words on either
+// side of it, so that no line begins or ends with it.
+QStringList kelimeler(const QString& metin) {
+    static const QRegularExpression kelime(QStringLiteral("\\S+\\s*|\\s+"));
+    QStringList sonuc;
+    bool bagli = false;
+    for (auto eslesme = kelime.globalMatch(metin); eslesme.hasNext();) {
+        const QString k = eslesme.next().captured();
+        const bool ayirac = k.trimmed() == QStringLiteral("·");
+        if (!sonuc.isEmpty() && (ayirac || bagli))
+            sonuc.last() += k;
+        else
+            sonuc << k;
+        bagli = ayirac;
+    }
+    return sonuc;
+}
+
 // Word by word: a word and the spaces after it stay together; a word wider than the line stands alone.
 std::vector<DiziliSatir> sarilmis(const Satir& satir, double genislik) {
-    static const QRegularExpression kelime(QStringLiteral("\\S+\\s*|\\s+"));
     std::vector<DiziliSatir> sonuc(1);
     for (const YaziParcasi& parca : satir) {
-        for (auto eslesme = kelime.globalMatch(parca.metin); eslesme.hasNext();) {
-            const QString k = gorunurBas(eslesme.next().captured());
+        for (const QString& butun : kelimeler(parca.metin)) {
+            const QString k = gorunurBas(butun);
             const DiziliParca dizili = diziliParca(k, parca.stil, 1);
             const double bosluksuz = olcu(dizili.yazi).horizontalAdvance(k.trimmed());
             if (!sonuc.back().parcalar.empty() && sonuc.back().genislik + bosluksuz > genislik)

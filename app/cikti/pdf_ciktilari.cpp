@@ -1,6 +1,7 @@
 #include "cikti/pdf_ciktilari.h"
 
 #include <QRegularExpression>
+#include <limits>
 
 #include "cikti/cizici.h"
 #include "cikti/yazi_tipleri.h"
@@ -176,15 +177,24 @@ QString Cizici::_tarihKisa() const { return tarih.toString(u"dd.MM.yyyy"_s); }
 
 QColor Cizici::_renk(const QString& kisa) const { return renkli ? dersRengi(kisa) : QColor(); }
 
+// Whoever signs is named whole: a name too long for the block takes a smaller size, and wraps
+// where even that is too wide.
 BlokPtr Cizici::_imza(const QString& baslik, const QString& ad) const {
+    constexpr double en = 170, boyut = 9, enKucuk = 7;
+    const QString yazilan = ad.trimmed().isEmpty() ? u" "_s : ad;
+    BlokPtr adBlogu = tekSatir(yazilan, stil(boyut), Yatay::orta);
+    const double dogal = adBlogu->dogalGenislik(std::numeric_limits<double>::max());
+    if (dogal > en)
+        adBlogu = dogal * enKucuk / boyut <= en ? yazi(yazilan, stil(boyut), Yatay::orta, Tasma::kucult)
+                                                : yazi(yazilan, stil(enKucuk), Yatay::orta, Tasma::sar);
     return kutu(sutun({
                     tekSatir(baslik, stil(9, true), Yatay::orta),
                     bosluk(2),
-                    tekSatir(ad.trimmed().isEmpty() ? u" "_s : ad, stil(9), Yatay::orta),
+                    adBlogu,
                     bosluk(22),
                     cizgi(0.6, ciktiRenkleri::cizgi),
                     bosluk(2),
                     tekSatir(u"İmza"_s, stil(7.5, false, ciktiRenkleri::soluk), Yatay::orta),
                 }),
-                {.genislik = 170});
+                {.genislik = en});
 }

@@ -92,6 +92,8 @@ void _NobetciPenceresi::listele() {
     for (qsizetype i = 0; i < std::min<qsizetype>(idler.size(), listelenenAdaylar); ++i) {
         const Ogretmen* o = okul_.ogretmen(idler[i]);
         auto* satir = new QWidget(liste_);
+        // The ring of the focused tick box goes round its line under it too.
+        satir->setProperty("odakKutusu", true);
         auto* duzen = new QVBoxLayout(satir);
         duzen->setContentsMargins(4, 4, 4, 4);
         duzen->setSpacing(0);

@@ -1,5 +1,6 @@
 #include "ekranlar/ana_ekran.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -7,15 +8,18 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
 #include "bilesenler/sayfa_parcalari.h"
+#include "bilesenler/tanitim.h"
 #include "bilesenler/zaman_olcegi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/okul_karti.h"
+#include "ekranlar/yedekler_penceresi.h"
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
 #include "veri/hata.h"
@@ -509,3 +513,94 @@ TEST_F(AnaEkranTesti, KopyalanmisDosyadakiDegisiklikAsilDosyayaYazilmaz) {
 }
 
 }  // namespace
+
+// A file panel is a window of its own. Saved, cancelled or failed, once it closes the keys go on in
+// the backups window from the button that opened it, never to the home screen beneath.
+TEST_F(AnaEkranTesti, DosyaPaneliKapanincaTuslarYedeklerPenceresindeKalir) {
+    kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    const struct {
+        const char* ad;
+        std::optional<QString> secilen;
+    } durumlar[] = {
+        {"vazgeçildi", std::nullopt},
+        {"kaydedildi", klasor.filePath(QStringLiteral("okullar-tasima"))},
+        {"yazılamadı", klasor.filePath(QStringLiteral("olmayan/klasor/okullar"))},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ac();
+        int acilis = 0;
+        kayitYeriSec() = [&acilis, secilen = d.secilen](QWidget* yer, const QString&, YolCevabi cevap) {
+            ++acilis;
+            QDialog panel(yer->window());
+            QTimer::singleShot(0, &panel, [&panel, secilen] {
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&panel));
+                secilen ? panel.accept() : panel.reject();
+            });
+            panel.exec();
+            // The desktop hands the activation back to the window underneath.
+            yer->window()->activateWindow();
+            cevap(secilen);
+        };
+        tikla(QStringLiteral("yedeklerDugmesi"));
+        auto* kaydet = bul<QPushButton>(QStringLiteral("dosyayaKaydet"));
+        ASSERT_NE(kaydet, nullptr);
+        kaydet->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
+        bekle();
+        ASSERT_EQ(acilis, 1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&gezgin));
+        bekle();
+        EXPECT_EQ(QApplication::focusWidget(), kaydet);
+
+        QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
+        bekle();
+        EXPECT_EQ(acilis, 2) << "Space presses the button again";
+        EXPECT_FALSE(Tanitim::tur().acik());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&gezgin));
+        bekle();
+        Rota* yedekler = gezgin.ustRota();
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(gezgin.windowHandle(), Qt::Key_Tab);
+            EXPECT_TRUE(yedekler->isAncestorOf(QApplication::focusWidget())) << i;
+        }
+        QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+        bekle();
+        EXPECT_EQ(okulEkrani(), nullptr);
+        while (gezgin.rotalar().size() > 0) gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+// After the panel the import asks before it loads; once the question is answered from the keyboard,
+// the focus is back on the button that began it.
+TEST_F(AnaEkranTesti, YuklemeSorusuKapanincaOdakDosyadanYukleDugmesinde) {
+    kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    const QString dosya = klasor.filePath(QStringLiteral("tasima.tevrine"));
+    dosyaYaz(dosya, depo->disaAktar().metin.toUtf8());
+    ac();
+    okulDosyasiSec() = [dosya](QWidget* yer, YolCevabi cevap) {
+        QDialog panel(yer->window());
+        QTimer::singleShot(0, &panel, [&panel] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&panel));
+            panel.accept();
+        });
+        panel.exec();
+        yer->window()->activateWindow();
+        cevap(dosya);
+    };
+    tikla(QStringLiteral("yedeklerDugmesi"));
+    Rota* yedekler = gezgin.ustRota();
+    auto* yukle = bul<QPushButton>(QStringLiteral("dosyadanYukle"));
+    yukle->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
+    bekle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gezgin.ustRota() != yedekler; }, 5000)) << "the question";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&gezgin));
+    EXPECT_TRUE(gezgin.ustRota()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Escape);
+    bekle();
+    ASSERT_EQ(gezgin.ustRota(), yedekler);
+    EXPECT_EQ(QApplication::focusWidget(), yukle);
+    EXPECT_TRUE(depo->yedekler().isEmpty()) << "nothing was loaded";
+}

@@ -600,6 +600,22 @@ TEST_F(NobetSayfasiTesti, AdaylarKuralIstekNobetVeAdSirasiyla) {
     EXPECT_EQ(altYazi->text(), q("Bu gün dersi yok · haftada 0 nöbet · nöbet istiyor"));
 }
 
+// A candidate reached with Tab has its ring round its name and the line under it, not through that line.
+TEST_F(NobetSayfasiTesti, AdayinOdakHalkasiAltYazisiniCevreler) {
+    ac(elleOkul());
+    tikla(hucre(0, "kat"));
+    auto* pencere = gezgin.findChild<_NobetciPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    pencere->findChild<QLineEdit*>(q("ogretmenAra"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Tab);
+    auto* kutu = qobject_cast<QCheckBox*>(QApplication::focusWidget());
+    ASSERT_NE(kutu, nullptr);
+    ASSERT_TRUE(kutu->objectName().startsWith(q("aday-")));
+    bekle();
+    EXPECT_TRUE(halkaCizili(kutu));
+    EXPECT_TRUE(halkaCizili(kutu->parentWidget()->findChild<QLabel*>(q("adayAltYazisi"))));
+}
+
 TEST_F(NobetSayfasiTesti, AltmisAdayListelenirAramaTurkceVeSecimlerKalir) {
     Okul ornek = nobetOkulu();
     for (int i = 0; i < 70; ++i)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -349,6 +350,68 @@ TEST_F(TanitimKatmaniTesti, KaydirmaAlanindakiHedefGorunureGetirilir) {
     // Placed about three tenths down the visible area.
     EXPECT_NEAR(yer.top(), 0.3 * (gorunen.height() - yer.height()), 2);
     EXPECT_TRUE(katman->delik()->contains(ortasi(uzaktaki)));
+}
+
+// A key at the window, delivered to whatever has the focus, as the keyboard's are.
+void tusla(Gezgin& gezgin, Qt::Key tus, Qt::KeyboardModifiers ek = Qt::NoModifier) {
+    QTest::keyClick(gezgin.windowHandle(), tus, ek);
+}
+
+// Under the shade the keys do no more than the mouse: the focus starts on the balloon's button, Tab
+// goes round its buttons, and neither the highlighted control nor a field beneath takes a key, also
+// when the page beneath takes the focus for itself.
+TEST_F(TanitimKatmaniTesti, GolgeliAdimdaTuslarYalnizcaBalonda) {
+    auto* alan = new QLineEdit(hedef->parentWidget());
+    alan->setGeometry(100, 300, 200, 30);
+    alan->show();
+    alan->setFocus(Qt::TabFocusReason);
+    tur.baslat({adim(QStringLiteral("denemeHedefi")), adim(std::nullopt)});
+    ASSERT_TRUE(katman->delik());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katman->balon()->isVisible(); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), balonDugmesi("tanitimIleri"));
+
+    QSignalSpy hedefe(hedef, &QPushButton::clicked), digerine(diger, &QPushButton::clicked);
+    for (int i = 0; i < 5; ++i) {
+        tusla(gezgin, Qt::Key_Tab);
+        EXPECT_TRUE(katman->balon()->isAncestorOf(QApplication::focusWidget())) << i;
+    }
+    tusla(gezgin, Qt::Key_Backtab);
+    EXPECT_TRUE(katman->balon()->isAncestorOf(QApplication::focusWidget()));
+    alan->setFocus(Qt::OtherFocusReason);
+    tuslaYaz(QApplication::focusWidget(), QStringLiteral("ab"));
+    EXPECT_EQ(alan->text(), QString());
+    EXPECT_TRUE(katman->balon()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(hedefe.count() + digerine.count(), 0);
+
+    // Enter presses the balloon's button, and nothing else.
+    balonDugmesi("tanitimIleri")->setFocus(Qt::TabFocusReason);
+    tusla(gezgin, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(tur.sira(), 1);
+    EXPECT_EQ(hedefe.count() + digerine.count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), balonDugmesi("tanitimIleri"));
+}
+
+// On a step that asks for a press, Tab reaches the target too, and Space on it is that press.
+TEST_F(TanitimKatmaniTesti, DokunmaAdimindaTabHedefeUlasirBoslukBasar) {
+    tur.baslat({adim(QStringLiteral("denemeHedefi"), true), adim(std::nullopt)});
+    ASSERT_TRUE(katman->delik());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katman->balon()->isVisible(); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), balonDugmesi("turuBitir"));
+    tusla(gezgin, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), hedef);
+    bekle();
+    EXPECT_TRUE(halkaCizili(hedef));
+    tusla(gezgin, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), balonDugmesi("turuBitir"));
+    tusla(gezgin, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), hedef);
+
+    QSignalSpy hedefe(hedef, &QPushButton::clicked), digerine(diger, &QPushButton::clicked);
+    tusla(gezgin, Qt::Key_Space);
+    EXPECT_EQ(hedefe.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tur.sira() == 1; }, 5000));
+    EXPECT_EQ(digerine.count(), 0);
 }
 
 }  // namespace

@@ -305,6 +305,33 @@ TEST_F(YedeklerTesti, DuzenliDosyaOlmayanSecilinceHemenSoyler) {
 }
 
 // The window grows with its list while it fits: the new row is shown whole, with no scroll bar.
+// The window's notices stand clear of its buttons: at the foot of a tall window, under the window;
+// in a low one, which the window fills, above its buttons.
+TEST_F(YedeklerTesti, BildirimDugmeleriOrtmez) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    for (const int yukseklik : {900, 480}) {
+        SCOPED_TRACE(yukseklik);
+        gezgin.resize(900, yukseklik);
+        ac();
+        tikla("simdiYedekAl");
+        Bildirim* gorunen = nullptr;
+        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
+            if (b->isVisible()) gorunen = b;
+        ASSERT_NE(gorunen, nullptr);
+        EXPECT_TRUE(gezgin.rect().contains(gorunen->geometry()));
+        for (const char* ad : {"simdiYedekAl", "yedeklerKapat", "dosyayaKaydet", "dosyadanYukle"}) {
+            auto* dugme = bul<QPushButton>(QString::fromLatin1(ad));
+            const QRect yer(dugme->mapTo(&gezgin, QPoint(0, 0)), dugme->size());
+            EXPECT_FALSE(gorunen->geometry().intersects(yer)) << ad;
+        }
+        const QRect kutu(pencere->mapTo(&gezgin, QPoint(0, 0)), pencere->size());
+        EXPECT_EQ(gorunen->geometry().intersects(kutu), yukseklik == 480);
+        rotayiKapat(pencere);
+        bekle();
+        gorunen->kapat();
+    }
+}
+
 TEST_F(YedeklerTesti, YeniSatirIcinPencereBuyur) {
     depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
     ac();

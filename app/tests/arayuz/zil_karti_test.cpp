@@ -2,8 +2,10 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
+#include "bilesenler/acilir_liste.h"
 #include "bilesenler/cip.h"
 #include "genel_sayfasi_yardimci.h"
+#include "pencere_olcusu.h"
 #include "tema.h"
 
 namespace {
@@ -263,3 +265,18 @@ TEST_F(ZilKartiTesti, GununDisindakiOgleArasiKendiListesindeSondaGorunur) {
 }
 
 }  // namespace
+
+// At the window's usual size the lunch and long-break lists show their whole entry.
+TEST_F(ZilKartiTesti, OgleVeUzunTeneffusListeleriMetniKesmez) {
+    const PencereOlcusu olcu = pencereOlcusu(std::nullopt);
+    gezgin.resize(olcu.cerceve.size().toSize());
+    ZilAyari zil;
+    zil.ogleSonra = 5;
+    zil.uzunTeneffus.ekle(2, 20);
+    zilIle(zil);
+    for (const char* ad : {"zil-ogleSonra", "zil-uzunYer-2"}) {
+        auto* liste = ogesi<AcilirListe>(QString::fromLatin1(ad));
+        ASSERT_NE(liste, nullptr) << ad;
+        EXPECT_EQ(liste->gorunenMetin(), liste->currentText()) << ad;
+    }
+}

@@ -111,6 +111,33 @@ TEST(PdfBloklari, TasanYaziKesilirKucultulurYaDaSarilir) {
     EXPECT_TRUE(pdf.icerir(0, u"Yanında"_s));
 }
 
+// A wrapped line never begins or ends with the separator " · ": the words on both sides of it stay on
+// one line, whatever width the text wraps at.
+TEST(PdfBloklari, SarilanSatirAyiracylaBaslamazBitmez) {
+    const QStringList ciftler = {u"Pazartesi · Bahçe"_s, u"Salı · Kantin"_s, u"Çarşamba · Giriş"_s,
+                                 u"Perşembe · Otopark"_s, u"Cuma · Spor"_s};
+    const QString metin = u"Nöbet: "_s + ciftler.join(u", "_s) + u" salonu"_s;
+    std::vector<SayfaKumesi> kumeler;
+    std::vector<int> genislikler;
+    for (int en = 90; en <= 330; en += 6) {
+        SayfaKumesi kume = a4Yatay();
+        kume.govde = {satir({{yazi(metin, stil(), Yatay::sol, Tasma::sar), Genislik::sabit(en)},
+                             {nullptr, Genislik::esnek()}})};
+        kumeler.push_back(std::move(kume));
+        genislikler.push_back(en);
+    }
+    PdfOkuyucu pdf(belge(kumeler));
+    ASSERT_EQ(pdf.sayfaSayisi(), static_cast<int>(kumeler.size()));
+    const double satirBoyu = yazi(u"Ağ"_s, stil())->yukseklik(1000);
+    for (int s = 0; s < pdf.sayfaSayisi(); ++s) {
+        for (const QString& cift : ciftler) {
+            const QRectF yer = pdf.yeri(s, cift);
+            ASSERT_FALSE(yer.isEmpty()) << genislikler[s];
+            EXPECT_LT(yer.height(), 1.5 * satirBoyu) << genislikler[s] << " " << cift.toStdString();
+        }
+    }
+}
+
 TEST(PdfBloklari, SatirGenislikleriSabitDogalVeEsnek) {
     const BlokPtr sabit = kutu(nullptr, {.genislik = 100, .yukseklik = 10});
     const BlokPtr ad = yazi(u"Ad"_s, stil());

@@ -168,6 +168,26 @@ TEST(PdfCiktilari, BosMudurImzaBlogununYuksekliginiKorur) {
     EXPECT_TRUE(ogretmen.icerir(0, u"Tebliğ edenOkul Müdürü"_s));
 }
 
+// Who signs is named whole under the signature line: a longer name smaller, a still longer one on
+// more lines, within the block.
+TEST(PdfCiktilari, ImzalayaninAdiTamYazilir) {
+    for (const QString& ad : {u"Ayşegül Nurhayat Karaosmanoğlu Yılmaz"_s,
+                              u"Abdurrahman Mehmet Fatih Karaosmanoğlu Büyükyılmazoğlu Demirkıran"_s}) {
+        SCOPED_TRACE(ad.toStdString());
+        Okul okul = kucukOkul();
+        okul.ogretmenler[0].ad = ad;
+        okul.mudur = ad;
+        PdfOkuyucu ogretmen(cikti(okul, {.tur = CiktiTuru::ogretmenProgrami, .hedef = u"o1"_s}));
+        EXPECT_TRUE(ogretmen.icerir(0, u"Tebellüğ eden"_s + ad + u"İmza"_s));
+        EXPECT_TRUE(ogretmen.icerir(0, u"Tebliğ edenOkul Müdürü "_s + ad + u"İmza"_s));
+        PdfOkuyucu sinif(cikti(okul, {.tur = CiktiTuru::sinifProgrami, .hedef = u"s1"_s}));
+        EXPECT_TRUE(sinif.icerir(0, u"Okul Müdürü"_s + ad + u"İmza"_s));
+        const QRectF imza = sinif.yeri(0, u"Okul Müdürü"_s + ad);
+        ASSERT_FALSE(imza.isEmpty());
+        EXPECT_LE(imza.width(), 170.5);
+    }
+}
+
 TEST(PdfCiktilari, SinifSayfasiHucreleriListesiVeCumaNotu) {
     PdfOkuyucu pdf(cikti(kucukOkul(), {.tur = CiktiTuru::sinifProgrami, .hedef = u"s1"_s}));
     EXPECT_TRUE(pdf.icerir(0, u"MAT / FİZ"_s));  // the conflict
