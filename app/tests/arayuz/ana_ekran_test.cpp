@@ -546,16 +546,17 @@ TEST_F(AnaEkranTesti, DosyaPaneliKapanincaTuslarYedeklerPenceresindeKalir) {
         auto* kaydet = bul<QPushButton>(QStringLiteral("dosyayaKaydet"));
         ASSERT_NE(kaydet, nullptr);
         kaydet->setFocus(Qt::TabFocusReason);
+        // The export is read and written on the store's thread, the panel shown between.
         QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
-        bekle();
-        ASSERT_EQ(acilis, 1);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return acilis == 1 && kaydet->isEnabled() && okumaHavuzu().activeThreadCount() == 0; },
+            10000));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&gezgin));
         bekle();
         EXPECT_EQ(QApplication::focusWidget(), kaydet);
 
         QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
-        bekle();
-        EXPECT_EQ(acilis, 2) << "Space presses the button again";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return acilis == 2; }, 10000)) << "Space presses the button again";
         EXPECT_FALSE(Tanitim::tur().acik());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&gezgin));
         bekle();
