@@ -166,10 +166,15 @@ void Rota::yerlestir() {
 Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn) {
     setObjectName(QStringLiteral("gezgin"));
     gezginler().append(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* eski, QWidget*) { odakDegisti(eski); });
+    odakBaglantisi_ = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget* eski, QWidget*) { odakDegisti(eski); });
 }
 
-Gezgin::~Gezgin() { gezginler().removeOne(this); }
+// The widgets below close after this body, moving the focus; by then this is no navigator any more.
+Gezgin::~Gezgin() {
+    disconnect(odakBaglantisi_);
+    gezginler().removeOne(this);
+}
 
 Gezgin* Gezgin::bul(const QWidget* yer) {
     for (const QWidget* w = yer; w; w = w->parentWidget())

@@ -122,6 +122,7 @@ private:
 
     QList<Rota*> rotalar_;
     QList<Katman> katmanlar_;
+    QMetaObject::Connection odakBaglantisi_;
 };
 
 // Closes the route that holds `icindeki` with `sonuc`.

@@ -209,7 +209,7 @@ TanitimKatmani::TanitimKatmani(QWidget* kapsayan) : QWidget(kapsayan), tur_(Tani
     // The balloon bakes the palette's colours in.
     connect(&temaModu(), &TemaModu::paletDegisti, this, &TanitimKatmani::balonuKur);
     // A page that opens under the shade takes the focus as it would without the tour.
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    odakBaglantisi_ = connect(qApp, &QApplication::focusChanged, this, [this] {
         const QWidget* odak = QApplication::focusWidget();
         if (tur_.acik() && odak && odak->window() == window() && !tusaAcik(odak)) odakBalona();
     });
@@ -221,7 +221,11 @@ TanitimKatmani::TanitimKatmani(QWidget* kapsayan) : QWidget(kapsayan), tur_(Tani
     yerlestir();
 }
 
-TanitimKatmani::~TanitimKatmani() { qApp->removeEventFilter(this); }
+// The children close after this body, moving the focus; by then this is no overlay any more.
+TanitimKatmani::~TanitimKatmani() {
+    disconnect(odakBaglantisi_);
+    qApp->removeEventFilter(this);
+}
 
 void TanitimKatmani::degisti() {
     if (tur_.acik()) {

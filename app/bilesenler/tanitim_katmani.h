@@ -82,4 +82,5 @@ private:
     bool kaydirildi_ = false;
     std::optional<QRectF> delik_;
     QPointer<Balon> balon_;
+    QMetaObject::Connection odakBaglantisi_;
 };
