@@ -74,11 +74,15 @@ QString girmeyenlerle(const QString& sonuc, const QStringList& girmeyen, const Q
 }
 
 // The result, then the school files of bytes that were no JSON, kept as they were beside the safety backup.
+// An import keeps only those it replaced, so the files the backup left out may be more.
 QString saklananlarla(const QString& sonuc, const std::optional<Yedek>& guvenlik) {
     if (!guvenlik || guvenlik->saklananlar.isEmpty()) return sonuc;
+    QStringList dosyalar;
+    for (const QString& saklanan : guvenlik->saklananlar)
+        dosyalar << saklananDosyaAdi(guvenlik->ad, saklanan);
     return sonuc + QStringLiteral(" JSON olmayan %1 okul dosyası olduğu gibi yedekler klasörüne saklandı: %2")
-                       .arg(guvenlik->saklananlar.size())
-                       .arg(guvenlik->okunamayanlar.join(QStringLiteral(", ")));
+                       .arg(dosyalar.size())
+                       .arg(dosyalar.join(QStringLiteral(", ")));
 }
 
 bool gorunur(const QPointer<YedeklerPenceresi>& p) { return p && Gezgin::gosteriliyor(p); }

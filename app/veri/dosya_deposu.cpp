@@ -244,16 +244,22 @@ namespace {
 
 const QString saklananUzantisi = QStringLiteral(".saklanan");
 
+const QString saklananAyiraci = QStringLiteral("--");
+
 QString saklananAdi(const QString& yedek, const QString& kok) {
-    return yedek + QStringLiteral("--") + kayitDosyasiAdi(kok) + saklananUzantisi;
+    return yedek + saklananAyiraci + kayitDosyasiAdi(kok) + saklananUzantisi;
 }
 
 }  // namespace
 
+QString saklananDosyaAdi(const QString& yedek, const QString& saklanan) {
+    return saklanan.mid(yedek.size() + saklananAyiraci.size()).chopped(saklananUzantisi.size());
+}
+
 void DosyaDeposu::yedekSil(const QString& ad) {
     dosyaSil(_yedekDosyasi(ad));
     const QDir dizin(_yk());
-    const QString onEk = ad + QStringLiteral("--");
+    const QString onEk = ad + saklananAyiraci;
     for (const QString& dosya : dizin.entryList({u'*' + saklananUzantisi}, QDir::Files | QDir::Hidden))
         if (dosya.startsWith(onEk)) dosyaSil(dizin.filePath(dosya));
 }

@@ -511,6 +511,21 @@ TEST_F(YedeklerTesti, YuklemeOkullariKaydederOncekiHalinYedeginiListelerKapatEve
     EXPECT_EQ(cevap, true);
 }
 
+// The import keeps only the file it replaces; another damaged file it leaves alone is not named as kept.
+TEST_F(YedeklerTesti, YuklemeYalnizcaDegistirdigiJsonOlmayanDosyayiSakladiginiSoyler) {
+    DosyaDeposu aktaran(dosya(QStringLiteral("aktaran")));
+    aktaran.kaydet(okul(QStringLiteral("bozuk"), QStringLiteral("Onarılmış")));
+    yaz(dosya(QStringLiteral("tasima.tevrine")), aktaran.disaAktar().metin.toUtf8());
+    okunamayanOkulluDepo();
+    yaz(dosya(QStringLiteral("veri/okullar/baska.json")), "{\"id\":");
+    ac();
+    tikla("dosyadanYukle");
+    dosyaSec(dosya(QStringLiteral("tasima.tevrine")));
+    EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi. JSON olmayan 1 okul dosyası olduğu gibi yedekler "
+                                         "klasörüne saklandı: bozuk.json"));
+    EXPECT_EQ(diskteki(dosya(QStringLiteral("veri/okullar/baska.json"))), QByteArray("{\"id\":"));
+}
+
 TEST_F(YedeklerTesti, YedekDosyasiDaYuklenebilir) {
     depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
     const Yedek yedek = *depo->yedekle(QStringLiteral("elle"));
