@@ -320,9 +320,8 @@ bool yarimKalaniTamamla(const QString& gunluk, const QString& klasor) {
 
 void artikGecicileriSil(const QString& klasor) {
     const QDir dizin(klasor);
-    const QStringList adlar = dizin.entryList({QStringLiteral("*.yeni")},
-                                              QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& ad : adlar) {
+    // Only what a write of this folder leaves: a regular file, not a link.
+    for (const QString& ad : dizin.entryList({QStringLiteral("*.yeni")}, QDir::Files | QDir::Hidden)) {
         const QString yol = dizin.filePath(ad);
         if (!duzenliDosya(yol)) continue;
         if (QFile::remove(yol))
