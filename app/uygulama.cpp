@@ -86,34 +86,35 @@ TevrineUygulamasi::~TevrineUygulamasi() {
 const QString zatenAcikMetni =
     QStringLiteral("Tevrine bu bilgisayarda zaten açık. Açık olan Tevrine penceresine geçin.");
 
-bool tevrineyiBaslat(QMainWindow& pencere) {
+std::unique_ptr<TekKopya> tevrineyiBaslat(QMainWindow& pencere) {
     QCoreApplication::setApplicationName(QStringLiteral("tevrine"));
     turkceyiKur();
     const QString veriKlasoru = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!tekKopyaOl(pencere, veriKlasoru)) return false;
+    std::unique_ptr<TekKopya> kopya = tekKopyaOl(pencere, veriKlasoru);
+    if (!kopya) return nullptr;
     yaziTipleriniKaydet();
     uygulamayiKur(pencere, std::make_unique<DosyaDeposu>(veriKlasoru));
-    return true;
+    return kopya;
 }
 
-bool tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru) {
-    auto* kopya = new TekKopya(veriKlasoru, &pencere);
+std::unique_ptr<TekKopya> tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru) {
+    auto kopya = std::make_unique<TekKopya>(veriKlasoru);
     switch (kopya->baslat()) {
         case TekKopya::Durum::ilk:
             break;
         case TekKopya::Durum::oneGetirildi:
-            return false;
+            return nullptr;
         case TekKopya::Durum::ulasilamadi:
             QMessageBox::information(nullptr, QStringLiteral("Tevrine"), zatenAcikMetni);
-            return false;
+            return nullptr;
     }
-    QObject::connect(kopya, &TekKopya::oneGetirIstendi, &pencere, [&pencere] {
+    QObject::connect(kopya.get(), &TekKopya::oneGetirIstendi, &pencere, [&pencere] {
         pencere.setWindowState((pencere.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         pencere.show();
         pencere.raise();
         pencere.activateWindow();
     });
-    return true;
+    return kopya;
 }
 
 void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo) {
@@ -136,7 +137,8 @@ void acilisIsleri(DosyaDeposu& depo, QObject* baglam,
         qCDebug(uygulamaGunlugu).noquote() << mesaj;
         yedekAlinamadi(mesaj);
     };
-    // On the store's thread, after the school list's read, so the cards do not wait for it.
+    // On the store's thread, after the school list's read, so the cards do not wait for it; the update
+    // check follows the backup, which an update may need.
     try {
         depo.arkada<bool>([](DosyaDeposu& d) { return d.gunlukYedekle().has_value(); })
             .then(baglam, [alinamadi](DepoSonucu<bool> sonuc) {
@@ -145,9 +147,10 @@ void acilisIsleri(DosyaDeposu& depo, QObject* baglam,
                 } catch (const std::exception& hata) {
                     alinamadi(hata);
                 }
+                guncellemeDenetle();
             });
     } catch (const std::exception& hata) {
         alinamadi(hata);
+        guncellemeDenetle();
     }
-    guncellemeDenetle();
 }

@@ -7,6 +7,7 @@
 
 class AnaEkran;
 class DosyaDeposu;
+class TekKopya;
 class Gezgin;
 class QMainWindow;
 
@@ -35,14 +36,16 @@ private:
 // The application's entry point, called by the host with its main window once it exists: the Turkish
 // locale with Qt's own texts in Turkish, the one file store over the data folder, the stored
 // appearance, the root view as the window's content, and then, without waiting, the start-up jobs.
-// False when another copy of the program has the data folder: this copy then touches nothing and
+// Answers this copy's hold on the data folder, which the caller keeps until every write of the process
+// has ended; null when another copy of the program has the folder: this copy then touches nothing and
 // must end without showing its window.
-bool tevrineyiBaslat(QMainWindow& pencere);
+std::unique_ptr<TekKopya> tevrineyiBaslat(QMainWindow& pencere);
 
 // Makes this copy the one that works on the data folder, and brings the window to the front whenever
-// a later start asks. False when another copy has the folder: it has been asked to bring its window
-// to the front, or, when it did not answer, the user is told that Tevrine is already open.
-bool tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru);
+// a later start asks, for as long as the answer lives. Null when another copy has the folder: it has
+// been asked to bring its window to the front, or, when it did not answer, the user is told that
+// Tevrine is already open.
+std::unique_ptr<TekKopya> tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru);
 
 // What the user is told when the copy that has the data folder does not answer.
 extern const QString zatenAcikMetni;

@@ -2,7 +2,8 @@
 // its first frame on screen, and on to the home screen's full list. A warm measurement: the process,
 // Qt and the fonts are up already; the first iteration also takes the day's backup. Then a store where
 // one school's name is 20 MB long: how soon the home screen answers once its cards are there, on the
-// first start of a day with its backup too, a change of theme over them, and a restore beside it.
+// first start of a day with its backup too, a change of theme over them, a restore beside it, and beside
+// it too the autosave of that school, the tour's school and a late distribution's save.
 #include <QBasicTimer>
 #include <QDir>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/onay.h"
+#include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_karti.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "qt_bench.h"
@@ -23,6 +25,7 @@
 #include "uygulama.h"
 #include "veri/acik_okullar.h"
 #include "veri/dosya_deposu.h"
+#include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
 #include "veri/surum.h"
 
@@ -215,6 +218,75 @@ void uzunAdliYedegeDonus(benchmark::State& durum) {
     durum.counters["durmaMs"] = benchmark::Counter(durma, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(uzunAdliYedegeDonus)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The school whose name is 20 MB long, open for editing: one change and its autosave, until the save has
+// landed. "durmaMs" is the longest the window stood meanwhile.
+void uzunAdliOtomatikKayit(benchmark::State& durum) {
+    QTemporaryDir klasor;
+    uzunAdliDepoyuHazirla(klasor.path());
+    DosyaDeposu depo(klasor.path());
+    auto okul = std::make_shared<Okul>(okulDosyasiOku(klasor.filePath(QStringLiteral("okullar/uzun.json"))));
+    OkulDurumu okulDurumu(okul, depo);
+    double durma = 0;
+    int sira = 0;
+    for (auto _ : durum) {
+        DurmaOlcer olcer;
+        okulDurumu.degistir([&sira](Okul& o) { o.mudur = QString::number(++sira); });
+        okulDurumu.kaydet();
+        while (okulDurumu.kaydedilmemis()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        yanitlayinca();
+        durma += static_cast<double>(olcer.enUzunMs());
+    }
+    durum.counters["durmaMs"] = benchmark::Counter(durma, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(uzunAdliOtomatikKayit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The guided tour's school beside that school: from asking for it until its screen is open.
+void uzunAdliTanitimOkulu(benchmark::State& durum) {
+    QTemporaryDir klasor;
+    uzunAdliDepoyuHazirla(klasor.path());
+    QMainWindow pencere;
+    kartlarGelinceye(pencere, klasor.path());
+    auto* ana = pencere.findChild<AnaEkran*>();
+    double durma = 0;
+    for (auto _ : durum) {
+        DurmaOlcer olcer;
+        bool acildi = false;
+        ana->_tanitimOkuluAc([&acildi](const std::exception_ptr&) { acildi = true; });
+        while (!acildi) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        yanitlayinca();
+        durma += static_cast<double>(olcer.enUzunMs());
+        durum.PauseTiming();
+        Gezgin::bul(ana)->ustRota()->kapat();
+        while (depoIsiSuruyor()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        durum.ResumeTiming();
+    }
+    durum.counters["durmaMs"] = benchmark::Counter(durma, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(uzunAdliTanitimOkulu)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A distribution of the sample school whose screen closed before it ended, beside that school: from its
+// end until its timetable is in the school's file. "durmaMs" is the longest the window stood.
+void uzunAdliGecKalanDagitim(benchmark::State& durum) {
+    QTemporaryDir klasor;
+    uzunAdliDepoyuHazirla(klasor.path());
+    DosyaDeposu depo(klasor.path());
+    double durma = 0;
+    for (auto _ : durum) {
+        durum.PauseTiming();
+        auto okul = std::make_shared<Okul>(okulDosyasiOku(klasor.filePath(QStringLiteral("okullar/okul0.json"))));
+        auto okulDurumu = std::make_shared<OkulDurumu>(okul, depo);
+        QFuture<void> dagitim = okulDurumu->dagit(1);
+        okulDurumu.reset();
+        durum.ResumeTiming();
+        DurmaOlcer olcer;
+        while (!dagitim.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        yanitlayinca();
+        durma += static_cast<double>(olcer.enUzunMs());
+    }
+    durum.counters["durmaMs"] = benchmark::Counter(durma, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(uzunAdliGecKalanDagitim)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A change between light and dark over those cards, until the home screen answers again.
 void uzunAdliTemaDegisimi(benchmark::State& durum) {

@@ -58,17 +58,6 @@ constexpr int okulAcilisBeklemesi = 450;  // ms
 constexpr int cemberBoyu = 16;
 constexpr int cizimAraligiMs = 100;
 
-// Runs a store action of the page; a failure ends it and reaches only the debug log.
-bool deneVeGunlukle(const char* ne, const std::function<void()>& eylem) {
-    try {
-        eylem();
-        return true;
-    } catch (const std::exception& hata) {
-        qCDebug(anaEkranGunlugu).noquote() << ne << hataMetni(hata);
-    }
-    return false;
-}
-
 QWidget* enFazlaOrtala(QWidget* icerik, int enFazla) {
     auto* kutu = new QWidget;
     auto* satir = new QHBoxLayout(kutu);
@@ -144,6 +133,8 @@ AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
         sirala();
         ciz();
     });
+    connect(&acikOkullar_, &AcikOkullar::okullarDegisti, this, &AnaEkran::_yukle);
+    connect(&acikOkullar_, &AcikOkullar::okulGitti, this, &AnaEkran::okulGitti);
     sonBicim_ = bicim();
     ciz();
     // The first frame shows the page with the list's spinner; the files are read once it is out.
@@ -400,12 +391,23 @@ void AnaEkran::gunlukYedekAlinamadi(const QString& mesaj) {
     ciz();
 }
 
+// The folder is listed on the store's thread, after every write before it, and only then read.
 void AnaEkran::_yukle() {
     okumayiBirak();
     okumadanYeniler_.clear();
+    const int no = ++listeNo_;
+    listeleniyor_ = true;
+    depo_.arkada<QList<KayitDosyasi>>([](DosyaDeposu& depo) { return depo.okulDosyalari(); })
+        .then(this, [this, no](DepoSonucu<QList<KayitDosyasi>> sonuc) {
+            if (no == listeNo_) listelendi(std::move(sonuc));
+        });
+}
+
+void AnaEkran::listelendi(DepoSonucu<QList<KayitDosyasi>> sonuc) {
+    listeleniyor_ = false;
     QList<KayitDosyasi> dosyalar;
     try {
-        dosyalar = depo_.okulDosyalari();
+        dosyalar = std::move(sonuc).al();
     } catch (const std::exception& hata) {
         yuklemeHatasi_ = hataMetni(hata);
         ciz();
@@ -418,6 +420,23 @@ void AnaEkran::_yukle() {
     connect(okuma_, &QFutureWatcherBase::finished, this, &AnaEkran::okumaBitti);
     okuma_->setFuture(okulDosyalariniOku(std::move(dosyalar)));
     ciz();
+}
+
+void AnaEkran::siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is,
+                         std::function<void()> sonra) {
+    depo_
+        .arkada<bool>(
+            [is = std::move(is)](DosyaDeposu& depo) {
+                is(depo);
+                return true;
+            },
+            DepoIsi::beklenir)
+        .then(this, [this, ne, sonra = std::move(sonra)](DepoSonucu<bool> sonuc) {
+            if (!sonuc.hata) return sonra();
+            const QString mesaj = ne + hataMetni(sonuc.hata);
+            qCDebug(anaEkranGunlugu).noquote() << mesaj;
+            bildir(this, mesaj);
+        });
 }
 
 // Until the files are read again the cards of those still listed stay, so nothing blinks; a card whose
@@ -487,10 +506,24 @@ void AnaEkran::_ac(const OkulPayi& okul) {
     okumadanYeni(okul->id);
     const AcikOkullar::Acik acik = acikOkullar_.ac(okul);
     Rota* rota = gezgin->sayfaAc(new OkulEkrani(acik.okul, acik.durum));
+    acikRotalar_.insert(okul->id, rota);
     connect(rota, &Rota::kapandi, this, [this, acik] { okulKapandi(acik); });
 }
 
+// A restore left the school out while its screen was open: what the screen shows has no file to go to.
+void AnaEkran::okulGitti(const QString& id, const QString& ad) {
+    const QPointer<Rota> rota = acikRotalar_.take(id);
+    Gezgin* gezgin = Gezgin::bul(this);
+    if (!rota || !gezgin) return;
+    while (rota && rota->acik() && gezgin->ustRota()) gezgin->ustRota()->kapat();
+    bildir(this, QStringLiteral("\"%1\" döndüğünüz yedekte yok; ekranı kapatıldı.")
+                     .arg(ad.isEmpty() ? QStringLiteral("Okul") : gorunurBas(ad)));
+}
+
 void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
+    acikRotalar_.remove(acik.okul->id);
+    // Its file is gone; the list read after the change has left its card out.
+    if (acik.durum->birakildi()) return;
     okumadanYeni(acik.okul->id);
     if (acikOkullar_.kapandi(acik) && acik.durum->kayitHatasi()) {
         const AcikOkullar::KayitSorunu sorun{acik.okul->ad, *acik.durum->kayitHatasi()};
@@ -513,7 +546,7 @@ void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
 // A school opened, or saved behind the page, is newer than what a read begun before found in its file;
 // the next read begins after it and finds it as it is.
 void AnaEkran::okumadanYeni(const QString& id) {
-    if (okuma_) okumadanYeniler_.insert(kayitDosyasiAdi(id));
+    if (okuma_ || listeleniyor_) okumadanYeniler_.insert(kayitDosyasiAdi(id));
 }
 
 void AnaEkran::sirala() {
@@ -523,8 +556,8 @@ void AnaEkran::sirala() {
 }
 
 void AnaEkran::_kopyala(const Okul& okul) {
-    const bool tamam = deneVeGunlukle("Kopya kaydedilemedi:", [&] { depo_.kaydet(okul.kopyasi()); });
-    if (tamam) _yukle();
+    siradaYaz(QStringLiteral("Kopya kaydedilemedi: "),
+              [kopya = okul.kopyasi()](DosyaDeposu& depo) { depo.kaydet(kopya); }, [this] { _yukle(); });
 }
 
 void AnaEkran::_sil(const Okul& okul) {
@@ -536,7 +569,8 @@ void AnaEkran::_sil(const Okul& okul) {
     onayIste(this, QStringLiteral("Okul silinsin mi?"), metin, [this, id](bool evet) {
         if (!evet) return;
         acikOkullar_.birak(id);
-        if (deneVeGunlukle("Okul silinemedi:", [&] { depo_.sil(id); })) _yukle();
+        siradaYaz(QStringLiteral("Okul silinemedi: "), [id](DosyaDeposu& depo) { depo.sil(id); },
+                  [this] { _yukle(); });
     });
 }
 
@@ -559,7 +593,9 @@ void AnaEkran::_yedekler() {
 
 void AnaEkran::_yeniOkul() {
     pencereAc<OkulPayi>(this, new YeniOkulPenceresi, [this](std::optional<OkulPayi> okul) {
-        if (okul && deneVeGunlukle("Yeni okul kaydedilemedi:", [&] { depo_.kaydet(**okul); })) _ac(*okul);
+        if (!okul) return;
+        siradaYaz(QStringLiteral("Yeni okul kaydedilemedi: "),
+                  [yeni = **okul](DosyaDeposu& depo) { depo.kaydet(yeni); }, [this, okul] { _ac(*okul); });
     });
 }
 
@@ -568,11 +604,14 @@ void AnaEkran::_ornekOkul() {
         const auto& profiller = tevrine_motor::ornekProfiller();
         if (!sira || *sira < 0 || *sira >= static_cast<int>(profiller.size())) return;
         OkulPayi okul;
-        const bool tamam = deneVeGunlukle("Örnek okul kurulamadı:", [&] {
+        try {
             okul = std::make_shared<Okul>(ornekOkul(profiller[*sira]));
-            depo_.kaydet(*okul);
-        });
-        if (tamam) _ac(okul);
+        } catch (const std::exception& hata) {
+            bildir(this, QStringLiteral("Örnek okul kurulamadı: ") + hataMetni(hata));
+            return;
+        }
+        siradaYaz(QStringLiteral("Örnek okul kurulamadı: "),
+                  [yeni = *okul](DosyaDeposu& depo) { depo.kaydet(yeni); }, [this, okul] { _ac(okul); });
     });
 }
 
@@ -610,45 +649,49 @@ std::vector<TanitimAdimi> AnaEkran::_turAdimlari() {
     });
 }
 
+// The tour's school is read on the store's thread, and its timetable made off the window's thread.
 void AnaEkran::_tanitimOkuluAc(std::function<void(std::exception_ptr)> bitti) {
-    OkulPayi okul;
-    QFuture<DagitimSonucu> dagitim;
-    try {
-        okul = std::make_shared<Okul>(tanitimOkulu(depo_));
-        if (okul->program) {
-            tanitimOkulunuKaydet(okul, std::move(bitti));
-            return;
-        }
-        dagitim = programiDagit(*okul, turOkulSuresi, 1);
-    } catch (...) {
-        bitti(std::current_exception());
-        return;
-    }
-    auto* izleyici = new QFutureWatcher<DagitimSonucu>(this);
-    connect(izleyici, &QFutureWatcherBase::finished, this, [this, izleyici, okul, bitti] {
-        izleyici->deleteLater();
-        try {
-            okul->program = izleyici->result().dagitilanProgram;
-        } catch (...) {
-            bitti(std::current_exception());
-            return;
-        }
-        tanitimOkulunuKaydet(okul, bitti);
-    });
-    izleyici->setFuture(dagitim);
+    depo_.arkada<Okul>([](DosyaDeposu& depo) { return tanitimOkulu(depo); })
+        .then(this, [this, bitti](DepoSonucu<Okul> sonuc) {
+            OkulPayi okul;
+            QFuture<DagitimSonucu> dagitim;
+            try {
+                okul = std::make_shared<Okul>(std::move(sonuc).al());
+                if (okul->program) return tanitimOkulunuKaydet(okul, bitti);
+                dagitim = programiDagit(*okul, turOkulSuresi, 1);
+            } catch (...) {
+                return bitti(std::current_exception());
+            }
+            auto* izleyici = new QFutureWatcher<DagitimSonucu>(this);
+            connect(izleyici, &QFutureWatcherBase::finished, this, [this, izleyici, okul, bitti] {
+                izleyici->deleteLater();
+                try {
+                    okul->program = izleyici->result().dagitilanProgram;
+                } catch (...) {
+                    bitti(std::current_exception());
+                    return;
+                }
+                tanitimOkulunuKaydet(okul, bitti);
+            });
+            izleyici->setFuture(dagitim);
+        });
 }
 
 void AnaEkran::tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti) {
-    try {
-        okul->guncelleme = Zaman::simdi();
-        depo_.kaydet(*okul);
-    } catch (...) {
-        bitti(std::current_exception());
-        return;
-    }
-    _ac(okul);
-    // The school screen settles before the next step looks for its target.
-    QTimer::singleShot(olcekli(okulAcilisBeklemesi), this, [bitti] { bitti(nullptr); });
+    okul->guncelleme = Zaman::simdi();
+    depo_
+        .arkada<bool>(
+            [yeni = *okul](DosyaDeposu& depo) {
+                depo.kaydet(yeni);
+                return true;
+            },
+            DepoIsi::beklenir)
+        .then(this, [this, okul, bitti](DepoSonucu<bool> sonuc) {
+            if (sonuc.hata) return bitti(sonuc.hata);
+            _ac(okul);
+            // The school screen settles before the next step looks for its target.
+            QTimer::singleShot(olcekli(okulAcilisBeklemesi), this, [bitti] { bitti(nullptr); });
+        });
 }
 
 void AnaEkran::_hatirlatmaTamam() {

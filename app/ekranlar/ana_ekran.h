@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFutureWatcher>
+#include <QHash>
+#include <QPointer>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -20,6 +22,7 @@ class GuncellemeSeridi;
 class QAbstractButton;
 class QPushButton;
 class QScrollArea;
+class Rota;
 
 // The first page, at the bottom of the stack for the whole run: the stored schools and the way to
 // everything else (new and sample schools, opening, copying and deleting, backups, appearance).
@@ -42,7 +45,7 @@ public:
     const std::optional<QList<OkulPayi>>& okulListesi() const { return okulListesi_; }
     // The list is not read yet, or the school files are being read again off the UI thread; the cards
     // come as each file is read.
-    bool yukleniyor() const { return okuma_ || (!okulListesi_ && !yuklemeHatasi_); }
+    bool yukleniyor() const { return listeleniyor_ || okuma_ || (!okulListesi_ && !yuklemeHatasi_); }
     const std::optional<QString>& yuklemeHatasi() const { return yuklemeHatasi_; }
     const QList<OkunamayanOkul>& okunamayanlar() const { return okunamayanlar_; }
     bool guncellendi() const { return guncellendi_; }
@@ -90,6 +93,11 @@ private:
     void denetimBitti();
     void tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti);
     void okulKapandi(const AcikOkullar::Acik& acik);
+    void okulGitti(const QString& id, const QString& ad);
+    void listelendi(DepoSonucu<QList<KayitDosyasi>> sonuc);
+    // Hands `is` to the store's thread, after every write before it; `sonra` runs here once it is done,
+    // and a failure is told after `ne`.
+    void siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is, std::function<void()> sonra);
     void okumadanYeni(const QString& id);
     void sirala();
     void listelenenleriTut(const QList<KayitDosyasi>& dosyalar);
@@ -105,6 +113,11 @@ private:
     QList<OkunamayanOkul> okunamayanlar_;
     std::optional<QString> yuklemeHatasi_;
     QFutureWatcher<OkulOkumasi>* okuma_ = nullptr;
+    // The screens of the schools opened here, by id.
+    QHash<QString, QPointer<Rota>> acikRotalar_;
+    // The folder is being listed for the read numbered listeNo_.
+    bool listeleniyor_ = false;
+    int listeNo_ = 0;
     // The files of the schools opened or saved since the running read began: what it found in them may
     // be older than the list.
     QSet<QString> okumadanYeniler_;

@@ -122,10 +122,19 @@ std::vector<TanitimAdimi> tanitimAdimlari(TanitimEylemi okuluAc) {
 }
 
 Okul tanitimOkulu(DosyaDeposu& depo) {
-    QList<Okul> okullar = depo.okullar();
-    const auto kayitli = std::find_if(okullar.begin(), okullar.end(),
-                                      [](const Okul& o) { return o.id == tanitimOkuluKimligi; });
-    if (kayitli != okullar.end()) return std::move(*kayitli);
+    // Only its own file is read: the others may be large.
+    const HamOkuma okuma = depo.hamKayit(tanitimOkuluKimligi);
+    if (const QString* metin = okuma.kayitlar.bul(tanitimOkuluKimligi)) {
+        try {
+            if (const std::optional<Json> belge = jsonCoz(utf8(*metin))) {
+                Okul okul = Okul::fromJson(*belge);
+                okul.id = tanitimOkuluKimligi;
+                return okul;
+            }
+        } catch (const VeriHatasi& hata) {
+            qCDebug(depoGunlugu).noquote() << QStringLiteral("Tanıtım okulu okunamadı: ") + hata.mesaj();
+        }
+    }
     Json belge = ornekOkul(kucukMeslekLisesi()).toJson();
     belge["id"] = tanitimOkuluKimligi.toStdString();
     belge["ad"] = "Tanıtım okulu (örnek)";

@@ -461,9 +461,14 @@ void YedeklerPenceresi::okullariDegistir(
         gorunurseBildir(p, hataOneki + hataMetni(hata));
     };
     try {
-        acikOkullar_.degistirirken(dokunulur, [&](std::function<void(bool degisti)> degistirildi) {
+        acikOkullar_.degistirirken(dokunulur, [&](QList<Okul> oncekiler, AcikOkullar::Bitti degistirildi) {
             // The held schools are let go when the change ends, even after the window has closed.
-            depo_.arkada<std::optional<Yedek>>(is, DepoIsi::beklenir)
+            depo_.arkada<std::optional<Yedek>>(
+                     [is, oncekiler = std::move(oncekiler)](DosyaDeposu& depo) {
+                         onceKaydet(depo, oncekiler);
+                         return is(depo);
+                     },
+                     DepoIsi::beklenir)
                 .then(&acikOkullar_,
                       [p, degistirildi, basarisiz, basarili, bitti](DepoSonucu<std::optional<Yedek>> sonuc) {
                           bool degisti = true;

@@ -1,9 +1,14 @@
 #include "veri/acik_okullar.h"
 
 #include <QPointer>
+#include <nlohmann/json.hpp>
 
+#include "veri/dagitim.h"
+#include "veri/depo.h"
+#include "veri/dosya_islemleri.h"
 #include "veri/gorunur_bas.h"
 #include "veri/hata.h"
+#include "veri/json_okuma.h"
 #include "veri/okul_durumu.h"
 
 namespace {
@@ -19,43 +24,107 @@ QString AcikOkullar::KayitSorunu::metin() const {
     return QStringLiteral("\"%1\" kaydedilemedi: %2").arg(gorunenAd(okulAdi), hata);
 }
 
-QList<AcikOkullar::Acik> AcikOkullar::tutulanlar(
-    const std::function<bool(const QString& id)>& dokunulur) const {
-    QList<Acik> sonuc;
-    for (auto it = bekleyenler_.cbegin(); it != bekleyenler_.cend(); ++it)
-        if (dokunulur(it.key())) sonuc << it.value();
-    return sonuc;
+void onceKaydet(Depo& depo, const QList<Okul>& oncekiler) {
+    for (const Okul& okul : oncekiler) {
+        try {
+            depo.kaydet(okul);
+        } catch (...) {
+            throw HicbiriYazilmadi(AcikOkullar::KayitSorunu{okul.ad, hataMetni(std::current_exception())}.metin() +
+                                   QStringLiteral("; hiçbir okul değiştirilmedi."));
+        }
+    }
 }
 
-// A run that ended later, or a save retried later, would write its school over the replaced file.
-void AcikOkullar::yerlestir(const QList<Acik>& tutulanlar) {
-    for (const Acik& a : tutulanlar) {
-        if (a.durum->dagitimBaslangici())
+// A run that ended later would write its school over the replaced file.
+void AcikOkullar::degistirirken(const std::function<bool(const QString& id)>& dokunulur,
+                                const std::function<void(QList<Okul> oncekiler, Bitti bitti)>& degisiklik) {
+    std::vector<std::shared_ptr<OkulDurumu>> etkilenen;
+    for (const std::shared_ptr<OkulDurumu>& durum : canlilar())
+        if (dokunulur(durum->okul().id)) etkilenen.push_back(durum);
+    for (const std::shared_ptr<OkulDurumu>& durum : etkilenen) {
+        if (durum->dagitimBaslangici())
             throw VeriHatasi(
                 QStringLiteral("\"%1\" için program dağıtılıyor; dağıtım bitince yeniden deneyin.")
-                    .arg(gorunenAd(a.okul->ad)));
+                    .arg(gorunenAd(durum->okul().ad)));
     }
-    for (const Acik& a : tutulanlar) {
-        a.durum->kaydet();
-        if (a.durum->kaydedilmemis())
-            throw VeriHatasi(KayitSorunu{a.okul->ad, a.durum->kayitHatasi().value_or(QString())}.metin() +
-                             QStringLiteral("; hiçbir okul değiştirilmedi."));
+    auto degisim = std::make_shared<Degisim>();
+    degisim->dokunulur = dokunulur;
+    QList<Okul> oncekiler;
+    for (const std::shared_ptr<OkulDurumu>& durum : etkilenen) {
+        if (std::optional<Okul> kaydedilmemis = durum->tut()) oncekiler << std::move(*kaydedilmemis);
+        degisim->tutulanlar.push_back(durum);
+    }
+    degisimler_.push_back(degisim);
+    const QPointer<AcikOkullar> bu(this);
+    try {
+        degisiklik(std::move(oncekiler), [bu, degisim](bool degisti) {
+            if (bu) bu->degisimBitti(degisim, degisti);
+        });
+    } catch (...) {
+        degisimBitti(degisim, false);
+        throw;
     }
 }
 
-void AcikOkullar::degistirirken(
-    const std::function<bool(const QString& id)>& dokunulur,
-    const std::function<void(std::function<void(bool degisti)> bitti)>& degisiklik) {
-    const QList<Acik> etkilenen = tutulanlar(dokunulur);
-    yerlestir(etkilenen);
+void AcikOkullar::degisimBitti(const std::shared_ptr<Degisim>& degisim, bool degisti) {
+    std::erase(degisimler_, degisim);
+    std::vector<std::shared_ptr<OkulDurumu>> tutulanlar;
+    for (const std::weak_ptr<OkulDurumu>& d : degisim->tutulanlar)
+        if (std::shared_ptr<OkulDurumu> durum = d.lock()) tutulanlar.push_back(std::move(durum));
+    if (!degisti) {
+        for (const std::shared_ptr<OkulDurumu>& durum : tutulanlar) durum->tutmayiBirak(std::nullopt);
+        return;
+    }
+    dosyadakileriAl(tutulanlar);
+    emit okullarDegisti();
+}
+
+namespace {
+
+// What the file of `id` holds now: its school, or none when it is gone or cannot be read.
+std::optional<Okul> dosyadaki(Depo& depo, const QString& id) {
+    const HamOkuma okuma = depo.hamKayit(id);
+    const QString* metin = okuma.kayitlar.bul(id);
+    if (!metin) return std::nullopt;
+    try {
+        const std::optional<Json> belge = jsonCoz(utf8(*metin));
+        if (!belge) return std::nullopt;
+        Okul okul = Okul::fromJson(*belge);
+        okul.id = id;
+        return okul;
+    } catch (const VeriHatasi&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// The files are read on the store's thread, after the change and before any later write; the held
+// states write nothing until then.
+void AcikOkullar::dosyadakileriAl(const std::vector<std::shared_ptr<OkulDurumu>>& tutulanlar) {
+    if (tutulanlar.empty()) return;
+    QStringList idler;
+    for (const std::shared_ptr<OkulDurumu>& durum : tutulanlar) idler << durum->okul().id;
+    auto okunan = std::make_shared<QHash<QString, std::optional<Okul>>>();
     const QPointer<AcikOkullar> bu(this);
-    degisiklik([bu, etkilenen](bool degisti) {
-        if (!bu || !degisti) return;
-        for (const Acik& a : etkilenen) {
-            a.durum->kaydetmedenBirak();
-            bu->birak(a.okul->id);
-        }
-    });
+    depo_.sirada([idler, okunan](Depo& depo) {
+             for (const QString& id : idler) okunan->insert(id, dosyadaki(depo, id));
+         })
+        .then(this, [bu, tutulanlar, okunan](const std::exception_ptr&) {
+            for (const std::shared_ptr<OkulDurumu>& durum : tutulanlar) {
+                const QString id = durum->okul().id;
+                std::optional<Okul> okul = okunan->value(id);
+                if (okul) {
+                    durum->tutmayiBirak(std::move(okul));
+                    continue;
+                }
+                durum->kaydetmedenBirak();
+                durum->tutmayiBirak(std::nullopt);
+                if (!bu) continue;
+                bu->birak(id);
+                emit bu->okulGitti(id, durum->okul().ad);
+            }
+        });
 }
 
 AcikOkullar::AcikOkullar(Depo& depo, QObject* ust) : QObject(ust), depo_(depo) {}
@@ -64,15 +133,21 @@ AcikOkullar::~AcikOkullar() = default;
 
 AcikOkullar::Acik AcikOkullar::ac(const std::shared_ptr<Okul>& okul) {
     const auto bekleyen = bekleyenler_.constFind(okul->id);
-    if (bekleyen == bekleyenler_.cend()) {
-        auto durum = std::make_shared<OkulDurumu>(okul, depo_);
-        verilenler_.push_back(durum);
-        return {okul, std::move(durum)};
+    if (bekleyen != bekleyenler_.cend()) {
+        const Acik acik = *bekleyen;
+        bekleyenler_.erase(bekleyen);
+        disconnect(acik.durum.get(), nullptr, this, nullptr);
+        return acik;
     }
-    const Acik acik = *bekleyen;
-    bekleyenler_.erase(bekleyen);
-    disconnect(acik.durum.get(), nullptr, this, nullptr);
-    return acik;
+    auto durum = std::make_shared<OkulDurumu>(okul, depo_);
+    verilenler_.push_back(durum);
+    // Opened while a change replaces its file: it shows what the change leaves once that has ended.
+    for (const std::shared_ptr<Degisim>& degisim : degisimler_) {
+        if (!degisim->dokunulur(okul->id)) continue;
+        durum->tut();
+        degisim->tutulanlar.push_back(durum);
+    }
+    return {okul, std::move(durum)};
 }
 
 bool AcikOkullar::kapandi(const Acik& acik) {
@@ -117,8 +192,9 @@ QList<std::shared_ptr<OkulDurumu>> AcikOkullar::canlilar() {
 QList<AcikOkullar::KayitSorunu> AcikOkullar::hepsiniKaydet() {
     QList<KayitSorunu> sorunlar;
     for (const std::shared_ptr<OkulDurumu>& durum : canlilar()) {
-        if (!durum->kaydedilmemis()) continue;
-        durum->kaydet();
+        // A held school is written by the change that holds it, which the program waits for.
+        if (!durum->kaydedilmemis() || durum->tutuluyor()) continue;
+        durum->kaydetVeBekle();
         if (durum->kaydedilmemis())
             sorunlar << KayitSorunu{durum->okul().ad, durum->kayitHatasi().value_or(QString())};
     }

@@ -47,14 +47,19 @@ public:
     // does not bring the school back.
     void birak(const QString& id);
 
-    // Starts `degisiklik`, which replaces or deletes from elsewhere (a restore, an import, run in the
-    // background) the files of the schools that `dokunulur` names. Every school kept here among them is
-    // settled first, its changes saved: when its distribution still runs or its save fails, VeriHatasi
-    // names the school and nothing starts. `degisiklik` gets the call to make on this thread once the
-    // change has ended, with whether any file may have changed: then those kept states are let go
-    // without writing, so that nothing held here writes a replaced school again; else they stay.
+    // The call to make on this thread once a change of many files has ended, with whether any file may
+    // have changed.
+    using Bitti = std::function<void(bool degisti)>;
+    // Starts `degisiklik`, which replaces or deletes from elsewhere (a restore, an import, run on the
+    // store's thread) the files of the schools that `dokunulur` names. Every state of such a school, open
+    // on a screen or kept here, and every one opened before the change ends, is held meanwhile: it writes
+    // nothing, and what it had not saved goes to `degisiklik` as `oncekiler`, to be written before the
+    // change (onceKaydet). When one of them runs a distribution, VeriHatasi names the school and nothing
+    // starts. Once the change has changed a file, every held state takes what its file holds, the state
+    // as it was becoming an undo step (a state whose file is gone writes nothing more), and okullarDegisti
+    // is emitted; else the states go on as they were.
     void degistirirken(const std::function<bool(const QString& id)>& dokunulur,
-                       const std::function<void(std::function<void(bool degisti)> bitti)>& degisiklik);
+                       const std::function<void(QList<Okul> oncekiler, Bitti bitti)>& degisiklik);
 
     // Every school made here, open on a screen or kept, whose changes are not in its file is handed to
     // the store now. Answers those whose save still fails; their states go on retrying.
@@ -65,15 +70,30 @@ public:
 signals:
     // A kept state has nothing left to do and was let go; its school holds the outcome.
     void bitti(const QString& id);
+    // A change of many files has changed the school files: every list of them is to be read again.
+    void okullarDegisti();
+    // The school of a state held by that change has no file any more: its state writes nothing now, and
+    // a screen that shows it is to close.
+    void okulGitti(const QString& id, const QString& ad);
 
 private:
+    struct Degisim {
+        std::function<bool(const QString& id)> dokunulur;
+        std::vector<std::weak_ptr<OkulDurumu>> tutulanlar;
+    };
+
     void denetle(const QString& id);
-    QList<Acik> tutulanlar(const std::function<bool(const QString& id)>& dokunulur) const;
-    void yerlestir(const QList<Acik>& tutulanlar);
+    void degisimBitti(const std::shared_ptr<Degisim>& degisim, bool degisti);
+    void dosyadakileriAl(const std::vector<std::shared_ptr<OkulDurumu>>& tutulanlar);
     // The states made here that are still alive.
     QList<std::shared_ptr<OkulDurumu>> canlilar();
 
     Depo& depo_;
     QHash<QString, Acik> bekleyenler_;
     std::vector<std::weak_ptr<OkulDurumu>> verilenler_;
+    std::vector<std::shared_ptr<Degisim>> degisimler_;
 };
+
+// Writes the schools that held states had not saved, before a change of many files: throws
+// HicbiriYazilmadi naming the school when one cannot be written, so that the change does not start.
+void onceKaydet(Depo& depo, const QList<Okul>& oncekiler);

@@ -39,3 +39,20 @@ void duzDosyaAdiOlmali(const QString& ad) {
         throw VeriHatasi(QStringLiteral("Kayıt adı dosya adı olarak kullanılamaz: \"%1\"").arg(ad));
     }
 }
+
+DepoIsiSonucu Depo::sirada(std::function<void(Depo& depo)> is) {
+    try {
+        is(*this);
+    } catch (...) {
+        return QtFuture::makeReadyFuture(std::current_exception());
+    }
+    return QtFuture::makeReadyFuture(std::exception_ptr());
+}
+
+HamOkuma Depo::hamKayit(const QString& kok) {
+    const HamOkuma hepsi = hamKayitlar();
+    HamOkuma okuma;
+    if (const QString* metin = hepsi.kayitlar.bul(kok)) okuma.kayitlar.ekle(kok, *metin);
+    if (const OkunamayanOkul* dosya = hepsi.okunamayan(kok)) okuma.okunamayanlar << *dosya;
+    return okuma;
+}

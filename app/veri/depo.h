@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFuture>
 #include <QList>
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
+#include <exception>
+#include <functional>
 #include <optional>
 
 #include "veri/sirali_harita.h"
@@ -50,8 +53,11 @@ bool duzDosyaAdi(const QString& ad);
 // Throws VeriHatasi with a Turkish message when the name is not plain.
 void duzDosyaAdiOlmali(const QString& ad);
 
-// The store as the edit state, the backup operations and the screens see it. Every call is synchronous
-// and throws VeriHatasi when its file work fails, the settings excepted.
+// What a job handed to the store ends with: its error, null when it succeeded.
+using DepoIsiSonucu = QFuture<std::exception_ptr>;
+
+// The store as the edit state, the backup operations and the screens see it. Every call but `sirada` is
+// synchronous and throws VeriHatasi when its file work fails, the settings excepted.
 class Depo {
 public:
     Depo() = default;
@@ -63,10 +69,16 @@ public:
     // Saves every school, all or none: throws HicbiriYazilmadi when no file changed.
     virtual void okullariKaydet(const QList<Okul>& okullar) = 0;
 
+    // Runs `is` over the store after every job handed to it before, and before every later one: the one
+    // order in which the data folder is written. The default runs it at once, on the caller's thread.
+    virtual DepoIsiSonucu sirada(std::function<void(Depo& depo)> is);
+
     virtual HamOkuma hamKayitlar() = 0;
-    // Writes every record, all or none (HicbiriYazilmadi when no file changed), then deletes every other
-    // school file; checks every key before writing any.
-    virtual void hamKayitlariYaz(const HamKayitlar& kayitlar) = 0;
+    // The record `kok` alone, as hamKayitlar reads it: none of it when it has no file.
+    virtual HamOkuma hamKayit(const QString& kok);
+    // Writes every record, all or none (HicbiriYazilmadi when no file changed), then deletes the school
+    // files of `silinebilir` that it does not hold, and no other; checks every key before writing any.
+    virtual void hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir) = 0;
 
     virtual QStringList yedekAdlari() = 0;
     // None when the backup file does not exist.

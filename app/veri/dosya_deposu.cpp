@@ -92,12 +92,10 @@ Okul listedekiOkul(const KayitDosyasi& dosya) {
 
 }  // namespace
 
-DosyaDeposu::DosyaDeposu(QString kokKlasor) : kokKlasor(std::move(kokKlasor)) {}
+DosyaDeposu::DosyaDeposu(QString kokKlasor)
+    : kokKlasor(std::move(kokKlasor)), arka_(new DosyaDeposu(this->kokKlasor, Arkadaki{})) {}
 
-DosyaDeposu::DosyaDeposu(QString kokKlasor, QString okulKlasoru, QString yedekKlasoru)
-    : kokKlasor(std::move(kokKlasor)),
-      okulKlasoru(std::move(okulKlasoru)),
-      yedekKlasoru(std::move(yedekKlasoru)) {}
+DosyaDeposu::DosyaDeposu(QString kokKlasor, Arkadaki) : kokKlasor(std::move(kokKlasor)) {}
 
 OkulOkumasi listedekiOkulOku(const KayitDosyasi& dosya) {
     try {
@@ -128,14 +126,23 @@ void kucuktenBuyuge(QList<KayitDosyasi>& dosyalar) {
 namespace {
 
 std::atomic<int> beklenenIsSayisi{0};
+std::atomic<int> suranIsSayisi{0};
 
 }  // namespace
 
-BeklenenIs::BeklenenIs() { ++beklenenIsSayisi; }
+DepoIsiSayaci::DepoIsiSayaci(DepoIsi tur) : tur_(tur) {
+    ++suranIsSayisi;
+    if (tur_ == DepoIsi::beklenir) ++beklenenIsSayisi;
+}
 
-BeklenenIs::~BeklenenIs() { --beklenenIsSayisi; }
+DepoIsiSayaci::~DepoIsiSayaci() {
+    if (tur_ == DepoIsi::beklenir) --beklenenIsSayisi;
+    --suranIsSayisi;
+}
 
 bool depoIsiBekleniyor() { return beklenenIsSayisi > 0; }
+
+bool depoIsiSuruyor() { return suranIsSayisi > 0; }
 
 QThreadPool& okumaHavuzu() {
     static TekIsParcacigi havuz;
@@ -145,7 +152,8 @@ QThreadPool& okumaHavuzu() {
 QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar) {
     return QtConcurrent::run(
         &okumaHavuzu(),
-        [](QPromise<OkulOkumasi>& soz, QList<KayitDosyasi> dosyalar) {
+        [sayac = std::make_shared<DepoIsiSayaci>(DepoIsi::kesilebilir)](QPromise<OkulOkumasi>& soz,
+                                                                         QList<KayitDosyasi> dosyalar) {
             // One large file, damaged or edited by hand, then holds back no other.
             kucuktenBuyuge(dosyalar);
             for (const KayitDosyasi& dosya : std::as_const(dosyalar)) {
@@ -193,34 +201,59 @@ void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar) {
 
 void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
 
+DepoIsiSonucu DosyaDeposu::sirada(std::function<void(Depo& depo)> is) {
+    return arkada<bool>(
+               [is = std::move(is)](DosyaDeposu& depo) {
+                   is(depo);
+                   return true;
+               },
+               DepoIsi::beklenir)
+        .then([](DepoSonucu<bool> sonuc) { return sonuc.hata; });
+}
+
+namespace {
+
+// The record of `dosya` into `okuma`: its text, or the reason it could not be read.
+void hamKayitEkle(HamOkuma& okuma, const KayitDosyasi& dosya) {
+    QByteArray bayt;
+    try {
+        bayt = baytOku(dosya.yol);
+    } catch (const VeriHatasi& e) {
+        okuma.okunamayanlar << okunamayanDosya(dosya, e.mesaj());
+        return;
+    }
+    try {
+        okuma.kayitlar.ekle(dosya.kok, utf8Metni(bayt, dosya.yol));
+    } catch (const VeriHatasi& e) {
+        OkunamayanOkul okunamayan = okunamayanDosya(dosya, e.mesaj());
+        okunamayan.baytlariOkunur = true;
+        okuma.okunamayanlar << std::move(okunamayan);
+    }
+}
+
+}  // namespace
+
+HamOkuma DosyaDeposu::hamKayit(const QString& kok) {
+    HamOkuma okuma;
+    const QString yol = _dosya(kok);
+    const QFileInfo bilgi(yol);
+    if (bilgi.exists() || bilgi.isSymLink()) hamKayitEkle(okuma, KayitDosyasi{kok, bilgi.absoluteFilePath()});
+    return okuma;
+}
+
 HamOkuma DosyaDeposu::hamKayitlar() {
     HamOkuma okuma;
-    for (const KayitDosyasi& dosya : okulDosyalari()) {
-        QByteArray bayt;
-        try {
-            bayt = baytOku(dosya.yol);
-        } catch (const VeriHatasi& e) {
-            okuma.okunamayanlar << okunamayanDosya(dosya, e.mesaj());
-            continue;
-        }
-        try {
-            okuma.kayitlar.ekle(dosya.kok, utf8Metni(bayt, dosya.yol));
-        } catch (const VeriHatasi& e) {
-            OkunamayanOkul okunamayan = okunamayanDosya(dosya, e.mesaj());
-            okunamayan.baytlariOkunur = true;
-            okuma.okunamayanlar << std::move(okunamayan);
-        }
-    }
+    for (const KayitDosyasi& dosya : okulDosyalari()) hamKayitEkle(okuma, dosya);
     adaGoreSirala(okuma.okunamayanlar);
     return okuma;
 }
 
-void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar) {
+void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir) {
     TopluDegisiklik degisiklik;
     for (const auto& [kok, metin] : kayitlar)
         degisiklik.yazilacaklar.emplaceBack(_dosya(kok), metin.toUtf8());
-    for (const KayitDosyasi& dosya : okulDosyalari())
-        if (!kayitlar.icerir(dosya.kok)) degisiklik.silinecekler << _dosya(dosya.kok);
+    for (const QString& kok : silinebilir)
+        if (!kayitlar.icerir(kok)) degisiklik.silinecekler << _dosya(kok);
     hepsiniAtomikYaz(degisiklik, _gunluk());
 }
 
@@ -305,7 +338,8 @@ QString DosyaDeposu::_k() {
         const QString klasor = klasorHazirla(kok + QStringLiteral("/okullar"));
         if (yarimKalaniTamamla(_gunluk(), klasor)) {
             artikGecicileriSil(klasor);
-            artikGecicileriSil(kok);
+            // Of the data folder only the journal's own: the settings are written on another thread.
+            artikGeciciyiSil(_gunluk() + QStringLiteral(".yeni"));
         }
         okulKlasoru = klasor;
     }

@@ -43,16 +43,21 @@ QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar);
 // next start takes again, but waits for what the user asked for (a restore, an import, an export).
 enum class DepoIsi { kesilebilir, beklenir };
 
-// Counts the jobs to wait for, from before they are queued until they end.
-class BeklenenIs {
+// Counts a job of the store from before it is queued until it ends.
+class DepoIsiSayaci {
 public:
-    BeklenenIs();
-    ~BeklenenIs();
-    BeklenenIs(const BeklenenIs&) = delete;
-    BeklenenIs& operator=(const BeklenenIs&) = delete;
+    explicit DepoIsiSayaci(DepoIsi tur);
+    ~DepoIsiSayaci();
+    DepoIsiSayaci(const DepoIsiSayaci&) = delete;
+    DepoIsiSayaci& operator=(const DepoIsiSayaci&) = delete;
+
+private:
+    DepoIsi tur_;
 };
 // True while a job of any store that is to be waited for is queued or running.
 bool depoIsiBekleniyor();
+// True while any job of any store is queued or running.
+bool depoIsiSuruyor();
 
 // The outcome of a job of the store: its value, or the error it threw.
 template <class T>
@@ -78,7 +83,9 @@ struct OkulListesi {
 // The file store: every school is "okullar/<id>.json", every backup "yedekler/<name>.json", and the
 // settings "ayarlar.json", all under the root folder given to the constructor (the application passes its
 // data folder, tests a temporary one). Nothing is kept in memory but the two folder paths; every call reads
-// or writes its files at once. Every file is written atomically through "<file>.yeni".
+// or writes its files at once. Every file is written atomically through "<file>.yeni". The program writes
+// the school files and backups only through `arkada` and `sirada`, on the store's one thread, so that they
+// have one writer and one order; the settings are written where they are asked for.
 class DosyaDeposu : public Yedekleyen {
 public:
     explicit DosyaDeposu(QString kokKlasor);
@@ -96,8 +103,10 @@ public:
     // Does nothing when the school has no file.
     void sil(const QString& id);
 
+    DepoIsiSonucu sirada(std::function<void(Depo& depo)> is) override;
     HamOkuma hamKayitlar() override;
-    void hamKayitlariYaz(const HamKayitlar& kayitlar) override;
+    HamOkuma hamKayit(const QString& kok) override;
+    void hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir) override;
 
     QStringList yedekAdlari() override;
     std::optional<QString> yedekOku(const QString& ad) override;
@@ -108,19 +117,18 @@ public:
     std::optional<QString> ayar(const QString& anahtar) override;
     bool ayarYaz(const QString& anahtar, const QString& deger) override;
 
-    // Runs `is` on okumaHavuzu, after the jobs before it, over a store of the same folders, so that a
-    // job still running after this store is gone (the window closed) uses nothing of it. The folders
-    // are opened here first, so the job's store never finishes a cut change over a write of this one.
+    // Runs `is` on okumaHavuzu, after the jobs before it, over the store's own store of the same folders,
+    // which only that thread uses, so that a job still running after this store is gone (the window
+    // closed) uses nothing of it.
     template <class T>
     QFuture<DepoSonucu<T>> arkada(std::function<T(DosyaDeposu& depo)> is,
                                   DepoIsi tur = DepoIsi::kesilebilir) {
-        std::shared_ptr<DosyaDeposu> kopya(new DosyaDeposu(kokKlasor, _k(), _yk()));
-        auto beklenen = tur == DepoIsi::beklenir ? std::make_shared<BeklenenIs>() : nullptr;
+        auto sayac = std::make_shared<DepoIsiSayaci>(tur);
         return QtConcurrent::run(&okumaHavuzu(),
-                                 [kopya, beklenen, is = std::move(is)]() mutable -> DepoSonucu<T> {
-                                     const std::shared_ptr<BeklenenIs> biterken = std::move(beklenen);
+                                 [arka = arka_, sayac, is = std::move(is)]() mutable -> DepoSonucu<T> {
+                                     const std::shared_ptr<DepoIsiSayaci> biterken = std::move(sayac);
                                      try {
-                                         return {is(*kopya), nullptr};
+                                         return {is(*arka), nullptr};
                                      } catch (...) {
                                          return {std::nullopt, std::current_exception()};
                                      }
@@ -128,7 +136,8 @@ public:
     }
 
 private:
-    DosyaDeposu(QString kokKlasor, QString okulKlasoru, QString yedekKlasoru);
+    struct Arkadaki {};
+    DosyaDeposu(QString kokKlasor, Arkadaki);
 
     QString veriKlasoru() const;
     QString _k();
@@ -143,4 +152,6 @@ private:
     QString kokKlasor;
     std::optional<QString> okulKlasoru;
     std::optional<QString> yedekKlasoru;
+    // The store that the jobs of `arkada` run over; null in that store itself.
+    std::shared_ptr<DosyaDeposu> arka_;
 };

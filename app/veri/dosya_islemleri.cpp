@@ -318,16 +318,17 @@ bool yarimKalaniTamamla(const QString& gunluk, const QString& klasor) {
     }
 }
 
+void artikGeciciyiSil(const QString& gecici) {
+    // Only what a write leaves: a regular file, not a link.
+    if (!duzenliDosya(gecici)) return;
+    if (QFile::remove(gecici))
+        qCInfo(depoGunlugu).noquote() << QStringLiteral("Yarım kalan yazmanın geçici dosyası silindi: ") + gecici;
+}
+
 void artikGecicileriSil(const QString& klasor) {
     const QDir dizin(klasor);
-    // Only what a write of this folder leaves: a regular file, not a link.
-    for (const QString& ad : dizin.entryList({QStringLiteral("*.yeni")}, QDir::Files | QDir::Hidden)) {
-        const QString yol = dizin.filePath(ad);
-        if (!duzenliDosya(yol)) continue;
-        if (QFile::remove(yol))
-            qCInfo(depoGunlugu).noquote()
-                << QStringLiteral("Yarım kalan yazmanın geçici dosyası silindi: ") + yol;
-    }
+    for (const QString& ad : dizin.entryList({QStringLiteral("*.yeni")}, QDir::Files | QDir::Hidden))
+        artikGeciciyiSil(dizin.filePath(ad));
 }
 
 void standartCiktiyaYaz(const QByteArray& bayt) {

@@ -49,6 +49,8 @@ void hepsiniAtomikYaz(const TopluDegisiklik& degisiklik, const QString& gunluk);
 bool yarimKalaniTamamla(const QString& gunluk, const QString& klasor);
 // Removes every regular "*.yeni" file of the folder: a write cut by a crash, which no one finishes.
 void artikGecicileriSil(const QString& klasor);
+// Removes the one temporary file `gecici` when it is a regular file.
+void artikGeciciyiSil(const QString& gecici);
 
 // Writes all the bytes to standard output; throws VeriHatasi when any of them could not be written.
 void standartCiktiyaYaz(const QByteArray& bayt);

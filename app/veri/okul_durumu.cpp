@@ -44,7 +44,7 @@ Zaman baslangicZamani() { return Zaman::qDateTimeden(QDateTime(QDate(2000, 1, 1)
 // A distribution that ended after its edit state was disposed of goes into the school's stored record,
 // the newest state of the school; a school whose record was deleted meanwhile is not brought back.
 void gecKalanProgramiSakla(Depo& depo, const QString& okulId, const KayitliProgram& program) {
-    const HamOkuma okuma = depo.hamKayitlar();
+    const HamOkuma okuma = depo.hamKayit(okulId);
     // The file is not written over: whatever it holds now would be lost.
     if (const OkunamayanOkul* dosya = okuma.okunamayan(okulId)) throw VeriHatasi(dosya->neden);
     const QString* metin = okuma.kayitlar.bul(okulId);
@@ -88,6 +88,11 @@ void OkulDurumu::uygula() {
     kayitZamanlayicisi_->baslat(kayitGecikmesiMs, [this] { kaydet(); });
 }
 
+void OkulDurumu::geriAlAdimi(Okul once) {
+    geriAlYigini_.append(std::move(once));
+    if (geriAlYigini_.size() > enFazlaGeriAl) geriAlYigini_.removeFirst();
+}
+
 void OkulDurumu::degistir(const Degisiklik& degisiklik, const std::optional<QString>& seri) {
     const Zaman simdi = saat_();
     const bool seriSuruyor =
@@ -101,10 +106,7 @@ void OkulDurumu::degistir(const Degisiklik& degisiklik, const std::optional<QStr
         *okul_ = std::move(once);
         throw;
     }
-    if (!seriSuruyor) {
-        geriAlYigini_.append(std::move(once));
-        if (geriAlYigini_.size() > enFazlaGeriAl) geriAlYigini_.removeFirst();
-    }
+    if (!seriSuruyor) geriAlAdimi(std::move(once));
     yineleYigini_.clear();
     sonSeri_ = seri;
     sonDegisiklik_ = simdi;
@@ -131,19 +133,68 @@ bool OkulDurumu::yinele() {
     return true;
 }
 
+// The school goes to the store as it is now, a copy that shares its data, and is written on the store's
+// thread; the next change finds it saved only once that write has landed.
 void OkulDurumu::kaydet() {
     kayitZamanlayicisi_->iptal();
-    if (!kaydedilmemis_ || birakildi_) return;
-    kaydedilmemis_ = false;
-    try {
-        depo_.kaydet(*okul_);
-        kayitHatasi_.reset();
-    } catch (...) {
-        kaydedilmemis_ = true;
-        kayitHatasi_ = hataMetni(std::current_exception());
+    if (!kaydedilmemis_ || birakildi_ || tutuluyor_) return;
+    if (yaziliyor_ && yazilanSayac_ == degisiklikSayaci_) return;
+    const int no = ++kayitNo_;
+    yaziliyor_ = true;
+    yazilanSayac_ = degisiklikSayaci_;
+    kayit_ = depo_.sirada([okul = *okul_](Depo& depo) { depo.kaydet(okul); });
+    if (kayit_.isFinished()) return kayitBitti(no, kayit_.result());
+    kayit_.then(this, [this, no](const std::exception_ptr& hata) { kayitBitti(no, hata); });
+}
+
+void OkulDurumu::kaydetVeBekle() {
+    kaydet();
+    if (!yaziliyor_) return;
+    // The writes are made in order, so the last one ends after all the others.
+    kayit_.waitForFinished();
+    kayitBitti(kayitNo_, kayit_.result());
+}
+
+// Only the last write handed over tells whether the school is in its file.
+void OkulDurumu::kayitBitti(int no, const std::exception_ptr& hata) {
+    if (no != kayitNo_ || !yaziliyor_) return;
+    yaziliyor_ = false;
+    if (hata) {
+        kayitHatasi_ = hataMetni(hata);
         // A full disk or a lost permission can pass without any further change to save again.
-        if (!kapatildi_) kayitZamanlayicisi_->baslat(yenidenDenemeMs, [this] { kaydet(); });
+        if (!kapatildi_ && !tutuluyor_) kayitZamanlayicisi_->baslat(yenidenDenemeMs, [this] { kaydet(); });
+    } else {
+        kayitHatasi_.reset();
+        if (yazilanSayac_ == degisiklikSayaci_) kaydedilmemis_ = false;
     }
+    bildir();
+}
+
+std::optional<Okul> OkulDurumu::tut() {
+    kayitZamanlayicisi_->iptal();
+    tutuluyor_ = true;
+    if (!kaydedilmemis_ || birakildi_) return std::nullopt;
+    return *okul_;
+}
+
+void OkulDurumu::tutmayiBirak(std::optional<Okul> dosyadaki) {
+    if (!tutuluyor_) return;
+    tutuluyor_ = false;
+    if (!dosyadaki) {
+        if (!kapatildi_) kaydet();
+        bildir();
+        return;
+    }
+    // A write still under way holds what the change replaced; its outcome no longer counts.
+    ++kayitNo_;
+    yaziliyor_ = false;
+    geriAlAdimi(*okul_);
+    yineleYigini_.clear();
+    sonSeri_.reset();
+    okul_->yukle(std::move(*dosyadaki));
+    ++degisiklikSayaci_;
+    kaydedilmemis_ = false;
+    kayitHatasi_.reset();
     bildir();
 }
 
@@ -184,29 +235,37 @@ QFuture<void> OkulDurumu::dagit(int saniye) {
                 } catch (...) {
                     sonuc = beklenmeyenHata(std::current_exception());
                 }
-                if (durum && !durum->kapatildi_)
+                if (durum && !durum->kapatildi_) {
                     durum->dagitimBitti(std::move(sonuc));
-                else
-                    kapanistanSonraBitti(durum, *depo, okulId, sonuc, *soz);
-                soz->finish();
+                    soz->finish();
+                    return;
+                }
+                kapanistanSonraBitti(durum, *depo, okulId, sonuc).then([soz](const std::exception_ptr& hata) {
+                    if (hata) soz->setException(hata);
+                    soz->finish();
+                });
             });
     izleyici->setFuture(is);
     return soz->future();
 }
 
-void OkulDurumu::kapanistanSonraBitti(OkulDurumu* durum, Depo& depo, const QString& okulId,
-                                      const DagitimSonucu& sonuc, QPromise<void>& soz) {
+DepoIsiSonucu OkulDurumu::kapanistanSonraBitti(OkulDurumu* durum, Depo& depo, const QString& okulId,
+                                               const DagitimSonucu& sonuc) {
     if (durum) {
         durum->dagitimBaslangici_.reset();
         durum->dagitimMesajlari_ = sonuc.sebepler;
     }
-    if (!sonuc.dagitilanProgram) return;
-    try {
-        gecKalanProgramiSakla(depo, okulId, *sonuc.dagitilanProgram);
-    } catch (...) {
-        qCWarning(durumGunlugu) << "Dağıtımın sonucu kaydedilemedi:" << hataMetni(std::current_exception());
-        soz.setException(std::current_exception());
-    }
+    if (!sonuc.dagitilanProgram) return QtFuture::makeReadyFuture(std::exception_ptr());
+    // Read and written on the store's thread, in the order of the store's other writes.
+    return depo.sirada([okulId, program = *sonuc.dagitilanProgram](Depo& d) {
+        try {
+            gecKalanProgramiSakla(d, okulId, program);
+        } catch (...) {
+            qCWarning(durumGunlugu) << "Dağıtımın sonucu kaydedilemedi:"
+                                    << hataMetni(std::current_exception());
+            throw;
+        }
+    });
 }
 
 void OkulDurumu::dagitimBitti(DagitimSonucu sonuc) {
@@ -222,14 +281,18 @@ void OkulDurumu::dagitimBitti(DagitimSonucu sonuc) {
     });
 }
 
+// The state ends, so no one waits for this write: it is only logged when it fails.
 void OkulDurumu::sonKayit() {
-    if (!kaydedilmemis_ || birakildi_) return;
+    if (!kaydedilmemis_ || birakildi_ || tutuluyor_) return;
+    if (yaziliyor_ && yazilanSayac_ == degisiklikSayaci_) return;
     kaydedilmemis_ = false;
-    try {
-        depo_.kaydet(*okul_);
-    } catch (...) {
-        qCWarning(durumGunlugu) << "Okul kapanırken kaydedilemedi:" << hataMetni(std::current_exception());
-    }
+    depo_.sirada([okul = *okul_](Depo& depo) {
+        try {
+            depo.kaydet(okul);
+        } catch (...) {
+            qCWarning(durumGunlugu) << "Okul kapanırken kaydedilemedi:" << hataMetni(std::current_exception());
+        }
+    });
 }
 
 void OkulDurumu::kaydetmedenBirak() {

@@ -7,6 +7,7 @@
 #include <QPromise>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,8 +70,18 @@ public:
     bool geriAlinabilir() const { return !geriAlYigini_.isEmpty(); }
     bool yinelenebilir() const { return !yineleYigini_.isEmpty(); }
 
-    // Hands unsaved changes to the store now; a failure is kept in kayitHatasi and retried later.
+    // Hands unsaved changes to the store now, which writes them after every write handed to it before;
+    // a failure is kept in kayitHatasi and retried later. The changes count as unsaved until written.
     void kaydet();
+    // As kaydet, then waits for the write: kaydedilmemis and kayitHatasi tell its outcome on return.
+    void kaydetVeBekle();
+    // A change of many files (a restore, an import) that replaces this school's file is under way:
+    // nothing is written until it ends. Answers the unsaved school, which that change writes first.
+    std::optional<Okul> tut();
+    // The change has ended. Its school, when it replaced the file, becomes the school, the state as it was
+    // one undo step; none when the file stayed as it was, and the unsaved changes are then saved again.
+    void tutmayiBirak(std::optional<Okul> dosyadaki);
+    bool tutuluyor() const { return tutuluyor_; }
     // The program signature of the current data, computed at most once per applied change.
     QString imza() const;
     // The school has a stored timetable made from other data than the current.
@@ -88,6 +99,8 @@ public:
     void kaydetmedenBirak();
 
     bool kaydedilmemis() const { return kaydedilmemis_; }
+    // Nothing is written any more (kaydetmedenBirak).
+    bool birakildi() const { return birakildi_; }
     const std::optional<QString>& kayitHatasi() const { return kayitHatasi_; }
     int degisiklikSayaci() const { return degisiklikSayaci_; }
     bool kapatildi() const { return kapatildi_; }
@@ -101,11 +114,13 @@ signals:
 private:
     void uygula();
     void bildir();
+    void geriAlAdimi(Okul once);
+    void kayitBitti(int no, const std::exception_ptr& hata);
     void sonKayit();
     void dagitimBitti(DagitimSonucu sonuc);
     // The end of a distribution whose edit state was disposed of (`durum` set) or is gone (null).
-    static void kapanistanSonraBitti(OkulDurumu* durum, Depo& depo, const QString& okulId,
-                                     const DagitimSonucu& sonuc, QPromise<void>& soz);
+    static QFuture<std::exception_ptr> kapanistanSonraBitti(OkulDurumu* durum, Depo& depo,
+                                                            const QString& okulId, const DagitimSonucu& sonuc);
 
     const std::shared_ptr<Okul> okul_;
     Depo& depo_;
@@ -113,6 +128,12 @@ private:
     std::unique_ptr<KayitZamanlayicisi> kayitZamanlayicisi_;
     bool kaydedilmemis_ = false;
     bool birakildi_ = false;
+    bool tutuluyor_ = false;
+    // The last write handed to the store, by number, and the change it holds.
+    QFuture<std::exception_ptr> kayit_;
+    int kayitNo_ = 0;
+    bool yaziliyor_ = false;
+    int yazilanSayac_ = -1;
     int degisiklikSayaci_ = 0;
     mutable int imzaSayaci_ = -1;
     mutable QString sonImza_;

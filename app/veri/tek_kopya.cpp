@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 
@@ -45,11 +46,15 @@ TekKopya::Durum TekKopya::baslat() {
     }
     // A copy that could not make the lock may be running and listening. It is the one that runs, so a
     // lock just taken here is given back.
-    if (const std::optional<Durum> cevabi = digerineSor()) {
+    std::optional<Durum> cevabi = digerineSor();
+    if (!cevabi) {
+        sorduktanSonra();
+        cevabi = dinle();
+    }
+    if (cevabi) {
         if (kilit_.isLocked()) kilit_.unlock();
         return *cevabi;
     }
-    dinle();
     if (!kilit_.isLocked()) deneme_.start();
     return Durum::ilk;
 }
@@ -64,12 +69,17 @@ void TekKopya::yenidenDene() {
     if (!sunucu_.isListening()) dinle();
 }
 
-void TekKopya::dinle() {
+std::optional<TekKopya::Durum> TekKopya::dinle() {
     const QString ad = soketAdi(klasor_);
-    // No copy answered on it, so a socket of that name is the leftover of a copy that crashed.
-    if (!sunucu_.listen(ad) && QLocalServer::removeServer(ad)) sunucu_.listen(ad);
-    if (!sunucu_.isListening())
+    // Listening puts the socket in place by a rename, over whatever is there: a socket that a copy
+    // answers on stays that copy's; only one that no copy answers on is the leftover of a crash.
+    if (QFileInfo::exists(QDir(QDir::tempPath()).filePath(ad))) {
+        if (const std::optional<Durum> cevabi = digerineSor()) return cevabi;
+        QLocalServer::removeServer(ad);
+    }
+    if (!sunucu_.listen(ad))
         qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Yerel soket açılamadı: ") + sunucu_.errorString();
+    return std::nullopt;
 }
 
 void TekKopya::istekleriCevapla() {

@@ -23,6 +23,7 @@ public:
     };
 
     explicit TekKopya(const QString& veriKlasoru, QObject* ebeveyn = nullptr);
+    ~TekKopya() override = default;
 
     static constexpr int yenidenDenemeMs = 2000;
 
@@ -35,8 +36,14 @@ Q_SIGNALS:
     // A later start asked for this copy's window.
     void oneGetirIstendi();
 
+protected:
+    // Between asking whether a copy listens and listening: a copy may start just then.
+    virtual void sorduktanSonra() {}
+
 private:
-    void dinle();
+    // Listens for later starts; the answer of a copy that already listens there instead, which this one
+    // leaves listening.
+    std::optional<Durum> dinle();
     void istekleriCevapla();
     void yenidenDene();
     // The answer of the copy that listens for the folder; none when no copy listens.

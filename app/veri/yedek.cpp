@@ -109,13 +109,14 @@ void buda(Depo& depo, const QStringList& korunanlar) {
                      QStringLiteral("; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."));
 }
 
-// The safety backup, then `yaz`, which changes the school files that `dokunulur` names, all or none. What
-// the backup cannot hold, a file of bytes that are no JSON, is kept beside it as it is. When `yaz` fails
+// The safety backup, then `yaz`, which changes the school files that `dokunulur` names, all or none, and
+// gets the stems of those the backup holds or keeps: no other may be deleted. What the backup cannot
+// hold, a file of bytes that are no JSON, is kept beside it as it is. When `yaz` fails
 // before any file changed, the safety backup goes again, so that a failed attempt leaves the backups as
 // they were; only after it succeeded are the oldest pruned, never those in `korunanlar`.
 std::optional<Yedek> yedekleyipDegistir(Depo& depo, const QString& neden,
                                         const std::function<bool(const QString& dosyaAdi)>& dokunulur,
-                                        const std::function<void()>& yaz,
+                                        const std::function<void(const QStringList& yedeklenenler)>& yaz,
                                         const QStringList& korunanlar = {}) {
     const OkulHaritasi simdiki = okulHaritasi(depo.hamKayitlar());
     QStringList saklanacaklar;
@@ -142,8 +143,10 @@ std::optional<Yedek> yedekleyipDegistir(Depo& depo, const QString& neden,
         geriAl();
         throw;
     }
+    QStringList yedeklenenler = saklanacaklar;
+    for (const auto& [kok, belge] : simdiki.okullar.items()) yedeklenenler << QString::fromStdString(kok);
     try {
-        yaz();
+        yaz(yedeklenenler);
     } catch (const HicbiriYazilmadi& hata) {
         geriAl();
         throw HicbiriYazilmadi(hata.mesaj() + QStringLiteral("; hiçbir okul değiştirilmedi."));
@@ -254,7 +257,7 @@ std::optional<Yedek> Yedekleyen::yedektenDon(const Yedek& yedek) {
     // The restore replaces or deletes every school file.
     return yedekleyipDegistir(
         *this, QStringLiteral("geri-donus"), [](const QString&) { return true; },
-        [&] { hamKayitlariYaz(kayitlar); }, {yedek.ad});
+        [&](const QStringList& yedeklenenler) { hamKayitlariYaz(kayitlar, yedeklenenler); }, {yedek.ad});
 }
 
 std::optional<Yedek> Yedekleyen::iceAktar(const QList<Okul>& okullar) {
@@ -267,7 +270,7 @@ std::optional<Yedek> Yedekleyen::iceAktar(const QList<Okul>& okullar) {
                 return kayitDosyasiAdi(okul.id) == dosyaAdi;
             });
         },
-        [&] { okullariKaydet(okullar); });
+        [&](const QStringList&) { okullariKaydet(okullar); });
 }
 
 DisaAktarim Yedekleyen::disaAktar() {

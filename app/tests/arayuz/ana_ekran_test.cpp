@@ -35,6 +35,8 @@ constexpr int yenidenDenemeMs = 3000;
 class DoluDepo : public DosyaDeposu {
 public:
     using DosyaDeposu::DosyaDeposu;
+    // The saves are made here, at once, so that they meet this store's failures.
+    DepoIsiSonucu sirada(std::function<void(Depo& depo)> is) override { return Depo::sirada(std::move(is)); }
     void kaydet(const Okul& okul) override {
         if (hata) throw VeriHatasi(*hata);
         DosyaDeposu::kaydet(okul);

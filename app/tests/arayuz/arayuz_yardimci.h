@@ -64,6 +64,9 @@ inline bool kendiOdakIziVar(QWidget* w) {
     return w->grab().toImage() != odakli;
 }
 
+// How many HavuzTutucu hold the store's thread now: its jobs are not waited for then.
+inline int havuzuTutanlar = 0;
+
 // Whether a home screen of any window is still reading the school files.
 inline bool okulListesiOkunuyor() {
     for (QWidget* pencere : QApplication::topLevelWidgets()) {
@@ -74,7 +77,8 @@ inline bool okulListesiOkunuyor() {
     return false;
 }
 
-// Lets queued work and deferred deletions run, and a home screen's reading of the school files end.
+// Lets queued work and deferred deletions run, the store's jobs and a home screen's reading of the
+// school files end.
 inline void olaylariIsle() {
     const auto isle = [] {
         for (int i = 0; i < 3; ++i) {
@@ -83,8 +87,9 @@ inline void olaylariIsle() {
         }
     };
     isle();
-    if (okulListesiOkunuyor()) {
-        EXPECT_TRUE(QTest::qWaitFor([] { return !okulListesiOkunuyor(); }, 20000));
+    const auto bitti = [] { return (havuzuTutanlar > 0 || !depoIsiSuruyor()) && !okulListesiOkunuyor(); };
+    if (!bitti()) {
+        EXPECT_TRUE(QTest::qWaitFor(bitti, 20000));
     }
     // What the last read drew shows once its queued work has run.
     isle();
@@ -311,6 +316,7 @@ inline QStringList tekerlekleDegisenListeler(const QWidget* kok) {
 class HavuzTutucu {
 public:
     HavuzTutucu() {
+        ++havuzuTutanlar;
         okumaHavuzu().start([this] {
             kilit_.acquire();
             cikti_.release();
@@ -321,6 +327,7 @@ public:
     void birak() {
         if (!tutuyor_) return;
         tutuyor_ = false;
+        --havuzuTutanlar;
         kilit_.release();
         cikti_.acquire();
     }

@@ -29,6 +29,8 @@ class DolanDepo : public DosyaDeposu {
 public:
     DolanDepo(const QString& klasor, std::shared_ptr<int> istenen)
         : DosyaDeposu(klasor), istenen_(std::move(istenen)) {}
+    // The saves are made here, at once, so that they meet this store's failures.
+    DepoIsiSonucu sirada(std::function<void(Depo& depo)> is) override { return Depo::sirada(std::move(is)); }
     void kaydet(const Okul& okul) override {
         ++*istenen_;
         if (hata) throw VeriHatasi(*hata);

@@ -205,6 +205,8 @@ TEST_F(OkulEkraniTesti, KayitDurumuDegisiklikleIlerler) {
     ekran->durum().degistir([](Okul& o) { o.ad = QStringLiteral("Lise"); });
     EXPECT_EQ(yazi->text(), QStringLiteral("Kaydediliyor"));
     ekran->durum().kaydet();
+    EXPECT_EQ(yazi->text(), QStringLiteral("Kaydediliyor")) << "until the store's thread has written it";
+    bekle();
     EXPECT_EQ(yazi->text(), QStringLiteral("Kaydedildi"));
     EXPECT_EQ(depo->okullar().value(0).ad, QStringLiteral("Lise"));
 }

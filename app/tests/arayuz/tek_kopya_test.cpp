@@ -10,10 +10,15 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "uygulama.h"
 
@@ -52,7 +57,8 @@ protected:
 
 TEST_F(TekKopyaTesti, IkinciKopyaIlkininPenceresiniOneGetirirHicbirSeyeDokunmadanBiter) {
     QMainWindow pencere;
-    ASSERT_TRUE(tekKopyaOl(pencere, veriKlasoru()));
+    const std::unique_ptr<TekKopya> kopya = tekKopyaOl(pencere, veriKlasoru());
+    ASSERT_TRUE(kopya);
     pencere.showMinimized();
     const QStringList once = klasordekiler(veriKlasoru());
 
@@ -144,9 +150,8 @@ TEST_P(KilitsizKopyaTesti, SonrakiKopyaOnuOneGetirirVeBiter) {
     ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
     engel.close();
     QMainWindow pencere;
-    ASSERT_TRUE(tekKopyaOl(pencere, veriKlasoru()));
-    auto* kopya = pencere.findChild<TekKopya*>();
-    ASSERT_NE(kopya, nullptr);
+    const std::unique_ptr<TekKopya> kopya = tekKopyaOl(pencere, veriKlasoru());
+    ASSERT_TRUE(kopya);
     ASSERT_FALSE(kopya->kilitli());
     pencere.showMinimized();
     const QString kilit = veriKlasoru() + QStringLiteral("/kilit");
@@ -176,5 +181,65 @@ TEST_P(KilitsizKopyaTesti, SonrakiKopyaOnuOneGetirirVeBiter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(YerYokken, KilitsizKopyaTesti, ::testing::Values(false, true));
+
+// A copy that runs in a thread of its own with its own event loop, as another process would.
+class AyriKopya : public QThread {
+public:
+    explicit AyriKopya(QString klasor) : klasor_(std::move(klasor)) {}
+    ~AyriKopya() override {
+        quit();
+        wait();
+    }
+
+    // Starts it and waits until it has taken the folder or given up.
+    TekKopya::Durum baslat() {
+        start();
+        hazir_.acquire();
+        return durum_;
+    }
+    int oneGetirilen() const { return oneGetirilen_; }
+
+protected:
+    void run() override {
+        TekKopya kopya(klasor_);
+        QObject::connect(&kopya, &TekKopya::oneGetirIstendi, [this] { ++oneGetirilen_; });
+        durum_ = kopya.baslat();
+        hazir_.release();
+        exec();
+    }
+
+private:
+    QString klasor_;
+    TekKopya::Durum durum_ = TekKopya::Durum::ulasilamadi;
+    QSemaphore hazir_;
+    std::atomic<int> oneGetirilen_{0};
+};
+
+// A copy that could not make its lock, and starts listening only after a later copy has begun to, leaves
+// that copy's socket alone: it brings that copy forward and ends, so that one copy runs.
+class GecDinleyenKopya : public TekKopya {
+public:
+    GecDinleyenKopya(const QString& klasor, std::function<void()> arada)
+        : TekKopya(klasor), arada_(std::move(arada)) {}
+
+protected:
+    void sorduktanSonra() override { arada_(); }
+
+private:
+    std::function<void()> arada_;
+};
+
+TEST_F(TekKopyaTesti, GecDinleyenKilitsizKopyaSonrakininSoketiniSilmez) {
+    QFile engel(veriKlasoru());
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    AyriKopya sonraki(veriKlasoru());
+    std::optional<TekKopya::Durum> sonrakininDurumu;
+    GecDinleyenKopya yavas(veriKlasoru(), [&] { sonrakininDurumu = sonraki.baslat(); });
+
+    EXPECT_EQ(yavas.baslat(), TekKopya::Durum::oneGetirildi) << "two copies would run on one folder";
+    EXPECT_EQ(sonrakininDurumu, TekKopya::Durum::ilk);
+    EXPECT_EQ(sonraki.oneGetirilen(), 1);
+}
 
 }  // namespace

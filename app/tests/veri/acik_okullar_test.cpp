@@ -145,11 +145,12 @@ TEST_F(AcikOkullarTesti, KaydetmedenBirakilanDegisiklikHicYazilmaz) {
 }
 
 // The message with which a change of the file of `id` is refused, or none when the change ran.
-std::optional<QString> yerlesmezse(AcikOkullar& acikOkullar, const QString& id) {
+std::optional<QString> yerlesmezse(AcikOkullar& acikOkullar, Depo& depo, const QString& id) {
     bool calisti = false;
     try {
         acikOkullar.degistirirken([&id](const QString& kimlik) { return kimlik == id; },
-                                  [&](const std::function<void(bool)>& bitti) {
+                                  [&](QList<Okul> oncekiler, AcikOkullar::Bitti bitti) {
+                                      onceKaydet(depo, oncekiler);
                                       calisti = true;
                                       bitti(true);
                                   });
@@ -163,12 +164,12 @@ std::optional<QString> yerlesmezse(AcikOkullar& acikOkullar, const QString& id) 
 
 TEST_F(AcikOkullarTesti, DagitimiSurenOkulunDosyasiDegistirilmedenOnceReddedilirBitinceGecer) {
     dagitipKapat();
-    EXPECT_EQ(yerlesmezse(acikOkullar, okul->id),
+    EXPECT_EQ(yerlesmezse(acikOkullar, depo, okul->id),
               QStringLiteral("\"Küçük\" için program dağıtılıyor; dağıtım bitince yeniden deneyin."));
-    EXPECT_EQ(yerlesmezse(acikOkullar, QStringLiteral("baska")), std::nullopt) << "only the files it touches";
+    EXPECT_EQ(yerlesmezse(acikOkullar, depo, QStringLiteral("baska")), std::nullopt) << "only the files it touches";
     EXPECT_EQ(acikOkullar.okul(okul->id), okul) << "nothing given up";
     ASSERT_TRUE(bitti.wait(30000));
-    EXPECT_EQ(yerlesmezse(acikOkullar, okul->id), std::nullopt);
+    EXPECT_EQ(yerlesmezse(acikOkullar, depo, okul->id), std::nullopt);
 }
 
 TEST_F(AcikOkullarTesti, KaydedilemeyenOkulDegistirilmedenOnceKaydedilirYaDaReddedilir) {
@@ -177,16 +178,18 @@ TEST_F(AcikOkullarTesti, KaydedilemeyenOkulDegistirilmedenOnceKaydedilirYaDaRedd
     depo.hata = QStringLiteral("diskte yer kalmadı");
     ASSERT_TRUE(acikOkullar.kapandi(acik));
     acik = {};
-    EXPECT_EQ(yerlesmezse(acikOkullar, okul->id),
+    EXPECT_EQ(yerlesmezse(acikOkullar, depo, okul->id),
               QStringLiteral("\"Tutulan\" kaydedilemedi: diskte yer kalmadı; hiçbir okul değiştirilmedi."));
     EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Küçük"));
 
     depo.hata.reset();
-    EXPECT_EQ(yerlesmezse(acikOkullar, okul->id), std::nullopt);
+    EXPECT_EQ(yerlesmezse(acikOkullar, depo, okul->id), std::nullopt);
     EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Tutulan"))
         << "saved first, so the safety backup holds it";
 }
 
+// The state kept for a school that a restore replaced takes the restored school: its own copy is never
+// written back, and what is changed after the restore is changed on the restored school.
 TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
     AcikOkullar::Acik acik = acikOkullar.ac(okul);
     acik.durum->degistir([](Okul& o) { o.ad = QStringLiteral("Tutulan"); });
@@ -198,18 +201,26 @@ TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
     Okul geriDonen = kucukOkul();
     geriDonen.ad = QStringLiteral("Yedekteki");
     depo.hata.reset();
+    int degisti = 0;
+    QObject::connect(&acikOkullar, &AcikOkullar::okullarDegisti, [&] { ++degisti; });
     acikOkullar.degistirirken([](const QString&) { return true; },
-                              [&](const std::function<void(bool)>& bitti) {
+                              [&](QList<Okul> oncekiler, AcikOkullar::Bitti bitti) {
+                                  onceKaydet(depo, oncekiler);
                                   depo.kaydet(geriDonen);
                                   bitti(true);
                               });
-    EXPECT_EQ(acikOkullar.okul(okul->id), nullptr);
+    EXPECT_EQ(degisti, 1);
+    EXPECT_EQ(durum->okul().ad, QStringLiteral("Yedekteki"));
+    EXPECT_FALSE(durum->kaydedilmemis());
     const int kayitlar = depo.kayitSayisi;
     QTest::qWait(yenidenDenemeMs + 200);  // no retry
-    durum->degistir([](Okul& o) { o.ad = QStringLiteral("Sonra"); });
-    durum->dispose();
     EXPECT_EQ(depo.kayitSayisi, kayitlar);
+    EXPECT_EQ(acikOkullar.okul(okul->id), nullptr) << "nothing left to do, so let go";
+    durum->degistir([](Okul& o) { o.mudur = QStringLiteral("Sonra"); });
+    durum->dispose();
     EXPECT_EQ(depo.kayitli(okul->id).ad, QStringLiteral("Yedekteki"));
+    EXPECT_EQ(depo.kayitli(okul->id).mudur, QStringLiteral("Sonra"));
+    ASSERT_TRUE(durum->geriAlinabilir());
 }
 
 // Whoever holds an open school lets go of its school and its state in some order; the state's last save

@@ -244,7 +244,7 @@ TEST_P(GecersizAdlar, YolKuranHerIslemReddederVeHicbirSeyDegismez) {
     kayitlar.ekle(ad, u"{}"_s);
     EXPECT_THROW(depo.kaydet(denemeOkulu(ad, u"Kaçak"_s)), VeriHatasi);
     EXPECT_THROW(depo.sil(ad), VeriHatasi);
-    EXPECT_THROW(depo.hamKayitlariYaz(kayitlar), VeriHatasi);
+    EXPECT_THROW(depo.hamKayitlariYaz(kayitlar, {}), VeriHatasi);
     EXPECT_THROW(depo.yedekYaz(ad, u"{}"_s), VeriHatasi);
     EXPECT_THROW(depo.yedekOku(ad), VeriHatasi);
     EXPECT_THROW(depo.yedekSil(ad), VeriHatasi);
@@ -293,18 +293,20 @@ TEST_F(DosyaDeposuTesti, HamKayitlarMetniCozmedenVerir) {
     EXPECT_EQ(*kayitlar.bul(u"a"_s), QString::fromUtf8(dosyaOku(okulDosyasi(u"a"_s))));
 }
 
-TEST_F(DosyaDeposuTesti, HamKayitlariYazTamOlarakVerilenleriBirakir) {
+// Only the files named as deletable go: a school that came after they were read stays.
+TEST_F(DosyaDeposuTesti, HamKayitlariYazYalnizcaSilinebilirleriSiler) {
     depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
     depo.kaydet(denemeOkulu(u"b"_s, u"B"_s));
+    depo.kaydet(denemeOkulu(u"sonra"_s, u"Sonra"_s));
     HamKayitlar kayitlar;
     kayitlar.ekle(u"b"_s, u"{\"id\":\"b\",\"ad\":\"B2\"}"_s);
     kayitlar.ekle(u"c"_s, u"{\"id\":\"c\",\"ad\":\"C\"}"_s);
-    depo.hamKayitlariYaz(kayitlar);
+    depo.hamKayitlariYaz(kayitlar, {u"a"_s, u"b"_s});
 
-    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"b.json"_s, u"c.json"_s}));
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"b.json"_s, u"c.json"_s, u"sonra.json"_s}));
     EXPECT_EQ(dosyaOku(okulDosyasi(u"b"_s)), QByteArray("{\"id\":\"b\",\"ad\":\"B2\"}"));
 
-    depo.hamKayitlariYaz({});
+    depo.hamKayitlariYaz({}, {u"b"_s, u"c"_s, u"sonra"_s});
     EXPECT_TRUE(klasordekiler(okullarKlasoru()).isEmpty());
 }
 
@@ -375,6 +377,28 @@ TEST_F(DosyaDeposuTesti, YazilamayanAyarlarProgramiDurdurmaz) {
     EXPECT_TRUE(gunluk.iceren(u"Ayarlar yazılamadı: "_s));
     EXPECT_TRUE(QFileInfo(veri() + u"/ayarlar.json"_s).isDir());
     EXPECT_FALSE(QFileInfo::exists(veri() + u"/ayarlar.json.yeni"_s));
+}
+
+// One school saved over and over while imports that hold it are written: every write goes through the
+// store's one thread, so none meets another's temporary file and none fails.
+TEST_F(DosyaDeposuTesti, AyniOkulIkiYerdenYazilincaHicbiriBasarisizOlmaz) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    QList<DepoIsiSonucu> kayitlar;
+    QList<QFuture<DepoSonucu<bool>>> toplular;
+    for (int i = 0; i < 300; ++i) {
+        Okul okul = denemeOkulu(u"a"_s, u"A"_s);
+        okul.mudur = QString::number(i);
+        kayitlar << depo.sirada([okul](Depo& d) { d.kaydet(okul); });
+        toplular << depo.arkada<bool>([okul](DosyaDeposu& d) {
+            d.okullariKaydet({okul, denemeOkulu(u"b"_s, u"B"_s)});
+            return true;
+        });
+    }
+    for (DepoIsiSonucu& kayit : kayitlar) EXPECT_FALSE(kayit.result());
+    for (QFuture<DepoSonucu<bool>>& toplu : toplular) EXPECT_FALSE(toplu.result().hata);
+    EXPECT_EQ(depo.okulListesi().okullar.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(veri() + u"/toplu-yazma.gunluk"_s));
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"b.json"_s}));
 }
 
 }  // namespace

@@ -20,7 +20,13 @@ public:
         for (const Okul& okul : okullar) kaydet(okul);
     }
     HamOkuma hamKayitlar() override { return {kayitlar, okunamayanlar}; }
-    void hamKayitlariYaz(const HamKayitlar& yeni) override { kayitlar = yeni; }
+    void hamKayitlariYaz(const HamKayitlar& yeni, const QStringList& silinebilir) override {
+        HamKayitlar kalan;
+        for (const auto& [kok, metin] : kayitlar)
+            if (!silinebilir.contains(kok)) kalan.ekle(kok, metin);
+        for (const auto& [kok, metin] : yeni) kalan.ekle(kok, metin);
+        kayitlar = kalan;
+    }
     QStringList yedekAdlari() override { return {}; }
     std::optional<QString> yedekOku(const QString&) override { return std::nullopt; }
     void yedekYaz(const QString&, const QString&) override {}

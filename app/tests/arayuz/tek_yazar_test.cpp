@@ -1,0 +1,218 @@
+// The data folder has one writer and one order: what the home screen and an open school write while a
+// restore or an import waits on the store's thread lands after it, and no copy older than the change is
+// written back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/bildirim.h"
+#include "ekranlar/ana_ekran.h"
+#include "ekranlar/okul_ekleme_pencereleri.h"
+#include "ekranlar/okul_ekrani.h"
+#include "ekranlar/yedekler_penceresi.h"
+#include "veri/dosya_deposu.h"
+#include "veri/okul_durumu.h"
+#include "veri/yedek.h"
+
+namespace {
+
+Okul okul(const QString& id, const QString& ad) {
+    Okul o;
+    o.id = id;
+    o.ad = ad;
+    return o;
+}
+
+// How the change under test is started from the backups window: a restore of the one backup, or an
+// import of a file.
+enum class Degisiklik { geriDonus, iceAktarma };
+
+class TekYazarTesti : public DepoluPencereTesti, public ::testing::WithParamInterface<Degisiklik> {
+protected:
+    void SetUp() override {
+        DepoluPencereTesti::SetUp();
+        // The change's question is answered with the store's thread held, so the change waits behind it.
+        onayKancasi() = [this](QWidget*, const OnayIstegi&, OnayCevabi cevap) {
+            if (std::exchange(tutulacak, false)) havuz.emplace();
+            cevap(true);
+        };
+        eskiSecici = okulDosyasiSec();
+    }
+    void TearDown() override {
+        okulDosyasiSec() = eskiSecici;
+        DepoluPencereTesti::TearDown();
+    }
+
+    // Events only: bekle() would wait for the jobs that the held thread keeps back.
+    static void olaylar() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    Okul dosyadaki(const QString& id) const {
+        return okulDosyasiOku(klasor.filePath(QStringLiteral("okullar/") + id + QStringLiteral(".json")));
+    }
+    bool dosyasiVar(const QString& id) const {
+        return QFile::exists(klasor.filePath(QStringLiteral("okullar/") + id + QStringLiteral(".json")));
+    }
+
+    OkulPayi listede(AnaEkran& ana, const QString& id) const {
+        for (const OkulPayi& o : ana.okulListesi().value_or(QList<OkulPayi>{}))
+            if (o->id == id) return o;
+        return nullptr;
+    }
+
+    // Starts the change in the backups window over the home screen; it waits behind the held thread.
+    void degisikligiBaslat(AnaEkran& ana, Degisiklik tur) {
+        ana._yedekler();
+        bekle();
+        tutulacak = true;
+        if (tur == Degisiklik::geriDonus) {
+            QTest::mouseClick(bul<QPushButton>(QStringLiteral("yedegeDon")), Qt::LeftButton);
+        } else {
+            okulDosyasiSec() = [this](QWidget*, YolCevabi cevap) { cevap(aktarimDosyasi); };
+            QTest::mouseClick(bul<QPushButton>(QStringLiteral("dosyadanYukle")), Qt::LeftButton);
+        }
+        // The import reads its file first, and asks only then.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return havuz.has_value(); }, 20000));
+        olaylar();
+        ASSERT_TRUE(bul<YedeklerPenceresi>(QStringLiteral("yedeklerPenceresi"))->mesgul());
+        // The user closes the window and works on; the change goes on.
+        gezgin.ustRota()->kapat();
+        olaylar();
+    }
+
+    QString aktarimDosyasi;
+    OkulDosyasiSecici eskiSecici;
+    bool tutulacak = false;
+    std::optional<HavuzTutucu> havuz;
+};
+
+TEST_P(TekYazarTesti, DegisiklikSurerkenYazilanlarArdindanGelirEskiKopyaGeriYazilmaz) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A eski")));
+    depo->kaydet(okul(QStringLiteral("c"), QStringLiteral("C")));
+    if (GetParam() == Degisiklik::geriDonus) {
+        ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
+    } else {
+        aktarimDosyasi = klasor.filePath(QStringLiteral("aktarim.tevrine"));
+        disaAktarimiYaz(aktarimDosyasi, depo->disaAktar());
+    }
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A yeni")));
+    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+    auto* ana = new AnaEkran(*depo);
+    gezgin.sayfaAc(ana);
+    bekle();
+    const OkulPayi c = listede(*ana, QStringLiteral("c"));
+    ASSERT_NE(c, nullptr);
+
+    degisikligiBaslat(*ana, GetParam());
+    // Opened while the change waits: the screen shows the file as it is, and writes nothing yet.
+    ana->_ac(listede(*ana, QStringLiteral("a")));
+    olaylar();
+    auto* ekran = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
+    ASSERT_NE(ekran, nullptr);
+    ekran->durum().degistir([](Okul& o) { o.mudur = QStringLiteral("Araya giren"); });
+    QTest::qWait(OkulDurumu::kayitGecikmesiMs + 100);
+    ana->_kopyala(*c);
+    olaylar();
+    havuz->birak();
+    bekle();
+
+    EXPECT_EQ(dosyadaki(QStringLiteral("a")).ad, QStringLiteral("A eski")) << "the change is not undone";
+    EXPECT_EQ(dosyadaki(QStringLiteral("a")).mudur, QString());
+    EXPECT_EQ(ekran->durum().okul().ad, QStringLiteral("A eski")) << "the open school shows the change";
+    EXPECT_FALSE(ekran->durum().kaydedilmemis());
+    EXPECT_TRUE(ekran->durum().geriAlinabilir()) << "what was typed meanwhile is one undo step away";
+    QStringList dosyalar = QDir(klasor.filePath(QStringLiteral("okullar"))).entryList({QStringLiteral("*.json")});
+    EXPECT_EQ(dosyalar.size(), 3) << "the copy made meanwhile comes after the change: "
+                                  << dosyalar.join(u' ').toStdString();
+
+    // Editing on writes onto the changed school.
+    ekran->durum().degistir([](Okul& o) { o.mudur = QStringLiteral("Sonra"); });
+    ekran->durum().kaydet();
+    bekle();
+    EXPECT_EQ(dosyadaki(QStringLiteral("a")).ad, QStringLiteral("A eski"));
+    EXPECT_EQ(dosyadaki(QStringLiteral("a")).mudur, QStringLiteral("Sonra"));
+
+    // A school deleted after the change is gone, and the home list holds what the files hold.
+    gezgin.ustRota()->kapat();
+    bekle();
+    ana->_sil(*listede(*ana, QStringLiteral("c")));
+    bekle();
+    EXPECT_FALSE(dosyasiVar(QStringLiteral("c")));
+    QStringList adlar;
+    for (const OkulPayi& o : *ana->okulListesi()) adlar << o->ad;
+    adlar.sort();
+    EXPECT_EQ(adlar, (QStringList{QStringLiteral("A eski"), QStringLiteral("C (kopya)")}));
+}
+
+class GeriDonusTesti : public TekYazarTesti {};
+
+// A school added while a restore waits is saved after it, so the restore does not delete it.
+TEST_F(GeriDonusTesti, GeriDonusSurerkenEklenenOkulKalir) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
+    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+    auto* ana = new AnaEkran(*depo);
+    gezgin.sayfaAc(ana);
+    bekle();
+
+    degisikligiBaslat(*ana, Degisiklik::geriDonus);
+    ana->_yeniOkul();
+    olaylar();
+    QTest::keyClicks(bul<QLineEdit>(QStringLiteral("okulAdi")), QStringLiteral("Araya giren"));
+    QTest::mouseClick(bul<YeniOkulPenceresi>(QStringLiteral("yeniOkulPenceresi"))->onayDugmesi(), Qt::LeftButton);
+    olaylar();
+    havuz->birak();
+    bekle();
+    QStringList adlar;
+    for (const Okul& o : depo->okullar()) adlar << o.ad;
+    adlar.sort();
+    EXPECT_EQ(adlar, (QStringList{QStringLiteral("A"), QStringLiteral("Araya giren")}));
+    EXPECT_NE(bul<OkulEkrani>(QStringLiteral("okulEkrani")), nullptr) << "opened once it was saved";
+}
+
+// A school opened while a restore waits, that the backup does not hold, goes with its file: its screen
+// closes, saying why, and nothing of it is written again.
+TEST_F(GeriDonusTesti, YedekteOlmayanAcikOkulunEkraniKapanir) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
+    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("Sonradan")));
+    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+    auto* ana = new AnaEkran(*depo);
+    gezgin.sayfaAc(ana);
+    bekle();
+
+    degisikligiBaslat(*ana, Degisiklik::geriDonus);
+    ana->_ac(listede(*ana, QStringLiteral("b")));
+    olaylar();
+    auto* ekran = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
+    ASSERT_NE(ekran, nullptr);
+    ekran->durum().degistir([](Okul& o) { o.mudur = QStringLiteral("Araya giren"); });
+    havuz->birak();
+    bekle();
+
+    EXPECT_EQ(bul<OkulEkrani>(QStringLiteral("okulEkrani")), nullptr);
+    EXPECT_TRUE(Gezgin::ondeMi(ana));
+    QStringList bildirimler;
+    for (Bildirim* b : gezgin.findChildren<Bildirim*>())
+        if (b->isVisible()) bildirimler << b->mesaj();
+    EXPECT_EQ(bildirimler, QStringList{QStringLiteral("\"Sonradan\" döndüğünüz yedekte yok; ekranı kapatıldı.")});
+    QTest::qWait(OkulDurumu::kayitGecikmesiMs + 100);
+    bekle();
+    EXPECT_FALSE(dosyasiVar(QStringLiteral("b"))) << "nothing brings it back";
+    QStringList adlar;
+    for (const OkulPayi& o : *ana->okulListesi()) adlar << o->ad;
+    EXPECT_EQ(adlar, QStringList{QStringLiteral("A")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Degisiklikler, TekYazarTesti,
+                         ::testing::Values(Degisiklik::geriDonus, Degisiklik::iceAktarma));
+
+}  // namespace

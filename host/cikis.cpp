@@ -1,0 +1,16 @@
+#include "cikis.h"
+
+#include <QThreadPool>
+
+#include "veri/dosya_deposu.h"
+#include "veri/tek_kopya.h"
+
+bool yazmalarBitinceBirak(std::unique_ptr<TekKopya>& kopya) {
+    // A document still being built for a closed preview needs the fonts of the application object;
+    // distributions stopped when quitting began.
+    QThreadPool::globalInstance()->waitForDone();
+    if (depoIsiBekleniyor()) okumaHavuzu().waitForDone();
+    if (okumaHavuzu().activeThreadCount() > 0) return true;
+    kopya.reset();
+    return false;
+}
