@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv) {
     QApplication uygulama(argc, argv);
+    // The window system matches the window with the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TEVRINE_UYGULAMA_KIMLIGI));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tevrine.svg")));
     int kod = 0;
     {
         MainWindow pencere;
