@@ -2,10 +2,10 @@
 # Installs a build under /usr in a temporary folder and checks what a system would get: exactly the expected
 # files, icons of the size their folder names, a program that finds its library inside the installed tree,
 # and a desktop entry and metadata that the freedesktop and AppStream validators accept.
-#   kurulum_denetimi.sh BUILD_FOLDER LIBDIR APP_ID
+#   kurulum_denetimi.sh BUILD_FOLDER LIBRARY_FOLDER APP_ID   (the library folder relative to the prefix)
 set -euo pipefail
 derleme=$1
-kutuphane=$2/tevrine
+kutuphane=$2
 kimlik=$3
 
 kok=$(mktemp -d)
