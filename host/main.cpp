@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,9 @@
 
 int main(int argc, char** argv) {
     QApplication uygulama(argc, argv);
+    // The window system matches the window with the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TEVRINE_UYGULAMA_KIMLIGI));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tevrine.svg")));
     int kod = 0;
     std::unique_ptr<TekKopya> kopya;
     {
