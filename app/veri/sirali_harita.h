@@ -35,6 +35,11 @@ public:
         else
             kayitlar_.append(Kayit(anahtar, std::move(deger)));
     }
+    // Appends a key the map does not hold, as a reader of a JSON object knows of its keys, without the
+    // search that would make reading a large map quadratic.
+    void yeniEkle(Anahtar anahtar, Deger deger) {
+        kayitlar_.append(Kayit(std::move(anahtar), std::move(deger)));
+    }
     // The value under the key, inserted as a default value at the end when missing.
     Deger& operator[](const Anahtar& anahtar) {
         if (Deger* mevcut = bul(anahtar)) return *mevcut;
