@@ -5,7 +5,8 @@
 
 // A map that keeps its entries in insertion order, as the school document's maps do. Setting an
 // existing key replaces its value in place. The maps of a school are small, so a linear search is
-// enough and keeps the order trivially right.
+// enough for a lookup and keeps the order trivially right; a reader appends the keys of a JSON object,
+// which holds each once, with yeniEkle, so that a crafted file of many keys is not read in square time.
 template <class Anahtar, class Deger>
 class SiraliHarita {
 public:
