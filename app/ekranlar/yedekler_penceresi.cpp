@@ -77,12 +77,9 @@ QString girmeyenlerle(const QString& sonuc, const QStringList& girmeyen, const Q
 // An import keeps only those it replaced, so the files the backup left out may be more.
 QString saklananlarla(const QString& sonuc, const std::optional<Yedek>& guvenlik) {
     if (!guvenlik || guvenlik->saklananlar.isEmpty()) return sonuc;
-    QStringList dosyalar;
-    for (const QString& saklanan : guvenlik->saklananlar)
-        dosyalar << saklananDosyaAdi(guvenlik->ad, saklanan);
     return sonuc + QStringLiteral(" JSON olmayan %1 okul dosyası olduğu gibi yedekler klasörüne saklandı: %2")
-                       .arg(dosyalar.size())
-                       .arg(dosyalar.join(QStringLiteral(", ")));
+                       .arg(guvenlik->saklananlar.size())
+                       .arg(guvenlik->saklananlar.join(QStringLiteral(", ")));
 }
 
 bool gorunur(const QPointer<YedeklerPenceresi>& p) { return p && Gezgin::gosteriliyor(p); }
@@ -104,8 +101,19 @@ QString adDizisi(const QStringList& adlar) {
     return baslar.join(QStringLiteral(", "));
 }
 
-QString yuklemeSorusu(const QList<Okul>& dosyadakiler, const QStringList& degisecekler) {
-    QString metin = QStringLiteral("Dosyadaki okullar: ") + adDizisi(adlar(dosyadakiler)) + u'.';
+// "ad (neden), ad (neden)" for a row that has a line or two.
+QString tekSatirda(const QList<OkunamayanKayit>& kayitlar) {
+    QStringList parcalar;
+    for (const OkunamayanKayit& kayit : kayitlar)
+        parcalar << gorunurBas(kayit.ad) + QStringLiteral(" (") + gorunurBas(kayit.neden) + u')';
+    return parcalar.join(QStringLiteral(", "));
+}
+
+QString yuklemeSorusu(const AktarimDosyasi& dosya, const QStringList& degisecekler) {
+    QString metin = QStringLiteral("Dosyadaki okullar: ") + adDizisi(adlar(dosya.okullar)) + u'.';
+    if (!dosya.okunamayanlar.isEmpty())
+        metin += QStringLiteral("\n\nŞu okullar okunamadığı için yüklenmeyecek:\n") +
+                 okunamayanlarMetni(dosya.okunamayanlar);
     if (!degisecekler.isEmpty())
         metin += QStringLiteral("\n\nBu bilgisayarda zaten olan okullar dosyadaki hâliyle değişecek: ") +
                  adDizisi(degisecekler) + u'.';
@@ -239,10 +247,12 @@ void YedeklerPenceresi::yukle() {
         qWarning().noquote() << "Yedekler listelenemedi:" << hataMetni(hata);
     };
     try {
-        depo_.arkada<QList<Yedek>>([](DosyaDeposu& depo) { return depo.yedekler(); })
-            .then(this, [this, listelenemedi](DepoSonucu<QList<Yedek>> sonuc) {
+        depo_.arkada<YedekListesi>([](DosyaDeposu& depo) { return depo.yedekListesi(); })
+            .then(this, [this, listelenemedi](DepoSonucu<YedekListesi> sonuc) {
                 try {
-                    yedekler_ = std::move(sonuc).al();
+                    YedekListesi liste = std::move(sonuc).al();
+                    yedekler_ = std::move(liste.yedekler);
+                    okunamayanYedekler_ = std::move(liste.okunamayanlar);
                 } catch (const std::exception& hata) {
                     return listelenemedi(hata);
                 }
@@ -377,7 +387,7 @@ namespace {
 // What the import reads before it asks: the file's schools, and the ids stored, which are the names of
 // their files.
 struct YuklenecekDosya {
-    QList<Okul> dosyadakiler;
+    AktarimDosyasi dosyadakiler;
     QSet<QString> mevcut;
 };
 
@@ -424,15 +434,15 @@ void YedeklerPenceresi::dosyadanYukle() {
     });
 }
 
-void YedeklerPenceresi::yuklemeyiSor(const QList<Okul>& dosyadakiler, const QSet<QString>& mevcut,
+void YedeklerPenceresi::yuklemeyiSor(const AktarimDosyasi& dosya, const QSet<QString>& mevcut,
                                      const std::function<void()>& bitti) {
     QStringList degisecekler;
-    for (const Okul& okul : dosyadakiler)
+    for (const Okul& okul : dosya.okullar)
         if (mevcut.contains(okul.id)) degisecekler << okul.ad;
     const QPointer<YedeklerPenceresi> p(this);
-    onayIste(this, QString::number(dosyadakiler.size()) + QStringLiteral(" okul yüklensin mi?"),
-             yuklemeSorusu(dosyadakiler, degisecekler),
-             [p, bitti, dosyadakiler](bool evet) {
+    onayIste(this, QString::number(dosya.okullar.size()) + QStringLiteral(" okul yüklensin mi?"),
+             yuklemeSorusu(dosya, degisecekler),
+             [p, bitti, dosyadakiler = dosya.okullar](bool evet) {
                  if (!evet || !p) return bitti();
                  const auto dosyada = [dosyadakiler](const QString& id) {
                      return std::any_of(dosyadakiler.cbegin(), dosyadakiler.cend(),
@@ -496,11 +506,16 @@ void YedeklerPenceresi::okullariDegistir(
 
 void YedeklerPenceresi::don(const Yedek& yedek) {
     const QString an = _tarih(yedek.tarih) + u' ' + _saat(yedek.tarih);
-    const QString metin = QStringLiteral("Okullarınız ") + an +
-                          QStringLiteral(" tarihindeki hâline döner (") + adDizisi(yedek.okulAdlari) +
-                          QStringLiteral(
-                              "). O tarihten sonraki değişiklikler gider; ama dönmeden önce şu anki hâlin de "
-                              "yedeği alınır, isterseniz ona geri dönebilirsiniz.");
+    const QString metin =
+        QStringLiteral("Okullarınız ") + an + QStringLiteral(" tarihindeki hâline döner (") +
+        adDizisi(yedek.okulAdlari) +
+        QStringLiteral(
+            "). O tarihten sonraki değişiklikler gider; ama dönmeden önce şu anki hâlin de "
+            "yedeği alınır, isterseniz ona geri dönebilirsiniz.") +
+        (yedek.okunamayanOkullar.isEmpty()
+             ? QString()
+             : QStringLiteral("\n\nŞu okullar okunamıyor; dosyaları olduğu gibi geri yazılır:\n") +
+                   okunamayanlarMetni(yedek.okunamayanOkullar));
     const QPointer<YedeklerPenceresi> p(this);
     onayIste(this, QStringLiteral("Bu yedeğe dönülsün mü?"), metin,
              [p, yedek, an](bool evet) {
@@ -532,7 +547,7 @@ void YedeklerPenceresi::ciz() {
         liste_->addWidget(new IlerlemeCemberi(32), 0, Qt::AlignHCenter);
         return;
     }
-    if (yedekler_->isEmpty()) {
+    if (yedekler_->isEmpty() && okunamayanYedekler_.isEmpty()) {
         QLabel* bos = yaziEtiketi(
             QStringLiteral(
                 "Henüz yedek yok. Okul ekledikten sonra program her gün kendiliğinden yedek alır."),
@@ -543,6 +558,8 @@ void YedeklerPenceresi::ciz() {
         return;
     }
     for (const Yedek& yedek : std::as_const(*yedekler_)) liste_->addWidget(yedekSatiri(yedek));
+    for (const OkunamayanKayit& dosya : std::as_const(okunamayanYedekler_))
+        liste_->addWidget(okunamayanYedekSatiri(dosya));
 }
 
 QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
@@ -572,6 +589,16 @@ QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
         girmeyen->setObjectName(QStringLiteral("yedegeGirmeyenler"));
         yazilar->addWidget(girmeyen);
     }
+    if (!yedek.okunamayanOkullar.isEmpty()) {
+        auto* okunamayan =
+            new IkiSatirlik(QStringLiteral("Okunamayan %1 okul (yedeğe dönülürse dosyası olduğu "
+                                           "gibi geri yazılır): ")
+                                    .arg(yedek.okunamayanOkullar.size()) +
+                                tekSatirda(yedek.okunamayanOkullar),
+                            "hata", kutu);
+        okunamayan->setObjectName(QStringLiteral("okunamayanOkullar"));
+        yazilar->addWidget(okunamayan);
+    }
     if (!yedek.saklananlar.isEmpty()) {
         auto* saklanan = new IkiSatirlik(QStringLiteral("Olduğu gibi saklananlar (yedekler klasöründe): ") +
                                              yedek.saklananlar.join(QStringLiteral(", ")),
@@ -585,6 +612,29 @@ QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
     don->setEnabled(!mesgul_);
     connect(don, &QPushButton::clicked, this, [this, yedek] { this->don(yedek); });
     duzen->addWidget(don, 0, Qt::AlignVCenter);
+    return kutu;
+}
+
+QWidget* YedeklerPenceresi::okunamayanYedekSatiri(const OkunamayanKayit& dosya) {
+    auto* kutu = new QFrame;
+    kutu->setObjectName(QStringLiteral("okunamayanYedek"));
+    kutu->setProperty("satirKutusu", true);
+    auto* duzen = new QHBoxLayout(kutu);
+    duzen->setContentsMargins(14, 10, 10, 10);
+    duzen->setSpacing(14);
+    duzen->addWidget(new SimgeGorunumu(
+        Simge::uyari, [] { return palet().hata; }, 22));
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(2);
+    QLabel* ad = yaziEtiketi(dosya.ad, YaziTuru::kalin);
+    ad->setObjectName(QStringLiteral("yedekDosyaAdi"));
+    yazilar->addWidget(ad);
+    yazilar->addWidget(
+        new IkiSatirlik(QStringLiteral("Bu yedek okunamadı. Dosyaya dokunulmadı."), "kucuk", kutu));
+    auto* neden = new IkiSatirlik(dosya.neden, "hata", kutu);
+    neden->setObjectName(QStringLiteral("okunamamaNedeni"));
+    yazilar->addWidget(neden);
+    duzen->addLayout(yazilar, 1);
     return kutu;
 }
 

@@ -50,7 +50,7 @@ private:
     void dosyayaKaydet();
     void kayitYeriSor(const DisaAktarim& aktarim, const std::function<void()>& bitti);
     void dosyadanYukle();
-    void yuklemeyiSor(const QList<Okul>& dosyadakiler, const QSet<QString>& mevcut,
+    void yuklemeyiSor(const AktarimDosyasi& dosya, const QSet<QString>& mevcut,
                       const std::function<void()>& bitti);
     void don(const Yedek& yedek);
     // Runs `is`, a restore or an import, on the store's thread after settling the held schools it
@@ -62,10 +62,12 @@ private:
                           const std::function<void()>& bitti);
     void ciz();
     QWidget* yedekSatiri(const Yedek& yedek);
+    QWidget* okunamayanYedekSatiri(const OkunamayanKayit& dosya);
 
     DosyaDeposu& depo_;
     AcikOkullar& acikOkullar_;
     std::optional<QList<Yedek>> yedekler_;
+    QList<OkunamayanKayit> okunamayanYedekler_;  // newest first, after the readable ones
     bool mesgul_ = false;
     bool okullarDegisti_ = false;
     QPushButton* kaydetDugmesi_;

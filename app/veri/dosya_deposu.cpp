@@ -285,10 +285,6 @@ QString saklananAdi(const QString& yedek, const QString& kok) {
 
 }  // namespace
 
-QString saklananDosyaAdi(const QString& yedek, const QString& saklanan) {
-    return saklanan.mid(yedek.size() + saklananAyiraci.size()).chopped(saklananUzantisi.size());
-}
-
 void DosyaDeposu::yedekSil(const QString& ad) {
     dosyaSil(_yedekDosyasi(ad));
     const QDir dizin(_yk());

@@ -72,9 +72,6 @@ struct DepoSonucu {
     }
 };
 
-// The name of the school file whose bytes `saklanan`, kept beside the backup `yedek`, holds.
-QString saklananDosyaAdi(const QString& yedek, const QString& saklanan);
-
 struct OkulListesi {
     QList<Okul> okullar;                  // newest update first
     QList<OkunamayanOkul> okunamayanlar;  // by file name

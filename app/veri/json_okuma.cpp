@@ -3,46 +3,158 @@
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
-enum class Cozum { tamam, gecersiz, cokDerin };
+enum class Sorun { yok, gecersiz, cokDerin, tasma };
+
+// Past this many keys an object being built finds its keys through an index rather than by a scan.
+constexpr std::size_t dizinEsigi = 32;
+
+// One open container of the tree being built.
+struct AcikKap {
+    Json* deger;
+    std::unordered_map<std::string, std::size_t> dizin;  // key to place, for a large object only
+
+    // The place of the member `anahtar`: a key given twice keeps its first place and takes the later
+    // value, as the library's own reader does.
+    Json& uye(std::string anahtar) {
+        Json::object_t& nesne = deger->get_ref<Json::object_t&>();
+        if (dizin.empty() && nesne.size() < dizinEsigi) {
+            for (auto& [k, v] : nesne)
+                if (k == anahtar) return v;
+        } else {
+            if (dizin.empty())
+                for (std::size_t i = 0; i < nesne.size(); ++i) dizin.emplace(nesne.begin()[i].first, i);
+            const auto [yer, yeni] = dizin.try_emplace(anahtar, nesne.size());
+            if (!yeni) return nesne.begin()[yer->second].second;
+        }
+        auto& sira = static_cast<Json::object_t::Container&>(nesne);
+        return sira.emplace_back(std::move(anahtar), nullptr).second;
+    }
+};
+
+// Builds the tree as the parser reads the text, counting the depth, so that the bound costs nothing per
+// element: a container past it stops the reading before anything of it is built.
+class Kurucu {
+public:
+    Kurucu(Json& kok, int enDerin) : kok_(kok), enDerin_(enDerin) {}
+
+    bool null() { return koy(nullptr); }
+    bool boolean(bool d) { return koy(d); }
+    bool number_integer(Json::number_integer_t d) { return koy(d); }
+    bool number_unsigned(Json::number_unsigned_t d) { return koy(d); }
+    bool number_float(Json::number_float_t d, const Json::string_t&) { return koy(d); }
+    bool string(Json::string_t& d) { return koy(std::move(d)); }
+    bool binary(Json::binary_t& d) { return koy(Json::binary(std::move(d))); }
+    bool start_object(std::size_t) { return ac(Json::value_t::object); }
+    bool start_array(std::size_t) { return ac(Json::value_t::array); }
+    bool key(Json::string_t& anahtar) {
+        yer_ = &yigin_.back().uye(std::move(anahtar));
+        return true;
+    }
+    bool end_object() { return kapat(); }
+    bool end_array() { return kapat(); }
+    bool parse_error(std::size_t, const std::string& parca, const Json::exception& hata) {
+        // 406: a number the text writes well but no double holds.
+        sorun = hata.id == 406 ? Sorun::tasma : Sorun::gecersiz;
+        tasanSayi = parca;
+        return false;
+    }
+
+    Sorun sorun = Sorun::yok;
+    std::string tasanSayi;
+
+private:
+    // Where the next value goes: the root, a new element of the open array, or the member just named.
+    Json& hedef() {
+        if (yigin_.empty()) return kok_;
+        Json& ust = *yigin_.back().deger;
+        if (!ust.is_array()) return *yer_;
+        Json::array_t& dizi = ust.get_ref<Json::array_t&>();
+        return dizi.emplace_back();
+    }
+
+    template <class T>
+    bool koy(T&& d) {
+        hedef() = Json(std::forward<T>(d));
+        return true;
+    }
+
+    bool ac(Json::value_t tur) {
+        if (yigin_.size() >= std::size_t(enDerin_)) {
+            sorun = Sorun::cokDerin;
+            return false;
+        }
+        Json& yeni = hedef();
+        yeni = Json(tur);
+        yigin_.push_back(AcikKap{&yeni, {}});
+        return true;
+    }
+
+    bool kapat() {
+        yigin_.pop_back();
+        return true;
+    }
+
+    Json& kok_;
+    const int enDerin_;
+    std::vector<AcikKap> yigin_;
+    Json* yer_ = nullptr;
+};
+
+struct Cozum {
+    Sorun sorun = Sorun::yok;
+    std::string tasanSayi;
+};
 
 Cozum coz(std::string_view metin, int enDerin, Json& sonuc) {
-    bool cokDerin = false;
-    // A container past the bound is dropped as the parser meets it, so its contents are never built.
-    sonuc = Json::parse(
-        metin,
-        [&](int derinlik, Json::parse_event_t olay, Json&) {
-            const bool kapAcilir =
-                olay == Json::parse_event_t::object_start || olay == Json::parse_event_t::array_start;
-            if (kapAcilir && derinlik >= enDerin) cokDerin = true;
-            return !cokDerin;
-        },
-        false);
-    if (cokDerin) return Cozum::cokDerin;
-    return sonuc.is_discarded() ? Cozum::gecersiz : Cozum::tamam;
+    Kurucu kurucu(sonuc, enDerin);
+    if (Json::sax_parse(metin, &kurucu)) return {};
+    sonuc = Json();
+    return {kurucu.sorun == Sorun::yok ? Sorun::gecersiz : kurucu.sorun, std::move(kurucu.tasanSayi)};
+}
+
+QString sorunMetni(const Cozum& cozum, int enDerin) {
+    switch (cozum.sorun) {
+        case Sorun::yok:
+        case Sorun::gecersiz:
+            break;
+        case Sorun::cokDerin:
+            return QStringLiteral("JSON %1 düzeyden derin iç içe").arg(enDerin);
+        case Sorun::tasma: {
+            // The number as the file writes it, cut where a file of digits would make it endless.
+            constexpr qsizetype enUzun = 40;
+            QString sayi = QString::fromUtf8(cozum.tasanSayi);
+            if (sayi.size() > enUzun) sayi = sayi.left(enUzun) + u'…';
+            return QStringLiteral("sayı okunabilecek sınırların dışında: ") + sayi;
+        }
+    }
+    return QStringLiteral("geçerli JSON değil");
 }
 
 }  // namespace
 
 Json jsonOku(std::string_view metin, int enDerin) {
     Json sonuc;
-    switch (coz(metin, enDerin, sonuc)) {
-        case Cozum::tamam:
-            return sonuc;
-        case Cozum::gecersiz:
-            throw VeriHatasi(QStringLiteral("geçerli JSON değil"));
-        case Cozum::cokDerin:
-            break;
-    }
-    throw VeriHatasi(QStringLiteral("JSON %1 düzeyden derin iç içe").arg(enDerin));
+    const Cozum cozum = coz(metin, enDerin, sonuc);
+    if (cozum.sorun != Sorun::yok) throw VeriHatasi(sorunMetni(cozum, enDerin));
+    return sonuc;
 }
 
 std::optional<Json> jsonCoz(std::string_view metin, int enDerin) {
     Json sonuc;
-    if (coz(metin, enDerin, sonuc) != Cozum::tamam) return std::nullopt;
+    if (coz(metin, enDerin, sonuc).sorun != Sorun::yok) return std::nullopt;
     return sonuc;
+}
+
+std::optional<QString> tutulursaOku(std::string_view metin, Json& sonuc, int enDerin) {
+    const Cozum cozum = coz(metin, enDerin, sonuc);
+    if (cozum.sorun == Sorun::gecersiz) throw VeriHatasi(sorunMetni(cozum, enDerin));
+    if (cozum.sorun == Sorun::yok) return std::nullopt;
+    return sorunMetni(cozum, enDerin);
 }
 
 namespace okuma {

@@ -20,10 +20,15 @@ using Json = nlohmann::ordered_json;
 // levels deep, a backup or export file two more.
 constexpr int enDerinJson = 128;
 
-// Decodes JSON text. Throws VeriHatasi when the text is no JSON or nests deeper than `enDerin` levels.
+// Decodes JSON text in time linear in its length. Throws VeriHatasi when the text is no JSON, nests deeper
+// than `enDerin` levels or holds a number beyond the range of a double (1e400).
 Json jsonOku(std::string_view metin, int enDerin = enDerinJson);
 // The same, with none in place of the failure.
 std::optional<Json> jsonCoz(std::string_view metin, int enDerin = enDerinJson);
+
+// Decodes into `sonuc` as jsonOku does, telling a text that is no JSON, which throws VeriHatasi, from JSON
+// that cannot be held (too deep, a number out of range), whose reason it answers; none when it was read.
+std::optional<QString> tutulursaOku(std::string_view metin, Json& sonuc, int enDerin = enDerinJson);
 
 // The reading rules that every record of the school document shares: an absent key and null are
 // the same, a value of another type fails the whole document, a number read as an integer is cut

@@ -29,7 +29,7 @@ SiraliHarita<QString, Deger> haritaOku(const Json& belge, const char* anahtar, O
     for (const auto& [ad, deger] : nesne->items()) {
         const QString ne = QStringLiteral("\"%1\" içindeki \"%2\"")
                                .arg(QString::fromUtf8(anahtar), QString::fromStdString(ad));
-        harita.ekle(QString::fromStdString(ad), oku(deger, ne));
+        harita.yeniEkle(QString::fromStdString(ad), oku(deger, ne));
     }
     return harita;
 }

@@ -5,7 +5,8 @@
 
 // A map that keeps its entries in insertion order, as the school document's maps do. Setting an
 // existing key replaces its value in place. The maps of a school are small, so a linear search is
-// enough and keeps the order trivially right.
+// enough for a lookup and keeps the order trivially right; a reader appends the keys of a JSON object,
+// which holds each once, with yeniEkle, so that a crafted file of many keys is not read in square time.
 template <class Anahtar, class Deger>
 class SiraliHarita {
 public:
@@ -34,6 +35,11 @@ public:
             *mevcut = std::move(deger);
         else
             kayitlar_.append(Kayit(anahtar, std::move(deger)));
+    }
+    // Appends a key the map does not hold, as a reader of a JSON object knows of its keys, without the
+    // search that would make reading a large map quadratic.
+    void yeniEkle(Anahtar anahtar, Deger deger) {
+        kayitlar_.append(Kayit(std::move(anahtar), std::move(deger)));
     }
     // The value under the key, inserted as a default value at the end when missing.
     Deger& operator[](const Anahtar& anahtar) {

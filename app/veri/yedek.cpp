@@ -1,13 +1,17 @@
 #include "veri/yedek.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 #include "veri/dosya_islemleri.h"
+#include "veri/gorunur_bas.h"
 #include "veri/json_okuma.h"
 #include "veri/okul.h"
+#include "veri/parcali_json.h"
 
 namespace {
 
@@ -19,11 +23,7 @@ QString damga(const QDateTime& an) { return an.time().toString(QStringLiteral("H
 
 QDateTime yerelAn(const Zaman& an) { return an.qDateTime().toLocalTime(); }
 
-// A backup or export file holds school documents two levels down, under its "okullar".
-constexpr int enDerinKap = enDerinJson + 2;
-
 std::optional<Json> kayitCoz(const QString& metin) { return jsonCoz(utf8(metin)); }
-std::optional<Json> kapCoz(const QString& metin) { return jsonCoz(utf8(metin), enDerinKap); }
 
 QString jsonMetni(const Json& deger) {
     if (deger.is_null()) return {};
@@ -31,15 +31,58 @@ QString jsonMetni(const Json& deger) {
     return QString::fromStdString(deger.dump());
 }
 
+// The "ad" of a school document that is an object.
+QString okulAdi(const Json& belge) {
+    const auto ad = belge.find("ad");
+    return ad == belge.end() ? QString() : jsonMetni(*ad);
+}
+
 // The "ad" of every school document in the map; values that are no object name no school.
 QStringList okulAdlari(const Json& okullar) {
     QStringList adlar;
-    for (const Json& belge : okullar) {
-        if (!belge.is_object()) continue;
-        const auto ad = belge.find("ad");
-        adlar << (ad == belge.end() ? QString() : jsonMetni(*ad));
-    }
+    for (const Json& belge : okullar)
+        if (belge.is_object()) adlar << okulAdi(belge);
     return adlar;
+}
+
+// A school of a backup or export file as the import reads it, or why it cannot be read, naming it by its
+// "ad" or, where it has none to read, by its key.
+std::variant<Okul, OkunamayanKayit> belgedekiOkul(const QString& anahtar, const Json& belge) {
+    try {
+        if (!belge.is_object()) throw VeriHatasi(QStringLiteral("okul kaydı bir JSON nesnesi değil"));
+        Okul okul = Okul::fromJson(belge);
+        duzDosyaAdiOlmali(okul.id);
+        return okul;
+    } catch (const std::exception& e) {
+        const QString ad = belge.is_object() ? okulAdi(belge) : QString();
+        return OkunamayanKayit{ad.isEmpty() ? anahtar : ad, QString::fromUtf8(e.what())};
+    }
+}
+
+std::variant<Okul, OkunamayanKayit> dosyadakiOkul(const AyriDeger& parca) {
+    const QString anahtar = QString::fromStdString(parca.anahtar);
+    if (!parca.deger) return OkunamayanKayit{anahtar, parca.hata};
+    return belgedekiOkul(anahtar, *parca.deger);
+}
+
+// The documents of a backup's map that cannot be read as schools.
+QList<OkunamayanKayit> okunamayanOkullar(const Json& okullar) {
+    QList<OkunamayanKayit> sonuc;
+    for (const auto& [anahtar, belge] : okullar.items()) {
+        std::variant<Okul, OkunamayanKayit> okuma = belgedekiOkul(QString::fromStdString(anahtar), belge);
+        if (auto* okunamayan = std::get_if<OkunamayanKayit>(&okuma)) sonuc << std::move(*okunamayan);
+    }
+    return sonuc;
+}
+
+// The schools of a backup that cannot be read as schools; those that can are named by okulAdlari.
+QList<OkunamayanKayit> okunamayanOkullar(const ParcaliBelge& belge) {
+    QList<OkunamayanKayit> sonuc;
+    for (const AyriDeger& parca : belge.parcalar) {
+        std::variant<Okul, OkunamayanKayit> okuma = dosyadakiOkul(parca);
+        if (auto* okunamayan = std::get_if<OkunamayanKayit>(&okuma)) sonuc << std::move(*okunamayan);
+    }
+    return sonuc;
 }
 
 // Stem to decoded document, and the school files left out with their reasons: those that could not be
@@ -87,7 +130,13 @@ std::optional<Yedek> yedekDosyasiYaz(Depo& depo, const OkulHaritasi& harita, con
     if (!okunamayanlar.isEmpty()) belge["okunamayanlar"] = metinDizisi(okunamayanlar);
     if (!saklananlar.isEmpty()) belge["saklananlar"] = metinDizisi(saklananlar);
     depo.yedekYaz(ad, QString::fromStdString(belge.dump()));
-    return Yedek{ad, an, neden, okulAdlari(harita.okullar), okunamayanlar, saklananlar};
+    return Yedek{ad,
+                 an,
+                 neden,
+                 okulAdlari(harita.okullar),
+                 okunamayanlar,
+                 saklananlar,
+                 okunamayanOkullar(harita.okullar)};
 }
 
 // Keeps the newest backups, never dropping those named: a new one, even when a clock set back makes it
@@ -160,13 +209,26 @@ std::optional<Yedek> yedekleyipDegistir(Depo& depo, const QString& neden,
     return yedek;
 }
 
-// The backup document's "okullar", or none when the text is no backup object.
-std::optional<Json> yedekOkullari(const QString& metin) {
-    std::optional<Json> belge = kapCoz(metin);
-    if (!belge || !belge->is_object()) return std::nullopt;
-    const auto okullar = belge->find("okullar");
-    if (okullar == belge->end() || !okullar->is_object()) return std::nullopt;
-    return *okullar;
+// The backup document with its schools read apart, or none when the text is no backup object.
+std::optional<ParcaliBelge> yedekBelgesi(std::string_view metin) {
+    ParcaliBelge belge;
+    try {
+        belge = parcaliOku(metin, "okullar");
+    } catch (const VeriHatasi&) {
+        return std::nullopt;
+    }
+    if (!belge.belge.is_object()) return std::nullopt;
+    const auto okullar = belge.belge.find("okullar");
+    if (okullar == belge.belge.end() || !okullar->is_object()) return std::nullopt;
+    return belge;
+}
+
+// The names of the schools of the backup that are objects, as okulAdlari gives them.
+QStringList okulAdlari(const ParcaliBelge& belge) {
+    QStringList adlar;
+    for (const AyriDeger& parca : belge.parcalar)
+        if (parca.deger && parca.deger->is_object()) adlar << okulAdi(*parca.deger);
+    return adlar;
 }
 
 // A list of file names of a backup; the list only informs, so a backup is not lost over it: what is no
@@ -181,7 +243,9 @@ QStringList dosyaAdiListesi(const Json& belge, const char* anahtar) {
 }
 
 Yedek yedekOzeti(const QString& ad, const QString& metin) {
-    const Json belge = jsonOku(utf8(metin), enDerinKap);
+    const std::string yazi = utf8(metin);
+    const ParcaliBelge parcali = parcaliOku(yazi, "okullar");
+    const Json& belge = parcali.belge;
     if (!belge.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
     const Json* okullar = okuma::deger(belge, "okullar");
     if (!okullar || !okullar->is_object()) throw VeriHatasi(QStringLiteral("\"okullar\" bir nesne değil"));
@@ -194,12 +258,24 @@ Yedek yedekOzeti(const QString& ad, const QString& metin) {
     return Yedek{ad,
                  *an,
                  neden ? QString::fromStdString(neden->get<std::string>()) : QString(),
-                 okulAdlari(*okullar),
+                 okulAdlari(parcali),
                  dosyaAdiListesi(belge, "okunamayanlar"),
-                 dosyaAdiListesi(belge, "saklananlar")};
+                 dosyaAdiListesi(belge, "saklananlar"),
+                 okunamayanOkullar(parcali)};
 }
 
 }  // namespace
+
+QString okunamayanlarMetni(const QList<OkunamayanKayit>& kayitlar) {
+    constexpr qsizetype enFazla = 5;
+    QStringList satirlar;
+    for (qsizetype i = 0; i < kayitlar.size() && i < enFazla; ++i)
+        satirlar << QStringLiteral("• ") + gorunurBas(kayitlar[i].ad) + QStringLiteral(": ") +
+                        gorunurBas(kayitlar[i].neden);
+    if (kayitlar.size() > enFazla)
+        satirlar << QStringLiteral("… ve %1 okul daha").arg(kayitlar.size() - enFazla);
+    return satirlar.join(u'\n');
+}
 
 QString Yedek::nedenYazisi() const {
     if (neden == u"gunluk") return QStringLiteral("Günlük yedek");
@@ -226,33 +302,41 @@ std::optional<Yedek> Yedekleyen::gunlukYedekle() {
     return yedekle(QStringLiteral("gunluk"), simdi);
 }
 
-QList<Yedek> Yedekleyen::yedekler() {
+YedekListesi Yedekleyen::yedekListesi() {
     QStringList adlar = yedekAdlari();
     std::sort(adlar.begin(), adlar.end(), std::greater<>());
-    QList<Yedek> sonuc;
+    YedekListesi liste;
     for (const QString& ad : adlar) {
         try {
-            sonuc << yedekOzeti(ad, yedekOku(ad).value_or(QString()));
+            liste.yedekler << yedekOzeti(ad, yedekOku(ad).value_or(QString()));
         } catch (const std::exception& e) {
-            qCDebug(depoGunlugu).noquote() << QStringLiteral("Okunamayan yedek: ") + ad +
-                                                  QStringLiteral(": ") + QString::fromUtf8(e.what());
+            const QString neden = QString::fromUtf8(e.what());
+            qCDebug(depoGunlugu).noquote()
+                << QStringLiteral("Okunamayan yedek: ") + ad + QStringLiteral(": ") + neden;
+            liste.okunamayanlar << OkunamayanKayit{kayitDosyasiAdi(ad), neden};
         }
     }
-    return sonuc;
+    return liste;
 }
+
+QList<Yedek> Yedekleyen::yedekler() { return yedekListesi().yedekler; }
 
 std::optional<Yedek> Yedekleyen::yedektenDon(const Yedek& yedek) {
     const std::optional<QString> metin = yedekOku(yedek.ad);
     if (!metin) throw VeriHatasi(QStringLiteral("Yedek bulunamadı: ") + yedek.ad);
-    const std::optional<Json> okullar = yedekOkullari(*metin);
-    if (!okullar) throw VeriHatasi(QStringLiteral("Yedek dosyası okunamadı: ") + yedek.ad);
+    const std::string yazi = utf8(*metin);
+    const std::optional<ParcaliBelge> belge = yedekBelgesi(yazi);
+    if (!belge) throw VeriHatasi(QStringLiteral("Yedek dosyası okunamadı: ") + yedek.ad);
 
-    // Every key is checked before anything changes, the safety backup included.
+    // Every key is checked before anything changes, the safety backup included. A document that cannot
+    // be held goes back as its bytes, so the restore loses nothing of the backup.
     HamKayitlar kayitlar;
-    for (const auto& [anahtar, belge] : okullar->items()) {
-        const QString kok = QString::fromStdString(anahtar);
+    for (const AyriDeger& parca : belge->parcalar) {
+        const QString kok = QString::fromStdString(parca.anahtar);
         duzDosyaAdiOlmali(kok);
-        kayitlar.ekle(kok, QString::fromStdString(belge.dump()));
+        kayitlar.yeniEkle(kok, parca.deger
+                                   ? QString::fromStdString(parca.deger->dump())
+                                   : QString::fromUtf8(parca.metin.data(), qsizetype(parca.metin.size())));
     }
     // The restore replaces or deletes every school file.
     return yedekleyipDegistir(
@@ -294,40 +378,47 @@ namespace {
 
 // A file joined by hand, or an old backup, can hold one id under two keys: saving its schools in order
 // would leave the later one, here in the place of the first.
-void ekleYaDaDegistir(QList<Okul>& okullar, Okul okul) {
-    const auto ayni =
-        std::find_if(okullar.begin(), okullar.end(), [&](const Okul& o) { return o.id == okul.id; });
-    if (ayni == okullar.end())
-        okullar << std::move(okul);
-    else
-        *ayni = std::move(okul);
+void ekleYaDaDegistir(QList<Okul>& okullar, QHash<QString, qsizetype>& yerler, Okul okul) {
+    const auto yer = yerler.constFind(okul.id);
+    if (yer != yerler.cend()) {
+        okullar[*yer] = std::move(okul);
+        return;
+    }
+    yerler.insert(okul.id, okullar.size());
+    okullar << std::move(okul);
 }
 
 }  // namespace
 
-QList<Okul> okulDosyasiniCoz(const QString& metin) {
-    const std::optional<Json> belge = kapCoz(metin);
-    if (!belge) throw BicimHatasi(QStringLiteral("Bu dosya bir Tevrine okul dosyası değil."));
-    QList<Okul> okullar;
-    const auto harita = belge->find("okullar");  // end() for a value that is no object
-    if (harita != belge->end() && harita->is_object()) {
-        for (const Json& deger : *harita) {
-            try {
-                if (!deger.is_object()) throw VeriHatasi(QStringLiteral("okul kaydı bir JSON nesnesi değil"));
-                Okul okul = Okul::fromJson(deger);
-                duzDosyaAdiOlmali(okul.id);
-                ekleYaDaDegistir(okullar, std::move(okul));
-            } catch (const std::exception& e) {
-                qCDebug(depoGunlugu).noquote()
-                    << QStringLiteral("Dosyadaki okul okunamadı: ") + QString::fromUtf8(e.what());
-            }
-        }
+AktarimDosyasi okulDosyasiniCoz(const QString& metin) {
+    const std::string yazi = utf8(metin);
+    ParcaliBelge belge;
+    try {
+        belge = parcaliOku(yazi, "okullar");
+    } catch (const VeriHatasi&) {
+        throw BicimHatasi(QStringLiteral("Bu dosya bir Tevrine okul dosyası değil."));
     }
-    if (okullar.isEmpty()) throw BicimHatasi(QStringLiteral("Bu dosyada okul bulunamadı."));
-    return okullar;
+    AktarimDosyasi dosya;
+    QHash<QString, qsizetype> yerler;
+    for (const AyriDeger& parca : belge.parcalar) {
+        std::variant<Okul, OkunamayanKayit> okuma = dosyadakiOkul(parca);
+        if (Okul* okul = std::get_if<Okul>(&okuma)) {
+            ekleYaDaDegistir(dosya.okullar, yerler, std::move(*okul));
+            continue;
+        }
+        const OkunamayanKayit& okunamayan = std::get<OkunamayanKayit>(okuma);
+        qCDebug(depoGunlugu).noquote() << QStringLiteral("Dosyadaki okul okunamadı: ") + okunamayan.ad +
+                                              QStringLiteral(": ") + okunamayan.neden;
+        dosya.okunamayanlar << okunamayan;
+    }
+    if (dosya.okullar.isEmpty() && !dosya.okunamayanlar.isEmpty())
+        throw BicimHatasi(QStringLiteral("Bu dosyadaki okulların hiçbiri okunamadı:\n") +
+                          okunamayanlarMetni(dosya.okunamayanlar));
+    if (dosya.okullar.isEmpty()) throw BicimHatasi(QStringLiteral("Bu dosyada okul bulunamadı."));
+    return dosya;
 }
 
-QList<Okul> aktarimDosyasiOku(const QString& yol) { return okulDosyasiniCoz(metinOku(yol)); }
+AktarimDosyasi aktarimDosyasiOku(const QString& yol) { return okulDosyasiniCoz(metinOku(yol)); }
 
 void disaAktarimiYaz(const QString& yol, const DisaAktarim& aktarim) {
     atomikYaz(yol, aktarim.metin.toUtf8());

@@ -18,6 +18,17 @@ public:
     using VeriHatasi::VeriHatasi;
 };
 
+// A school of a backup or export file, or a backup file, that cannot be read: named by its "ad", or by its
+// key or file name where nothing of it can be read, and why.
+struct OkunamayanKayit {
+    QString ad;
+    QString neden;
+    bool operator==(const OkunamayanKayit&) const = default;
+};
+
+// The lines that name them with their reasons, at most a few, then how many more.
+QString okunamayanlarMetni(const QList<OkunamayanKayit>& kayitlar);
+
 // One backup file as the backups window lists it.
 struct Yedek {
     QString ad;  // the file name without ".json"; the key for restoring it
@@ -30,11 +41,19 @@ struct Yedek {
     // The files of "yedekler" that keep as they were the school files of bytes that are no JSON, which a
     // restore or an import replaced.
     QStringList saklananlar;
+    // The schools the file holds that cannot be read as schools; a restore writes them back as they are.
+    QList<OkunamayanKayit> okunamayanOkullar;
 
     // "Günlük yedek" and the like; an unknown code is its own label.
     QString nedenYazisi() const;
 
     bool operator==(const Yedek&) const = default;
+};
+
+// The backups, newest first, and the backup files that cannot be read, newest first, with their reasons.
+struct YedekListesi {
+    QList<Yedek> yedekler;
+    QList<OkunamayanKayit> okunamayanlar;
 };
 
 // The export text and the school files it left out, by file name: no readable text or no JSON.
@@ -52,7 +71,9 @@ public:
     std::optional<Yedek> yedekle(const QString& neden, std::optional<Zaman> simdi = std::nullopt);
     // None when a backup of today exists, whatever its reason, or nothing was taken.
     std::optional<Yedek> gunlukYedekle();
-    // Newest first; unreadable backup files are logged and left out.
+    // Every backup file that can be read, and those that cannot, each logged.
+    YedekListesi yedekListesi();
+    // The readable ones of yedekListesi.
     QList<Yedek> yedekler();
     // Makes the stored schools exactly those of the backup, after a backup of the current state, all or
     // none, across a crash too: a write that fails leaves every school file and every backup as it was
@@ -66,14 +87,21 @@ public:
     DisaAktarim disaAktar();
 };
 
+// What an export or backup file holds: its schools, and those that cannot be read, with their reasons.
+struct AktarimDosyasi {
+    QList<Okul> okullar;
+    QList<OkunamayanKayit> okunamayanlar;
+};
+
 // The schools of an export or backup file, in the file's order, each id once: the later entry in the place
-// of the first. Throws BicimHatasi when the text is no JSON or holds no readable school; schools that
-// cannot be read are logged and left out.
-QList<Okul> okulDosyasiniCoz(const QString& metin);
+// of the first. Throws BicimHatasi when the text is no JSON or holds no readable school, naming then those
+// that cannot be read; those are logged. A school that cannot be held (nested too deeply, a number out of
+// range) costs only itself.
+AktarimDosyasi okulDosyasiniCoz(const QString& metin);
 
 // The schools of the export or backup file at `yol`, read as UTF-8 text and parsed as okulDosyasiniCoz
 // does. Throws VeriHatasi when the file cannot be read or is no UTF-8 text, BicimHatasi as above.
-QList<Okul> aktarimDosyasiOku(const QString& yol);
+AktarimDosyasi aktarimDosyasiOku(const QString& yol);
 
 // Writes an export text to `yol` atomically; a target that is not a regular file is refused.
 void disaAktarimiYaz(const QString& yol, const DisaAktarim& aktarim);

@@ -213,7 +213,8 @@ TEST_F(YedeklerTesti, DisaAktarmaOkunamayanDosyayiBildirir) {
               QStringLiteral("Okullarınız dosyaya kaydedildi. Yeni bilgisayarda \"Dosyadan yükle\" ile "
                              "açın. Okunamayan 1 okul dosyası kaydedilen dosyaya girmedi: bozuk.json"));
     EXPECT_EQ(
-        okulAdlari(okulDosyasiniCoz(QString::fromUtf8(diskteki(dosya(QStringLiteral("tasima.tevrine")))))),
+        okulAdlari(
+            okulDosyasiniCoz(QString::fromUtf8(diskteki(dosya(QStringLiteral("tasima.tevrine"))))).okullar),
         QStringList{QStringLiteral("A")});
     EXPECT_EQ(diskteki(bozukDosya()), bozukBaytlar);
 }
@@ -250,12 +251,15 @@ TEST_F(YedeklerTesti, JsonOlmayanDosyaVarkenYedegeDonusOnuSaklarSoylerSatirdaGos
     okunamayanOkulluDepo();
     ac();
     tikla("yedegeDon");
-    EXPECT_EQ(bildirim(), QStringLiteral("Okullarınız 09.01.2025 08:05 yedeğine döndü. JSON olmayan 1 okul "
-                                         "dosyası olduğu gibi yedekler klasörüne saklandı: bozuk.json"));
     EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("B")});
     const QList<Yedek> yedekler = depo->yedekler();
     ASSERT_EQ(yedekler.size(), 2);
     ASSERT_EQ(yedekler[0].saklananlar.size(), 1);
+    // The kept file by its name in "yedekler", where the user finds it.
+    EXPECT_EQ(yedekler[0].saklananlar[0], yedekler[0].ad + QStringLiteral("--bozuk.json.saklanan"));
+    EXPECT_EQ(bildirim(), QStringLiteral("Okullarınız 09.01.2025 08:05 yedeğine döndü. JSON olmayan 1 okul "
+                                         "dosyası olduğu gibi yedekler klasörüne saklandı: ") +
+                              yedekler[0].saklananlar[0]);
     EXPECT_EQ(diskteki(dosya(QStringLiteral("veri/yedekler/")) + yedekler[0].saklananlar[0]), bozukBaytlar);
     ASSERT_EQ(satirlar().size(), 2);
     auto* saklanan = satirlar()[0]->findChild<QLabel*>(QStringLiteral("saklananlar"));
@@ -385,7 +389,7 @@ TEST_F(YedeklerTesti, DisaAktarmaUzantiyiYalnizcaEksikseEkler) {
             QStringLiteral("Okullarınız dosyaya kaydedildi. Yeni bilgisayarda \"Dosyadan yükle\" ile açın."));
         QFile yazilan(dosya(d.yazilan));
         ASSERT_TRUE(yazilan.open(QIODevice::ReadOnly));
-        EXPECT_EQ(okulAdlari(okulDosyasiniCoz(QString::fromUtf8(yazilan.readAll()))),
+        EXPECT_EQ(okulAdlari(okulDosyasiniCoz(QString::fromUtf8(yazilan.readAll())).okullar),
                   QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     }
     EXPECT_FALSE(QFile::exists(dosya(QStringLiteral("x"))));
@@ -426,7 +430,7 @@ TEST_F(YedeklerTesti, EklenenUzantiVarOlanDosyayiAdlandiriyorsaSorar) {
     tikla("dosyayaKaydet");
     dosyaSec(dosya(QStringLiteral("x")));
     ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
-    EXPECT_EQ(okulAdlari(okulDosyasiniCoz(QString::fromUtf8(eski.readAll()))),
+    EXPECT_EQ(okulAdlari(okulDosyasiniCoz(QString::fromUtf8(eski.readAll())).okullar),
               QStringList{QStringLiteral("A")});
 }
 
@@ -441,17 +445,20 @@ TEST_F(YedeklerTesti, YazilamayanDosyaBildirilir) {
 
 TEST_F(YedeklerTesti, JsonOlmayanDosyaBicimHatasiyiGosterirHicbirSeyDegismez) {
     depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
-    // Not JSON, and JSON nested far too deeply to be a school file.
-    const QByteArray icerikler[] = {
-        "bu bir okul dosyası değil",
-        R"({"okullar":{"b":{"id":"b","ad":)" + QByteArray(50'000, '[') + QByteArray(50'000, ']') + "}}}"};
+    // Not JSON, and JSON whose only schools are nested far too deeply or hold a number out of range.
+    const std::pair<QByteArray, QString> icerikler[] = {
+        {"bu bir okul dosyası değil", QStringLiteral("Bu dosya bir Tevrine okul dosyası değil.")},
+        {R"({"okullar":{"b":{"id":"b","ad":)" + QByteArray(50'000, '[') + QByteArray(50'000, ']') +
+             R"(},"c":{"id":"c","ad":"C","saatSayisi":1e400}}})",
+         QStringLiteral("Bu dosyadaki okulların hiçbiri okunamadı:\n• b: JSON 128 düzeyden derin iç içe\n"
+                        "• c: sayı okunabilecek sınırların dışında: 1e400")}};
     ac();
-    for (const QByteArray& icerik : icerikler) {
+    for (const auto& [icerik, mesaj] : icerikler) {
         yaz(dosya(QStringLiteral("bozuk.tevrine")), icerik);
         tikla("dosyadanYukle");
         EXPECT_TRUE(pencere->mesgul());
         dosyaSec(dosya(QStringLiteral("bozuk.tevrine")));
-        EXPECT_EQ(bildirim(), QStringLiteral("Bu dosya bir Tevrine okul dosyası değil."));
+        EXPECT_EQ(bildirim(), mesaj);
         EXPECT_TRUE(sorular.isEmpty());
         EXPECT_TRUE(depo->yedekler().isEmpty());
         EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("A")});
@@ -492,6 +499,74 @@ TEST_F(YedeklerTesti, YuklemeSorusuDegisecekOkullariAyricaSayar) {
     EXPECT_FALSE(pencere->mesgul());
 }
 
+// The question names every school of the file that will not be loaded, with its reason.
+TEST_F(YedeklerTesti, YuklemeSorusuOkunamayanOkullariNedenleriyleAdlandirir) {
+    yaz(dosya(QStringLiteral("tasima.tevrine")),
+        R"({"tur":"tevrine-okullar","okullar":{"i":{"id":"i","ad":"İyi Lisesi"},)"
+        R"("b":{"id":"b","ad":"Bozuk Lisesi","gunSayisi":"5"},"t":{"id":"t","ad":"Taşan","saatSayisi":1e400}}})");
+    ac();
+    tikla("dosyadanYukle");
+    dosyaSec(dosya(QStringLiteral("tasima.tevrine")));
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_EQ(sorular[0].baslik, QStringLiteral("1 okul yüklensin mi?"));
+    EXPECT_EQ(sorular[0].metin,
+              QStringLiteral("Dosyadaki okullar: İyi Lisesi.\n\nŞu okullar okunamadığı için yüklenmeyecek:\n"
+                             "• Bozuk Lisesi: \"gunSayisi\" bir sayı olmalı.\n"
+                             "• t: sayı okunabilecek sınırların dışında: 1e400\n\n"
+                             "Yüklemeden önce şu anki okullarınızın yedeği alınır."));
+    EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi."));
+    EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("İyi Lisesi")});
+}
+
+// A backup file that cannot be read is a row with its name and reason; one that holds a school that
+// cannot be read names it in its row and in the restore's question.
+TEST_F(YedeklerTesti, OkunamayanYedekVeOkunamayanOkulSatirdaVeSorudaNedeniyleGorunur) {
+    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    const QString klasor = dosya(QStringLiteral("veri/yedekler/"));
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    yaz(klasor + QStringLiteral("2025-01-09_08-05-07_elle.json"),
+        R"({"surum":1,"tarih":"2025-01-09T08:05:07.000","neden":"elle","okullar":)"
+        R"({"a":{"id":"a","ad":"A"},"t":{"id":"t","ad":"Taşan","gunSayisi":1e400}}})");
+    yaz(klasor + QStringLiteral("2025-01-08_08-05-07_gunluk.json"),
+        R"({"surum":1e400,"tarih":"2025-01-08T08:05:07.000","okullar":{}})");
+    ac();
+    ASSERT_EQ(satirlar().size(), 1);
+    auto* okunamayan = satirlar()[0]->findChild<QLabel*>(QStringLiteral("okunamayanOkullar"));
+    ASSERT_NE(okunamayan, nullptr);
+    const QString beklenen = QStringLiteral(
+        "Okunamayan 1 okul (yedeğe dönülürse dosyası olduğu gibi geri yazılır): t (sayı okunabilecek "
+        "sınırların "
+        "dışında: 1e400)");
+    EXPECT_TRUE(okunamayan->text() == beklenen || okunamayan->toolTip().contains(beklenen))
+        << okunamayan->text().toStdString();
+    const QList<QWidget*> bozuklar = pencere->findChildren<QWidget*>(QStringLiteral("okunamayanYedek"));
+    ASSERT_EQ(bozuklar.size(), 1);
+    EXPECT_EQ(bozuklar[0]->findChild<QLabel*>(QStringLiteral("yedekDosyaAdi"))->text(),
+              QStringLiteral("2025-01-08_08-05-07_gunluk.json"));
+    EXPECT_EQ(bozuklar[0]->findChild<QLabel*>(QStringLiteral("okunamamaNedeni"))->text(),
+              QStringLiteral("sayı okunabilecek sınırların dışında: 1e400"));
+    EXPECT_EQ(pencere->findChild<QLabel*>(QStringLiteral("yedekYok")), nullptr);
+
+    onayCevabi = false;
+    tikla("yedegeDon");
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_TRUE(sorular[0].metin.endsWith(QStringLiteral(
+        "\n\nŞu okullar okunamıyor; dosyaları olduğu gibi geri yazılır:\n• t: sayı okunabilecek "
+        "sınırların dışında: 1e400")))
+        << sorular[0].metin.toStdString();
+}
+
+// With no readable backup, the unreadable one is shown, not the text for no backups.
+TEST_F(YedeklerTesti, YalnizcaOkunamayanYedekVarkenOGorunur) {
+    const QString klasor = dosya(QStringLiteral("veri/yedekler/"));
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    yaz(klasor + QStringLiteral("2025-01-08_08-05-07_gunluk.json"), "{\"okullar\":");
+    ac();
+    EXPECT_TRUE(satirlar().isEmpty());
+    EXPECT_EQ(pencere->findChildren<QWidget*>(QStringLiteral("okunamayanYedek")).size(), 1);
+    EXPECT_EQ(pencere->findChild<QLabel*>(QStringLiteral("yedekYok")), nullptr);
+}
+
 TEST_F(YedeklerTesti, YuklemeOkullariKaydederOncekiHalinYedeginiListelerKapatEvetDer) {
     depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
     depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
@@ -521,8 +596,11 @@ TEST_F(YedeklerTesti, YuklemeYalnizcaDegistirdigiJsonOlmayanDosyayiSakladiginiSo
     ac();
     tikla("dosyadanYukle");
     dosyaSec(dosya(QStringLiteral("tasima.tevrine")));
+    const QList<Yedek> yedekler = depo->yedekler();
+    ASSERT_EQ(yedekler.size(), 1);
     EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi. JSON olmayan 1 okul dosyası olduğu gibi yedekler "
-                                         "klasörüne saklandı: bozuk.json"));
+                                         "klasörüne saklandı: ") +
+                              yedekler[0].ad + QStringLiteral("--bozuk.json.saklanan"));
     EXPECT_EQ(diskteki(dosya(QStringLiteral("veri/okullar/baska.json"))), QByteArray("{\"id\":"));
 }
 

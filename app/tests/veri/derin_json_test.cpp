@@ -72,49 +72,56 @@ TEST_F(DerinDosya, GunlukYedekVeDisaAktarmaOnuDisaridaBirakir) {
 
     const DisaAktarim aktarim = depo.disaAktar();
     EXPECT_EQ(aktarim.okunamayanlar, QStringList{u"derin.json"_s});
-    EXPECT_EQ(okulDosyasiniCoz(aktarim.metin).size(), 1);
+    EXPECT_EQ(okulDosyasiniCoz(aktarim.metin).okullar.size(), 1);
 }
 
-TEST_F(DerinDosya, DerinOkulluYedegeDonulmezHicbirSeyDegismez) {
+// The deep school is named where the backup is listed, and a restore writes it back as its bytes.
+TEST_F(DerinDosya, DerinOkulluYedekListelenirDonusOnuOlduguGibiYazar) {
     depo.yedekYaz(u"2025-01-09_08-05-07_elle"_s,
                   QString::fromUtf8(R"({"surum":1,"tarih":"2025-01-09T08:05:07.123","neden":"elle",)"
                                     R"("okullar":{"derin":)" +
                                     derinOkulBelgesi("derin") + "}}"));
-    const QByteArray iyi = dosyaOku(okulDosyasi(u"iyi"_s));
-    GunlukYakalayici gunluk;
-    EXPECT_TRUE(depo.yedekler().isEmpty());
-    EXPECT_TRUE(gunluk.iceren(u"Okunamayan yedek: 2025-01-09_08-05-07_elle: JSON 130 düzeyden derin"_s));
-    const Yedek yedek{u"2025-01-09_08-05-07_elle"_s, Zaman::simdi(), u"elle"_s, {}};
-    EXPECT_THROW(depo.yedektenDon(yedek), VeriHatasi);
-    EXPECT_EQ(dosyaOku(okulDosyasi(u"iyi"_s)), iyi);
-    EXPECT_EQ(klasordekiler(yedeklerKlasoru()), QStringList{u"2025-01-09_08-05-07_elle.json"_s});
+    const QList<Yedek> yedekler = depo.yedekler();
+    ASSERT_EQ(yedekler.size(), 1);
+    EXPECT_TRUE(yedekler[0].okulAdlari.isEmpty());
+    EXPECT_EQ(yedekler[0].okunamayanOkullar,
+              (QList<OkunamayanKayit>{{u"derin"_s, u"JSON 128 düzeyden derin iç içe"_s}}));
+    depo.yedektenDon(yedekler[0]);
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), QStringList{u"derin.json"_s});
+    const QList<Yedek> sonra = depo.yedekler();
+    ASSERT_EQ(sonra.size(), 2);
+    EXPECT_EQ(sonra[0].okulAdlari, QStringList{u"İyi Lisesi"_s})
+        << "the safety backup holds the school replaced";
 }
 
-TEST_F(DepoTesti, AdiDerinYedekListedenCikarDigerleriKalir) {
+TEST_F(DepoTesti, AdiDerinOkulYedekteOkunamayanOkulOlarakListelenir) {
     depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
     ASSERT_TRUE(depo.yedekle(u"elle"_s));
     depo.yedekYaz(u"2025-01-09_08-05-07_elle"_s,
                   QString::fromUtf8(R"({"surum":1,"tarih":"2025-01-09T08:05:07.123","neden":"elle",)"
                                     R"("okullar":{"a":{"id":"a","ad":)" +
                                     icIceDiziler(50'000) + "}}}"));
-    GunlukYakalayici gunluk;
     const QList<Yedek> yedekler = depo.yedekler();
-    ASSERT_EQ(yedekler.size(), 1);
+    ASSERT_EQ(yedekler.size(), 2);
     EXPECT_EQ(yedekler[0].okulAdlari, QStringList{u"A"_s});
-    EXPECT_TRUE(gunluk.iceren(u"Okunamayan yedek: 2025-01-09_08-05-07_elle: "_s));
+    EXPECT_TRUE(yedekler[1].okulAdlari.isEmpty());
+    EXPECT_EQ(yedekler[1].okunamayanOkullar,
+              (QList<OkunamayanKayit>{{u"a"_s, u"JSON 128 düzeyden derin iç içe"_s}}));
 }
 
-TEST(OkulDosyasi, DerinDosyaOkulDosyasiSayilmaz) {
-    const QByteArray metinler[] = {
-        icIceDiziler(50'000),
-        R"({"okullar":{"a":)" + derinOkulBelgesi("a") + "}}",
+// A file too deep is none; a school too deep is named with its reason.
+TEST(OkulDosyasi, DerinDosyaOkulDosyasiSayilmazDerinOkulAdiylaSoylenir) {
+    const std::pair<QByteArray, QString> ornekler[] = {
+        {icIceDiziler(50'000), u"Bu dosya bir Tevrine okul dosyası değil."_s},
+        {R"({"okullar":{"a":)" + derinOkulBelgesi("a") + "}}",
+         u"Bu dosyadaki okulların hiçbiri okunamadı:\n• a: JSON 128 düzeyden derin iç içe"_s},
     };
-    for (const QByteArray& metin : metinler) {
+    for (const auto& [metin, mesaj] : ornekler) {
         try {
             okulDosyasiniCoz(QString::fromUtf8(metin));
             ADD_FAILURE() << "a deep file was read";
         } catch (const BicimHatasi& e) {
-            EXPECT_EQ(e.mesaj(), u"Bu dosya bir Tevrine okul dosyası değil."_s);
+            EXPECT_EQ(e.mesaj(), mesaj);
         }
     }
 }

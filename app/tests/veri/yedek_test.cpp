@@ -8,6 +8,7 @@
 
 #include "depo_test_yardimcilari.h"
 #include "gunluk_yakalayici.h"
+#include "yetkisiz_kullanici.h"
 
 using namespace Qt::StringLiterals;
 
@@ -129,7 +130,7 @@ TEST_F(YedekTesti, BozukOkulDosyasiYedektenGunluksuzDisaAktarmadanGunlukleAdiyla
     const DisaAktarim aktarim = depo.disaAktar();
     EXPECT_EQ(aktarim.okunamayanlar, QStringList{u"bozuk.json"_s});
     EXPECT_TRUE(gunluk.iceren(u"Dışa aktarmada okunamayan 1 okul dosyası atlandı: bozuk.json"_s));
-    EXPECT_EQ(sirali(adlar(okulDosyasiniCoz(aktarim.metin))), (QStringList{u"A"_s, u"B"_s}));
+    EXPECT_EQ(sirali(adlar(okulDosyasiniCoz(aktarim.metin).okullar)), (QStringList{u"A"_s, u"B"_s}));
 }
 
 // No backup can hold a school file that is no JSON: its bytes are kept beside the safety backup, named in
@@ -163,8 +164,10 @@ TEST_F(YedekTesti, JsonOlmayanOkulDosyasiBaytlariylaSaklanirYedegeDonusVeIceAkta
 
 TEST_F(YedekTesti, AyniKimlikIkiKezOlanDosyaHerKimligiBirKezSonrakiyleYukler) {
     depo.kaydet(denemeOkulu(u"a"_s, u"A eski"_s));
-    const QList<Okul> dosyadakiler = okulDosyasiniCoz(
-        uR"({"okullar":{"k1":{"id":"a","ad":"A ilk"},"k2":{"id":"b","ad":"B"},"k3":{"id":"a","ad":"A sonraki"},"k4":{"id":"c","ad":"C"}}})"_s);
+    const QList<Okul> dosyadakiler =
+        okulDosyasiniCoz(
+            uR"({"okullar":{"k1":{"id":"a","ad":"A ilk"},"k2":{"id":"b","ad":"B"},"k3":{"id":"a","ad":"A sonraki"},"k4":{"id":"c","ad":"C"}}})"_s)
+            .okullar;
     EXPECT_EQ(adlar(dosyadakiler), (QStringList{u"A sonraki"_s, u"B"_s, u"C"_s}));
     depo.iceAktar(dosyadakiler);
     EXPECT_EQ(kayitliAdlar(), (QStringList{u"A sonraki"_s, u"B"_s, u"C"_s}));
@@ -177,14 +180,33 @@ TEST_F(YedekTesti, AyniKimlikIkiKezOlanDosyaHerKimligiBirKezSonrakiyleYukler) {
               (QStringList{u"a.json"_s, u"b.json"_s, u"c.json"_s, u"d.json"_s, u"e.json"_s}));
 }
 
-// One good school and one school file that cannot be read as text.
+// One good school and one school file that cannot be read as text. Root reads a file without read
+// permission, so as root each case runs as an unprivileged user, who makes that file too.
 class OkunamayanOkulDosyasi : public YedekTesti, public ::testing::WithParamInterface<Okunamazlik> {
 protected:
     void SetUp() override {
         depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
-        if (!okunamayanDosyaYaz(okulDosyasi(u"bozuk"_s), GetParam()))
-            GTEST_SKIP() << "this user reads files without read permission";
+        if (baskaKullanicida()) return;
+        if (!bozukYaz()) GTEST_SKIP() << "this user reads files without read permission";
+    }
+
+    bool baskaKullanicida() const { return GetParam() == Okunamazlik::izinsiz && rootOlarakCalisiyor(); }
+
+    bool bozukYaz() {
+        if (!okunamayanDosyaYaz(okulDosyasi(u"bozuk"_s), GetParam())) return false;
         bozukIz = dosyaIzi(okulDosyasi(u"bozuk"_s));
+        return true;
+    }
+
+    void calistir(const std::function<void()>& durum) {
+        if (!baskaKullanicida()) return durum();
+        yetkisizCalistir(kok.path(), [&] {
+            if (!bozukYaz()) {
+                ADD_FAILURE() << "the unprivileged user reads a file without read permission";
+                return;
+            }
+            durum();
+        });
     }
 
     void TearDown() override {
@@ -204,79 +226,89 @@ protected:
 };
 
 TEST_P(OkunamayanOkulDosyasi, HamKayitlarOkunabilenleriVerirOnuAdiVeNedeniyle) {
-    const HamOkuma okuma = depo.hamKayitlar();
-    EXPECT_EQ(okuma.kayitlar.anahtarlar(), QStringList{u"a"_s});
-    ASSERT_EQ(okuma.okunamayanlar.size(), 1);
-    EXPECT_EQ(okuma.okunamayanlar[0].dosyaAdi, u"bozuk.json"_s);
-    EXPECT_EQ(okuma.okunamayanlar[0].neden, neden());
-    EXPECT_EQ(okuma.okunamayan(u"bozuk"_s), &okuma.okunamayanlar[0]);
-    EXPECT_EQ(okuma.okunamayan(u"a"_s), nullptr);
+    calistir([&] {
+        const HamOkuma okuma = depo.hamKayitlar();
+        EXPECT_EQ(okuma.kayitlar.anahtarlar(), QStringList{u"a"_s});
+        ASSERT_EQ(okuma.okunamayanlar.size(), 1);
+        EXPECT_EQ(okuma.okunamayanlar[0].dosyaAdi, u"bozuk.json"_s);
+        EXPECT_EQ(okuma.okunamayanlar[0].neden, neden());
+        EXPECT_EQ(okuma.okunamayan(u"bozuk"_s), &okuma.okunamayanlar[0]);
+        EXPECT_EQ(okuma.okunamayan(u"a"_s), nullptr);
+    });
 }
 
 TEST_P(OkunamayanOkulDosyasi, YedeklerOkunabilenleriAlirOnuAdiylaKaydederDokunmaz) {
-    const std::optional<Yedek> gunluk = depo.gunlukYedekle();
-    const std::optional<Yedek> elle = depo.yedekle(u"elle"_s, yerel(2025, 1, 9, 8, 5, 7, 123));
-    for (const std::optional<Yedek>& yedek : {gunluk, elle}) {
-        ASSERT_TRUE(yedek);
-        SCOPED_TRACE(yedek->ad.toStdString());
-        EXPECT_EQ(yedek->okulAdlari, QStringList{u"A"_s});
-        EXPECT_EQ(yedek->okunamayanlar, QStringList{u"bozuk.json"_s});
-        EXPECT_TRUE(dosyaOku(yedekDosyasi(yedek->ad)).endsWith(R"(}},"okunamayanlar":["bozuk.json"]})"))
-            << dosyaOku(yedekDosyasi(yedek->ad)).toStdString();
-    }
-    EXPECT_EQ(depo.yedekler(), (QList<Yedek>{*gunluk, *elle}));
-    EXPECT_EQ(sirali(adlar(okulDosyasiniCoz(*depo.yedekOku(elle->ad)))), QStringList{u"A"_s});
-    dokunulmadi();
+    calistir([&] {
+        const std::optional<Yedek> gunluk = depo.gunlukYedekle();
+        const std::optional<Yedek> elle = depo.yedekle(u"elle"_s, yerel(2025, 1, 9, 8, 5, 7, 123));
+        for (const std::optional<Yedek>& yedek : {gunluk, elle}) {
+            ASSERT_TRUE(yedek);
+            SCOPED_TRACE(yedek->ad.toStdString());
+            EXPECT_EQ(yedek->okulAdlari, QStringList{u"A"_s});
+            EXPECT_EQ(yedek->okunamayanlar, QStringList{u"bozuk.json"_s});
+            EXPECT_TRUE(dosyaOku(yedekDosyasi(yedek->ad)).endsWith(R"(}},"okunamayanlar":["bozuk.json"]})"))
+                << dosyaOku(yedekDosyasi(yedek->ad)).toStdString();
+        }
+        EXPECT_EQ(depo.yedekler(), (QList<Yedek>{*gunluk, *elle}));
+        EXPECT_EQ(sirali(adlar(okulDosyasiniCoz(*depo.yedekOku(elle->ad)).okullar)), QStringList{u"A"_s});
+        dokunulmadi();
+    });
 }
 
 TEST_P(OkunamayanOkulDosyasi, DisaAktarmaOkunabilenleriAlirOnuAdiylaBildirir) {
-    const DisaAktarim aktarim = depo.disaAktar();
-    EXPECT_EQ(adlar(okulDosyasiniCoz(aktarim.metin)), QStringList{u"A"_s});
-    EXPECT_EQ(aktarim.okunamayanlar, QStringList{u"bozuk.json"_s});
-    dokunulmadi();
+    calistir([&] {
+        const DisaAktarim aktarim = depo.disaAktar();
+        EXPECT_EQ(adlar(okulDosyasiniCoz(aktarim.metin).okullar), QStringList{u"A"_s});
+        EXPECT_EQ(aktarim.okunamayanlar, QStringList{u"bozuk.json"_s});
+        dokunulmadi();
+    });
 }
 
 TEST_P(OkunamayanOkulDosyasi, YedegeDonusOkunamayaniAdiylaSoylerHicbirSeyDegistirmezOkunaniSaklar) {
-    depo.yedekYaz(
-        u"2025-01-01_09-00-00_elle"_s,
-        uR"({"surum":1,"tarih":"2025-01-01T09:00:00.000","neden":"elle","okullar":{"b":{"id":"b","ad":"B"}}})"_s);
-    const Yedek yedek = depo.yedekler().first();
-    const QByteArray iyi = dosyaOku(okulDosyasi(u"a"_s));
-    if (GetParam() == Okunamazlik::utf8Degil) {
-        const std::optional<Yedek> guvenlik = depo.yedektenDon(yedek);
-        ASSERT_TRUE(guvenlik);
-        ASSERT_EQ(guvenlik->saklananlar.size(), 1);
-        EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u'/' + guvenlik->saklananlar[0]), bozukIz.bayt);
-        EXPECT_EQ(klasordekiler(okullarKlasoru()), QStringList{u"b.json"_s});
-        return;
-    }
-    try {
-        depo.yedektenDon(yedek);
-        FAIL() << "hata bekleniyordu";
-    } catch (const VeriHatasi& e) {
-        EXPECT_EQ(e.mesaj(), neden() + u"; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."_s);
-    }
-    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"bozuk.json"_s}));
-    EXPECT_EQ(dosyaOku(okulDosyasi(u"a"_s)), iyi);
-    dokunulmadi();
-    EXPECT_EQ(yedekDosyalari(), QStringList{u"2025-01-01_09-00-00_elle.json"_s}) << "no safety backup";
+    calistir([&] {
+        depo.yedekYaz(
+            u"2025-01-01_09-00-00_elle"_s,
+            uR"({"surum":1,"tarih":"2025-01-01T09:00:00.000","neden":"elle","okullar":{"b":{"id":"b","ad":"B"}}})"_s);
+        const Yedek yedek = depo.yedekler().first();
+        const QByteArray iyi = dosyaOku(okulDosyasi(u"a"_s));
+        if (GetParam() == Okunamazlik::utf8Degil) {
+            const std::optional<Yedek> guvenlik = depo.yedektenDon(yedek);
+            ASSERT_TRUE(guvenlik);
+            ASSERT_EQ(guvenlik->saklananlar.size(), 1);
+            EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u'/' + guvenlik->saklananlar[0]), bozukIz.bayt);
+            EXPECT_EQ(klasordekiler(okullarKlasoru()), QStringList{u"b.json"_s});
+            return;
+        }
+        try {
+            depo.yedektenDon(yedek);
+            FAIL() << "hata bekleniyordu";
+        } catch (const VeriHatasi& e) {
+            EXPECT_EQ(e.mesaj(), neden() + u"; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."_s);
+        }
+        EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"bozuk.json"_s}));
+        EXPECT_EQ(dosyaOku(okulDosyasi(u"a"_s)), iyi);
+        dokunulmadi();
+        EXPECT_EQ(yedekDosyalari(), QStringList{u"2025-01-01_09-00-00_elle.json"_s}) << "no safety backup";
+    });
 }
 
 TEST_P(OkunamayanOkulDosyasi, IceAktarmaOkunamayaniDegistiremezBaskalariniKaydeder) {
-    if (GetParam() == Okunamazlik::izinsiz) {
-        EXPECT_THROW(depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s), denemeOkulu(u"bozuk"_s, u"Yeni"_s)}),
-                     VeriHatasi);
-        EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"bozuk.json"_s}));
-        EXPECT_TRUE(yedekDosyalari().isEmpty());
+    calistir([&] {
+        if (GetParam() == Okunamazlik::izinsiz) {
+            EXPECT_THROW(depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s), denemeOkulu(u"bozuk"_s, u"Yeni"_s)}),
+                         VeriHatasi);
+            EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"bozuk.json"_s}));
+            EXPECT_TRUE(yedekDosyalari().isEmpty());
+            dokunulmadi();
+        }
+        depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s)});
+        EXPECT_EQ(kayitliAdlar(), (QStringList{u"A"_s, u"C"_s}));
+        const QList<Yedek> yedekler = depo.yedekler();
+        ASSERT_EQ(yedekler.size(), 1);
+        EXPECT_EQ(yedekler[0].okunamayanlar, QStringList{u"bozuk.json"_s});
+        EXPECT_TRUE(yedekler[0].saklananlar.isEmpty()) << "a file the import leaves alone needs no keeping";
         dokunulmadi();
-    }
-    depo.iceAktar({denemeOkulu(u"c"_s, u"C"_s)});
-    EXPECT_EQ(kayitliAdlar(), (QStringList{u"A"_s, u"C"_s}));
-    const QList<Yedek> yedekler = depo.yedekler();
-    ASSERT_EQ(yedekler.size(), 1);
-    EXPECT_EQ(yedekler[0].okunamayanlar, QStringList{u"bozuk.json"_s});
-    EXPECT_TRUE(yedekler[0].saklananlar.isEmpty()) << "a file the import leaves alone needs no keeping";
-    dokunulmadi();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Turler, OkunamayanOkulDosyasi,
@@ -292,6 +324,8 @@ TEST_F(YedekTesti, NesneOlmayanOkulKaydiYedegeAynenGirerAmaAdVermez) {
     ASSERT_TRUE(yedek);
     EXPECT_EQ(yedek->okulAdlari, QStringList{u"A"_s});
     EXPECT_TRUE(dosyaOku(yedekDosyasi(yedek->ad)).contains("\"liste\":[1,2]"));
+    EXPECT_EQ(yedek->okunamayanOkullar,
+              (QList<OkunamayanKayit>{{u"liste"_s, u"okul kaydı bir JSON nesnesi değil"_s}}));
     EXPECT_EQ(depo.yedekler().first(), *yedek);
 }
 
@@ -302,7 +336,7 @@ TEST_F(YedekTesti, DisaAktarmaBicimi) {
         << metin.toStdString();
     EXPECT_TRUE(metin.endsWith(u"\",\"okullar\":{\"a\":"_s +
                                QString::fromUtf8(dosyaOku(okulDosyasi(u"a"_s))) + u"}}"_s));
-    const QList<Okul> okullar = okulDosyasiniCoz(metin);
+    const QList<Okul> okullar = okulDosyasiniCoz(metin).okullar;
     ASSERT_EQ(okullar.size(), 1);
     EXPECT_EQ(okullar.first(), depo.okullar().first());
 }
@@ -526,6 +560,13 @@ TEST_P(CozulemeyenDosya, BicimHatasiVerir) {
 
 constexpr char16_t degil[] = u"Bu dosya bir Tevrine okul dosyası değil.";
 constexpr char16_t okulYok[] = u"Bu dosyada okul bulunamadı.";
+constexpr char16_t kimliksiz[] =
+    u"Bu dosyadaki okulların hiçbiri okunamadı:\n• a: okul kaydı bir JSON nesnesi değil\n• kimliksiz: \"id\" "
+    u"eksik.";
+constexpr char16_t ayiricili[] =
+    u"Bu dosyadaki okulların hiçbiri okunamadı:\n• A: Kayıt adı dosya adı olarak kullanılamaz: \"a/b\"";
+constexpr char16_t tasan[] =
+    u"Bu dosyadaki okulların hiçbiri okunamadı:\n• a: sayı okunabilecek sınırların dışında: -1e400";
 
 INSTANTIATE_TEST_SUITE_P(
     Ornekler, CozulemeyenDosya,
@@ -533,8 +574,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Cozulemeyen{"{\"okullar\":", degil}, Cozulemeyen{"{}", okulYok},
                       Cozulemeyen{"[]", okulYok}, Cozulemeyen{"5", okulYok},
                       Cozulemeyen{"{\"okullar\":[]}", okulYok}, Cozulemeyen{"{\"okullar\":{}}", okulYok},
-                      Cozulemeyen{"{\"okullar\":{\"a\":5,\"b\":{\"ad\":\"kimliksiz\"}}}", okulYok},
-                      Cozulemeyen{"{\"okullar\":{\"a\":{\"id\":\"a/b\",\"ad\":\"A\"}}}", okulYok}));
+                      Cozulemeyen{"{\"okullar\":{\"a\":5,\"b\":{\"ad\":\"kimliksiz\"}}}", kimliksiz},
+                      Cozulemeyen{"{\"okullar\":{\"a\":{\"id\":\"a/b\",\"ad\":\"A\"}}}", ayiricili},
+                      Cozulemeyen{"{\"okullar\":{\"a\":{\"id\":\"a\",\"x\":-1e400}}}", tasan},
+                      // Broken text inside a school, or a number out of range outside the schools: the
+                      // file is no JSON, or none that this program can hold, wherever it fails.
+                      Cozulemeyen{"{\"okullar\":{\"a\":{\"id\":\"a\"},\"b\":{\"id\":\"b\",}}}", degil},
+                      Cozulemeyen{"{\"okullar\":{\"a\":{\"id\":\"a\"}},\"surum\":1e400}", degil},
+                      Cozulemeyen{"{\"okullar\":{\"a\":{\"id\":\"a\"}}} fazlası", degil}));
 
 TEST(OkulDosyasiniCoz, OkunamayanOkullarGunlukleAtlanirKalanlarSirayla) {
     GunlukYakalayici gunluk;
@@ -544,18 +591,93 @@ TEST(OkulDosyasiniCoz, OkunamayanOkullarGunlukleAtlanirKalanlarSirayla) {
         "x":{"id":"..","ad":"Noktalar"},
         "w":{"id":"w","ad":"W","gunSayisi":"5"},
         "v":"metin",
-        "a":{"id":"a","ad":"A"}}})"));
+        "a":{"id":"a","ad":"A"}}})"))
+                                    .okullar;
     EXPECT_EQ(adlar(okullar), (QStringList{u"Z"_s, u"A"_s}));
     EXPECT_EQ(std::count_if(gunluk.liste().begin(), gunluk.liste().end(),
                             [](const QString& s) { return s.startsWith(u"Dosyadaki okul okunamadı: "_s); }),
               4);
 }
 
+// A school that this program cannot hold, nested too deeply or with a number no double holds, costs only
+// itself; the file is read around it, whatever its spacing and escapes.
+TEST(OkulDosyasiniCoz, TutulamayanOkulYalnizcaKendisiDisaridaKalir) {
+    const QByteArray derin = QByteArray(200, '[') + QByteArray(200, ']');
+    const AktarimDosyasi dosya = okulDosyasiniCoz(QString::fromUtf8(
+        "{ \"tur\" : \"tevrine-okullar\" ,\n \"okull\\u0061r\" : {\n"
+        "  \"a\" : {\"id\":\"a\",\"ad\":\"İyi\",\"dersler\":[{\"id\":\"d1\",\"bloklar\":[2]}]} ,\n"
+        "  \"t\\u0061\" : {\"id\":\"t\",\"ad\":\"Taşan\",\"gunSayisi\":1e400},\n"
+        "  \"d\" : {\"id\":\"d\",\"ad\":\"Derin\",\"x\":" +
+        derin +
+        "},\n"
+        "  \"b\" : {\"id\":\"b\",\"ad\":\"Öteki\"} } }"));
+    EXPECT_EQ(adlar(dosya.okullar), (QStringList{u"İyi"_s, u"Öteki"_s}));
+    EXPECT_EQ(dosya.okullar[0].dersler[0].bloklar, QList<int>{2});
+    EXPECT_EQ(dosya.okunamayanlar,
+              (QList<OkunamayanKayit>{{u"ta"_s, u"sayı okunabilecek sınırların dışında: 1e400"_s},
+                                      {u"d"_s, u"JSON 128 düzeyden derin iç içe"_s}}));
+}
+
+// As the reader keeps them, the last "okullar" counts, and a key given twice keeps its first place.
+TEST(OkulDosyasiniCoz, TekrarlananAnahtarlarOkuyucununKuralinaUyar) {
+    const AktarimDosyasi dosya = okulDosyasiniCoz(
+        uR"({"okullar":{"x":{"id":"x","ad":"X"}},"okullar":{"a":{"id":"a","ad":"A1"},"b":{"id":"b","ad":"B"},"a":{"id":"a","ad":"A2"}}})"_s);
+    EXPECT_EQ(adlar(dosya.okullar), (QStringList{u"A2"_s, u"B"_s}));
+    EXPECT_TRUE(dosya.okunamayanlar.isEmpty());
+}
+
+TEST_F(YedekTesti, TutulamayanOkulluYedekListelenirDonusOnuOlduguGibiGeriYazar) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    const QByteArray tasan = R"({"id":"t","ad":"Taşan","gunSayisi":1e400})";
+    depo.yedekYaz(
+        u"2025-01-09_08-05-07_elle"_s,
+        QString::fromUtf8(R"({"surum":1,"tarih":"2025-01-09T08:05:07.123","neden":"elle","okullar":)"
+                          R"({"b":{"id":"b","ad":"B"},"t":)" +
+                          tasan + "}}"));
+    const YedekListesi liste = depo.yedekListesi();
+    EXPECT_TRUE(liste.okunamayanlar.isEmpty());
+    ASSERT_EQ(liste.yedekler.size(), 1);
+    EXPECT_EQ(liste.yedekler[0].okulAdlari, QStringList{u"B"_s});
+    EXPECT_EQ(liste.yedekler[0].okunamayanOkullar,
+              (QList<OkunamayanKayit>{{u"t"_s, u"sayı okunabilecek sınırların dışında: 1e400"_s}}));
+
+    depo.yedektenDon(liste.yedekler[0]);
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"b.json"_s, u"t.json"_s}));
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"t"_s)), tasan) << "the backup's bytes, lost nowhere";
+    const OkulListesi okullar = depo.okulListesi();
+    EXPECT_EQ(adlar(okullar.okullar), QStringList{u"B"_s});
+    ASSERT_EQ(okullar.okunamayanlar.size(), 1);
+    EXPECT_TRUE(okullar.okunamayanlar[0].neden.contains(u"1e400"_s))
+        << okullar.okunamayanlar[0].neden.toStdString();
+}
+
+TEST_F(YedekTesti, OkunamayanYedekNedeniyleListelenir) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    ASSERT_TRUE(depo.yedekle(u"elle"_s, yerel(2025, 1, 10, 9, 0, 0)));
+    const QByteArray bas = R"({"surum":1,"tarih":"2025-01-09T08:05:07.123","okullar":{"a":{"id":"a"}})";
+    depo.yedekYaz(u"2025-01-09_01_tasan"_s, QString::fromUtf8(bas + R"(,"x":1e400})"));
+    depo.yedekYaz(u"2025-01-09_02_derin"_s, QString::fromUtf8(bas + R"(,"x":)" + icIceDiziler(200) + "}"));
+    depo.yedekYaz(u"2025-01-09_03_tarihsiz"_s, uR"({"okullar":{}})"_s);
+    depo.yedekYaz(u"2025-01-09_04_bozuk"_s, u"{\"okullar\":"_s);
+    GunlukYakalayici gunluk;
+    const YedekListesi liste = depo.yedekListesi();
+    ASSERT_EQ(liste.yedekler.size(), 1);
+    EXPECT_EQ(liste.okunamayanlar,
+              (QList<OkunamayanKayit>{
+                  {u"2025-01-09_04_bozuk.json"_s, u"geçerli JSON değil"_s},
+                  {u"2025-01-09_03_tarihsiz.json"_s, u"\"tarih\" bir metin değil"_s},
+                  {u"2025-01-09_02_derin.json"_s, u"JSON 128 düzeyden derin iç içe"_s},
+                  {u"2025-01-09_01_tasan.json"_s, u"sayı okunabilecek sınırların dışında: 1e400"_s}}));
+    EXPECT_TRUE(gunluk.iceren(
+        u"Okunamayan yedek: 2025-01-09_01_tasan: sayı okunabilecek sınırların dışında: 1e400"_s));
+    EXPECT_EQ(depo.yedekler(), liste.yedekler);
+}
+
 TEST_F(YedekTesti, YedekDosyasiIceAktarilabilir) {
     depo.kaydet(denemeOkulu(u"a"_s, u"A"_s, 2'000));
     depo.kaydet(denemeOkulu(u"b"_s, u"B"_s, 1'000));
     const Yedek yedek = *depo.yedekle(u"elle"_s);
-    const QList<Okul> okullar = okulDosyasiniCoz(*depo.yedekOku(yedek.ad));
+    const QList<Okul> okullar = okulDosyasiniCoz(*depo.yedekOku(yedek.ad)).okullar;
     EXPECT_EQ(sirali(adlar(okullar)), (QStringList{u"A"_s, u"B"_s}));
     for (const Okul& okul : okullar) EXPECT_EQ(okul, okul.id == u"a" ? depo.okullar()[0] : depo.okullar()[1]);
 }

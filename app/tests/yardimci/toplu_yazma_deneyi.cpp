@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             depo.yedektenDon(yedek);
         } else {
-            const QList<Okul> okullar = aktarimDosyasiOku(argumanlar[3]);
+            const QList<Okul> okullar = aktarimDosyasiOku(argumanlar[3]).okullar;
             std::puts("basla");
             std::fflush(stdout);
             depo.iceAktar(okullar);
