@@ -379,6 +379,16 @@ TEST_F(ProgramGorunumleriTesti, TuslaTasimaSuruklemeninTasimasiTekGeriAlmaAdimi)
     EXPECT_EQ(bildirim(), u"Fizik: Çarşamba 3. saate taşındı."_s);
     EXPECT_EQ(QApplication::focusWidget(), hucre(2, 2)) << "the focus goes with the block";
     EXPECT_TRUE(halkaCizili(hucre(2, 2)));
+    // The edit bar's buttons that came with the move stand above the table, and Tab keeps that order.
+    sekmeyle(bul<Cip>(u"elleDuzenle"_s));
+    QList<QWidget*> sira;
+    for (int i = 0; i < 3; ++i) {
+        tus(Qt::Key_Tab);
+        sira << QApplication::focusWidget();
+    }
+    EXPECT_EQ(sira, (QList<QWidget*>{bul<QPushButton>(u"duzenlemeGeriAl"_s),
+                                     bul<QPushButton>(u"sabitleriKaldir"_s), hucre(1, 0)}));
+    sekmeyle(hucre(2, 2));
 
     // Undone, the block and its focus are back where they were: one step.
     durum->geriAl();
