@@ -123,11 +123,16 @@ void AcilirListe::showPopup() {
     QAbstractItemView* gorunum = view();
     QWidget* kap = gorunum->window();
     if (kap == window()) return;
+    // Fusion scrolls a long list while the pointer rests on the strip under its last row, so the entry
+    // under the pointer changes by itself: the strip takes no room and the list has a scroll bar.
+    for (QWidget* w : kap->findChildren<QWidget*>())
+        if (w->inherits("QComboBoxPrivateScroller")) w->setMaximumHeight(0);
+    gorunum->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const QRect sinir = acikSinir(kap);
     kap->setGeometry(icineAl(kap->geometry(), sinir));
     int gerek = 0;
     for (int i = 0; i < std::min(count(), enFazlaGorunen); ++i) gerek += gorunum->sizeHintForRow(i);
-    // Twice: a list that no longer fits gains scroll arrows, which take room of their own.
+    // Twice: a list that no longer fits gains a scroll bar, which the rows' room may change with.
     for (int tur = 0; tur < 2; ++tur) {
         const int eksik = gerek - gorunum->viewport()->height();
         if (eksik == 0) break;

@@ -27,3 +27,11 @@ void HataliAlan::setHatali(bool hatali) {
     alan_->style()->unpolish(alan_);
     alan_->style()->polish(alan_);
 }
+
+void HataliAlan::setHata(const QString& hata) { hata_->setText(hata); }
+
+void HataliAlan::yerAyir() {
+    QSizePolicy kural = hata_->sizePolicy();
+    kural.setRetainSizeWhenHidden(true);
+    hata_->setSizePolicy(kural);
+}

@@ -14,6 +14,10 @@ public:
 
     // Shows or hides the error line and marks the field's border with the error colour.
     void setHatali(bool hatali);
+    // New words for the error, for an error that names what the input ran into.
+    void setHata(const QString& hata);
+    // The hidden error line keeps its room, so that what stands below the field stays put when it shows.
+    void yerAyir();
 
 private:
     QLineEdit* alan_;

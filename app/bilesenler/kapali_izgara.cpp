@@ -351,6 +351,11 @@ QWidget* KapaliIzgara::lejant() {
     hepsiniAc_ = dugme(DugmeTuru::metin, QStringLiteral("Hepsini aç"), std::nullopt, satir);
     hepsiniAc_->setObjectName(QStringLiteral("hepsiniAc"));
     connect(hepsiniAc_, &QPushButton::clicked, this, &KapaliIzgara::hepsiniAc);
+    // Hidden, it keeps its room: the legend's row, and the dialog around the grid, keep their height
+    // when the first closed hour brings it.
+    QSizePolicy kural = hepsiniAc_->sizePolicy();
+    kural.setRetainSizeWhenHidden(true);
+    hepsiniAc_->setSizePolicy(kural);
     duzen->addWidget(hepsiniAc_);
     return satir;
 }

@@ -1,10 +1,14 @@
 #include "bilesenler/program_tablolari.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QToolButton>
@@ -181,6 +185,15 @@ HaftalikTablo::HaftalikTablo(const Okul& okul, HucreHaritasi hucreler, bool sini
 
 void HaftalikTablo::ayarla(const Okul& okul, HucreHaritasi hucreler, bool sinifAdlariGoster,
                            std::optional<TabloDuzeni> duzeni, SabitMi sabitMi) {
+    // A block picked up by a key goes back: its verdicts were for the data before.
+    if (klavyeyle_) bitir();
+    // The focus stays with its block, wherever the change took it.
+    const auto odaktaki = [this]() -> HaftalikHucre* {
+        auto* h = qobject_cast<HaftalikHucre*>(QApplication::focusWidget());
+        return h && hucreler_.value(h->kod()) == h ? h : nullptr;
+    };
+    HaftalikHucre* odak = odaktaki();
+    const int odakSirasi = odak ? odak->blokBasi().value_or(-1) : -1;
     okul_ = okul;
     veri_ = std::move(hucreler);
     sinifAdlariGoster_ = sinifAdlariGoster;
@@ -190,6 +203,44 @@ void HaftalikTablo::ayarla(const Okul& okul, HucreHaritasi hucreler, bool sinifA
     zeminVer(izgara_->parentWidget(), palet().cizgi);
     basligiYaz();
     for (HaftalikHucre* h : std::as_const(hucreler_)) h->yenile();
+    sekmeSirasiniKur();
+    if (odakSirasi < 0) return;
+    odak = odaktaki();
+    if (!odak || odak->blokBasi().value_or(-1) != odakSirasi)
+        if (HaftalikHucre* yeni = blokHucresi(odakSirasi)) odakla(yeni);
+}
+
+// Blocks and their pins in reading order: hour by hour, day by day, as the cells stand.
+void HaftalikTablo::sekmeSirasiniKur() {
+    QWidget* onceki = nullptr;
+    const auto sirala = [&onceki](QWidget* w) {
+        if (onceki) setTabOrder(onceki, w);
+        onceki = w;
+    };
+    for (int saat = 0; saat < kurulanSaat_; ++saat)
+        for (int gun = 0; gun < kurulanGun_; ++gun) {
+            HaftalikHucre* h = hucreler_.value(hucreKodu(gun, saat));
+            if (!h || !h->blokBasi()) continue;
+            sirala(h);
+            if (h->raptiye_ && h->raptiye_->focusPolicy() != Qt::NoFocus) sirala(h->raptiye_);
+        }
+}
+
+HaftalikHucre* HaftalikTablo::blokHucresi(int sira) const {
+    for (HaftalikHucre* h : hucreler_)
+        if (h->blokBasi() == sira) return h;
+    return nullptr;
+}
+
+void HaftalikTablo::odakla(HaftalikHucre* hucre) {
+    hucre->setFocus(Qt::OtherFocusReason);
+    gorunurYap(hucre);
+}
+
+// The page scrolls the cell into sight, with room for the focus ring.
+void HaftalikTablo::gorunurYap(QWidget* hucre) {
+    for (QWidget* w = hucre->parentWidget(); w; w = w->parentWidget())
+        if (auto* alan = qobject_cast<QScrollArea*>(w)) alan->ensureWidgetVisible(hucre, 8, 8);
 }
 
 void HaftalikTablo::kur() {
@@ -266,6 +317,7 @@ void HaftalikTablo::basla(const Suruklenen& suruklenen, int kod) {
                 hucreKodu(gun, saat),
                 duzeni_->duzenleyici->birakma(suruklenen.sira, gun, saat - suruklenen.kayma).neden);
     suruklenen_ = suruklenen;
+    klavyeyle_ = false;
     tutulanKod_ = kod;
     uzerindekiKod_ = -1;
     for (HaftalikHucre* h : std::as_const(hucreler_)) h->update();
@@ -273,10 +325,104 @@ void HaftalikTablo::basla(const Suruklenen& suruklenen, int kod) {
 
 void HaftalikTablo::bitir() {
     suruklenen_.reset();
+    klavyeyle_ = false;
     engeller_.clear();
     tutulanKod_ = -1;
     uzerindekiKod_ = -1;
     for (HaftalikHucre* h : std::as_const(hucreler_)) h->update();
+}
+
+void HaftalikTablo::birak(int kod) {
+    const Suruklenen s = *suruklenen_;
+    const TabloDuzeni duzeni = *duzeni_;
+    duzeni.tasi(s.sira, kod / 16, kod % 16 - s.kayma);
+}
+
+// The keys of a focused block; false for a key the table leaves to others.
+bool HaftalikTablo::tus(HaftalikHucre* hucre, const QKeyEvent& olay) {
+    if (olay.modifiers() & ~Qt::KeypadModifier) return false;
+    const int k = olay.key();
+    const bool al = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    const bool ok = k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down;
+    if (klavyeyle_ && tutulanKod_ == hucre->kod()) {
+        if (al)
+            klavyeyleBirak();
+        else if (k == Qt::Key_Escape)
+            bitir();
+        else if (ok)
+            hedefiTasi(k == Qt::Key_Left    ? -1
+                       : k == Qt::Key_Right ? 1
+                                            : 0,
+                       k == Qt::Key_Up     ? -1
+                       : k == Qt::Key_Down ? 1
+                                           : 0);
+        return al || ok || k == Qt::Key_Escape;
+    }
+    if (suruklemede() || !duzeni_ || !hucre->blokBasi()) return false;
+    if (al) klavyeyleAl(hucre);
+    if (HaftalikHucre* komsu = ok ? komsuBlok(*hucre, k) : nullptr) odakla(komsu);
+    return al || ok;
+}
+
+// Picked up where it starts, the block's target starts at its own place, as the card starts over it.
+void HaftalikTablo::klavyeyleAl(HaftalikHucre* hucre) {
+    basla({*hucre->blokBasi(), 0}, hucre->kod());
+    klavyeyle_ = true;
+    uzerindekiKod_ = hucre->kod();
+    hucre->update();
+}
+
+void HaftalikTablo::hedefiTasi(int gunFarki, int saatFarki) {
+    const int eski = uzerindekiKod_;
+    const int gun = std::clamp(eski / 16 + gunFarki, 0, std::max(kurulanGun_ - 1, 0));
+    const int saat = std::clamp(eski % 16 + saatFarki, 0, std::max(kurulanSaat_ - 1, 0));
+    HaftalikHucre* yeni = hucreler_.value(hucreKodu(gun, saat));
+    if (!yeni || yeni->kod() == eski) return;
+    uzerindekiKod_ = yeni->kod();
+    if (HaftalikHucre* h = hucreler_.value(eski)) h->update();
+    yeni->update();
+    gorunurYap(yeni);
+}
+
+// On a cell the rules refuse nothing happens: the reason shows there and the block stays picked up.
+void HaftalikTablo::klavyeyleBirak() {
+    const int hedef = uzerindekiKod_;
+    const auto engel = engeller_.constFind(hedef);
+    if (engel == engeller_.cend() || engel->has_value()) return;
+    const Suruklenen s = *suruklenen_;
+    const TabloDuzeni duzeni = *duzeni_;
+    bitir();
+    QPointer<HaftalikTablo> bu(this);
+    duzeni.tasi(s.sira, hedef / 16, hedef % 16 - s.kayma);
+    if (!bu) return;
+    if (HaftalikHucre* h = blokHucresi(s.sira)) odakla(h);
+}
+
+// The nearest block that way: up and down in the same day, left and right in the nearest day that
+// has one, the block nearest in hours there (the one that covers the hour first).
+HaftalikHucre* HaftalikTablo::komsuBlok(const HaftalikHucre& hucre, int tus) const {
+    const int gun = hucre.kod() / 16;
+    const int saat = hucre.kod() % 16;
+    if (tus == Qt::Key_Up || tus == Qt::Key_Down) {
+        const int adim = tus == Qt::Key_Up ? -1 : 1;
+        for (int s = saat + adim; s >= 0 && s < kurulanSaat_; s += adim)
+            if (HaftalikHucre* h = hucreler_.value(hucreKodu(gun, s)); h && h->blokBasi()) return h;
+        return nullptr;
+    }
+    const int adim = tus == Qt::Key_Left ? -1 : 1;
+    for (int g = gun + adim; g >= 0 && g < kurulanGun_; g += adim) {
+        HaftalikHucre* enYakin = nullptr;
+        int enAz = 0;
+        for (int s = 0; s < kurulanSaat_; ++s) {
+            HaftalikHucre* h = hucreler_.value(hucreKodu(g, s));
+            if (!h || !h->blokBasi()) continue;
+            const int son = s + std::max(h->dersler()->first().yerlesim->uzunluk, 1) - 1;
+            const int uzaklik = saat < s ? s - saat : (saat > son ? saat - son : 0);
+            if (!enYakin || uzaklik < enAz) enYakin = h, enAz = uzaklik;
+        }
+        if (enYakin) return enYakin;
+    }
+    return nullptr;
 }
 
 HaftalikHucre::HaftalikHucre(HaftalikTablo* tablo, int kod) : QWidget(tablo), tablo_(tablo), kod_(kod) {
@@ -297,12 +443,7 @@ HaftalikHucre::HaftalikHucre(HaftalikTablo* tablo, int kod) : QWidget(tablo), ta
                                        tablo_->uzerindekiKod_ = uzerinde ? kod_ : -1;
                                        update();
                                    },
-                               .birak =
-                                   [this](const SuruklemeYuku&) {
-                                       const HaftalikTablo::Suruklenen s = *tablo_->suruklenen_;
-                                       const TabloDuzeni duzeni = *tablo_->duzeni_;
-                                       duzeni.tasi(s.sira, kod_ / 16, kod_ % 16 - s.kayma);
-                                   },
+                               .birak = [this](const SuruklemeYuku&) { tablo_->birak(kod_); },
                            });
     surukleKaynagiYap(this, SuruklemeKaynagi{
                                 .yuk = [this](QPoint) -> std::optional<SuruklemeYuku> {
@@ -328,6 +469,24 @@ HaftalikHucre::HaftalikHucre(HaftalikTablo* tablo, int kod) : QWidget(tablo), ta
                                         if (tablo) tablo->bitir();
                                     },
                             });
+}
+
+std::optional<int> HaftalikHucre::blokBasi() const {
+    const QList<HucreDersi>* l = dersler();
+    if (!tablo_->duzeni_ || !l || l->size() != 1 || kod_ % 16 != l->first().yerlesim->saat)
+        return std::nullopt;
+    return l->first().sira;
+}
+
+void HaftalikHucre::keyPressEvent(QKeyEvent* olay) {
+    if (tablo_->tus(this, *olay)) return;
+    QWidget::keyPressEvent(olay);
+}
+
+// A block picked up by a key goes back when the focus leaves it (Tab, a click elsewhere).
+void HaftalikHucre::focusOutEvent(QFocusEvent* olay) {
+    if (tablo_->klavyeyle_ && tablo_->tutulanKod_ == kod_) tablo_->bitir();
+    QWidget::focusOutEvent(olay);
 }
 
 const QList<HucreDersi>* HaftalikHucre::dersler() const {
@@ -360,6 +519,7 @@ void HaftalikHucre::yenile() {
     const QList<HucreDersi>* l = dersler();
     const bool duzenlenir = tablo_->duzeni_.has_value();
     setCursor(duzenlenir && l && l->size() == 1 ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(blokBasi() ? Qt::StrongFocus : Qt::NoFocus);
     const bool ilkSaat = l && l->size() == 1 && kod_ % 16 == l->first().yerlesim->saat;
     const bool sabit = ilkSaat && tablo_->sabitMi_ && tablo_->sabitMi_(*l->first().yerlesim);
     // The pin stays the same widget while the cell keeps its kind of pin; only what it shows changes.

@@ -16,6 +16,7 @@
 #include "veri/program_dizini.h"
 
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 
 // The edit hooks the timetable page hands a weekly table: the move rules over the shown timetable,
@@ -33,7 +34,10 @@ class HaftalikHucre;
 // The week of one class or one teacher: days across, lesson hours down, with lesson times, rooms,
 // conflicts and pins. With edit hooks every cell takes drops and a one-lesson cell can be dragged:
 // at the start of a drag the move rules give a verdict for every cell once, and while the card is
-// over a cell it shows whether the block may go there, or why not.
+// over a cell it shows whether the block may go there, or why not. The keyboard makes the same move:
+// each block's first hour is a Tab stop in reading order and the arrows go from block to block;
+// Space or Enter picks the block up, the arrows then move the target as the card would, the same key
+// drops it there and Escape puts it back.
 // The cells point into the timetable index they came from, which must outlive the table.
 class HaftalikTablo : public QWidget {
     Q_OBJECT
@@ -46,6 +50,8 @@ public:
                 std::optional<TabloDuzeni> duzeni, SabitMi sabitMi);
 
     bool suruklemede() const { return suruklenen_.has_value(); }
+    // The cell the card is over, or the keyboard's target while a block is picked up; -1 for none.
+    int hedef() const { return uzerindekiKod_; }
     // The verdict of a cell during a drag: none allowed, else the reason.
     std::optional<QString> engel(int hucreKodu) const { return engeller_.value(hucreKodu); }
     HaftalikHucre* hucre(int hucreKodu) const { return hucreler_.value(hucreKodu); }
@@ -61,6 +67,16 @@ private:
     void basligiYaz();
     void basla(const Suruklenen& suruklenen, int kod);
     void bitir();
+    void birak(int kod);
+    bool tus(HaftalikHucre* hucre, const QKeyEvent& olay);
+    void klavyeyleAl(HaftalikHucre* hucre);
+    void hedefiTasi(int gunFarki, int saatFarki);
+    void klavyeyleBirak();
+    HaftalikHucre* komsuBlok(const HaftalikHucre& hucre, int tus) const;
+    HaftalikHucre* blokHucresi(int sira) const;
+    void sekmeSirasiniKur();
+    void odakla(HaftalikHucre* hucre);
+    static void gorunurYap(QWidget* hucre);
 
     Okul okul_;
     HucreHaritasi veri_;
@@ -68,6 +84,7 @@ private:
     std::optional<TabloDuzeni> duzeni_;
     SabitMi sabitMi_;
     std::optional<Suruklenen> suruklenen_;
+    bool klavyeyle_ = false;  // the block was picked up by a key, not by the mouse
     int tutulanKod_ = -1;
     int uzerindekiKod_ = -1;
     QHash<int, std::optional<QString>> engeller_;
@@ -91,6 +108,9 @@ public:
     QStringList satirlar() const;
     bool cakisma() const;
     QWidget* raptiye() const { return raptiye_; }
+    // The placement index of the block whose first hour this cell is, in an editable table; the
+    // keyboard reaches blocks there.
+    std::optional<int> blokBasi() const;
     // The refusal reason, line by line where it is drawn, while the card is over this refused cell;
     // empty at other times.
     QList<std::pair<QRect, QString>> nedenSatirlari() const;
@@ -98,8 +118,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+    void focusOutEvent(QFocusEvent* olay) override;
 
 private:
+    friend class HaftalikTablo;
     const QList<HucreDersi>* dersler() const;
     // The lines with the teachers' short forms, as drawn, or their whole names.
     QStringList metinSatirlari(bool kisaAdlar) const;

@@ -1,5 +1,6 @@
 #include "veri/derslik.h"
 
+#include <QSet>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,17 @@ QStringList Derslik::odaAdlari() const {
     QStringList adlar;
     for (int k = 1; k <= adet; ++k) adlar.append(ad + QLatin1Char(' ') + QString::number(k));
     return adlar;
+}
+
+std::optional<OdaAdiCakismasi> odaAdiCakismasi(const Derslik& derslik, const QList<Derslik>& derslikler) {
+    const QStringList liste = derslik.odaAdlari();
+    const QSet<QString> adlar(liste.begin(), liste.end());
+    for (const Derslik& diger : derslikler) {
+        if (diger.id == derslik.id) continue;
+        for (const QString& oda : diger.odaAdlari())
+            if (adlar.contains(oda)) return OdaAdiCakismasi{oda, diger.ad};
+    }
+    return std::nullopt;
 }
 
 Json Derslik::toJson() const { return Json{{"id", utf8(id)}, {"ad", utf8(ad)}, {"adet", adet}}; }

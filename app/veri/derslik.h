@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "veri/json_okuma.h"
 
@@ -23,3 +24,16 @@ struct Derslik {
 
     bool operator==(const Derslik&) const = default;
 };
+
+// A room name that two kinds give: the checker knows rooms by name, so two kinds of one room name
+// would send two classes into one room while each kind counts it as its own.
+struct OdaAdiCakismasi {
+    QString oda;
+    QString digerDerslik;  // the name of the other kind
+
+    bool operator==(const OdaAdiCakismasi&) const = default;
+};
+
+// A room name of `derslik` that the first other kind of `derslikler` (one with another id) sharing
+// any also gives one of its rooms; none when its names are its own.
+std::optional<OdaAdiCakismasi> odaAdiCakismasi(const Derslik& derslik, const QList<Derslik>& derslikler);

@@ -76,7 +76,9 @@ std::optional<QString> ProgramDuzenleyici::tasimaEngeli(int i, int gun, int saat
         if (std::optional<QString> engel = hucreEngeli(*ders, i, gun, saat + k, haric)) return engel;
     // A room free at each hour is not enough: the block keeps one room for all of its hours.
     const Derslik* derslik = ders->derslik ? okul_.derslik(*ders->derslik) : nullptr;
-    if (derslik && !_bosOda(i, gun, saat, haric)) return derslik->ad + u" o saatte dolu."_s;
+    if (derslik && !_bosOda(i, gun, saat, haric))
+        return derslik->ad +
+               u": her saatte boş bir oda var, ama dersin bütün saatlerinde boş olan tek bir oda yok."_s;
     return std::nullopt;
 }
 

@@ -23,10 +23,9 @@ std::string gunAdi(int gun) {
 
 // Slot -> text of the first placement recorded there, per class, teacher or room.
 using SaatHaritasi = std::map<int, std::string>;
+// Rooms are keyed by name alone: two groups that name a room alike name one room, so their
+// blocks clash there even though the solver counts each group's rooms on its own.
 using DolulukHaritasi = std::unordered_map<std::string, SaatHaritasi>;
-// Rooms by room group and name: two groups may name their rooms alike, and the solver keeps their
-// rooms apart, so only the same room of the same group can clash.
-using OdaHaritasi = std::map<std::pair<std::string, std::string>, SaatHaritasi>;
 
 class Denetci {
 public:
@@ -103,7 +102,7 @@ private:
             hata(ayrintili + " için oda atanmamış");
             return;
         }
-        yaz(odaHaritasi_[{*ders.derslik, *y.oda}], *y.oda, t, ayrintili, "Oda");
+        yaz(odaHaritasi_[*y.oda], *y.oda, t, ayrintili, "Oda");
         if (!odaGruptaMi(*ders.derslik, *y.oda)) hata(*y.oda + " yanlış grupta");
     }
 
@@ -165,7 +164,7 @@ private:
     std::set<std::pair<std::string, int>> gorulenBloklar_;
     DolulukHaritasi sinifHaritasi_;
     DolulukHaritasi ogretmenHaritasi_;
-    OdaHaritasi odaHaritasi_;
+    DolulukHaritasi odaHaritasi_;
     DenetimSonucu sonuc_;
 };
 

@@ -109,22 +109,22 @@ TEST(Denetle, OgretmenVeOdaCakismalari) {
                                        "Oda Lab 1: Çar 2. saat çakışma (Fizik 9-A / Fizik Lab 9-B)"));
 }
 
-TEST(Denetle, AyniAdliIkiGrubunOdalariCakismaz) {
-    // A second room kind named like the first: its room "Lab 1" is another room.
+TEST(Denetle, IkiGrubunAyniAdliOdasiCakisir) {
+    // "Lab" has the rooms "Lab 1" and "Lab 2"; a second kind named "Lab 1" has its one room, also
+    // "Lab 1": one room, whichever kind booked it.
     OkulVerisi v = kucukOkul();
-    v.mekanGruplari.push_back(MekanGrubu{.id = "lab2", .ad = "Lab", .adet = 2, .odaAdlari = {"Lab 1", "Lab 2"}});
+    v.mekanGruplari.push_back(MekanGrubu{.id = "lab1", .ad = "Lab 1", .adet = 1, .odaAdlari = {"Lab 1"}});
     v.dersler.push_back(Ders{.id = "KIM", .kisa = "KİM", .ad = "Kimya", .siniflar = {"9-B"},
-                             .ogretmenler = {"O1"}, .derslik = "lab2", .bloklar = {1}});
+                             .ogretmenler = {"O1"}, .derslik = "lab1", .bloklar = {1}});
     v.dersler[1].siniflar = {"9-A"};
     const auto s = denetle(v, {yer("MAT", 0, 0, 0, 2), yer("MAT", 1, 1, 0, 2), yer("FIZ", 0, 2, 0, 2, "Lab 1"),
                                yer("KIM", 0, 2, 1, 1, "Lab 1")});
-    EXPECT_THAT(s.hatalar, IsEmpty());
-    // The same room of one kind still clashes, and is named as the kind names it.
-    v.dersler[2].derslik = "lab";
-    EXPECT_THAT(denetle(v, {yer("MAT", 0, 0, 0, 2), yer("MAT", 1, 1, 0, 2), yer("FIZ", 0, 2, 0, 2, "Lab 1"),
+    EXPECT_THAT(s.hatalar, ElementsAre("Oda Lab 1: Çar 2. saat çakışma (Fizik 9-A / Kimya 9-B)"));
+    // The other room of "Lab" is another room.
+    EXPECT_THAT(denetle(v, {yer("MAT", 0, 0, 0, 2), yer("MAT", 1, 1, 0, 2), yer("FIZ", 0, 2, 0, 2, "Lab 2"),
                             yer("KIM", 0, 2, 1, 1, "Lab 1")})
                     .hatalar,
-                ElementsAre("Oda Lab 1: Çar 2. saat çakışma (Fizik 9-A / Kimya 9-B)"));
+                IsEmpty());
 }
 
 TEST(Denetle, BozukProgramTemizGecmez) {

@@ -210,6 +210,9 @@ QWidget* DersPenceresi::ogretmenSatiri() {
         okul(), [this] { return _d.ogretmenler; }, [this](const QString& id) { ogretmenEkle(id); }, kutu);
     duzen->addWidget(secici_);
     oneriler_ = new YenilenenBolge(kutu);
+    // The suggestion row keeps the room of a row of chips while it has none: the room drop-down below
+    // stays where the user aims at it whether teachers are suggested or not.
+    oneriler_->setMinimumHeight(Cip(Cip::Tur::eylem, QString()).sizeHint().height());
     duzen->addWidget(oneriler_);
     return new FormSatiri(
         QStringLiteral("Öğretmen"),

@@ -8,9 +8,11 @@
 
 #include "bilesenler/ad_siniri.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/hatali_alan.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
+#include "veri/gorunur_bas.h"
 #include "veri/kimlik.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
@@ -27,6 +29,15 @@ QPushButton* silDugmesi(const std::optional<Derslik>& derslik) {
 Derslik calismaKopyasi(const std::optional<Derslik>& derslik, const QString& ad) {
     if (derslik) return Derslik{.id = derslik->id, .ad = derslik->ad, .adet = derslik->adet};
     return Derslik{.id = yeniKimlik(QStringLiteral("m")), .ad = ad, .adet = 1};
+}
+
+QString cakismaMetni(const Derslik& derslik, const OdaAdiCakismasi& cakisma) {
+    const QString cumle =
+        QStringLiteral("\"%1\" adında bir oda \"%2\" dersliğinde de var; adı ya da sayıyı değiştirin.")
+            .arg(gorunurBas(cakisma.oda, enUzunAd), gorunurBas(cakisma.digerDerslik, enUzunAd));
+    if (derslik.adet <= 1) return cumle;
+    const QString ad = gorunurBas(derslik.ad, enUzunAd);
+    return QStringLiteral("Odaları \"%1 1\" … \"%1 %2\" diye adlanır: ").arg(ad).arg(derslik.adet) + cumle;
 }
 
 }  // namespace
@@ -46,15 +57,17 @@ DerslikPenceresi::DerslikPenceresi(OkulDurumu& durum, std::optional<Derslik> der
     _ad->setObjectName(QStringLiteral("derslikAdi"));
     adSiniriKoy(_ad);
     _ad->setPlaceholderText(QStringLiteral("Ör. Fizik laboratuvarı"));
-    connect(_ad, &QLineEdit::textChanged, this, &DerslikPenceresi::adDegisti);
-    duzen->addWidget(new FormSatiri(QStringLiteral("Adı"), std::nullopt, _ad));
+    connect(_ad, &QLineEdit::textChanged, this, &DerslikPenceresi::guncelle);
+    // The line of a name clash keeps its room: the count's buttons below it stay where they were aimed.
+    adAlani_ = new HataliAlan(_ad, QStringLiteral("Bu adda bir oda başka bir derslikte de var."), icerik());
+    adAlani_->yerAyir();
+    duzen->addWidget(new FormSatiri(QStringLiteral("Adı"), std::nullopt, adAlani_));
     duzen->addWidget(new FormSatiri(
         QStringLiteral("Kaç tane var?"),
         QStringLiteral("Aynı saatte en fazla bu kadar sınıf burada ders yapabilir."), adetSecici()));
 
     if (auto* sil = findChild<QPushButton*>(QStringLiteral("derslikSil")))
         connect(sil, &QPushButton::clicked, this, &DerslikPenceresi::_sil);
-    adDegisti();
     adetDegistir(0);
     if (!derslik) _ad->setFocus();
 }
@@ -85,8 +98,14 @@ QWidget* DerslikPenceresi::adetSecici() {
     return kutu;
 }
 
-void DerslikPenceresi::adDegisti() {
-    if (_ad->text().trimmed().isEmpty())
+// A name that is empty, or whose rooms another kind names too, cannot be saved.
+void DerslikPenceresi::guncelle() {
+    const Derslik aday{.id = _d.id, .ad = _ad->text().trimmed(), .adet = _d.adet};
+    const std::optional<OdaAdiCakismasi> cakisma =
+        aday.ad.isEmpty() ? std::nullopt : odaAdiCakismasi(aday, durum_.okul().derslikler);
+    if (cakisma) adAlani_->setHata(cakismaMetni(aday, *cakisma));
+    adAlani_->setHatali(cakisma.has_value());
+    if (aday.ad.isEmpty() || cakisma)
         setOnayla({});
     else
         setOnayla([this] { _kaydet(); });
@@ -98,11 +117,12 @@ void DerslikPenceresi::adetDegistir(int fark) {
     adet_->setText(QString::number(_d.adet));
     azalt_->setEnabled(_d.adet > 1);
     artir_->setEnabled(_d.adet < enFazlaAdet);
+    guncelle();
 }
 
 void DerslikPenceresi::_kaydet() {
     _d.ad = _ad->text().trimmed();
-    if (_d.ad.isEmpty()) return;
+    if (_d.ad.isEmpty() || odaAdiCakismasi(_d, durum_.okul().derslikler)) return;
     durum_.degistir([d = _d](Okul& okul) { kayitYaz(okul.derslikler, d); });
     rotayiKapat(this, true);
 }

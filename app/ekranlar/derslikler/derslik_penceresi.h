@@ -5,6 +5,7 @@
 #include "bilesenler/duzenleme_penceresi.h"
 #include "veri/derslik.h"
 
+class HataliAlan;
 class OkulDurumu;
 class QLabel;
 class QLineEdit;
@@ -28,12 +29,13 @@ public:
 
 private:
     QWidget* adetSecici();
-    void adDegisti();
+    void guncelle();
     void adetDegistir(int fark);
 
     OkulDurumu& durum_;
     Derslik _d;
     QLineEdit* _ad = nullptr;
+    HataliAlan* adAlani_ = nullptr;
     QLabel* adet_ = nullptr;
     QPushButton* azalt_ = nullptr;
     QPushButton* artir_ = nullptr;

@@ -311,6 +311,14 @@ void ProgramGorunumleri::guncelle(const ProgramDizini& dizin, bool yeniKuruldu) 
         etkin ? QStringLiteral("%1/%2").arg(durum_.geriAlinabilir()).arg(okul.sabitler.boyut()) : QString(),
         [this, etkin] { return etkin ? duzenlemeCubugu() : nullptr; });
     duzenlemeBolgesi_->setVisible(duzenlemeBolgesi_->icerik() != nullptr);
+    // The bar is built anew after the table: its buttons come after the chip, before the blocks below.
+    if (QWidget* cubuk = duzenlemeBolgesi_->icerik(); cubuk && elleDuzenleCipi_) {
+        QWidget* onceki = elleDuzenleCipi_;
+        for (QPushButton* d : cubuk->findChildren<QPushButton*>()) {
+            QWidget::setTabOrder(onceki, d);
+            onceki = d;
+        }
+    }
     if (tablo_ && !yeniKuruldu)
         tablo_->ayarla(okul, seciliHucreler(dizin), gorunum_ == Gorunum::ogretmen, tabloDuzeni(), sabitMi());
     if (carsaf_ && !yeniKuruldu) {

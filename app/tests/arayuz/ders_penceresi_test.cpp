@@ -532,4 +532,29 @@ TEST_F(DersPenceresiTesti, BirlikteIslenenBolumKlavyeyleAcilir) {
     EXPECT_TRUE(okul.dersler.isEmpty());
 }
 
+// The row of suggested teachers keeps its room while it is empty: the room drop-down under it stays
+// where the user aims at it as suggestions come and go.
+TEST_F(DersPenceresiTesti, OneriSatiriGelipGidinceDerslikSecimiYerindeKalir) {
+    okul.derslikler = {Derslik{.id = q("m1"), .ad = q("Fizik laboratuvarı")}};
+    okul.ogretmenler = {Ogretmen{.id = q("f1"), .ad = q("Ali Fizikçi"), .brans = q("Fizik")}};
+    ac();
+    const auto yeri = [&] {
+        bekle();
+        return pencere->findChild<QComboBox*>(q("derslikSecimi"))->mapTo(&gezgin, QPoint(0, 0)).y();
+    };
+    const int onerisiz = yeri();
+    ASSERT_TRUE(alan("dersAdi")->hasFocus());
+    tuslaYaz(alan("dersAdi"), q("Fizik"));
+    bekle();
+    ASSERT_NE(cip(q("oneri-f1")), nullptr);
+    ASSERT_TRUE(cip(q("oneri-f1"))->isVisible());
+    EXPECT_EQ(yeri(), onerisiz);
+    QTest::keyClick(alan("dersAdi"), Qt::Key_A, Qt::ControlModifier);
+    tuslaYaz(alan("dersAdi"), q("Tarih"));
+    bekle();
+    ASSERT_EQ(alan("dersAdi")->text(), q("Tarih"));
+    EXPECT_EQ(cip(q("oneri-f1")), nullptr);
+    EXPECT_EQ(yeri(), onerisiz);
+}
+
 }  // namespace

@@ -66,6 +66,17 @@ protected:
     QLineEdit* adAlani() const { return pencere()->findChild<QLineEdit*>(QStringLiteral("derslikAdi")); }
     QString baslik() const { return pencere()->findChild<QLabel*>(QStringLiteral("pencereBasligi"))->text(); }
     QString adet() const { return pencere()->findChild<QLabel*>(QStringLiteral("adet"))->text(); }
+    static void tus(int tus) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(tus)); }
+    void sekmeyle(const QString& ad) {
+        if (!QApplication::focusWidget()) QTest::keyClick(&gezgin, Qt::Key_Tab);
+        for (int i = 0; i < 40 && QApplication::focusWidget()->objectName() != ad; ++i) tus(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), ad);
+    }
+    QLabel* adHatasi() const { return pencere()->findChild<QLabel*>(QStringLiteral("derslikAdiHatasi")); }
+    int artirYeri() const {
+        bekle();
+        return pencereDugmesi(QStringLiteral("adetArtir"))->mapTo(&gezgin, QPoint(0, 0)).y();
+    }
     void kaydet() {
         ASSERT_TRUE(pencere()->onayDugmesi()->isEnabled());
         QTest::mouseClick(pencere()->onayDugmesi(), Qt::LeftButton);
@@ -353,6 +364,71 @@ TEST_F(DersliklerSayfasiTesti, KapanmisPencereyeGecGelenOnaySilmez) {
     bekleyen(true);
     bekle();
     EXPECT_EQ(durum->okul().derslikler.size(), 1);
+}
+
+// The rooms of a kind are known by name: a kind named "Lab 1" of one room would share the room
+// "Lab 1" of the kind "Lab" of two, so it cannot be saved until its name or count gives other names.
+TEST_F(DersliklerSayfasiTesti, BaskaDersliginOdaAdiniVerenDerslikKaydedilmez) {
+    okul.derslikler << derslik("m1", "Lab", 2);
+    ac();
+    sekmeyle(QStringLiteral("derslikEkle"));
+    tus(Qt::Key_Return);
+    bekle();
+    ASSERT_NE(pencere(), nullptr);
+    ASSERT_TRUE(adAlani()->hasFocus());
+    const int temizken = artirYeri();
+    tuslaYaz(adAlani(), QStringLiteral("Lab 1"));
+    EXPECT_TRUE(adHatasi()->isVisible());
+    EXPECT_EQ(
+        adHatasi()->text(),
+        QStringLiteral("\"Lab 1\" adında bir oda \"Lab\" dersliğinde de var; adı ya da sayıyı değiştirin."));
+    EXPECT_FALSE(pencere()->onayDugmesi()->isEnabled());
+    EXPECT_EQ(artirYeri(), temizken) << "the error line has its room kept";
+    tus(Qt::Key_Return);
+    bekle();
+    ASSERT_NE(pencere(), nullptr) << "Enter saves nothing either";
+    EXPECT_EQ(durum->okul().derslikler.size(), 1);
+
+    // Two rooms make "Lab 1 1" and "Lab 1 2", names of their own.
+    sekmeyle(QStringLiteral("adetArtir"));
+    tus(Qt::Key_Space);
+    EXPECT_EQ(adet(), QStringLiteral("2"));
+    EXPECT_FALSE(adHatasi()->isVisible());
+    EXPECT_EQ(artirYeri(), temizken);
+    ASSERT_TRUE(pencere()->onayDugmesi()->isEnabled());
+    sekmeyle(QStringLiteral("derslikAdi"));
+    tus(Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(durum->okul().derslikler.size(), 2);
+    EXPECT_EQ(durum->okul().derslikler[1].odaAdlari(),
+              QStringList({QStringLiteral("Lab 1 1"), QStringLiteral("Lab 1 2")}));
+}
+
+// The names a count makes count too, and the kind itself is no rival of its own.
+TEST_F(DersliklerSayfasiTesti, SayininVerdigiOdaAdlariDaDenetlenir) {
+    okul.derslikler << derslik("m1", "Lab") << derslik("m2", "Lab 2");
+    ac();
+    sekmeyle(QStringLiteral("derslikKarti-m1"));
+    tus(Qt::Key_Return);
+    bekle();
+    ASSERT_NE(pencere(), nullptr);
+    EXPECT_FALSE(adHatasi()->isVisible());
+    EXPECT_TRUE(pencere()->onayDugmesi()->isEnabled());
+    sekmeyle(QStringLiteral("adetArtir"));
+    tus(Qt::Key_Space);
+    EXPECT_TRUE(adHatasi()->isVisible());
+    EXPECT_EQ(adHatasi()->text(),
+              QStringLiteral("Odaları \"Lab 1\" … \"Lab 2\" diye adlanır: \"Lab 2\" adında bir "
+                             "oda \"Lab 2\" dersliğinde de var; adı ya da sayıyı değiştirin."));
+    EXPECT_FALSE(pencere()->onayDugmesi()->isEnabled());
+    tus(Qt::Key_Space);
+    EXPECT_TRUE(adHatasi()->isVisible()) << "three rooms still hold \"Lab 2\"";
+    sekmeyle(QStringLiteral("adetAzalt"));
+    tus(Qt::Key_Space);
+    tus(Qt::Key_Space);
+    EXPECT_EQ(adet(), QStringLiteral("1"));
+    EXPECT_FALSE(adHatasi()->isVisible());
+    EXPECT_TRUE(pencere()->onayDugmesi()->isEnabled());
 }
 
 }  // namespace

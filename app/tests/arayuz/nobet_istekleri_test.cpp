@@ -1,8 +1,10 @@
 #include "ekranlar/nobet/nobet_istekleri.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "bilesenler/cip.h"
@@ -346,6 +348,53 @@ TEST_F(NobetIstekleriTesti, DokuzYuzGenislikteYanYanaAltindaAltAlta) {
     EXPECT_FALSE(kartlar->yanYana());
     EXPECT_EQ(konum(istek).x(), konum(muaf).x());
     EXPECT_LT(konum(istek).y(), konum(muaf).y()) << "the requests first";
+}
+
+// A long teacher list holds still under the pointer: nothing in it scrolls by itself when the pointer
+// rests at its lower edge, so the teacher clicked is the one shown there. The dialog keeps its place.
+TEST_F(NobetIstekleriTesti, MuafPenceresininUzunListesiKendiliginKaymazPencereYerindeKalir) {
+    Okul ornek = istekOkulu();
+    for (int i = 0; i < 40; ++i)
+        ogretmenEkle(ornek, QStringLiteral("x%1").arg(i), QStringLiteral("Öğretmen %1").arg(i + 10));
+    ac(std::move(ornek));
+    gezgin.resize(980, 640);
+    bekle();
+    QTest::keyClick(&gezgin, Qt::Key_Tab);
+    for (int i = 0; i < 80 && QApplication::focusWidget()->objectName() != q("muafEkle"); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), q("muafEkle"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto* p = pencere<_MuafPenceresi>();
+    ASSERT_NE(p, nullptr);
+    const auto yeri = [&] { return QRect(p->mapTo(&gezgin, QPoint(0, 0)), p->size()); };
+    const QRect ilk = yeri();
+    auto* secici = p->findChild<QComboBox*>(q("ogretmenSecimi"));
+    for (int i = 0; i < 10 && QApplication::focusWidget() != secici; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), secici);
+    QTest::keyClick(secici, Qt::Key_Space);
+    bekle();
+    QAbstractItemView* liste = secici->view();
+    ASSERT_TRUE(liste->isVisible());
+    EXPECT_TRUE(liste->verticalScrollBar()->isVisible()) << "a long list scrolls by its bar";
+    QWidget* kap = liste->window();
+    const QRect kapYeri = kap->geometry();
+    // The pointer just under the rows' lower edge, where a strip that scrolls on hover would lie.
+    const int altKenar = liste->viewport()->mapTo(kap, QPoint(0, liste->viewport()->height())).y();
+    const QPoint alt(kap->width() / 2, std::min(altKenar + 6, kap->height() - 2));
+    QTest::mouseMove(kap, alt - QPoint(0, 10));
+    QTest::mouseMove(kap, alt);
+    const int kayma = liste->verticalScrollBar()->value();
+    const QModelIndex altSatir = liste->indexAt(liste->viewport()->mapFrom(kap, alt - QPoint(0, 10)));
+    ASSERT_TRUE(altSatir.isValid());
+    QTest::qWait(800);  // longer than the strip under the rows took to start scrolling
+    EXPECT_EQ(liste->verticalScrollBar()->value(), kayma);
+    EXPECT_EQ(liste->indexAt(liste->viewport()->mapFrom(kap, alt - QPoint(0, 10))), altSatir);
+    EXPECT_EQ(kap->geometry(), kapYeri);
+    EXPECT_EQ(yeri(), ilk);
+    QTest::keyClick(liste, Qt::Key_Escape);
+    bekle();
+    EXPECT_EQ(yeri(), ilk);
 }
 
 }  // namespace

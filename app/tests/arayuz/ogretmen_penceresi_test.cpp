@@ -263,4 +263,30 @@ TEST_F(OgretmenPenceresiTesti, HepsiniAcGidinceOdakIzgaradaKalir) {
     EXPECT_EQ(pencere->duzenlenen().kapali.size(), 1u) << "the focused hour is closed";
 }
 
+// "Hepsini aç" comes with the first closed hour into room kept for it: the dialog, its grid and its
+// buttons stay where the user saw them, at a small window and a large one.
+TEST_F(OgretmenPenceresiTesti, HepsiniAcGelincePencereYerindeKalir) {
+    okul.ogretmenler << ogretmen("o1", "Ali Kaya");
+    for (const QSize boyut : {QSize(980, 640), QSize(1920, 1080)}) {
+        gezgin.resize(boyut);
+        ac(QStringLiteral("o1"));
+        const auto yeri = [&] {
+            bekle();
+            return QRect(pencere->mapTo(&gezgin, QPoint(0, 0)), pencere->size());
+        };
+        const QRect once = yeri();
+        const QPoint kaydet = pencere->onayDugmesi()->mapTo(&gezgin, QPoint(0, 0));
+        QTest::keyClick(&gezgin, Qt::Key_Tab);
+        for (int i = 0; i < 40 && !QApplication::focusWidget()->objectName().startsWith(u"kapaliHucre-"); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget()->objectName().startsWith(u"kapaliHucre-"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ASSERT_TRUE(pencere->findChild<QPushButton*>(QStringLiteral("hepsiniAc"))->isVisible());
+        EXPECT_EQ(yeri(), once) << boyut.width();
+        EXPECT_EQ(pencere->onayDugmesi()->mapTo(&gezgin, QPoint(0, 0)), kaydet) << boyut.width();
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
 }  // namespace

@@ -89,6 +89,37 @@ protected:
         PencereTesti::surukle(orta(gun, saat), {hedef + QPoint(5, 5), hedef});
     }
 
+    static void tus(int tus, int kez = 1) {
+        for (int i = 0; i < kez; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key(tus));
+    }
+
+    // Tab until `hedef` has the focus.
+    void sekmeyle(QWidget* hedef) {
+        if (!QApplication::focusWidget()) QTest::keyClick(&gezgin, Qt::Key_Tab);
+        for (int i = 0; i < 40 && QApplication::focusWidget() != hedef; ++i) tus(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), hedef);
+    }
+
+    void elleDuzenleTusla() {
+        sekmeyle(bul<Cip>(u"elleDuzenle"_s));
+        tus(Qt::Key_Space);
+        bekle();
+        ASSERT_TRUE(gorunumler->duzenlemeEtkin());
+    }
+
+    HaftalikHucre* hucre(int gun, int saat) const { return tablo()->hucre(hucreKodu(gun, saat)); }
+
+    // The refusal the target cell shows, its lines joined.
+    QString neden(int gun, int saat) const {
+        QStringList satirlar;
+        for (const auto& satir : hucre(gun, saat)->nedenSatirlari()) satirlar << satir.second;
+        return satirlar.join(u' ');
+    }
+
+    std::pair<int, int> yeri(int sira) const {
+        return {okul.program->yerlesim[sira].gun, okul.program->yerlesim[sira].saat};
+    }
+
     QString bildirim() const {
         auto* b = gezgin.findChild<Bildirim*>();
         return b && b->isVisible() ? b->mesaj() : QString();
@@ -284,6 +315,136 @@ TEST_F(ProgramGorunumleriTesti, OgretmenGorunumuEtiketleriVeCarsaflar) {
     ASSERT_NE(carsaf, nullptr);
     EXPECT_EQ(carsaf->satirSayisi(), 3);
     EXPECT_EQ(bul<Cip>(u"elleDuzenle"_s), nullptr) << "no edit chip on the sheets";
+}
+
+// The keyboard reaches the blocks of the weekly table in reading order, each block's pin after it,
+// and the arrows go from block to block.
+TEST_F(ProgramGorunumleriTesti, BloklarOkumaSirasiylaSekmeDuragiOklarBloktanBlogaGider) {
+    okul.dersler.append(
+        Ders{.id = u"d4"_s, .ad = u"Müzik"_s, .kisa = u"MÜZ"_s, .siniflar = {u"s1"_s}, .bloklar = {1}});
+    okul.program->yerlesim.push_back(yerlesimYap("d4", 0, 0, 3, 1));  // Monday 4, after Tuesday 1 in reading
+    okul.program->imza = programImzasi(okul);
+    ac();
+    elleDuzenleTusla();
+    QList<QWidget*> sira;
+    for (int i = 0; i < 6; ++i) {
+        tus(Qt::Key_Tab);
+        sira << QApplication::focusWidget();
+    }
+    EXPECT_EQ(sira, (QList<QWidget*>{hucre(0, 0), hucre(0, 0)->raptiye(), hucre(1, 0), hucre(1, 0)->raptiye(),
+                                     hucre(0, 3), hucre(0, 3)->raptiye()}));
+    EXPECT_TRUE(halkaCizili(hucre(0, 3)->raptiye()));
+
+    sekmeyle(hucre(0, 3));
+    EXPECT_TRUE(halkaCizili(hucre(0, 3)));
+    const auto ok = [&](int tusu, HaftalikHucre* beklenen) {
+        tus(tusu);
+        EXPECT_EQ(QApplication::focusWidget(), beklenen) << tusu;
+        EXPECT_TRUE(halkaCizili(beklenen)) << tusu;
+    };
+    ok(Qt::Key_Up, hucre(0, 0));
+    ok(Qt::Key_Up, hucre(0, 0));  // nothing above
+    ok(Qt::Key_Right, hucre(1, 0));
+    ok(Qt::Key_Right, hucre(1, 0));  // no block further right
+    ok(Qt::Key_Left, hucre(0, 0));
+    ok(Qt::Key_Down, hucre(0, 3));
+    ok(Qt::Key_Right, hucre(1, 0));  // the block of the next day nearest in hours
+    EXPECT_FALSE(tablo()->suruklemede());
+    EXPECT_FALSE(durum->geriAlinabilir());
+}
+
+TEST_F(ProgramGorunumleriTesti, TuslaTasimaSuruklemeninTasimasiTekGeriAlmaAdimi) {
+    ac();
+    elleDuzenleTusla();
+    HaftalikTablo* once = tablo();
+    sekmeyle(hucre(0, 0));
+    tus(Qt::Key_Space);
+    ASSERT_TRUE(tablo()->suruklemede());
+    EXPECT_EQ(tablo()->hedef(), hucreKodu(0, 0));
+    EXPECT_EQ(neden(0, 0), u"Ders zaten burada."_s) << "the target starts where the block is";
+    EXPECT_FALSE(tablo()->engel(hucreKodu(2, 2)).has_value());
+    tus(Qt::Key_Right, 2);
+    tus(Qt::Key_Down, 2);
+    EXPECT_EQ(tablo()->hedef(), hucreKodu(2, 2));
+    EXPECT_TRUE(neden(2, 2).isEmpty()) << "a free cell shows no reason";
+    EXPECT_TRUE(neden(0, 0).isEmpty()) << "only the target shows its verdict";
+    tus(Qt::Key_Return);
+    bekle();
+    EXPECT_FALSE(tablo()->suruklemede());
+    EXPECT_EQ(tablo(), once);
+    EXPECT_EQ(yeri(0), std::pair(2, 2));
+    EXPECT_TRUE(okul.program->elle);
+    ASSERT_NE(okul.sabitler.bul(u"d1#0"_s), nullptr);
+    EXPECT_EQ(*okul.sabitler.bul(u"d1#0"_s), hucreKodu(2, 2));
+    EXPECT_EQ(bildirim(), u"Fizik: Çarşamba 3. saate taşındı."_s);
+    EXPECT_EQ(QApplication::focusWidget(), hucre(2, 2)) << "the focus goes with the block";
+    EXPECT_TRUE(halkaCizili(hucre(2, 2)));
+    // The edit bar's buttons that came with the move stand above the table, and Tab keeps that order.
+    sekmeyle(bul<Cip>(u"elleDuzenle"_s));
+    QList<QWidget*> sira;
+    for (int i = 0; i < 3; ++i) {
+        tus(Qt::Key_Tab);
+        sira << QApplication::focusWidget();
+    }
+    EXPECT_EQ(sira, (QList<QWidget*>{bul<QPushButton>(u"duzenlemeGeriAl"_s),
+                                     bul<QPushButton>(u"sabitleriKaldir"_s), hucre(1, 0)}));
+    sekmeyle(hucre(2, 2));
+
+    // Undone, the block and its focus are back where they were: one step.
+    durum->geriAl();
+    bekle();
+    EXPECT_EQ(yeri(0), std::pair(0, 0));
+    EXPECT_TRUE(okul.sabitler.bosMu());
+    EXPECT_FALSE(durum->geriAlinabilir());
+    EXPECT_EQ(QApplication::focusWidget(), hucre(0, 0));
+}
+
+TEST_F(ProgramGorunumleriTesti, TuslaDoluYereBirakmaYerDegistirir) {
+    okul.sabitler.ekle(u"d2#0"_s, hucreKodu(1, 0));
+    ac();
+    elleDuzenleTusla();
+    sekmeyle(hucre(0, 0));
+    tus(Qt::Key_Enter);
+    ASSERT_TRUE(tablo()->suruklemede());
+    tus(Qt::Key_Right);
+    EXPECT_EQ(tablo()->hedef(), hucreKodu(1, 0));
+    EXPECT_FALSE(tablo()->engel(hucreKodu(1, 0)).has_value()) << "Kimya's place, by a swap";
+    tus(Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(yeri(0), std::pair(1, 0));
+    EXPECT_EQ(yeri(1), std::pair(0, 0));
+    EXPECT_EQ(*okul.sabitler.bul(u"d1#0"_s), hucreKodu(1, 0));
+    EXPECT_EQ(*okul.sabitler.bul(u"d2#0"_s), hucreKodu(0, 0));
+    EXPECT_EQ(bildirim(), u"Fizik: Salı 1. saate taşındı."_s);
+    EXPECT_EQ(QApplication::focusWidget(), hucre(1, 0));
+}
+
+TEST_F(ProgramGorunumleriTesti, TuslaReddedilenYerdeNedenGorunurEscapeGeriKoyar) {
+    ac();
+    elleDuzenleTusla();
+    sekmeyle(hucre(0, 0));
+    tus(Qt::Key_Space);
+    tus(Qt::Key_Down, 12);
+    EXPECT_EQ(tablo()->hedef(), hucreKodu(0, 7)) << "the target stays in the week";
+    EXPECT_EQ(neden(0, 7), u"2 saatlik ders buraya sığmıyor."_s);
+    tus(Qt::Key_Return);
+    bekle();
+    EXPECT_TRUE(tablo()->suruklemede()) << "a refused cell takes no drop; the block stays picked up";
+    EXPECT_EQ(yeri(0), std::pair(0, 0));
+    tus(Qt::Key_Escape);
+    EXPECT_FALSE(tablo()->suruklemede());
+    EXPECT_EQ(tablo()->hedef(), -1);
+    EXPECT_TRUE(neden(0, 7).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), hucre(0, 0));
+    EXPECT_FALSE(durum->geriAlinabilir());
+
+    // Tab away from a picked-up block puts it back as well.
+    tus(Qt::Key_Space);
+    ASSERT_TRUE(tablo()->suruklemede());
+    tus(Qt::Key_Tab);
+    EXPECT_FALSE(tablo()->suruklemede());
+    EXPECT_EQ(yeri(0), std::pair(0, 0));
+    EXPECT_FALSE(durum->geriAlinabilir());
 }
 
 }  // namespace

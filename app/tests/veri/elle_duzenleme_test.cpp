@@ -132,7 +132,7 @@ const EngelDurumu engelDurumlari[] = {
          k.program.yerlesim.push_back(yer("d8", 0, 3, 2, 1, "Lab 1"));
          k.program.yerlesim.push_back(yer("d9", 0, 3, 3, 1, "Lab 2"));
      },
-     3, 3, 2, u"Lab o saatte dolu."_s},
+     3, 3, 2, u"Lab: her saatte boş bir oda var, ama dersin bütün saatlerinde boş olan tek bir oda yok."_s},
     {"tekOdaliDerslikDolu", [](Kurulum& k) { k.okul.derslikler[0].adet = 1; }, 4, 0, 3,
      u"Lab o saatte dolu."_s},
     {"silinmisSinifVeOgretmenAtlanir",
@@ -245,7 +245,10 @@ TEST(Birakma, TakastaGidenBlogaIkiSaatBoyuncaBirOdaGerekir) {
     const Kurulum k = laboratuvarliTakas("Lab 2");
     ASSERT_TRUE(tevrine_motor::denetle(motorVerisi(k.okul), k.program.yerlesim).hatalar.empty());
     const ProgramDuzenleyici d = k.duzenleyici();
-    EXPECT_EQ(d.birakma(0, 1, 0), (Birakma{std::nullopt, u"Yer değiştirilemez: Lab o saatte dolu."_s}));
+    EXPECT_EQ(d.birakma(0, 1, 0),
+              (Birakma{std::nullopt,
+                       u"Yer değiştirilemez: Lab: her saatte boş bir oda var, ama dersin bütün "
+                       u"saatlerinde boş olan tek bir oda yok."_s}));
     EXPECT_EQ(d.uygula(0, 1, 0), std::nullopt);
 }
 

@@ -329,4 +329,38 @@ TEST(Derslik, OdaAdlariAdediIzler) {
     }
 }
 
+// The kind "Lab" of two rooms, "Lab 1" and "Lab 2", against a kind being saved.
+TEST(Derslik, OdaAdiCakismasiVerilenVeUretilenAdlariKarsilastirir) {
+    const QList<Derslik> okulda = {
+        Derslik{.id = QStringLiteral("m1"), .ad = QStringLiteral("Lab"), .adet = 2},
+        Derslik{.id = QStringLiteral("m2"), .ad = QStringLiteral("Spor")}};
+    const struct {
+        const char* ad;
+        Derslik derslik;
+        std::optional<OdaAdiCakismasi> beklenen;
+    } ornekler[] = {
+        {"verilenAd",
+         {.id = QStringLiteral("m3"), .ad = QStringLiteral("Lab 2")},
+         OdaAdiCakismasi{QStringLiteral("Lab 2"), QStringLiteral("Lab")}},
+        {"uretilenAd",
+         {.id = QStringLiteral("m3"), .ad = QStringLiteral("Lab"), .adet = 3},
+         OdaAdiCakismasi{QStringLiteral("Lab 1"), QStringLiteral("Lab")}},
+        {"ayniAdliTekOda",
+         {.id = QStringLiteral("m3"), .ad = QStringLiteral("Spor")},
+         OdaAdiCakismasi{QStringLiteral("Spor"), QStringLiteral("Spor")}},
+        {"sayiAdlariAyirir",
+         {.id = QStringLiteral("m3"), .ad = QStringLiteral("Lab 1"), .adet = 2},
+         std::nullopt},
+        {"buyukKucukAyri", {.id = QStringLiteral("m3"), .ad = QStringLiteral("lab 1")}, std::nullopt},
+        {"kendisiRakipDegil",
+         {.id = QStringLiteral("m1"), .ad = QStringLiteral("Lab"), .adet = 3},
+         std::nullopt},
+        {"adetSifirTekOda",
+         {.id = QStringLiteral("m3"), .ad = QStringLiteral("Spor"), .adet = 0},
+         OdaAdiCakismasi{QStringLiteral("Spor"), QStringLiteral("Spor")}},
+    };
+    for (const auto& ornek : ornekler)
+        EXPECT_EQ(odaAdiCakismasi(ornek.derslik, okulda), ornek.beklenen) << ornek.ad;
+}
+
 }  // namespace
