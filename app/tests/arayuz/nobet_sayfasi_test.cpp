@@ -576,11 +576,18 @@ TEST_F(NobetSayfasiTesti, DagitimdanSonraSekmeTevrineyeMuaftanOnceUlasir) {
     QWidget* muaf = bul<QWidget>(q("muafEkle"));
     ASSERT_NE(muaf, nullptr);
     ASSERT_LT(hucre(0, "y0")->mapTo(&gezgin, QPoint()).y(), muaf->mapTo(&gezgin, QPoint()).y());
+    // From "Yeniden dağıt" down to "Muaf ekle" Tab goes only through what stands between them.
+    const int ust = dagitDugmesi()->mapTo(&gezgin, QPoint()).y();
+    const int alt = muaf->mapTo(&gezgin, QPoint()).y();
     QStringList gidilen;
     for (int i = 0; i < 40 && QApplication::focusWidget() != muaf; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         bekle();
-        gidilen << QApplication::focusWidget()->objectName();
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        gidilen << odak->objectName();
+        const int y = odak->mapTo(&gezgin, QPoint()).y();
+        EXPECT_TRUE(y >= ust && y <= alt) << gidilen.join(u' ').toStdString();
     }
     ASSERT_EQ(QApplication::focusWidget(), muaf);
     EXPECT_EQ(gidilen.count(q("nobetHucresi-0-y0")), 1) << gidilen.join(u' ').toStdString();
