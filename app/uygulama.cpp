@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -69,6 +70,10 @@ TevrineUygulamasi::TevrineUygulamasi(std::unique_ptr<DosyaDeposu> depo, QWidget*
 
 void TevrineUygulamasi::kapanisiBekle(QWidget& pencere) {
     auto* bekci = new KapanisBekcisi(&pencere, anaEkran_->acikOkullar(), anaEkran_);
+    // Ctrl+Q closes the window as its close button does, through the guard.
+    auto* cik = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &pencere);
+    cik->setContext(Qt::WindowShortcut);
+    connect(cik, &QShortcut::activated, &pencere, [&pencere] { pencere.close(); });
     // Logging out asks first; the session waits while the question is shown.
     connect(
         qApp, &QGuiApplication::commitDataRequest, bekci,

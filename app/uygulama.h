@@ -24,7 +24,7 @@ public:
     DosyaDeposu& depo() const { return *depo_; }
 
     // Holds `pencere`'s closing, and the end of the desktop session, until every change is in its file
-    // or the user chooses to leave without it.
+    // or the user chooses to leave without it. Ctrl+Q closes `pencere` the same way.
     void kapanisiBekle(QWidget& pencere);
 
 private:

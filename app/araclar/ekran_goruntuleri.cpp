@@ -54,8 +54,8 @@
 #include "ekranlar/siniflar/sinif_penceresi.h"
 #include "ekranlar/siniflar/toplu_sinif_penceresi.h"
 #include "ekranlar/tanitim_turu.h"
-#include "kapanis_bekcisi.h"
 #include "ekranlar/yedekler_penceresi.h"
+#include "kapanis_bekcisi.h"
 #include "tema.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/anahtarlar.h"
@@ -366,6 +366,18 @@ void klavyeyleOdakla(Gezgin& g, const QString& ad) {
     QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(&g, &sekme);
     if (auto* hedef = g.ustRota()->findChild<QWidget*>(ad)) hedef->setFocus(Qt::TabFocusReason);
+}
+
+// Presses and lets go of the keys, each `kez` times, on the control in focus.
+void tuslaraBas(std::initializer_list<std::pair<Qt::Key, int>> tuslar) {
+    for (const auto& [tus, kez] : tuslar)
+        for (int i = 0; i < kez; ++i)
+            for (const QEvent::Type tur : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent olay(tur, tus, Qt::NoModifier,
+                               tus == Qt::Key_Space ? QStringLiteral(" ") : QString());
+                if (QWidget* odak = QApplication::focusWidget()) QApplication::sendEvent(odak, &olay);
+                QApplication::processEvents();
+            }
 }
 
 void odakliAnaEkran(Gezgin& g, const QString& ad) {
@@ -787,7 +799,8 @@ const QList<Sahne>& sahneler() {
          {1100, 640},
          [](Gezgin& g) {
              g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), bozukDosyaliDepo(), *new AcikOkullar(bozukDosyaliDepo(), &g), [](bool) {});
+             yedeklerPenceresiAc(g.ustRota(), bozukDosyaliDepo(), *new AcikOkullar(bozukDosyaliDepo(), &g),
+                                 [](bool) {});
              if (auto* simdi = g.findChild<QPushButton*>(QStringLiteral("simdiYedekAl"))) simdi->click();
          }},
         {QStringLiteral("yedekler-alcak"),
@@ -816,9 +829,10 @@ const QList<Sahne>& sahneler() {
          [](Gezgin& g) {
              auto* ana = new AnaEkran(ornekDepo());
              g.sayfaAc(ana);
-             ana->gunlukYedekAlinamadi(QStringLiteral(
-                 "Günlük yedek alınamadı: Dosya yazılamadı: "
-                 "/home/mudur/.local/share/tevrine/yedekler/2026-12-17_08-05-07_gunluk.json: diskte yer kalmadı"));
+             ana->gunlukYedekAlinamadi(
+                 QStringLiteral("Günlük yedek alınamadı: Dosya yazılamadı: "
+                                "/home/mudur/.local/share/tevrine/yedekler/2026-12-17_08-05-07_gunluk.json: "
+                                "diskte yer kalmadı"));
          }},
         {QStringLiteral("ana-ekran-acilamayan"),
          {1100, 760},
@@ -890,6 +904,18 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("ogretmenler-arama"), {1280, 900}, ogretmenAramasi, 300},
         {QStringLiteral("ogretmenler-dar"), {700, 900}, [](Gezgin& g) { ogretmenlerEkrani(g); }},
         {QStringLiteral("ogretmen-penceresi"), {1100, 900}, ogretmenPenceresiAc},
+        {QStringLiteral("ogretmen-penceresi-izgara-odagi"),
+         {1100, 900},
+         [](Gezgin& g) {
+             ogretmenPenceresiAc(g);
+             // Once the dialog shows, "Hepsini aç" from the keyboard, then the arrows to the grid's
+             // last row and column.
+             QTimer::singleShot(700, &g, [&g] {
+                 klavyeyleOdakla(g, QStringLiteral("hepsiniAc"));
+                 tuslaraBas({{Qt::Key_Space, 1}, {Qt::Key_Down, 8}, {Qt::Key_Right, 10}});
+             });
+         },
+         1200},
         {QStringLiteral("ogretmen-penceresi-brans-onerileri"),
          {1100, 900},
          [](Gezgin& g) {
@@ -1061,6 +1087,16 @@ const QList<Sahne>& sahneler() {
                  QApplication::sendEvent(QApplication::focusWidget(), &ok);
              }
          }},
+        {QStringLiteral("nobet-odakli-son-sutun"),
+         {980, 640},
+         [](Gezgin& g) {
+             nobet_sahneleri::tevrineyeKaydir(g, nobet_sahneleri::sekizYerliOkul(programliOkul()), bosDepo());
+             QTimer::singleShot(300, &g, [&g] {
+                 klavyeyleOdakla(g, QStringLiteral("nobetHucresi-0-n_giris"));
+                 tuslaraBas({{Qt::Key_Right, 10}, {Qt::Key_Down, 2}});
+             });
+         },
+         600},
         {QStringLiteral("nobet-sekiz-yer-dar"),
          {700, 640},
          [](Gezgin& g) {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "bilesenler/klavye.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
@@ -107,6 +108,8 @@ BolumSayfasi::BolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git, bool
     } else {
         dis->addLayout(duzen);
     }
+    // Regions built anew put their controls at the end of the focus chain; Tab goes as they stand.
+    sekmeSirasiniIzle(this);
     connect(&durum_, &OkulDurumu::degisti, this, &BolumSayfasi::yenilemeyiCalistir);
     connect(&temaModu(), &TemaModu::paletDegisti, this, &BolumSayfasi::paletDegisti);
 }

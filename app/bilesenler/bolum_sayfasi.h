@@ -61,7 +61,7 @@ private:
 // The base of the school screen's section pages. It reads the open school, listens to its changes
 // and to a change of palette, and refreshes in place: persistent fields keep their focus, cursor and
 // selection, the scroll position stays where it was, and only the regions whose data changed are
-// built again.
+// built again. Tab goes through the page in reading order, however its regions were built.
 class BolumSayfasi : public QWidget {
     Q_OBJECT
 public:

@@ -65,7 +65,6 @@ public:
     explicit IzgaraHucresi(QWidget* ebeveyn) : IzgaraDugmesi(ebeveyn) {
         setFixedSize(hucreGenisligi, hucreYuksekligi);
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::TabFocus);
         setProperty("kapali", false);
         gecis_.setDuration(gecisMs);
         connect(&gecis_, &QVariantAnimation::valueChanged, this, [this](const QVariant& deger) {
@@ -119,7 +118,10 @@ public:
         : IzgaraDugmesi(ebeveyn), hiza_(hiza) {
         setText(yazi);
         setFixedSize(genislik, hucreYuksekligi);
-        setFocusPolicy(eylem ? Qt::TabFocus : Qt::NoFocus);
+        // The corner over the day names is no control: the arrows pass it by. The others are reached
+        // with the arrows; Tab comes to the first hour.
+        setEnabled(bool(eylem));
+        setFocusPolicy(Qt::ClickFocus);
         if (eylem) {
             setCursor(Qt::PointingHandCursor);
             connect(this, &QAbstractButton::clicked, this, std::move(eylem));
@@ -211,6 +213,7 @@ class YanKaydirma : public QScrollArea {
 public:
     explicit YanKaydirma(QWidget* ebeveyn) : QScrollArea(ebeveyn) {
         setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);  // no Tab stop of its own: the grid is
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -320,6 +323,8 @@ QWidget* KapaliIzgara::satirlar() {
         duzen->addWidget(kilit, satir, 1, 1, std::max(1, saatSayisi_));
     }
     duzen->setColumnStretch(saatSayisi_ + 1, 1);
+    // One Tab stop: the arrows go along the rows and down the columns, headers included.
+    tekSekmeDuragi(izgara, OkDuzeni::izgara);
     return izgara;
 }
 
@@ -378,6 +383,8 @@ void KapaliIzgara::guncelle() {
             hucre->setKapali(kapali_.contains(hucreKodu(gun, saat)), true);
         }
     }
+    // A day that became locked may have hidden the grid's stop.
+    tekSekmeDuragi(kaydirma_->widget(), OkDuzeni::izgara);
     if (kapali_.empty()) odagiOncekineVer(hepsiniAc_);
     hepsiniAc_->setVisible(!kapali_.empty());
 }

@@ -14,6 +14,7 @@ class QScrollArea;
 // once it has stored that set, shows it with `goster`. Codes outside the drawn grid (an hour or a day
 // beyond the counts, a locked day) are carried over by every toggle; only "Hepsini aç" drops them.
 // Locked days (a class's workplace days) show one box with `kilitEtiketi` and cannot be toggled.
+// The cells and headers are one Tab stop: the arrows move across and down, Space toggles.
 class KapaliIzgara : public QWidget {
     Q_OBJECT
 public:

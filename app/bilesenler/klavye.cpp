@@ -1,8 +1,14 @@
 #include "bilesenler/klavye.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -37,6 +43,8 @@ protected:
         // In a dialog whose Enter confirms, a button the focus reached unseen (by a click, or handed
         // on from a control taken away) leaves Enter to the dialog's main action.
         if (!halkaGorunur(dugme) && penceresiOnaylar(dugme)) return false;
+        // There a tick box is ticked with Space, and Enter confirms.
+        if (qobject_cast<QCheckBox*>(dugme) && penceresiOnaylar(dugme)) return false;
         // The button's own Space: a check box toggles, a menu button opens its menu, a press shows.
         QKeyEvent bosluk(olay->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          tus->isAutoRepeat());
@@ -45,84 +53,269 @@ protected:
     }
 };
 
-constexpr char grupOzelligi[] = "tekSekmeDuragi";
+// Where `w` stands inside `kapsam`.
+QRect yeri(const QWidget* w, const QWidget* kapsam) {
+    return QRect(w->mapTo(kapsam, QPoint(0, 0)), w->size());
+}
+
+struct Yer {
+    QWidget* w;
+    QRect yer;
+};
+
+// Rows from the top, each from the left: what starts above the middle of a row's first one is in it.
+void okumaSirasinaDiz(QList<Yer>& yerler) {
+    std::stable_sort(yerler.begin(), yerler.end(),
+                     [](const Yer& a, const Yer& b) { return a.yer.top() < b.yer.top(); });
+    for (qsizetype bas = 0; bas < yerler.size();) {
+        qsizetype son = bas + 1;
+        while (son < yerler.size() && yerler[son].yer.top() < yerler[bas].yer.center().y()) ++son;
+        std::stable_sort(yerler.begin() + bas, yerler.begin() + son,
+                         [](const Yer& a, const Yer& b) { return a.yer.left() < b.yer.left(); });
+        bas = son;
+    }
+}
+
+// The outermost scrolling part between `w` and `kapsam` whose view holds `w`, if any.
+const QAbstractScrollArea* kaydirmaKutusu(const QWidget* w, const QWidget* kapsam) {
+    const QAbstractScrollArea* bulunan = nullptr;
+    for (const QWidget* a = w->parentWidget(); a && a != kapsam; a = a->parentWidget())
+        if (const auto* alan = qobject_cast<const QAbstractScrollArea*>(a->parentWidget());
+            alan && alan->viewport() == a && alan != kapsam)
+            bulunan = alan;
+    return bulunan;
+}
+
+// `duraklar` in reading order inside `kapsam`, each scrolling part's stops together where it stands.
+QList<QWidget*> diz(const QWidget* kapsam, const QList<QWidget*>& duraklar) {
+    QList<Yer> ogeler;
+    QHash<const QWidget*, QList<QWidget*>> icerikler;
+    for (QWidget* d : duraklar) {
+        const QAbstractScrollArea* alan = kaydirmaKutusu(d, kapsam);
+        QWidget* oge = alan ? const_cast<QAbstractScrollArea*>(alan) : d;
+        if (alan && !icerikler.contains(oge)) ogeler.append({oge, yeri(oge, kapsam)});
+        if (!alan) ogeler.append({d, yeri(d, kapsam)});
+        if (alan) icerikler[oge].append(d);
+    }
+    okumaSirasinaDiz(ogeler);
+    QList<QWidget*> sonuc;
+    for (const Yer& oge : std::as_const(ogeler)) {
+        const auto ic = icerikler.constFind(oge.w);
+        if (ic == icerikler.cend())
+            sonuc.append(oge.w);
+        else
+            sonuc += diz(static_cast<const QAbstractScrollArea*>(oge.w)->viewport(), *ic);
+    }
+    return sonuc;
+}
+
+constexpr char sahipDuragi[] = "sahibininSekmeDuragi";
 
 class SekmeGrubu : public QObject {
 public:
-    explicit SekmeGrubu(QWidget* kutu) : QObject(kutu), kutu_(kutu) {
+    SekmeGrubu(QWidget* kutu, OkDuzeni duzen, std::function<QList<QWidget*>()> uyeler)
+        : QObject(kutu), kutu_(kutu), duzen_(duzen), uyeBulucu_(std::move(uyeler)) {
         kutu_->installEventFilter(this);
         duzenle();
+    }
+
+    void yeniden(OkDuzeni duzen, std::function<QList<QWidget*>()> uyeler) {
+        duzen_ = duzen;
+        uyeBulucu_ = std::move(uyeler);
+        duzenle();
+    }
+
+    void duzenle() {
+        const QList<QWidget*> hepsi = uyeler();
+        for (QWidget* w : hepsi) {
+            // Whether its owner made it a Tab stop, seen before the group sets its policy.
+            if (!w->property(sahipDuragi).isValid())
+                w->setProperty(sahipDuragi, bool(w->focusPolicy() & Qt::TabFocus));
+            w->installEventFilter(this);  // once: installing again only moves it to the front
+            if (auto* d = qobject_cast<QAbstractButton*>(w))
+                connect(d, &QAbstractButton::toggled, this, &SekmeGrubu::duzenle, Qt::UniqueConnection);
+        }
+        const QList<QWidget*> liste = sirali();
+        QWidget* durak = nullptr;
+        for (QWidget* w : liste)
+            if (w->hasFocus()) hatirla(durak = w);
+        if (!durak && durak_ && liste.contains(durak_)) durak = durak_;
+        for (QWidget* w : liste)
+            if (!durak && !durakAdi_.isEmpty() && w->objectName() == durakAdi_) durak = w;
+        for (QWidget* w : liste)
+            if (auto* d = qobject_cast<QAbstractButton*>(w); !durak && d && d->isChecked()) durak = w;
+        for (QWidget* w : liste)
+            if (!durak && w->property(sahipDuragi).toBool()) durak = w;
+        if (!durak && !liste.isEmpty()) durak = liste.first();
+        durakYap(durak);
     }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
         if (nesne == kutu_) {
-            // A child is not a whole button yet when it is added.
-            if (olay->type() == QEvent::ChildAdded || olay->type() == QEvent::ChildRemoved)
-                QTimer::singleShot(0, this, [this] { duzenle(); });
+            // A child is not a whole button yet when it is added; which one stands first is known
+            // once the box is laid out.
+            const bool cocuk = olay->type() == QEvent::ChildAdded || olay->type() == QEvent::ChildRemoved;
+            if ((cocuk && !uyeBulucu_) || olay->type() == QEvent::LayoutRequest ||
+                olay->type() == QEvent::Resize)
+                sonraDuzenle();
             return false;
         }
-        auto* dugme = qobject_cast<QAbstractButton*>(nesne);
-        if (!dugme) return false;
-        if (olay->type() == QEvent::FocusIn) duzenle();
-        if (olay->type() == QEvent::KeyPress) return okTusu(dugme, static_cast<QKeyEvent*>(olay));
+        // Until the focus has been in the group, its stop is the first member: where each stands.
+        if ((olay->type() == QEvent::Move || olay->type() == QEvent::Show) && !durak_) sonraDuzenle();
+        if (olay->type() != QEvent::FocusIn && olay->type() != QEvent::KeyPress) return false;
+        // A member moved to another group is that group's now.
+        auto* w = qobject_cast<QWidget*>(nesne);
+        if (!w || !uyeler().contains(w)) return false;
+        if (olay->type() == QEvent::FocusIn) {
+            if (w != durak_) duzenle();
+            return false;
+        }
+        return okTusu(w, static_cast<QKeyEvent*>(olay));
+    }
+
+private:
+    void sonraDuzenle() {
+        if (bekliyor_) return;
+        bekliyor_ = true;
+        QTimer::singleShot(0, this, [this] {
+            bekliyor_ = false;
+            duzenle();
+        });
+    }
+
+    QList<QWidget*> uyeler() const {
+        if (uyeBulucu_) return uyeBulucu_();
+        QList<QWidget*> liste;
+        for (QAbstractButton* d : kutu_->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            liste << d;
+        return liste;
+    }
+
+    // The members that can take the focus, in reading order.
+    QList<QWidget*> sirali() const {
+        QList<Yer> yerler;
+        for (QWidget* w : uyeler())
+            if (w->isVisibleTo(kutu_) && w->isEnabled()) yerler.append({w, yeri(w, kutu_)});
+        okumaSirasinaDiz(yerler);
+        QList<QWidget*> liste;
+        for (const Yer& y : std::as_const(yerler)) liste << y.w;
+        return liste;
+    }
+
+    // The member the focus was last on; a stop chosen otherwise is chosen anew at every change.
+    void hatirla(QWidget* w) {
+        durak_ = w;
+        durakAdi_ = w->objectName();
+    }
+
+    void durakYap(QWidget* durak) {
+        for (QWidget* w : uyeler()) w->setFocusPolicy(w == durak ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+    // The member next to `w` in the arrow's way: the nearest one across the same row or down the same
+    // column.
+    QWidget* izgaradaKomsu(QWidget* w, int tus) const {
+        const QRect a = yeri(w, kutu_);
+        const bool yatay = tus == Qt::Key_Left || tus == Qt::Key_Right;
+        const bool geri = tus == Qt::Key_Left || tus == Qt::Key_Up;
+        QWidget* en = nullptr;
+        std::pair<int, int> enUzak;
+        for (QWidget* aday : sirali()) {
+            if (aday == w) continue;
+            const QRect b = yeri(aday, kutu_);
+            const bool ortak = yatay ? b.top() <= a.bottom() && a.top() <= b.bottom()
+                                     : b.left() <= a.right() && a.left() <= b.right();
+            const int ileri = yatay ? b.center().x() - a.center().x() : b.center().y() - a.center().y();
+            if (!ortak || ileri == 0 || (ileri < 0) != geri) continue;
+            const int yan =
+                yatay ? std::abs(b.center().y() - a.center().y()) : std::abs(b.center().x() - a.center().x());
+            const std::pair<int, int> uzak(std::abs(ileri), yan);
+            if (!en || uzak < enUzak) {
+                en = aday;
+                enUzak = uzak;
+            }
+        }
+        return en;
+    }
+
+    QWidget* siradaKomsu(QWidget* w, int tus) const {
+        const int adim = tus == Qt::Key_Left || tus == Qt::Key_Up ? -1 : 1;
+        const QList<QWidget*> liste = sirali();
+        const qsizetype sira = liste.indexOf(w) + adim;
+        return sira >= 0 && sira < liste.size() ? liste[sira] : nullptr;
+    }
+
+    bool okTusu(QWidget* w, const QKeyEvent* tus) {
+        if (tus->modifiers() != Qt::NoModifier && tus->modifiers() != Qt::KeypadModifier) return false;
+        const int k = tus->key();
+        if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
+        QWidget* hedef = duzen_ == OkDuzeni::izgara ? izgaradaKomsu(w, k) : siradaKomsu(w, k);
+        if (!hedef) return true;  // at an edge the arrow stays in the group rather than scrolling the page
+        // The member becomes the stop first, so that the focus ring sees a control Tab reaches.
+        hatirla(hedef);
+        durakYap(hedef);
+        hedef->setFocus(Qt::TabFocusReason);
+        // A wide table scrolls sideways inside its card, the page up and down.
+        for (QWidget* a = hedef->parentWidget(); a; a = a->parentWidget())
+            if (auto* alan = qobject_cast<QScrollArea*>(a)) alan->ensureWidgetVisible(hedef);
+        return true;
+    }
+
+    QWidget* kutu_;
+    OkDuzeni duzen_;
+    std::function<QList<QWidget*>()> uyeBulucu_;
+    QPointer<QWidget> durak_;
+    QString durakAdi_;
+    bool bekliyor_ = false;
+};
+
+// Lays the focus chain of each watched region anew before Tab moves the focus along it.
+class SekmeSirasi : public QObject {
+public:
+    using QObject::QObject;
+
+    void izle(QWidget* bolge) {
+        bolgeler_.removeAll(nullptr);
+        if (!bolgeler_.contains(bolge)) bolgeler_.append(bolge);
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() != QEvent::KeyPress || !nesne->isWidgetType()) return false;
+        const auto* tus = static_cast<QKeyEvent*>(olay);
+        if ((tus->key() != Qt::Key_Tab && tus->key() != Qt::Key_Backtab) ||
+            (tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        const QWidget* pencere = static_cast<QWidget*>(nesne)->window();
+        for (const QPointer<QWidget>& bolge : std::as_const(bolgeler_))
+            if (bolge && bolge->window() == pencere && bolge->isVisible()) zincirle(bolge);
         return false;
     }
 
 private:
-    QList<QAbstractButton*> uyeler() const {
-        return kutu_->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
-    }
-
-    // The members that can take the focus, in the order they stand on screen.
-    QList<QAbstractButton*> sirali() const {
-        QList<QAbstractButton*> liste;
-        for (QAbstractButton* d : uyeler())
-            if (d->isVisibleTo(kutu_) && d->isEnabled()) liste << d;
-        std::stable_sort(liste.begin(), liste.end(), [](const QWidget* a, const QWidget* b) {
-            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-        });
-        return liste;
-    }
-
-    void duzenle() {
-        for (QAbstractButton* d : uyeler()) {
-            if (d->property(grupOzelligi).toBool()) continue;
-            d->setProperty(grupOzelligi, true);
-            d->installEventFilter(this);
-            connect(d, &QAbstractButton::toggled, this, [this] { duzenle(); });
+    static void zincirle(QWidget* bolge) {
+        QList<QWidget*> sira = okumaSirasi(bolge);
+        // A control that the focus is on without being a stop goes on from where it stands.
+        QWidget* odak = QApplication::focusWidget();
+        if (odak && bolge->isAncestorOf(odak) && odak->focusPolicy() != Qt::NoFocus && !sira.contains(odak)) {
+            const QPoint yer = odak->mapTo(bolge, QPoint(0, 0));
+            const auto sonra = std::find_if(sira.begin(), sira.end(), [&](const QWidget* w) {
+                const QPoint p = w->mapTo(bolge, QPoint(0, 0));
+                return std::pair(p.y(), p.x()) >= std::pair(yer.y(), yer.x());
+            });
+            sira.insert(sonra, odak);
         }
-        const QList<QAbstractButton*> liste = sirali();
-        QAbstractButton* durak = nullptr;
-        for (QAbstractButton* d : liste)
-            if (d->hasFocus()) durak = d;
-        for (QAbstractButton* d : liste)
-            if (!durak && d->isChecked()) durak = d;
-        if (!durak && !liste.isEmpty()) durak = liste.first();
-        durakYap(durak);
+        if (sira.isEmpty()) return;
+        // The region's place in the window's chain: a control built later went to the chain's end.
+        QWidget* once = bolge->previousInFocusChain();
+        while (once != bolge && (bolge->isAncestorOf(once) || once->focusPolicy() == Qt::NoFocus))
+            once = once->previousInFocusChain();
+        if (once != bolge) QWidget::setTabOrder(once, sira.first());
+        for (qsizetype i = 1; i < sira.size(); ++i) QWidget::setTabOrder(sira[i - 1], sira[i]);
     }
 
-    void durakYap(const QAbstractButton* durak) {
-        for (QAbstractButton* d : uyeler()) d->setFocusPolicy(d == durak ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-
-    bool okTusu(QAbstractButton* dugme, const QKeyEvent* tus) {
-        if (tus->modifiers() != Qt::NoModifier && tus->modifiers() != Qt::KeypadModifier) return false;
-        int adim = 0;
-        if (tus->key() == Qt::Key_Left || tus->key() == Qt::Key_Up) adim = -1;
-        if (tus->key() == Qt::Key_Right || tus->key() == Qt::Key_Down) adim = 1;
-        if (adim == 0) return false;
-        const QList<QAbstractButton*> liste = sirali();
-        const qsizetype sira = liste.indexOf(dugme) + adim;
-        if (sira >= 0 && sira < liste.size()) {
-            // The stop before it takes the focus, so that the focus ring sees a control Tab reaches.
-            durakYap(liste[sira]);
-            liste[sira]->setFocus(Qt::TabFocusReason);
-        }
-        return true;  // at either end the arrow stays in the group rather than scrolling the page
-    }
-
-    QWidget* kutu_;
+    QList<QPointer<QWidget>> bolgeler_;
 };
 
 }  // namespace
@@ -134,10 +327,34 @@ void enterTusunuKur() {
     qApp->installEventFilter(basici);
 }
 
-void tekSekmeDuragi(QWidget* kutu) {
-    if (kutu->property("sekmeGrubu").toBool()) return;
-    kutu->setProperty("sekmeGrubu", true);
-    new SekmeGrubu(kutu);
+void tekSekmeDuragi(QWidget* kutu, OkDuzeni duzen, std::function<QList<QWidget*>()> uyeler) {
+    for (QObject* cocuk : kutu->children())
+        if (auto* grup = dynamic_cast<SekmeGrubu*>(cocuk)) return grup->yeniden(duzen, std::move(uyeler));
+    new SekmeGrubu(kutu, duzen, std::move(uyeler));
+}
+
+QList<QWidget*> okumaSirasi(const QWidget* kapsam) {
+    QList<QWidget*> duraklar;
+    for (QWidget* w : kapsam->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+            w->window() == kapsam->window() && w->isVisibleTo(kapsam))
+            duraklar.append(w);
+    QSet<const QWidget*> tutanlar;
+    for (const QWidget* d : std::as_const(duraklar))
+        for (const QWidget* a = d->parentWidget(); a && a != kapsam && !tutanlar.contains(a);
+             a = a->parentWidget())
+            tutanlar.insert(a);
+    duraklar.removeIf([&](const QWidget* w) { return tutanlar.contains(w); });
+    return diz(kapsam, duraklar);
+}
+
+void sekmeSirasiniIzle(QWidget* bolge) {
+    static SekmeSirasi* sekmeSirasi = nullptr;
+    if (!sekmeSirasi) {
+        sekmeSirasi = new SekmeSirasi(qApp);
+        qApp->installEventFilter(sekmeSirasi);
+    }
+    sekmeSirasi->izle(bolge);
 }
 
 void odagiOncekineVer(QWidget* w) {

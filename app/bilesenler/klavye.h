@@ -1,15 +1,36 @@
 #pragma once
 
+#include <QList>
+#include <functional>
+
 class QWidget;
 
 // Enter and Return press the focused button, as Space does; in a dialog whose Enter confirms its main
-// action, only a button whose focus ring shows. One for the process, installed once.
+// action, only a button whose focus ring shows, and never a tick box (Space ticks it). One for the
+// process, installed once.
 void enterTusunuKur();
 
-// The buttons directly inside `kutu` take one Tab stop: the focused one, else the checked one, else
-// the first. The arrow keys move the focus between them in the order they stand on screen. Buttons
-// added to `kutu` later join the group.
-void tekSekmeDuragi(QWidget* kutu);
+// How the arrows move in a group of one Tab stop: `sira` steps through the members in reading order
+// with all four arrows (a row of buttons, also where it wraps); `izgara` moves along a row with Left
+// and Right and along a column with Up and Down (the cells of a table).
+enum class OkDuzeni { sira, izgara };
+
+// The controls `uyeler` names inside `kutu`, by default the buttons directly inside it, take one Tab
+// stop: the focused one, else the one that was the stop (or one of its name, built anew), else the
+// checked one, else the first that its owner left a Tab stop, else the first. The arrow keys move the focus
+// between them as `duzen` says; at an edge they stay, rather than scroll the page. Buttons added to `kutu`
+// later join the group by themselves; after other members were built anew, call it again.
+void tekSekmeDuragi(QWidget* kutu, OkDuzeni duzen = OkDuzeni::sira,
+                    std::function<QList<QWidget*>()> uyeler = {});
+
+// The controls Tab reaches inside `kapsam`, in reading order: rows from the top, each from the left; a
+// control that starts above the middle of a row's first control stands in that row. The controls of a
+// part that scrolls keep together, where that part stands. A box that holds stops is passed through.
+QList<QWidget*> okumaSirasi(const QWidget* kapsam);
+
+// Tab and Shift+Tab go through `bolge`'s controls in reading order however they were built: at every
+// press the focus chain of its controls is laid anew from where they stand.
+void sekmeSirasiniIzle(QWidget* bolge);
 
 // Called before `w` is hidden: when it holds the focus, the Tab stop before it in the same route takes
 // it, so that the focus stays near where it was instead of moving on (to a dialog's buttons, say).

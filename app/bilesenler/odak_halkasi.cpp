@@ -77,11 +77,16 @@ public:
         QWidget* kutu = halkaKutusu(hedef_);
         const QRect yer(kutu->mapTo(pencere, QPoint(0, 0)), kutu->size());
         setGeometry(yer.adjusted(-tasma, -tasma, tasma, tasma));
-        // The ring shows only where the control does: a scrolled-away part stays hidden.
+        // The ring shows only where the control does: a scrolled-away part stays hidden. A control
+        // wholly in view keeps all of its ring, also where it meets the view's edge (a table's last
+        // row or column).
         gorunen_ = pencere->rect();
         for (QWidget* w = kutu->parentWidget(); w && w != pencere; w = w->parentWidget()) {
             const auto* alan = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
-            if (alan && alan->viewport() == w) gorunen_ &= QRect(w->mapTo(pencere, QPoint(0, 0)), w->size());
+            if (!alan || alan->viewport() != w) continue;
+            QRect gorus(w->mapTo(pencere, QPoint(0, 0)), w->size());
+            if (gorus.contains(yer)) gorus.adjust(-tasma, -tasma, tasma, tasma);
+            gorunen_ &= gorus;
         }
         gorunen_.translate(-pos());
         yaricap_ = yaricap(kutu);

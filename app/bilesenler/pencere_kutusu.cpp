@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "bilesenler/gezgin.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/stil.h"
 
 namespace {
@@ -85,41 +86,8 @@ bool PencereKutusu::eventFilter(QObject* nesne, QEvent* olay) {
     return QFrame::eventFilter(nesne, olay);
 }
 
-// The controls that Tab reaches, in reading order: rows from the top, each from the left. A control
-// that starts above the middle of a row's first control stands in that row.
-QList<QWidget*> PencereKutusu::sekmeDuraklari() const {
-    struct Durak {
-        QWidget* w;
-        QRect yer;
-    };
-    QList<Durak> duraklar;
-    for (QWidget* w : findChildren<QWidget*>())
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
-            w->isVisibleTo(this))
-            duraklar.append({w, QRect(w->mapTo(this, QPoint(0, 0)), w->size())});
-    // A box that holds stops (a scrolling part) is passed through, not stopped at.
-    QList<Durak> icler;
-    for (const Durak& d : std::as_const(duraklar))
-        if (std::none_of(duraklar.begin(), duraklar.end(),
-                         [&](const Durak& ic) { return ic.w != d.w && d.w->isAncestorOf(ic.w); }))
-            icler.append(d);
-    duraklar = std::move(icler);
-    std::stable_sort(duraklar.begin(), duraklar.end(),
-                     [](const Durak& a, const Durak& b) { return a.yer.top() < b.yer.top(); });
-    QList<QWidget*> sonuc;
-    for (qsizetype bas = 0; bas < duraklar.size();) {
-        qsizetype son = bas + 1;
-        while (son < duraklar.size() && duraklar[son].yer.top() < duraklar[bas].yer.center().y()) ++son;
-        std::stable_sort(duraklar.begin() + bas, duraklar.begin() + son,
-                         [](const Durak& a, const Durak& b) { return a.yer.left() < b.yer.left(); });
-        for (qsizetype i = bas; i < son; ++i) sonuc.append(duraklar[i].w);
-        bas = son;
-    }
-    return sonuc;
-}
-
 bool PencereKutusu::focusNextPrevChild(bool ileri) {
-    const QList<QWidget*> duraklar = sekmeDuraklari();
+    const QList<QWidget*> duraklar = okumaSirasi(this);
     if (duraklar.isEmpty()) return QFrame::focusNextPrevChild(ileri);
     QWidget* odak = QApplication::focusWidget();
     qsizetype sira = -1;

@@ -436,8 +436,9 @@ bool TanitimKatmani::eventFilter(QObject* nesne, QEvent* olay) {
             QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
         return false;
     }
+    // Without a tour on screen the window's keys and shortcuts are its own (Ctrl+Q).
     auto* alici = qobject_cast<QWidget*>(nesne);
-    if (!alici || alici->window() != window()) return false;
+    if (!alici || alici->window() != window() || isHidden()) return false;
     if (olay->type() == QEvent::KeyPress || olay->type() == QEvent::KeyRelease ||
         olay->type() == QEvent::ShortcutOverride)
         return tusuTut(alici, static_cast<QKeyEvent*>(olay));

@@ -133,6 +133,10 @@ CiktiOnizleme::CiktiOnizleme(Okul okul, CiktiIstegi istek, QWidget* ebeveyn)
     kisayol(QKeyCombination(Qt::Key_Minus), -1);
     kisayol(QKeyCombination(Qt::KeypadModifier, Qt::Key_Minus), -1);
     kisayol(QKeyCombination(Qt::Key_0), 0);
+    // Escape goes back, as the back button does.
+    auto* geri = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    geri->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(geri, &QShortcut::activated, this, [this] { rotayiKapat(this); });
 }
 
 CiktiOnizleme::~CiktiOnizleme() { zamanlayici_.stop(); }

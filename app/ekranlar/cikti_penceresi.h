@@ -29,7 +29,7 @@ inline constexpr double yakinlikAdimlari[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.
 double yakinlikAdimi(int yon, double yakinlik);
 
 // The page every output ends on: the document built once and shown at a zoom; printed (a PDF file is
-// saved there too) or shared from the same bytes.
+// saved there too) or shared from the same bytes. Escape goes back, as the back button does.
 class CiktiOnizleme : public QWidget {
     Q_OBJECT
 public:

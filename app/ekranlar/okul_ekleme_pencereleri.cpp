@@ -1,8 +1,10 @@
 #include "ekranlar/okul_ekleme_pencereleri.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "bilesenler/basilir_kart.h"
@@ -39,6 +41,20 @@ public:
         satir->addLayout(yazilar, 1);
         satir->addWidget(new SimgeGorunumu(
             Simge::ileri, [] { return palet().solukYazi; }, 20, this));
+    }
+
+protected:
+    // Down and Up go to the next and the previous sample, as in a list; at the ends they stay.
+    void keyPressEvent(QKeyEvent* olay) override {
+        const int adim = olay->key() == Qt::Key_Down ? 1 : olay->key() == Qt::Key_Up ? -1 : 0;
+        if (adim == 0 || (olay->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return BasilirKart::keyPressEvent(olay);
+        const auto kartlar = parentWidget()->findChildren<ProfilKarti*>(Qt::FindDirectChildrenOnly);
+        const qsizetype sira = kartlar.indexOf(this) + adim;
+        if (sira < 0 || sira >= kartlar.size()) return;
+        kartlar[sira]->setFocus(adim > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        for (QWidget* w = kartlar[sira]->parentWidget(); w; w = w->parentWidget())
+            if (auto* alan = qobject_cast<QScrollArea*>(w)) alan->ensureWidgetVisible(kartlar[sira]);
     }
 };
 

@@ -9,12 +9,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
 #include "bilesenler/bolum_sayfasi.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/surukle_birak.h"
@@ -245,6 +245,8 @@ QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, c
     kutu->setObjectName(QStringLiteral("nobetHucresi-%1-%2").arg(gun).arg(yerId));
     kutu->setTiklandi([gun, yerId, duzenle = eylemler.hucreDuzenle] { duzenle(gun, yerId); });
     kutu->setProperty("odakYaricapi", 2);
+    // A member of its table's one Tab stop, so that a cell built anew can take the focus back.
+    kutu->setFocusPolicy(Qt::ClickFocus);
     auto* satir = new QHBoxLayout(kutu);
     satir->setContentsMargins(6, 6, 8, 6);
     satir->setSpacing(4);
@@ -358,67 +360,20 @@ void NobetTevrinesi::yenile(const Okul& okul) {
     }
     const GunlukSaatler saatler = gunlukDersSaatleri(okul);
     for (auto h = hucreler_.cbegin(); h != hucreler_.cend(); ++h)
-        h->bolge->yenile(nobetHucresiAnahtari(okul, saatler, h->gun, h->yerId), [&] {
-            QWidget* hucre = nobetHucresi(okul, saatler, h->gun, h->yerId, eylemler_);
-            hucre->setFocusPolicy(duraklar_.value(h->grup) == h.key() ? Qt::StrongFocus : Qt::ClickFocus);
-            hucre->installEventFilter(this);
-            return hucre;
-        });
+        h->bolge->yenile(nobetHucresiAnahtari(okul, saatler, h->gun, h->yerId),
+                         [&] { return nobetHucresi(okul, saatler, h->gun, h->yerId, eylemler_); });
+    // A table's stop stays on its cell while the cell is there, else it is the first cell.
+    for (const QString& anahtar : std::as_const(grupSirasi_))
+        tekSekmeDuragi(gruplar_[anahtar].tablo, OkDuzeni::izgara,
+                       [this, anahtar] { return hucreleri(anahtar); });
 }
 
-bool NobetTevrinesi::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() != QEvent::FocusIn && olay->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(nesne, olay);
-    const auto hucre = std::find_if(hucreler_.cbegin(), hucreler_.cend(),
-                                    [nesne](const Hucre& h) { return h.bolge->icerik() == nesne; });
-    if (hucre == hucreler_.cend()) return QWidget::eventFilter(nesne, olay);
-    if (olay->type() == QEvent::FocusIn) durakYap(hucre->grup, hucre.key());
-    if (olay->type() == QEvent::KeyPress) return okTusu(*hucre, static_cast<QKeyEvent*>(olay));
-    return QWidget::eventFilter(nesne, olay);
-}
-
-// The arrows move the focus to the next cell of the table that way; at its edge they stay, rather
-// than scroll the page.
-bool NobetTevrinesi::okTusu(const Hucre& hucre, const QKeyEvent* tus) {
-    if ((tus->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    int gun = hucre.gun;
-    int sutun = hucre.sutun;
-    switch (tus->key()) {
-        case Qt::Key_Up:
-            --gun;
-            break;
-        case Qt::Key_Down:
-            ++gun;
-            break;
-        case Qt::Key_Left:
-            --sutun;
-            break;
-        case Qt::Key_Right:
-            ++sutun;
-            break;
-        default:
-            return false;
-    }
-    const auto hedef = std::find_if(hucreler_.cbegin(), hucreler_.cend(), [&](const Hucre& h) {
-        return h.grup == hucre.grup && h.gun == gun && h.sutun == sutun && h.bolge->icerik();
-    });
-    if (hedef == hucreler_.cend()) return true;
-    QWidget* yeni = hedef->bolge->icerik();
-    // The cell becomes the table's stop first, so that the focus ring sees a control Tab reaches.
-    durakYap(hedef->grup, hedef.key());
-    yeni->setFocus(Qt::TabFocusReason);
-    // A wide table scrolls sideways inside its card, the page up and down.
-    for (QWidget* w = yeni->parentWidget(); w; w = w->parentWidget())
-        if (auto* alan = qobject_cast<QScrollArea*>(w)) alan->ensureWidgetVisible(yeni);
-    return true;
-}
-
-// One cell of each table is its Tab stop; the others take the focus from a click or an arrow.
-void NobetTevrinesi::durakYap(const QString& grup, const QString& anahtar) {
-    duraklar_.insert(grup, anahtar);
-    for (auto h = hucreler_.cbegin(); h != hucreler_.cend(); ++h)
-        if (h->grup == grup && h->bolge->icerik())
-            h->bolge->icerik()->setFocusPolicy(h.key() == anahtar ? Qt::StrongFocus : Qt::ClickFocus);
+// The cells of one table, the members of its one Tab stop.
+QList<QWidget*> NobetTevrinesi::hucreleri(const QString& grup) const {
+    QList<QWidget*> liste;
+    for (const Hucre& h : hucreler_)
+        if (h.grup == grup && h.bolge->icerik()) liste << h.bolge->icerik();
+    return liste;
 }
 
 void NobetTevrinesi::yapiyiKur(const Okul& okul) {
@@ -466,22 +421,14 @@ void NobetTevrinesi::yapiyiKur(const Okul& okul) {
                 const QString hucreAnahtari = nobetAnahtari(gun, yerId);
                 YenilenenBolge* bolge = eskiHucreler.take(hucreAnahtari).bolge;
                 if (!bolge) bolge = new YenilenenBolge;
-                hucreler_.insert(hucreAnahtari, Hucre{gun, yerId, anahtar, i, bolge});
+                hucreler_.insert(hucreAnahtari, Hucre{gun, yerId, anahtar, bolge});
                 izgara->addWidget(bolge, gun + 1, i + 1);
             }
         }
         duzen_->addWidget(g.kart);
         grupSirasi_.append(anahtar);
         gruplar_.insert(anahtar, g);
-        // A table's stop stays on its cell while the cell is there, else it is the first cell.
-        const Hucre durak = hucreler_.value(duraklar_.value(anahtar));
-        if (!grup.yerler.isEmpty())
-            durakYap(anahtar, durak.bolge && durak.grup == anahtar
-                                  ? duraklar_.value(anahtar)
-                                  : nobetAnahtari(0, grup.yerler.first().id));
     }
-    for (auto durak = duraklar_.begin(); durak != duraklar_.end();)
-        durak = gruplar_.contains(durak.key()) ? std::next(durak) : duraklar_.erase(durak);
     for (const auto& baslik : std::as_const(eskiBasliklar)) birak(baslik.second);
     for (const Hucre& h : std::as_const(eskiHucreler)) birak(h.bolge);
     for (const Grup& g : std::as_const(eskiler)) birak(g.kart);

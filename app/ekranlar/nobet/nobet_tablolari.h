@@ -12,7 +12,6 @@
 
 class QColor;
 class QFrame;
-class QKeyEvent;
 class QLabel;
 class QVBoxLayout;
 class YenilenenBolge;
@@ -57,9 +56,6 @@ public:
     // Shows the school's roster: its make-up and then every cell whose content changed.
     void yenile(const Okul& okul);
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     struct Grup {
         QFrame* kart = nullptr;
@@ -71,15 +67,13 @@ private:
     struct Hucre {
         int gun = 0;
         QString yerId;
-        QString grup;   // the key of its table
-        int sutun = 0;  // its post's place in the table
+        QString grup;  // the key of its table
         YenilenenBolge* bolge = nullptr;
     };
 
     void yapiyiKur(const Okul& okul);
     Grup grupKur(bool bloklu);
-    bool okTusu(const Hucre& hucre, const QKeyEvent* tus);
-    void durakYap(const QString& grup, const QString& anahtar);
+    QList<QWidget*> hucreleri(const QString& grup) const;
 
     TevrineEylemleri eylemler_;
     QVBoxLayout* duzen_;
@@ -88,5 +82,4 @@ private:
     QHash<QString, Grup> gruplar_;                            // by group: the block's id
     QHash<QString, std::pair<QString, QWidget*>> basliklar_;  // by post id: its label and header
     QHash<QString, Hucre> hucreler_;                          // by duty key
-    QHash<QString, QString> duraklar_;                        // by group: the duty key of its Tab stop
 };

@@ -176,10 +176,13 @@ QWidget* OgretmenPenceresi::bransAlani() {
     brans_->setObjectName(QStringLiteral("ogretmenBransi"));
     adSiniriKoy(brans_);
     brans_->setPlaceholderText(QStringLiteral("Ör. Matematik"));
-    brans_->setProperty("kendiEnteri", true);
     auto* oneriler = new OneriListesi(
         brans_, [this](const QString& metin) { return metinOnerileri(uyanlar(_branslar(), metin).liste()); });
     oneriler->setObjectName(QStringLiteral("bransOnerileri"));
+    // Enter in the empty field is the suggestions' (it takes nothing); once it holds a branch, it saves.
+    const auto enteri = [this] { brans_->setProperty("kendiEnteri", brans_->text().isEmpty()); };
+    enteri();
+    connect(brans_, &QLineEdit::textChanged, this, enteri);
     connect(brans_, &QLineEdit::textEdited, this, [this](const QString& metin) { _o.brans = metin; });
     connect(oneriler, &OneriListesi::secildi, this, [this](const Oneri& oneri) { _o.brans = oneri.metin; });
     return brans_;

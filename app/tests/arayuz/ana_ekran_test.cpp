@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
@@ -372,6 +373,41 @@ TEST_F(AnaEkranTesti, OrnekOkulOnIkiSinifiylaAcilir) {
     EXPECT_EQ(okulEkrani->sayfa(), Bolum::program);
     ASSERT_EQ(depo->okullar().size(), 1);
     EXPECT_EQ(depo->okullar()[0].id, okulEkrani->okul()->id);
+}
+
+// The samples are a list to the keyboard: Down and Up go from card to card, Enter opens one.
+TEST_F(AnaEkranTesti, OrnekKartlariAsagiYukariOklariylaGezilir) {
+    ac();
+    auto* ornek = bul<QWidget>(QStringLiteral("ornekOkul"));
+    ornek->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ornek, Qt::Key_Space);
+    bekle();
+    QList<QWidget*> kartlar = gezgin.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^ornek-")));
+    std::sort(kartlar.begin(), kartlar.end(), [this](QWidget* a, QWidget* b) {
+        return a->mapTo(&gezgin, QPoint()).y() < b->mapTo(&gezgin, QPoint()).y();
+    });
+    ASSERT_EQ(kartlar.size(), 8);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != kartlar[0]; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), kartlar[0]);
+    const auto bas = [](Qt::Key tus, int kez) {
+        for (int i = 0; i < kez; ++i) QTest::keyClick(QApplication::focusWidget(), tus);
+    };
+    bas(Qt::Key_Down, 2);
+    EXPECT_EQ(QApplication::focusWidget(), kartlar[2]);
+    EXPECT_TRUE(halkaCizili(kartlar[2]));
+    bas(Qt::Key_Up, 1);
+    EXPECT_EQ(QApplication::focusWidget(), kartlar[1]);
+    bas(Qt::Key_Up, 4);
+    EXPECT_EQ(QApplication::focusWidget(), kartlar[0]) << "the first card keeps the focus";
+    bas(Qt::Key_Down, 12);
+    EXPECT_EQ(QApplication::focusWidget(), kartlar[7]) << "the last card keeps the focus";
+    const QString ad = kartlar[7]->findChildren<QLabel*>().first()->text();
+    bas(Qt::Key_Return, 1);
+    bekle();
+    auto* okulEkrani = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
+    ASSERT_NE(okulEkrani, nullptr);
+    EXPECT_TRUE(okulEkrani->okul()->ad.startsWith(ad)) << okulEkrani->okul()->ad.toStdString();
 }
 
 TEST_F(AnaEkranTesti, AyniOrnekIkiKezIkiAyriOkulVerir) {

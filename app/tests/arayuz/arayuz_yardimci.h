@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <array>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +56,22 @@ inline bool halkaCizili(const QWidget* w) {
     const auto* halka = w->window()->findChild<QWidget*>(QStringLiteral("odakHalkasi"));
     const QRect yer(w->mapTo(w->window(), QPoint(0, 0)), w->size());
     return halka && halka->isVisible() && halka->geometry().contains(yer);
+}
+
+// The sides of `w` (left, top, right, bottom) on which the window shows the focus ring's line: the
+// pixel in the middle of each side, 3 px out, in the ring's colour.
+inline std::array<bool, 4> halkaKenarlari(const QWidget* w) {
+    const QImage resim = w->window()->grab().toImage();
+    const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    const QColor renk = sema().birincil;
+    const auto cizili = [&](QPoint p) {
+        const QColor c = resim.pixelColor(p);
+        return std::abs(c.red() - renk.red()) < 48 && std::abs(c.green() - renk.green()) < 48 &&
+               std::abs(c.blue() - renk.blue()) < 48;
+    };
+    const QPoint m = r.center();
+    return {cizili({r.left() - 3, m.y()}), cizili({m.x(), r.top() - 3}), cizili({r.right() + 3, m.y()}),
+            cizili({m.x(), r.bottom() + 3})};
 }
 
 // Whether `w` paints a mark of its own for the focus it has: its picture changes once the focus

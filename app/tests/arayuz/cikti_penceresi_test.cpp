@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -120,6 +121,19 @@ TEST_F(CiktiOnizlemeTesti, YakinlastirmaAdimlariVeDugmeler) {
     EXPECT_EQ(s->yakinlik(), 1.0);
     QTest::keyClick(s, Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     EXPECT_EQ(s->yakinlik(), 1.0) << "other modifiers do nothing";
+}
+
+// Escape goes back from the preview, as the back button does, wherever the focus is on it.
+TEST_F(CiktiOnizlemeTesti, EscapeOnizlemeyiKapatir) {
+    bosSayfaAc();
+    QPointer<CiktiOnizleme> onizleme = ac();
+    ASSERT_EQ(gezgin.rotalar().size(), 2);
+    auto* yazdir = bul<QPushButton>(u"yazdir"_s);
+    yazdir->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(yazdir, Qt::Key_Escape);
+    bekle();
+    EXPECT_EQ(gezgin.rotalar().size(), 1);
+    EXPECT_TRUE(!onizleme || !onizleme->isVisible());
 }
 
 TEST_F(CiktiOnizlemeTesti, BirDiziAdimSonuncudanSonraBirKezYenidenCizer) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,6 +27,8 @@ public:
         auto* sayfa = new QWidget;
         auto* duzen = new QVBoxLayout(sayfa);
         duzen->setContentsMargins(0, 0, 0, 0);
+        once = new QLineEdit(sayfa);
+        duzen->addWidget(once);
         auto* kutu = new QWidget(sayfa);
         kutu->setFixedWidth(genislik);
         auto* ic = new QVBoxLayout(kutu);
@@ -37,6 +41,8 @@ public:
             std::move(isletme), QStringLiteral("İşletmede"), kutu);
         ic->addWidget(izgara);
         duzen->addWidget(kutu);
+        sonra = new QPushButton(QStringLiteral("Kaydet"), sayfa);
+        duzen->addWidget(sonra);
         duzen->addStretch();
         gezgin.sayfaAc(sayfa);
         bekle();
@@ -75,6 +81,8 @@ public:
     }
 
     KapaliIzgara* izgara = nullptr;
+    QLineEdit* once = nullptr;
+    QPushButton* sonra = nullptr;
     QList<Kume> teslimler;
 };
 
@@ -219,6 +227,92 @@ TEST_F(KapaliIzgaraTesti, DarYerdeYanaKayar) {
     bekle();
     kur(6, 10, {}, {}, 900);
     EXPECT_EQ(izgara->findChild<QScrollArea*>()->horizontalScrollBar()->maximum(), 0);
+}
+
+// The whole grid is one Tab stop; the arrows go across the rows and down the columns, headers
+// included, over a locked day; Space toggles what has the focus.
+TEST_F(KapaliIzgaraTesti, TekSekmeDuragiOklarIkiYondeGezerBoslukDegistirir) {
+    kur(5, 8, {}, {car});
+    const auto odak = [] { return QApplication::focusWidget(); };
+    const auto bas = [&](Qt::Key tus, int kez = 1) {
+        for (int i = 0; i < kez; ++i) QTest::keyClick(odak(), tus);
+        bekle();
+    };
+    const auto ad = [&] { return odak() ? odak()->objectName().toStdString() : std::string(); };
+    once->setFocus(Qt::TabFocusReason);
+    bas(Qt::Key_Tab);
+    EXPECT_EQ(ad(), "kapaliHucre-0-0");
+    EXPECT_TRUE(halkaCizili(odak()));
+    bas(Qt::Key_Tab);
+    EXPECT_EQ(odak(), sonra) << "one stop for the grid";
+
+    bas(Qt::Key_Backtab);
+    bas(Qt::Key_Up);
+    EXPECT_EQ(ad(), "saatBasligi-0");
+    bas(Qt::Key_Down);
+    EXPECT_EQ(ad(), "kapaliHucre-0-0");
+    bas(Qt::Key_Right, 2);
+    bas(Qt::Key_Down);
+    EXPECT_EQ(ad(), "kapaliHucre-1-2");
+    bas(Qt::Key_Down);
+    EXPECT_EQ(ad(), "kapaliHucre-3-2") << "the locked day has no cells";
+    bas(Qt::Key_Right, 12);
+    EXPECT_EQ(ad(), "kapaliHucre-3-7") << "the last column keeps the focus";
+    bas(Qt::Key_Left, 12);
+    EXPECT_EQ(ad(), "gunBasligi-3");
+    bas(Qt::Key_Up);
+    EXPECT_EQ(ad(), "gunBasligi-2");
+    bas(Qt::Key_Up);
+    EXPECT_EQ(ad(), "gunBasligi-1");
+    EXPECT_TRUE(halkaCizili(odak()));
+
+    bas(Qt::Key_Space);
+    ASSERT_FALSE(teslimler.isEmpty());
+    EXPECT_EQ(teslimler.back(), gunGrubu(sal, 8));
+    bas(Qt::Key_Right);
+    bas(Qt::Key_Space);
+    EXPECT_FALSE(kapaliGorunur(sal, 0));
+    EXPECT_TRUE(kapaliGorunur(sal, 1));
+    bas(Qt::Key_Up, 3);
+    EXPECT_EQ(ad(), "saatBasligi-0") << "the header row keeps the focus";
+    bas(Qt::Key_Space);
+    Kume beklenen = gunGrubu(sal, 8);
+    beklenen.merge(saatGrubu(0, {pzt, 3, 4}));
+    EXPECT_EQ(teslimler.back(), beklenen) << "the hour closes on every day that is not locked";
+
+    // "Hepsini aç" now shows, a stop of its own; the grid's stop is where the focus left it.
+    bas(Qt::Key_Right);
+    bas(Qt::Key_Tab);
+    EXPECT_EQ(odak(), hepsiniAc());
+    bas(Qt::Key_Backtab);
+    EXPECT_EQ(ad(), "saatBasligi-1");
+}
+
+// The ring goes round a cell of the last row and of the last column whole, also once "Hepsini aç" has
+// gone, in the light and the dark theme.
+TEST_F(KapaliIzgaraTesti, SonSatirinHalkasiKesilmez) {
+    for (const bool koyu : {false, true}) {
+        SCOPED_TRACE(koyu ? "dark" : "light");
+        temaUygula(koyu);
+        kur(5, 8, {hucreKodu(0, 0)});
+        once->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(once, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), hepsiniAc());
+        QTest::keyClick(hepsiniAc(), Qt::Key_Space);
+        bekle();
+        ASSERT_FALSE(hepsiniAc()->isVisible());
+        for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int i = 0; i < 8; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        bekle();
+        QWidget* son = QApplication::focusWidget();
+        ASSERT_EQ(son->objectName(), QStringLiteral("kapaliHucre-4-7"));
+        ASSERT_TRUE(halkaCizili(son));
+        EXPECT_EQ(halkaKenarlari(son), (std::array<bool, 4>{true, true, true, true}));
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+    temaUygula(false);
 }
 
 }  // namespace

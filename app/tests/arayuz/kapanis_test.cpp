@@ -160,6 +160,26 @@ TEST_F(KapanisTesti, YenidenDeneNedeniGunceller_EnterYenidenDener) {
     EXPECT_EQ(kayitliMudur(), QStringLiteral("Ayla Demir"));
 }
 
+// Ctrl+Q is the window's close: held by the same question while the save fails, and it closes once
+// the save lands.
+TEST_F(KapanisTesti, CtrlQKapanisBekcisindenGecer) {
+    depo->hata = dolu;
+    mudurYaz(true);
+    // A key reaches the window's shortcuts while the window is the active one, as the user's does.
+    pencere->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pencere.get()));
+    QTest::keyClick(pencere->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    bekle();
+    EXPECT_TRUE(pencere->isVisible());
+    ASSERT_NE(soru(), nullptr);
+    EXPECT_EQ(kayitliMudur(), QString());
+    depo->hata.reset();
+    QTest::keyClick(pencere->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    bekle();
+    EXPECT_FALSE(pencere->isVisible());
+    EXPECT_EQ(kayitliMudur(), QStringLiteral("Ayla Demir"));
+}
+
 TEST_F(KapanisTesti, KaydetmedenCikYazmadanKapatir) {
     ASSERT_NO_FATAL_FAILURE(soruyaKadar(true));
     depo->hata.reset();

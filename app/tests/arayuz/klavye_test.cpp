@@ -105,3 +105,37 @@ TEST_F(KlavyeTesti, DugmeGrubuTekSekmeDuragiOkTuslariIcindeGezer) {
     QTest::keyClick(sonra, Qt::Key_Tab);
     EXPECT_NE(odakta(), yeni);
 }
+
+// A region built in parts: a control added later, left of one built before it, is reached where it
+// stands, forward and back.
+TEST_F(KlavyeTesti, IzlenenBolgedeSekmeOkumaSirasiylaGider) {
+    auto* sayfa = new QWidget;
+    auto* duzen = new QVBoxLayout(sayfa);
+    auto* ust = new QLineEdit(sayfa);
+    duzen->addWidget(ust);
+    auto* satir = new QHBoxLayout;
+    duzen->addLayout(satir);
+    auto* sag = new QPushButton(QStringLiteral("Sağ"), sayfa);
+    satir->addStretch();
+    satir->addWidget(sag);
+    auto* alt = new QPushButton(QStringLiteral("Alt"), sayfa);
+    duzen->addWidget(alt);
+    sekmeSirasiniIzle(sayfa);
+    gezgin.sayfaAc(sayfa);
+    bekle();
+
+    // Built after the rest, left of "Sağ" in its row.
+    auto* sol = new QPushButton(QStringLiteral("Sol"));
+    satir->insertWidget(0, sol);
+    bekle();
+    ust->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> gidilen;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(odakta(), Qt::Key_Tab);
+        gidilen << odakta();
+    }
+    EXPECT_EQ(gidilen, (QList<QWidget*>{sol, sag, alt}));
+    QTest::keyClick(odakta(), Qt::Key_Backtab);
+    QTest::keyClick(odakta(), Qt::Key_Backtab);
+    EXPECT_EQ(odakta(), sol);
+}

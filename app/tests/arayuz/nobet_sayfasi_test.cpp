@@ -565,6 +565,84 @@ TEST_F(NobetSayfasiTesti, TevrineHucreleriKlavyeyleGezilipDuzenlenir) {
     EXPECT_EQ(odak(), hucre(1, "kat"));
 }
 
+// After a distribution the roster tables stand above the exemptions: Tab reaches them first.
+TEST_F(NobetSayfasiTesti, DagitimdanSonraSekmeTevrineyeMuaftanOnceUlasir) {
+    ac(nobetliOkul());
+    QPushButton* dagit = dagitDugmesi();
+    dagit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dagit, Qt::Key_Space);
+    bekle();
+    ASSERT_FALSE(okul().nobet.bosMu());
+    QWidget* muaf = bul<QWidget>(q("muafEkle"));
+    ASSERT_NE(muaf, nullptr);
+    ASSERT_LT(hucre(0, "y0")->mapTo(&gezgin, QPoint()).y(), muaf->mapTo(&gezgin, QPoint()).y());
+    // From "Yeniden dağıt" down to "Muaf ekle" Tab goes only through what stands between them.
+    const int ust = dagitDugmesi()->mapTo(&gezgin, QPoint()).y();
+    const int alt = muaf->mapTo(&gezgin, QPoint()).y();
+    QStringList gidilen;
+    for (int i = 0; i < 40 && QApplication::focusWidget() != muaf; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        bekle();
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        gidilen << odak->objectName();
+        const int y = odak->mapTo(&gezgin, QPoint()).y();
+        EXPECT_TRUE(y >= ust && y <= alt) << gidilen.join(u' ').toStdString();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), muaf);
+    EXPECT_EQ(gidilen.count(q("nobetHucresi-0-y0")), 1) << gidilen.join(u' ').toStdString();
+    EXPECT_EQ(gidilen.filter(q("nobetHucresi-")).size(), 1) << "the table is one stop";
+}
+
+// The ring of a cell in the tables' last column and last row shows on every side, light and dark.
+TEST_F(NobetSayfasiTesti, SonSutunHucresininHalkasiKesilmez) {
+    ac(elleOkul());
+    for (const bool koyu : {false, true}) {
+        SCOPED_TRACE(koyu ? "dark" : "light");
+        temaUygula(koyu);
+        bekle();
+        Cip* kural = bul<Cip>(q("kural-enAz"));
+        kural->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(kural, Qt::Key_Tab);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        bekle();
+        QWidget* son = hucre(4, "kat");
+        ASSERT_EQ(QApplication::focusWidget(), son);
+        for (QWidget* w = son->parentWidget(); w; w = w->parentWidget())
+            if (auto* alan = qobject_cast<QScrollArea*>(w)) alan->ensureWidgetVisible(son, 0, 20);
+        bekle();
+        ASSERT_TRUE(halkaCizili(son));
+        EXPECT_EQ(halkaKenarlari(son), (std::array<bool, 4>{true, true, true, true}));
+    }
+    temaUygula(false);
+}
+
+// In the cell editor Space ticks the candidate in focus and Enter saves, wherever the focus is.
+TEST_F(NobetSayfasiTesti, HucreDuzenleyicisindeBoslukSecerEnterKaydeder) {
+    ac(elleOkul());
+    hucre(0, "kat")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(hucre(0, "kat"), Qt::Key_Return);
+    bekle();
+    auto* pencere = gezgin.findChild<_NobetciPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    auto* arama = pencere->findChild<QLineEdit*>(q("ogretmenAra"));
+    arama->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(arama, Qt::Key_Tab);
+    auto* kutu = qobject_cast<QCheckBox*>(QApplication::focusWidget());
+    ASSERT_NE(kutu, nullptr);
+    const QString id = kutu->objectName().mid(q("aday-").size());
+    const bool onceden = kutu->isChecked();
+    QTest::keyClick(kutu, Qt::Key_Space);
+    EXPECT_NE(kutu->isChecked(), onceden);
+    ASSERT_NE(gezgin.findChild<_NobetciPenceresi*>(), nullptr) << "Space does not save";
+    QTest::keyClick(kutu, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(gezgin.findChild<_NobetciPenceresi*>(), nullptr);
+    EXPECT_EQ(okul().nobetciler(0, q("kat")).contains(id), !onceden);
+    EXPECT_EQ(QApplication::focusWidget(), hucre(0, "kat"));
+}
+
 TEST_F(NobetSayfasiTesti, AdaylarKuralIstekNobetVeAdSirasiyla) {
     Okul ornek = nobetOkulu();
     ogretmenEkle(ornek, q("ders"), q("Zeki"), {2, 2, 2, 2, 2});   // lessons on Monday

@@ -237,6 +237,32 @@ TEST_F(OgretmenPenceresiTesti, KapatmakOkuluOlduguGibiBirakir) {
     EXPECT_FALSE(durum->geriAlinabilir());
 }
 
+// Enter in a filled field saves: in the name, and in the branch unless it takes the highlighted
+// suggestion there.
+TEST_F(OgretmenPenceresiTesti, DoluAlandaEnterKaydeder) {
+    ac();
+    tuslaYaz(alan("ogretmenAdi"), QStringLiteral("Ayşe Yılmaz"));
+    QTest::keyClick(alan("ogretmenAdi"), Qt::Key_Return);
+    bekle();
+    EXPECT_FALSE(acikMi(pencere));
+    ASSERT_EQ(okul.ogretmenler.size(), 1);
+    const QString id = okul.ogretmenler[0].id;
+
+    ac(id);
+    alan("ogretmenBransi")->setFocus(Qt::TabFocusReason);
+    tuslaYaz(alan("ogretmenBransi"), QStringLiteral("Fiz"));
+    QTest::keyClick(alan("ogretmenBransi"), Qt::Key_Down);
+    ASSERT_TRUE(bransListesi()->acik());
+    QTest::keyClick(alan("ogretmenBransi"), Qt::Key_Return);
+    bekle();
+    ASSERT_TRUE(acikMi(pencere)) << "the first Enter takes the suggestion";
+    EXPECT_EQ(alan("ogretmenBransi")->text(), QStringLiteral("Fizik"));
+    QTest::keyClick(alan("ogretmenBransi"), Qt::Key_Return);
+    bekle();
+    EXPECT_FALSE(acikMi(pencere));
+    EXPECT_EQ(okul.ogretmen(id)->brans, QStringLiteral("Fizik"));
+}
+
 // "Hepsini aç" pressed from the keyboard leaves the screen; the focus stays in the grid beside it, so
 // the next Space does not reach "Vazgeç" and throw the edit away.
 TEST_F(OgretmenPenceresiTesti, HepsiniAcGidinceOdakIzgaradaKalir) {

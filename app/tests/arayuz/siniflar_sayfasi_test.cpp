@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <algorithm>
+#include <tuple>
 
 #include "bilesenler/boyali_yazi.h"
 #include "bilesenler/gezgin.h"
@@ -299,6 +301,38 @@ TEST_F(SiniflarSayfasiTesti, KartSekmeyleOdaklanirEnterIleAcilir) {
     auto* mevcut = qobject_cast<SinifPenceresi*>(gezgin.ustRota()->icerik());
     ASSERT_NE(mevcut, nullptr);
     EXPECT_EQ(mevcut->duzenlenen().id, QStringLiteral("s2"));
+}
+
+// A class added later stands among its level on screen, and Tab goes to it there, not at the end.
+TEST_F(SiniflarSayfasiTesti, EklenenSinifaSekmeGorduguYerdeUlasir) {
+    for (const auto& [id, ad, duzey] : {std::tuple{"a9", "9-A", 9},
+                                        {"b9", "9-B", 9},
+                                        {"c9", "9-C", 9},
+                                        {"a10", "10-A", 10},
+                                        {"b10", "10-B", 10},
+                                        {"a12", "12-A", 12}})
+        okul.siniflar << sinif(QString::fromUtf8(id), QString::fromUtf8(ad), duzey);
+    ac();
+    durum->degistir([this](Okul& o) { o.siniflar << sinif(QStringLiteral("d9"), QStringLiteral("9-D")); });
+    bekle();
+    ASSERT_EQ(kartlar(), (QStringList{QStringLiteral("9-A"), QStringLiteral("9-B"), QStringLiteral("9-C"),
+                                      QStringLiteral("9-D"), QStringLiteral("10-A"), QStringLiteral("10-B"),
+                                      QStringLiteral("12-A")}));
+    QWidget* ekle = sayfa->findChild<QWidget*>(QStringLiteral("sinifEkle"));
+    ekle->setFocus(Qt::TabFocusReason);
+    QStringList gidilen;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        bekle();
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        ASSERT_TRUE(odak->objectName().startsWith(QStringLiteral("sinifKarti-"))) << i;
+        gidilen << odak->findChild<BoyaliYazi*>(QStringLiteral("sinifAdi"))->metin();
+    }
+    EXPECT_EQ(gidilen, kartlar());
+    // And back the same way.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), kart(QStringLiteral("d9")));
 }
 
 }  // namespace

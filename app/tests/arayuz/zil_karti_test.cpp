@@ -264,6 +264,25 @@ TEST_F(ZilKartiTesti, GununDisindakiOgleArasiKendiListesindeSondaGorunur) {
     EXPECT_EQ(durum().degisiklikSayaci(), adim + 2) << "every choice of the lunch list is a change";
 }
 
+// The schedule switched on from the keyboard: Tab goes through its fields as they stand in their row.
+TEST_F(ZilKartiTesti, AcilanZilAlanlarinaSekmeOkumaSirasiylaUlasir) {
+    ac(Okul{});
+    auto* anahtar = ogesi(QStringLiteral("zilAnahtari"));
+    anahtar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(anahtar, Qt::Key_Space);
+    bekle();
+    ASSERT_TRUE(okul().zil);
+    const QList<QWidget*> beklenen = {
+        ogesi(QStringLiteral("zil-ilkDers")), dakika(QStringLiteral("zil-sure"))->yazi(),
+        dakika(QStringLiteral("zil-teneffus"))->yazi(), ogesi(QStringLiteral("zil-ogleSonra"))};
+    for (QWidget* w : beklenen) {
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        bekle();
+        EXPECT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
+    }
+}
+
 }  // namespace
 
 // At the window's usual size the lunch and long-break lists show their whole entry.
