@@ -54,8 +54,8 @@
 #include "ekranlar/siniflar/sinif_penceresi.h"
 #include "ekranlar/siniflar/toplu_sinif_penceresi.h"
 #include "ekranlar/tanitim_turu.h"
-#include "kapanis_bekcisi.h"
 #include "ekranlar/yedekler_penceresi.h"
+#include "kapanis_bekcisi.h"
 #include "tema.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/anahtarlar.h"
@@ -366,6 +366,12 @@ void klavyeyleOdakla(Gezgin& g, const QString& ad) {
     QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(&g, &sekme);
     if (auto* hedef = g.ustRota()->findChild<QWidget*>(ad)) hedef->setFocus(Qt::TabFocusReason);
+}
+
+// A press of `tus` from the keyboard at the control that has the focus.
+void tusaBas(Qt::Key tus) {
+    QKeyEvent basma(QEvent::KeyPress, tus, Qt::NoModifier);
+    if (QWidget* odak = QApplication::focusWidget()) QApplication::sendEvent(odak, &basma);
 }
 
 void odakliAnaEkran(Gezgin& g, const QString& ad) {
@@ -787,7 +793,8 @@ const QList<Sahne>& sahneler() {
          {1100, 640},
          [](Gezgin& g) {
              g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), bozukDosyaliDepo(), *new AcikOkullar(bozukDosyaliDepo(), &g), [](bool) {});
+             yedeklerPenceresiAc(g.ustRota(), bozukDosyaliDepo(), *new AcikOkullar(bozukDosyaliDepo(), &g),
+                                 [](bool) {});
              if (auto* simdi = g.findChild<QPushButton*>(QStringLiteral("simdiYedekAl"))) simdi->click();
          }},
         {QStringLiteral("yedekler-alcak"),
@@ -816,9 +823,10 @@ const QList<Sahne>& sahneler() {
          [](Gezgin& g) {
              auto* ana = new AnaEkran(ornekDepo());
              g.sayfaAc(ana);
-             ana->gunlukYedekAlinamadi(QStringLiteral(
-                 "Günlük yedek alınamadı: Dosya yazılamadı: "
-                 "/home/mudur/.local/share/tevrine/yedekler/2026-12-17_08-05-07_gunluk.json: diskte yer kalmadı"));
+             ana->gunlukYedekAlinamadi(
+                 QStringLiteral("Günlük yedek alınamadı: Dosya yazılamadı: "
+                                "/home/mudur/.local/share/tevrine/yedekler/2026-12-17_08-05-07_gunluk.json: "
+                                "diskte yer kalmadı"));
          }},
         {QStringLiteral("ana-ekran-acilamayan"),
          {1100, 760},
@@ -915,6 +923,22 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("ana-ekran-guncelleme-var-dar"), {700, 860}, guncellemeSunulanAnaEkran},
         {QStringLiteral("dersler"), {1280, 800}, [](Gezgin& g) { derslerEkrani(g); }},
         {QStringLiteral("dersler-dar"), {800, 800}, [](Gezgin& g) { derslerEkrani(g); }},
+        {QStringLiteral("dersler-klavye"),
+         {1280, 800},
+         [](Gezgin& g) {
+             DerslerSayfasi* sayfa = derslerEkrani(g);
+             // The class list's Tab stop, the class shown, and Down to the next class.
+             klavyeyleOdakla(g, QStringLiteral("sinifSatiri-") + sayfa->gosterilenSinif()->id);
+             tusaBas(Qt::Key_Down);
+         }},
+        {QStringLiteral("dersler-satir-klavye"),
+         {1280, 800},
+         [](Gezgin& g) {
+             DerslerSayfasi* sayfa = derslerEkrani(g);
+             const Okul& okul = *g.findChild<OkulEkrani*>()->okul();
+             const QString id = okul.sinifDersleri(sayfa->gosterilenSinif()->id).first().id;
+             klavyeyleOdakla(g, QStringLiteral("ders-") + id);
+         }},
         {QStringLiteral("dersler-bos"),
          {1280, 800},
          [](Gezgin& g) {
@@ -979,10 +1003,10 @@ const QList<Sahne>& sahneler() {
          [](Gezgin& g) {
              odakHalkasiniKur();
              turdakiOkulEkrani(g);
-             // Past "Turu bitir" to the section the step asks for.
+             // The focus waits on the section the step asks for; Tab to "Turu bitir" and back.
              QTimer::singleShot(600, &g, [] {
-                 QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                 if (QWidget* odak = QApplication::focusWidget()) QApplication::sendEvent(odak, &sekme);
+                 tusaBas(Qt::Key_Tab);
+                 tusaBas(Qt::Key_Tab);
              });
          },
          800},
@@ -990,6 +1014,13 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("tanitim-bolum"), {1100, 760}, turdakiOkulEkrani, 400},
         {QStringLiteral("tanitim-bolum-dar"), {700, 760}, turdakiOkulEkrani, 400},
         {QStringLiteral("cikti-penceresi"), {1100, 900}, ciktiPenceresiAc},
+        {QStringLiteral("cikti-penceresi-klavye"),
+         {1100, 900},
+         [](Gezgin& g) {
+             ciktiPenceresiAc(g);
+             klavyeyleOdakla(g, QStringLiteral("secenek-0"));
+             tusaBas(Qt::Key_Down);
+         }},
         {QStringLiteral("cikti-onizleme"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 0); }, 1500},
         {QStringLiteral("cikti-onizleme-yakin"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 4); }, 1500},
         {QStringLiteral("cikti-onizleme-50"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, -2); }, 1500},

@@ -97,10 +97,12 @@ QList<QWidget*> PencereKutusu::sekmeDuraklari() const {
         if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
             w->isVisibleTo(this))
             duraklar.append({w, QRect(w->mapTo(this, QPoint(0, 0)), w->size())});
-    // A box that holds stops (a scrolling part) is passed through, not stopped at.
+    // A box that holds stops (a scrolling part) is passed through, not stopped at, unless it is a
+    // control of its own (a card that holds its options) and says so with "kendiDuragi".
     QList<Durak> icler;
     for (const Durak& d : std::as_const(duraklar))
-        if (std::none_of(duraklar.begin(), duraklar.end(),
+        if (d.w->property("kendiDuragi").toBool() ||
+            std::none_of(duraklar.begin(), duraklar.end(),
                          [&](const Durak& ic) { return ic.w != d.w && d.w->isAncestorOf(ic.w); }))
             icler.append(d);
     duraklar = std::move(icler);

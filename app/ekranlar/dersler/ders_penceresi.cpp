@@ -429,5 +429,5 @@ void DersPenceresi::_kaydet() {
             }
         okul.dersler.append(d);
     });
-    rotayiKapat(this);
+    rotayiKapat(this, _d.id);
 }
