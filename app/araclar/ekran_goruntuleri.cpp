@@ -380,6 +380,12 @@ void tuslaraBas(std::initializer_list<std::pair<Qt::Key, int>> tuslar) {
             }
 }
 
+// A press of `tus` from the keyboard at the control that has the focus.
+void tusaBas(Qt::Key tus) {
+    QKeyEvent basma(QEvent::KeyPress, tus, Qt::NoModifier);
+    if (QWidget* odak = QApplication::focusWidget()) QApplication::sendEvent(odak, &basma);
+}
+
 void odakliAnaEkran(Gezgin& g, const QString& ad) {
     g.sayfaAc(new AnaEkran(ornekDepo()));
     klavyeyleOdakla(g, ad);
@@ -941,6 +947,22 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("ana-ekran-guncelleme-var-dar"), {700, 860}, guncellemeSunulanAnaEkran},
         {QStringLiteral("dersler"), {1280, 800}, [](Gezgin& g) { derslerEkrani(g); }},
         {QStringLiteral("dersler-dar"), {800, 800}, [](Gezgin& g) { derslerEkrani(g); }},
+        {QStringLiteral("dersler-klavye"),
+         {1280, 800},
+         [](Gezgin& g) {
+             DerslerSayfasi* sayfa = derslerEkrani(g);
+             // The class list's Tab stop, the class shown, and Down to the next class.
+             klavyeyleOdakla(g, QStringLiteral("sinifSatiri-") + sayfa->gosterilenSinif()->id);
+             tusaBas(Qt::Key_Down);
+         }},
+        {QStringLiteral("dersler-satir-klavye"),
+         {1280, 800},
+         [](Gezgin& g) {
+             DerslerSayfasi* sayfa = derslerEkrani(g);
+             const Okul& okul = *g.findChild<OkulEkrani*>()->okul();
+             const QString id = okul.sinifDersleri(sayfa->gosterilenSinif()->id).first().id;
+             klavyeyleOdakla(g, QStringLiteral("ders-") + id);
+         }},
         {QStringLiteral("dersler-bos"),
          {1280, 800},
          [](Gezgin& g) {
@@ -1005,10 +1027,10 @@ const QList<Sahne>& sahneler() {
          [](Gezgin& g) {
              odakHalkasiniKur();
              turdakiOkulEkrani(g);
-             // Past "Turu bitir" to the section the step asks for.
+             // The focus waits on the section the step asks for; Tab to "Turu bitir" and back.
              QTimer::singleShot(600, &g, [] {
-                 QKeyEvent sekme(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                 if (QWidget* odak = QApplication::focusWidget()) QApplication::sendEvent(odak, &sekme);
+                 tusaBas(Qt::Key_Tab);
+                 tusaBas(Qt::Key_Tab);
              });
          },
          800},
@@ -1016,6 +1038,13 @@ const QList<Sahne>& sahneler() {
         {QStringLiteral("tanitim-bolum"), {1100, 760}, turdakiOkulEkrani, 400},
         {QStringLiteral("tanitim-bolum-dar"), {700, 760}, turdakiOkulEkrani, 400},
         {QStringLiteral("cikti-penceresi"), {1100, 900}, ciktiPenceresiAc},
+        {QStringLiteral("cikti-penceresi-klavye"),
+         {1100, 900},
+         [](Gezgin& g) {
+             ciktiPenceresiAc(g);
+             klavyeyleOdakla(g, QStringLiteral("secenek-0"));
+             tusaBas(Qt::Key_Down);
+         }},
         {QStringLiteral("cikti-onizleme"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 0); }, 1500},
         {QStringLiteral("cikti-onizleme-yakin"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, 4); }, 1500},
         {QStringLiteral("cikti-onizleme-50"), {1100, 800}, [](Gezgin& g) { onizlemeAc(g, {}, -2); }, 1500},

@@ -46,13 +46,16 @@ QList<std::pair<QWidget*, std::pair<QString, int>>> odakAdaylari(QWidget* icerik
 bool YenilenenBolge::yenile(const QString& anahtar, const Kurucu& kur) {
     if (anahtar_ == anahtar && icerik_) return false;
     anahtar_ = anahtar;
-    const std::optional<OdakYeri> odak = odakYeri();
+    std::optional<OdakYeri> odak = odakYeri();
+    // Held since a build that had no place for it (a job had disabled every control): it goes back now.
+    if (!odak && hasFocus()) odak = bekleyenOdak_;
+    bekleyenOdak_.reset();
     // Held here while the content goes, so that Qt does not hand it on to the next control of the window.
     if (odak) setFocus(Qt::OtherFocusReason);
     emekliEt();
     icerik_ = kur();
     if (icerik_) layout()->addWidget(icerik_);
-    if (odak) odagiYerlestir(*odak);
+    if (odak && !odagiYerlestir(*odak)) bekleyenOdak_ = odak;
     return true;
 }
 
@@ -67,8 +70,8 @@ std::optional<YenilenenBolge::OdakYeri> YenilenenBolge::odakYeri() const {
     return yer;
 }
 
-void YenilenenBolge::odagiYerlestir(const OdakYeri& yer) {
-    if (!icerik_ || yer.sira < 0) return;
+bool YenilenenBolge::odagiYerlestir(const OdakYeri& yer) {
+    if (!icerik_ || yer.sira < 0) return false;
     QHash<std::pair<QString, int>, QWidget*> yeniler;
     for (const auto& [w, ad] : odakAdaylari(icerik_))
         if (!ad.first.isEmpty()) yeniler.insert(ad, w);
@@ -78,8 +81,9 @@ void YenilenenBolge::odagiYerlestir(const OdakYeri& yer) {
     for (qsizetype k : std::as_const(sira))
         if (QWidget* w = yeniler.value(yer.adlar[k])) {
             w->setFocus(Qt::OtherFocusReason);
-            return;
+            return true;
         }
+    return false;
 }
 
 // The old content stays the region's child until it is deleted: taken out of the tree, all of it would

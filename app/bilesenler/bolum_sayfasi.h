@@ -49,13 +49,15 @@ private:
         qsizetype sira = -1;
     };
     std::optional<OdakYeri> odakYeri() const;
-    void odagiYerlestir(const OdakYeri& yer);
+    // Answers whether a control of the new content took the focus.
+    bool odagiYerlestir(const OdakYeri& yer);
 
     // Hides the content shown and unlinks it from the region; it is deleted after the current event.
     void emekliEt();
 
     std::optional<QString> anahtar_;
     QPointer<QWidget> icerik_;
+    std::optional<OdakYeri> bekleyenOdak_;  // where the focus the region holds belongs
 };
 
 // The base of the school screen's section pages. It reads the open school, listens to its changes

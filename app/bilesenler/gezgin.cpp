@@ -91,7 +91,8 @@ void Rota::resizeEvent(QResizeEvent*) {
 // A dialog that gives no control the focus holds it itself, so that its keys (Enter) reach it.
 void Rota::odakla() {
     QWidget* odak = ilkOdak_ && icerik_->isAncestorOf(ilkOdak_) ? ilkOdak_.data() : icerik_->focusWidget();
-    if (!odak) odak = tur_ == Tur::pencere ? icerik_ : this;
+    // A control a job disabled cannot hold it meanwhile.
+    if (!odak || !odak->isEnabled()) odak = tur_ == Tur::pencere ? icerik_ : this;
     odak->setFocus(Qt::OtherFocusReason);
 }
 
@@ -116,13 +117,15 @@ void Rota::devret(QWidget* eski, QWidget* yeni) {
     devralan_ = yeni;
 }
 
-// Unless the user has moved the focus to another control since.
+// Unless the user has moved the focus to another control since: the dialog holding it itself (after a
+// file panel or a question over it closed) is no such control.
 void Rota::geriVer() {
     QWidget* kontrol = devreden_;
     devreden_->removeEventFilter(this);
     devreden_ = nullptr;
     QWidget* simdiki = window()->focusWidget();
-    const bool yerinde = !simdiki || simdiki == devralan_ || !icerik_->isAncestorOf(simdiki);
+    const bool yerinde =
+        !simdiki || simdiki == devralan_ || simdiki == icerik_ || !icerik_->isAncestorOf(simdiki);
     auto* gezgin = qobject_cast<Gezgin*>(parentWidget());
     if (yerinde && acik_ && gezgin && gezgin->ustRota() == this && kontrol->isVisible())
         kontrol->setFocus(Qt::OtherFocusReason);
@@ -226,6 +229,59 @@ Rota* Gezgin::katmanRotasi(const QWidget* katman) const {
     return nullptr;
 }
 
+void Gezgin::tusCitiKur(QWidget* tutan, std::function<TusCiti()> cit) {
+    citTutan_ = tutan;
+    cit_ = std::move(cit);
+    tusCitiniYenile();
+}
+
+// The focus the fence held goes back to the top route, where it was before.
+void Gezgin::tusCitiniKaldir(const QWidget* tutan) {
+    if (!cit_ || citTutan_ != tutan) return;
+    cit_ = {};
+    citTutan_.clear();
+    QWidget* odak = QApplication::focusWidget();
+    if (Rota* ust = ustRota(); ust && (!odak || !ulasilir(odak) || !ust->isAncestorOf(odak)))
+        ust->odagiGeriAl();
+}
+
+void Gezgin::tusCitiniYenile() {
+    QWidget* odak = QApplication::focusWidget();
+    if (cit_ && (!odak || (odak->window() == window() && (!ulasilir(odak) || odak == citTutan_))))
+        citeOdakla();
+}
+
+bool Gezgin::tuslaraAcik(const QWidget* w) {
+    if (!ondeMi(w)) return false;
+    const Gezgin* gezgin = bul(w);
+    return !gezgin || !gezgin->isAncestorOf(w) || gezgin->ulasilir(w);
+}
+
+bool Gezgin::citeOdakla() {
+    if (!cit_ || !citTutan_) return false;
+    QWidget* hedef = cit_().ilk;
+    if (!hedef) hedef = citTutan_;
+    if (QApplication::focusWidget() != hedef) hedef->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// Inside a fence Tab goes round its stops; from anywhere else (a control being hidden) the focus goes
+// where the fence starts.
+bool Gezgin::focusNextPrevChild(bool ileri) {
+    if (!cit_ || !citTutan_) return QWidget::focusNextPrevChild(ileri);
+    const QList<QWidget*> duraklar = cit_().duraklar;
+    QWidget* odak = QApplication::focusWidget();
+    qsizetype sira = -1;
+    for (qsizetype i = 0; i < duraklar.size() && odak; ++i)
+        if (duraklar[i] == odak || duraklar[i]->isAncestorOf(odak)) sira = i;
+    if (sira < 0 && odak != citTutan_) return citeOdakla();
+    if (duraklar.isEmpty()) return true;
+    const qsizetype n = duraklar.size();
+    const qsizetype sonraki = sira < 0 ? (ileri ? 0 : n - 1) : (sira + (ileri ? 1 : n - 1)) % n;
+    duraklar[sonraki]->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void Gezgin::resizeEvent(QResizeEvent*) {
     for (Rota* rota : std::as_const(rotalar_)) rota->setGeometry(rect());
 }
@@ -298,10 +354,20 @@ void Gezgin::odakDegisti(QWidget* eski) {
     if (!ust) return;
     if (eski && ust->isAncestorOf(eski) && !eski->isEnabled()) ust->devret(eski, QApplication::focusWidget());
     QWidget* odak = QApplication::focusWidget();
+    if (cit_ && citTutan_ && (!odak || (odak->window() == window() && !ulasilir(odak)))) {
+        citeOdakla();
+        return;
+    }
     if (odak && isAncestorOf(odak) && !ulasilir(odak)) ust->odagiGeriAl();
 }
 
 bool Gezgin::ulasilir(const QWidget* w) const {
+    if (cit_ && citTutan_) {
+        if (w == citTutan_) return true;
+        const QList<QWidget*> duraklar = cit_().duraklar;
+        return std::any_of(duraklar.begin(), duraklar.end(),
+                           [w](const QWidget* d) { return d == w || d->isAncestorOf(w); });
+    }
     Rota* ust = ustRota();
     if (!ust || ust == w || ust->isAncestorOf(w)) return true;
     if (rotasi(w)) return false;

@@ -98,11 +98,26 @@ public:
     // The route such a layer belongs to now, none for the others.
     Rota* katmanRotasi(const QWidget* katman) const;
 
+    // Where keys may go while a layer above the routes (the tour) allows only a few controls: Tab
+    // goes round `duraklar`, and focus that lands anywhere else goes to `ilk`, or with none to the
+    // layer itself, which then takes the keys and does nothing with them.
+    struct TusCiti {
+        QList<QWidget*> duraklar;
+        QWidget* ilk = nullptr;
+    };
+    // `tutan` asks `cit` again at every change of the focus and whenever it calls tusCitiniYenile.
+    void tusCitiKur(QWidget* tutan, std::function<TusCiti()> cit);
+    void tusCitiniKaldir(const QWidget* tutan);
+    void tusCitiniYenile();
+    // Whether keys may reach `w`: it is in front and no fence keeps it out.
+    static bool tuslaraAcik(const QWidget* w);
+
 Q_SIGNALS:
     void rotalarDegisti();
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
+    bool focusNextPrevChild(bool ileri) override;
 
 private:
     friend class Rota;
@@ -111,8 +126,10 @@ private:
     void gorunurlukGuncelle();
     void katmanlariYukselt();
     void odakDegisti(QWidget* eski);
-    // Whether `w` lies in the top route or above it, where keys may reach.
+    // Whether `w` lies in the top route or above it, where keys may reach, and inside the fence.
     bool ulasilir(const QWidget* w) const;
+    // Puts the focus back inside the fence; answers whether one stands.
+    bool citeOdakla();
 
     struct Katman {
         QPointer<QWidget> katman;
@@ -122,6 +139,8 @@ private:
 
     QList<Rota*> rotalar_;
     QList<Katman> katmanlar_;
+    QPointer<QWidget> citTutan_;
+    std::function<TusCiti()> cit_;
     QMetaObject::Connection odakBaglantisi_;
 };
 

@@ -344,7 +344,10 @@ QList<QWidget*> okumaSirasi(const QWidget* kapsam) {
         for (const QWidget* a = d->parentWidget(); a && a != kapsam && !tutanlar.contains(a);
              a = a->parentWidget())
             tutanlar.insert(a);
-    duraklar.removeIf([&](const QWidget* w) { return tutanlar.contains(w); });
+    // A box that holds stops (a scrolling part) is passed through, not stopped at, unless it is a
+    // control of its own (a card that holds its options) and says so with "kendiDuragi".
+    duraklar.removeIf(
+        [&](const QWidget* w) { return tutanlar.contains(w) && !w->property("kendiDuragi").toBool(); });
     return diz(kapsam, duraklar);
 }
 

@@ -139,7 +139,6 @@ public:
     ~OdakIzleyici() override { delete halka_; }
 
     bool halkali(const QWidget* w) const { return halka_ && w && halka_->hedef() == w; }
-    void tustan() { klavye_ = true; }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
@@ -210,8 +209,3 @@ void odakHalkasiniKur() {
 }
 
 bool halkaGorunur(const QWidget* w) { return izleyici() && izleyici()->halkali(w); }
-
-void tusOdagiVer(QWidget* w, Qt::FocusReason neden) {
-    if (izleyici()) izleyici()->tustan();
-    w->setFocus(neden);
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <Qt>
-
 class QWidget;
 
 // The keyboard focus ring: a 2-pixel ring in the scheme's primary colour around the control that took
@@ -16,6 +14,3 @@ void odakHalkasiniKur();
 
 // Whether the ring shows around `w`.
 bool halkaGorunur(const QWidget* w);
-
-// Gives `w` the focus for a key that a filter took before the ring could see it (the tour's Tab).
-void tusOdagiVer(QWidget* w, Qt::FocusReason neden);

@@ -47,8 +47,6 @@ protected:
     void keyPressEvent(QKeyEvent* olay) override;
 
 private:
-    QList<QWidget*> sekmeDuraklari() const;
-
     QWidget* icerik_;
     QWidget* baslikSatiri_;
     QWidget* alt_;

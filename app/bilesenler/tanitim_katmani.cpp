@@ -1,7 +1,7 @@
 #include "bilesenler/tanitim_katmani.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,7 +17,6 @@
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/ilerleme_cemberi.h"
-#include "bilesenler/odak_halkasi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
@@ -62,6 +61,10 @@ void kaydir(QScrollBar* cubuk, int bas, int boy, int gorunen) {
     canlandirma->setEasingCurve(QEasingCurve::InOutQuad);
     canlandirma->setEndValue(hedef);
     canlandirma->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+bool tusDuragi(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible();
 }
 
 // The part of the hole that lets presses through: inside the outline, so the whole outline and the
@@ -195,24 +198,17 @@ int Balon::yukseklik(int genislik) const {
                                          : layout()->totalSizeHint().height();
 }
 
-TanitimKatmani::TanitimKatmani(QWidget* kapsayan) : QWidget(kapsayan), tur_(Tanitim::tur()) {
+TanitimKatmani::TanitimKatmani(Gezgin* kapsayan)
+    : QWidget(kapsayan), gezgin_(kapsayan), tur_(Tanitim::tur()) {
     setObjectName(QStringLiteral("tanitimKatmani"));
     setGeometry(kapsayan->rect());
     kapsayan->installEventFilter(this);
-    if (auto* gezgin = qobject_cast<Gezgin*>(kapsayan))
-        gezgin->ustKatmanEkle(this);
-    else
-        raise();
+    kapsayan->ustKatmanEkle(this);
     zamanlayici_.setInterval(olcekli(olcumAraligi));
     connect(&zamanlayici_, &QTimer::timeout, this, &TanitimKatmani::olc);
     connect(&tur_, &Tanitim::degisti, this, &TanitimKatmani::degisti);
     // The balloon bakes the palette's colours in.
     connect(&temaModu(), &TemaModu::paletDegisti, this, &TanitimKatmani::balonuKur);
-    // A page that opens under the shade takes the focus as it would without the tour.
-    odakBaglantisi_ = connect(qApp, &QApplication::focusChanged, this, [this] {
-        const QWidget* odak = QApplication::focusWidget();
-        if (tur_.acik() && odak && odak->window() == window() && !tusaAcik(odak)) odakBalona();
-    });
     if (tur_.acik()) {
         sonSira_ = tur_.sira();
         balon_ = new Balon(tur_, this);
@@ -221,10 +217,10 @@ TanitimKatmani::TanitimKatmani(QWidget* kapsayan) : QWidget(kapsayan), tur_(Tani
     yerlestir();
 }
 
-// The children close after this body, moving the focus; by then this is no overlay any more.
+// The children close after this body, moving the focus; by then the fence is down. A navigator that
+// is closing itself, and takes the layer with it, is no navigator any more.
 TanitimKatmani::~TanitimKatmani() {
-    disconnect(odakBaglantisi_);
-    qApp->removeEventFilter(this);
+    if (auto* gezgin = qobject_cast<Gezgin*>(parentWidget())) gezgin->tusCitiniKaldir(this);
 }
 
 void TanitimKatmani::degisti() {
@@ -277,6 +273,12 @@ std::optional<QRectF> TanitimKatmani::hedefYeri(QWidget* hedef) const {
     if (!hedef->isVisible() || hedef->size().isEmpty() || hedef->window() != window() || size().isEmpty())
         return std::nullopt;
     if (!Gezgin::ondeMi(hedef)) return std::nullopt;
+    // A control just shown, or moved to another layout, keeps its old place until the layouts above it
+    // have run: a hole there would stand over whatever lands in that place (the rail's buttons, piled
+    // up until the rail is laid out).
+    for (QWidget* w = hedef; w && w != window(); w = w->parentWidget())
+        QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+    if (!hedef->isVisible() || hedef->size().isEmpty()) return std::nullopt;
     return QRectF(QPointF(mapFromGlobal(hedef->mapToGlobal(QPoint(0, 0)))), QSizeF(hedef->size()));
 }
 
@@ -298,9 +300,11 @@ bool TanitimKatmani::bekliyor() const {
 void TanitimKatmani::yerlestir() {
     const TanitimAdimi* adim = tur_.adim();
     if (!adim) {
+        // Down before the layer hides, which would hand on the focus it may hold.
+        gezgin_->tusCitiniKaldir(this);
         hide();
         delik_.reset();
-        qApp->removeEventFilter(this);
+        basmayiDinle();
         return;
     }
     show();
@@ -317,7 +321,6 @@ void TanitimKatmani::yerlestir() {
         const QSizeF boyut(w, balon_->yukseklik(w));
         balon_->setGeometry(balonYeri(delik_, QSizeF(size()), boyut).toRect());
         balon_->raise();
-        odakBalona();
     }
     if (adim->dokununcaIlerle && delik_) {
         QRegion engel = QRegion(rect()) - gecitBolgesi(*delik_);
@@ -326,7 +329,8 @@ void TanitimKatmani::yerlestir() {
     } else {
         clearMask();
     }
-    qApp->installEventFilter(this);
+    basmayiDinle();
+    gezgin_->tusCitiKur(this, [this] { return Gezgin::TusCiti{tusDuraklari(), ilkDurak()}; });
 }
 
 // The target the step asks to be pressed, while its hole lets presses through.
@@ -336,66 +340,51 @@ QWidget* TanitimKatmani::dokunmaHedefi() const {
     return tanitimHedefiBul(*adim->hedefAnahtari);
 }
 
-bool TanitimKatmani::tusaAcik(const QWidget* w) const {
-    if (balon_ && balon_->isVisible() && balon_->isAncestorOf(w)) return true;
-    const QWidget* hedef = dokunmaHedefi();
-    return hedef && (hedef == w || hedef->isAncestorOf(w));
+QList<QWidget*> TanitimKatmani::basilanlar() const {
+    QWidget* hedef = dokunmaHedefi();
+    if (!hedef) return {};
+    if (tusDuragi(hedef)) return {hedef};
+    QList<QWidget*> icindekiler;
+    for (QWidget* w : hedef->findChildren<QWidget*>())
+        if (tusDuragi(w)) icindekiler << w;
+    if (!icindekiler.isEmpty()) return icindekiler;
+    // A section symbol is the place of its button's symbol.
+    for (QWidget* ata = hedef->parentWidget(); ata && !qobject_cast<Rota*>(ata); ata = ata->parentWidget())
+        if (tusDuragi(ata)) return {ata};
+    return {};
 }
 
-// The balloon's buttons, then the target's controls: a section symbol that Tab passes over in its
-// group counts too.
 QList<QWidget*> TanitimKatmani::tusDuraklari() const {
-    const auto durak = [](const QWidget* w, Qt::FocusPolicy gereken) {
-        return (w->focusPolicy() & gereken) == gereken && w->focusPolicy() != Qt::NoFocus && w->isEnabled() &&
-               w->isVisible();
-    };
     QList<QWidget*> duraklar;
     if (balon_ && balon_->isVisible())
         for (QWidget* w : balon_->findChildren<QWidget*>())
-            if (durak(w, Qt::TabFocus)) duraklar << w;
-    if (QWidget* hedef = dokunmaHedefi())
-        for (QWidget* w : QList<QWidget*>{hedef} + hedef->findChildren<QWidget*>())
-            if (durak(w, Qt::ClickFocus)) duraklar << w;
-    return duraklar;
+            if (tusDuragi(w)) duraklar << w;
+    return duraklar + basilanlar();
 }
 
-// The primary button, or "Turu bitir" on a step without one; `tustan` when a key sends it there.
-void TanitimKatmani::odakBalona(bool tustan) {
-    const QWidget* odak = QApplication::focusWidget();
-    if (!balon_ || !balon_->isVisible() || (odak && tusaAcik(odak))) return;
+// Never "Turu bitir": a key meant for the step would end the tour.
+QWidget* TanitimKatmani::ilkDurak() const {
+    if (!balon_ || !balon_->isVisible()) return nullptr;
     auto* birincil = balon_->findChild<QPushButton*>(QStringLiteral("tanitimIleri"));
-    auto* bitir = balon_->findChild<QPushButton*>(QStringLiteral("turuBitir"));
-    QWidget* hedef = birincil && birincil->isEnabled() ? birincil : bitir;
-    if (tustan)
-        tusOdagiVer(hedef, Qt::TabFocusReason);
-    else
-        hedef->setFocus(Qt::OtherFocusReason);
+    if (birincil && tusDuragi(birincil)) return birincil;
+    const QList<QWidget*> hedefte = basilanlar();
+    return hedefte.isEmpty() ? nullptr : hedefte.first();
 }
 
-// Keys elsewhere stop here, as presses do on the shade; so do shortcuts, which act on the school.
-bool TanitimKatmani::tusuTut(QWidget* alici, QKeyEvent* tus) {
-    const bool kisayol = tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!tusaAcik(alici) || kisayol) {
-        if (tus->type() == QEvent::ShortcutOverride) tus->accept();
-        if (tus->type() == QEvent::KeyPress) odakBalona(true);
-        return true;
+// The target and what holds it, up to the window: a press in the hole lands on one of them, and a key
+// on the target's own controls.
+void TanitimKatmani::basmayiDinle() {
+    QList<QPointer<QWidget>> yeniler;
+    if (QWidget* hedef = dokunmaHedefi()) {
+        for (QWidget* w = hedef; w && w != gezgin_; w = w->parentWidget()) yeniler << w;
+        for (QWidget* w : basilanlar())
+            if (!yeniler.contains(w)) yeniler << w;
     }
-    if (tus->type() == QEvent::KeyPress && (tus->key() == Qt::Key_Tab || tus->key() == Qt::Key_Backtab)) {
-        const QList<QWidget*> duraklar = tusDuraklari();
-        if (duraklar.isEmpty()) return true;
-        const bool ileri = tus->key() == Qt::Key_Tab && !(tus->modifiers() & Qt::ShiftModifier);
-        const qsizetype n = duraklar.size();
-        const qsizetype sira = duraklar.indexOf(alici);
-        const qsizetype sonraki = sira < 0 ? 0 : (sira + (ileri ? 1 : n - 1)) % n;
-        tusOdagiVer(duraklar[sonraki], ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-    const bool basma =
-        tus->key() == Qt::Key_Space || tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;
-    if (tus->type() == QEvent::KeyRelease && basma && !tus->isAutoRepeat() &&
-        !(balon_ && balon_->isAncestorOf(alici)))
-        dokunuldu();
-    return false;
+    if (yeniler == dinlenenler_) return;
+    for (const QPointer<QWidget>& w : std::as_const(dinlenenler_))
+        if (w) w->removeEventFilter(this);
+    dinlenenler_ = yeniler;
+    for (const QPointer<QWidget>& w : std::as_const(dinlenenler_)) w->installEventFilter(this);
 }
 
 void TanitimKatmani::dokunuldu() {
@@ -436,19 +425,22 @@ bool TanitimKatmani::eventFilter(QObject* nesne, QEvent* olay) {
             QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
         return false;
     }
-    // Without a tour on screen the window's keys and shortcuts are its own (Ctrl+Q).
-    auto* alici = qobject_cast<QWidget*>(nesne);
-    if (!alici || alici->window() != window() || isHidden()) return false;
-    if (olay->type() == QEvent::KeyPress || olay->type() == QEvent::KeyRelease ||
-        olay->type() == QEvent::ShortcutOverride)
-        return tusuTut(alici, static_cast<QKeyEvent*>(olay));
-    if (olay->type() != QEvent::MouseButtonRelease || !dokunmaHedefi() || alici == this ||
-        isAncestorOf(alici))
-        return false;
-    const QPoint yer = mapFromGlobal(static_cast<QMouseEvent*>(olay)->globalPosition().toPoint());
-    if (gecitBolgesi(*delik_).contains(yer)) dokunuldu();
+    if (!dokunmaHedefi()) return false;
+    if (olay->type() == QEvent::KeyRelease) {
+        const auto* tus = static_cast<QKeyEvent*>(olay);
+        const bool basma =
+            tus->key() == Qt::Key_Space || tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;
+        if (basma && !tus->isAutoRepeat() && basilanlar().contains(qobject_cast<QWidget*>(nesne)))
+            dokunuldu();
+    } else if (olay->type() == QEvent::MouseButtonRelease) {
+        const QPoint yer = mapFromGlobal(static_cast<QMouseEvent*>(olay)->globalPosition().toPoint());
+        if (gecitBolgesi(*delik_).contains(yer)) dokunuldu();
+    }
     return false;
 }
+
+// The keys that reach the layer while it holds the focus go no further.
+void TanitimKatmani::keyPressEvent(QKeyEvent* olay) { olay->accept(); }
 
 void TanitimKatmani::paintEvent(QPaintEvent*) {
     QPainter ressam(this);

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <optional>
 
+class Gezgin;
 class Tanitim;
-class QKeyEvent;
 class QPushButton;
 
 // The hole around a target's rectangle in a layer of size `alan`: the rectangle grown by `pay` and
@@ -37,10 +37,11 @@ private:
     QPushButton* birincilDugme(Tanitim& tur);
 };
 
-// The guided tour's layer above every route of the navigator (or any widget) it is created in: the
-// shade with its hole, the blocking of every press outside the hole, and the balloon. The keys reach
-// only the balloon, where the focus starts, and on a step that advances on a press the target, which
-// Space or Enter presses as a click does; Tab goes round between them.
+// The guided tour's layer above every route of the navigator it is created in: the shade with its
+// hole, the blocking of every press outside the hole, and the balloon. It tells the navigator where
+// keys may go: to the balloon's buttons and, on a step that advances on a press, to the target, which
+// Space or Enter presses as a click does; Tab goes round between them. The focus starts on the
+// primary button, or on the target of such a step; while neither can take it the layer holds it.
 class TanitimKatmani : public QWidget {
     Q_OBJECT
 public:
@@ -48,7 +49,7 @@ public:
     static constexpr int sabirSiniri = 13;        // measurements without the target before the balloon
     static constexpr int dokunmaBeklemesi = 450;  // ms from a press in the hole to the next step
 
-    explicit TanitimKatmani(QWidget* kapsayan);
+    explicit TanitimKatmani(Gezgin* kapsayan);
     ~TanitimKatmani() override;
 
     std::optional<QRectF> delik() const { return delik_; }
@@ -58,6 +59,7 @@ protected:
     bool event(QEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     void paintEvent(QPaintEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
 
 private:
     void degisti();
@@ -69,11 +71,15 @@ private:
     void yerlestir();
     void dokunuldu();
     QWidget* dokunmaHedefi() const;
-    bool tusaAcik(const QWidget* w) const;
+    // The controls that press the target: itself, the ones inside it, or the one it is part of.
+    QList<QWidget*> basilanlar() const;
+    // The balloon's buttons, then the target's controls on a step that asks for a press.
     QList<QWidget*> tusDuraklari() const;
-    void odakBalona(bool tustan = false);
-    bool tusuTut(QWidget* alici, QKeyEvent* tus);
+    QWidget* ilkDurak() const;
+    // Listens to the target and what holds it for the press that the step asks for.
+    void basmayiDinle();
 
+    Gezgin* gezgin_;
     Tanitim& tur_;
     QTimer zamanlayici_;
     std::optional<QRectF> hedefKutusu_;
@@ -82,5 +88,5 @@ private:
     bool kaydirildi_ = false;
     std::optional<QRectF> delik_;
     QPointer<Balon> balon_;
-    QMetaObject::Connection odakBaglantisi_;
+    QList<QPointer<QWidget>> dinlenenler_;
 };

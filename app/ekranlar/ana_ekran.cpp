@@ -1,5 +1,6 @@
 #include "ekranlar/ana_ekran.h"
 
+#include <QApplication>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +58,13 @@ const QString denetleYazisi = QStringLiteral("Güncellemeleri denetle");
 constexpr int okulAcilisBeklemesi = 450;  // ms
 constexpr int cemberBoyu = 16;
 constexpr int cizimAraligiMs = 100;
+
+// The school whose card `w` is part of, none elsewhere.
+QVariant okulunu(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (const QVariant id = w->property("okulId"); id.isValid()) return id;
+    return {};
+}
 
 QWidget* enFazlaOrtala(QWidget* icerik, int enFazla) {
     auto* kutu = new QWidget;
@@ -157,6 +165,13 @@ void AnaEkran::resizeEvent(QResizeEvent* olay) {
 
 void AnaEkran::ciz() {
     cizimZamanlayicisi_.stop();
+    // Held here while the screen is built anew, then given to the control of the same name (on the
+    // same school's card).
+    const QWidget* odak = QApplication::focusWidget();
+    const bool odakta = odak && isAncestorOf(odak);
+    const QString odakAdi = odakta ? odak->objectName() : QString();
+    const QVariant odakOkulu = odakta ? okulunu(odak) : QVariant();
+    if (odakta) setFocus(Qt::OtherFocusReason);
     sonBicim_ = bicim();
     const bool seritGorunur = seridi_->isVisibleTo(seridi_->parentWidget());
     seridi_->setParent(this);
@@ -198,6 +213,13 @@ void AnaEkran::ciz() {
     layout()->addWidget(kaydirma_);
     layout()->addWidget(alt_);
     kaydirma_->verticalScrollBar()->setValue(kaydirmaYeri);
+    if (odakta) odaklan(odakAdi, odakOkulu);
+}
+
+void AnaEkran::odaklan(const QString& ad, const QVariant& okul) {
+    if (ad.isEmpty()) return;
+    for (QWidget* w : findChildren<QWidget*>(ad))
+        if (okulunu(w) == okul) return w->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* AnaEkran::baslikSatiri() {
@@ -447,7 +469,8 @@ void AnaEkran::listelenenleriTut(const QList<KayitDosyasi>& dosyalar) {
     QList<OkulPayi> liste = okulListesi_.value_or(QList<OkulPayi>{});
     liste.removeIf([&adlar](const OkulPayi& okul) { return !adlar.contains(kayitDosyasiAdi(okul->id)); });
     okulListesi_ = std::move(liste);
-    okunamayanlar_.removeIf([&adlar](const OkunamayanOkul& dosya) { return !adlar.contains(dosya.dosyaAdi); });
+    okunamayanlar_.removeIf(
+        [&adlar](const OkunamayanOkul& dosya) { return !adlar.contains(dosya.dosyaAdi); });
 }
 
 void AnaEkran::okunanlariAl(int bas, int son) {
@@ -541,6 +564,8 @@ void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
     okulListesi_ = std::move(liste);
     sirala();
     ciz();
+    // Back where the user left: the card of the school just closed.
+    odaklan(QStringLiteral("okulKarti"), acik.okul->id);
 }
 
 // A school opened, or saved behind the page, is newer than what a read begun before found in its file;

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -83,6 +84,8 @@ private:
     };
     Bicim bicim() const;
     void ciz();
+    // Gives the focus to the control named `ad` (on the card of the school `okul`, when given).
+    void odaklan(const QString& ad, const QVariant& okul = {});
     QWidget* baslikSatiri();
     QPushButton* turDugmesi(QWidget* ebeveyn);
     QWidget* eylemKartlari(bool yanYana);

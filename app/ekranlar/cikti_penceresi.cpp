@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -304,7 +305,7 @@ std::optional<QString> CiktiPenceresi::_secim() const {
     }
 }
 
-void CiktiPenceresi::ciz() {
+void CiktiPenceresi::ciz(Qt::FocusReason neden) {
     // Held here while the cards are replaced: a hidden card would hand the focus on to the next
     // control in the dialog and scroll the body to it. The new card of the kind takes it back.
     const bool kartta = isAncestorOf(QApplication::focusWidget());
@@ -313,6 +314,7 @@ void CiktiPenceresi::ciz() {
         eskiyiBirak(oge->widget());
         delete oge;
     }
+    sunulanlar_.clear();
     kartlar_->addWidget(_secenek(CiktiTuru::sinifProgrami, Simge::kisiler,
                                  QStringLiteral("Sınıf ders programları"),
                                  QStringLiteral("Her sınıf ayrı sayfada; altında dersler ve öğretmenler."),
@@ -352,7 +354,19 @@ void CiktiPenceresi::ciz() {
     connect(renkli->dugme(), &QAbstractButton::toggled, this, [this](bool acik) { renkli_ = acik; });
     kartlar_->addWidget(renkli);
     onayiGuncelle();
-    if (kartta) findChild<QWidget*>(kartAdi(tur_))->setFocus(Qt::MouseFocusReason);
+    if (kartta) findChild<QWidget*>(kartAdi(tur_))->setFocus(neden);
+}
+
+void CiktiPenceresi::turSec(CiktiTuru tur, Qt::FocusReason neden) {
+    if (tur_ == tur) return;
+    tur_ = tur;
+    ciz(neden);
+    if (DuzenlemePenceresi* pencere = cerceve()) pencere->duzenlendi();
+}
+
+void CiktiPenceresi::komsuTuruSec(int yon) {
+    const qsizetype sira = sunulanlar_.indexOf(tur_) + yon;
+    if (sira >= 0 && sira < sunulanlar_.size()) turSec(sunulanlar_[sira], Qt::TabFocusReason);
 }
 
 QWidget* CiktiPenceresi::sinifKarti() {
@@ -382,11 +396,16 @@ QWidget* CiktiPenceresi::sinifKarti() {
 namespace {
 
 // An option card: the whole card selects its kind, and takes the focus, so that Enter then confirms.
+// The cards are one Tab stop, the chosen one, and choose as radio buttons do: Up and Down choose the
+// card above or below, Space the card that has the focus.
 class SecenekKarti : public QFrame {
 public:
-    SecenekKarti(std::function<void()> secildi) : secildi_(std::move(secildi)) {
+    SecenekKarti(bool secili, std::function<void()> secildi, std::function<void(int yon)> komsu)
+        : secildi_(std::move(secildi)), komsu_(std::move(komsu)) {
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::ClickFocus);
+        setFocusPolicy(secili ? Qt::StrongFocus : Qt::ClickFocus);
+        setProperty("odakYaricapi", 12);
+        setProperty("kendiDuragi", true);
     }
 
 protected:
@@ -394,8 +413,22 @@ protected:
         if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) secildi_();
     }
 
+    void keyPressEvent(QKeyEvent* olay) override {
+        const bool yalin = olay->modifiers() == Qt::NoModifier || olay->modifiers() == Qt::KeypadModifier;
+        if (yalin && (olay->key() == Qt::Key_Up || olay->key() == Qt::Key_Down)) {
+            komsu_(olay->key() == Qt::Key_Up ? -1 : 1);
+            return;
+        }
+        if (yalin && olay->key() == Qt::Key_Space) {
+            secildi_();
+            return;
+        }
+        QFrame::keyPressEvent(olay);
+    }
+
 private:
     std::function<void()> secildi_;
+    std::function<void(int)> komsu_;
 };
 
 }  // namespace
@@ -403,12 +436,9 @@ private:
 QWidget* CiktiPenceresi::_secenek(CiktiTuru tur, Simge simgesi, const QString& baslik,
                                   const QString& altBaslik, QWidget* ek) {
     const bool secili = tur == tur_;
-    auto* kart = new SecenekKarti([this, tur] {
-        if (tur_ == tur) return;
-        tur_ = tur;
-        ciz();
-        if (DuzenlemePenceresi* pencere = cerceve()) pencere->duzenlendi();
-    });
+    sunulanlar_.append(tur);
+    auto* kart = new SecenekKarti(
+        secili, [this, tur] { turSec(tur, Qt::MouseFocusReason); }, [this](int yon) { komsuTuruSec(yon); });
     kart->setObjectName(kartAdi(tur));
     kart->setProperty("secili", secili);
     rolVer(kart, "secenekKarti");

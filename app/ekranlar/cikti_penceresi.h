@@ -87,7 +87,11 @@ public:
     CiktiIstegi istek() const { return {tur_, _secim(), renkli_, soz_}; }
 
 private:
-    void ciz();
+    // `neden` is how the card of the kind chosen got chosen, for the focus it then takes.
+    void ciz(Qt::FocusReason neden = Qt::MouseFocusReason);
+    void turSec(CiktiTuru tur, Qt::FocusReason neden);
+    // The kind `yon` cards above or below the chosen one, as the arrows choose it.
+    void komsuTuruSec(int yon);
     QWidget* _secenek(CiktiTuru tur, Simge simge, const QString& baslik, const QString& altBaslik,
                       QWidget* ek = nullptr);
     QWidget* _secici(const std::optional<QString>& secili, const std::optional<QString>& hepsi,
@@ -104,6 +108,7 @@ private:
     std::optional<QString> alan_;
     bool renkli_ = true;
     bool soz_ = true;
+    QList<CiktiTuru> sunulanlar_;  // the kinds offered, in card order
     QVBoxLayout* kartlar_;
 };
 

@@ -33,9 +33,6 @@ OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, Depo& depo, QWidget* ebeveyn)
 OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn)
     : QWidget(ebeveyn), okul_(std::move(okul)), _durum(std::move(durum)), _sayfa(_baslangicSayfasi(*okul_)) {
     setObjectName(QStringLiteral("okulEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
-    // It holds the focus for the undo and redo keys, not as a control of its own.
-    setProperty("odakHalkasiYok", true);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
@@ -268,7 +265,7 @@ void OkulEkrani::_yinele() {
     if (_durum->yinele()) bildir(this, QStringLiteral("Yinelendi."));
 }
 
-bool OkulEkrani::_ondeMi() const { return Gezgin::ondeMi(this); }
+bool OkulEkrani::_ondeMi() const { return Gezgin::tuslaraAcik(this); }
 
 void OkulEkrani::klavyeIleGeriAl() {
     if (_ondeMi()) _geriAl();
@@ -289,9 +286,10 @@ void OkulEkrani::resizeEvent(QResizeEvent* olay) {
     if ((olay->size().width() < genisEsik) != dar_) gezinmeyiGuncelle();
 }
 
+// The screen opens with the focus on the section it shows, where the keyboard finds its way on.
 void OkulEkrani::showEvent(QShowEvent* olay) {
     QWidget::showEvent(olay);
     if (odaklandi_) return;
     odaklandi_ = true;
-    setFocus(Qt::OtherFocusReason);
+    bolumDugmeleri_[bolumSirasi(_sayfa)]->setFocus(Qt::OtherFocusReason);
 }

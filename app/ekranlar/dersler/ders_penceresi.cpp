@@ -432,5 +432,5 @@ void DersPenceresi::_kaydet() {
             }
         okul.dersler.append(d);
     });
-    rotayiKapat(this);
+    rotayiKapat(this, _d.id);
 }

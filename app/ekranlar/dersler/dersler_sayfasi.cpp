@@ -1,7 +1,9 @@
 #include "ekranlar/dersler/dersler_sayfasi.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +16,7 @@
 
 #include "bilesenler/acilir_liste.h"
 #include "bilesenler/akis_duzeni.h"
+#include "bilesenler/basilir_kart.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/boyali_yazi.h"
 #include "bilesenler/gezgin.h"
@@ -36,6 +39,8 @@ namespace {
 
 constexpr int listeGenisligi = 230;
 constexpr int enFazlaKopyaKaynagi = 3;
+// The lesson rows stand this far in from the card's sides, so that the focus ring around one shows whole.
+constexpr int dersSatiriPayi = 4;
 
 const QString dersEkleYazisi = QStringLiteral("Ders ekle");
 
@@ -92,16 +97,18 @@ protected:
 
 private:
     static constexpr int cizgiKalinligi = 1;
-    static constexpr int cizgiPayi = 16;
+    static constexpr int cizgiPayi = 16 - dersSatiriPayi;
 };
 
-// A row of the class list: the name and the class's lesson hours against its open hours.
-class SinifSatiri : public TiklanirCerceve {
+// A row of the class list: the name and the class's lesson hours against its open hours. The list is
+// one Tab stop; Up and Down go to the row above or below through `komsu`.
+class SinifSatiri : public BasilirKart {
 public:
     SinifSatiri(const Sinif& sinif, int dersSaati, int acikSaat, std::function<void()> basildi,
-                QWidget* ebeveyn)
-        : TiklanirCerceve(std::move(basildi), ebeveyn), sinifId_(sinif.id) {
+                std::function<void(int yon)> komsu, QWidget* ebeveyn)
+        : BasilirKart(std::move(basildi), ebeveyn), sinifId_(sinif.id), komsu_(std::move(komsu)) {
         setObjectName(QStringLiteral("sinifSatiri-") + sinif.id);
+        setProperty("odakYaricapi", 10);
         auto* duzen = new QHBoxLayout(this);
         duzen->setContentsMargins(12, 9, 12, 9);
         ad_ = new BoyaliYazi(
@@ -140,11 +147,21 @@ protected:
             ressam.setBrush(sema().birincilKap);
             ressam.drawRoundedRect(rect(), 10, 10);
         }
-        TiklanirCerceve::paintEvent(olay);
+        BasilirKart::paintEvent(olay);
+    }
+
+    void keyPressEvent(QKeyEvent* olay) override {
+        const bool yalin = olay->modifiers() == Qt::NoModifier || olay->modifiers() == Qt::KeypadModifier;
+        if (yalin && (olay->key() == Qt::Key_Up || olay->key() == Qt::Key_Down)) {
+            komsu_(olay->key() == Qt::Key_Up ? -1 : 1);
+            return;  // at either end the arrow stays in the list rather than scrolling the page
+        }
+        BasilirKart::keyPressEvent(olay);
     }
 
 private:
     QString sinifId_;
+    std::function<void(int)> komsu_;
     BoyaliYazi* ad_;
     bool secili_ = false;
 };
@@ -179,10 +196,11 @@ QList<Sinif> kopyaKaynaklari(const Okul& okul, const QList<Sinif>& sirali, const
 
 QWidget* dersSatiri(const Okul& okul, const Ders& d, const QString& sinifId, std::function<void()> ac,
                     std::function<void()> sil) {
-    auto* satir = new TiklanirCerceve(std::move(ac));
+    auto* satir = new BasilirKart(std::move(ac));
+    satir->setProperty("odakYaricapi", 8);
     satir->setObjectName(QStringLiteral("ders-") + d.id);
     auto* duzen = new QHBoxLayout(satir);
-    duzen->setContentsMargins(16, 10, 8, 10);
+    duzen->setContentsMargins(16 - dersSatiriPayi, 10, 8 - dersSatiriPayi, 10);
     duzen->setSpacing(14);
     duzen->addWidget(new DersRozeti(d.kisa, satir), 0, Qt::AlignTop);
 
@@ -268,7 +286,7 @@ DerslerSayfasi::DerslerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebev
     panelBasligi_ = bolgeEkle(panelDuzeni);
     dersKarti_ = kart(panel);
     dersKarti_->setObjectName(QStringLiteral("dersKarti"));
-    dersler_ = kaydirmaliKart(dersKarti_, 4, 0);
+    dersler_ = kaydirmaliKart(dersKarti_, 4, dersSatiriPayi);
     panelDuzeni->addWidget(dersKarti_, 1);
     yatay->addWidget(panel, 1);
     govde()->addWidget(icerik_, 1);
@@ -279,10 +297,11 @@ DerslerSayfasi::DerslerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebev
 
 YenilenenBolge* DerslerSayfasi::kaydirmaliKart(QFrame* kartim, int dikeyPay, int yatayPay) {
     auto* duzen = new QVBoxLayout(kartim);
-    duzen->setContentsMargins(0, dikeyPay, 0, dikeyPay);
+    duzen->setContentsMargins(0, 0, 0, 0);
     auto* icerik = new QWidget;
     auto* icDuzen = new QVBoxLayout(icerik);
-    icDuzen->setContentsMargins(yatayPay, 0, yatayPay, 0);
+    // Inside the scrolled part, so that the focus ring of the first and the last row shows whole.
+    icDuzen->setContentsMargins(yatayPay, dikeyPay, yatayPay, dikeyPay);
     YenilenenBolge* bolge = bolgeEkle(icDuzen);
     icDuzen->addStretch();
     duzen->addWidget(kaydirmaAlani(icerik, kartim));
@@ -373,6 +392,9 @@ void DerslerSayfasi::yenile() {
         for (qsizetype i = 0; sinifSatirlari_ && i < sinifSatirlari_->sayi(); ++i)
             if (auto* satir = static_cast<SinifSatiri*>(sinifSatirlari_->kurulmus(i)))
                 satir->setSecili(satir->sinifId() == sinif->id);
+        // The list's Tab stop is the row the focus is on, else the shown class.
+        if (!sinifSatirlari_ || !sinifSatirlari_->isAncestorOf(QApplication::focusWidget()))
+            listeDuragiYap(sinif->id);
     }
 
     const QList<Ders> dersler = o.sinifDersleri(sinif->id);
@@ -392,14 +414,25 @@ void DerslerSayfasi::yenile() {
     QStringList dersAnahtari{sinif->id, QString::number(dersler.size())};
     if (dersler.isEmpty())
         for (const Sinif& s : kopyaKaynaklari(o, sirali, *sinif)) dersAnahtari << s.id << s.ad;
-    if (dersler_->yenile(dersAnahtari.join(u'\x1d'), [this, &sinif] { return dersListesi(*sinif); })) return;
+    const bool yeniListe =
+        dersler_->yenile(dersAnahtari.join(u'\x1d'), [this, &sinif] { return dersListesi(*sinif); });
+    if (!yeniListe) satirlariYenile(dersler, satirlar, sinif->id);
+    sekmeSirasi();
+}
+
+void DerslerSayfasi::satirlariYenile(const QList<Ders>& dersler, const QStringList& satirlar,
+                                     const QString& sinifId) {
     // The same lessons in number: only the rows whose data changed are built again.
     for (qsizetype i = 0; i < satirlar.size() && i < dersSatirlari_.size(); ++i) {
         QWidget* eski = dersSatirlari_[i];
         if (!eski || satirlar[i] == satirAnahtarlari_[i]) continue;
-        QWidget* yeni = dersSatiriKur(dersler[i], sinif->id);
+        QWidget* yeni = dersSatiriKur(dersler[i], sinifId);
+        const bool odakta = eski->isAncestorOf(QApplication::focusWidget()) || eski->hasFocus();
+        // Held here while the old row goes, so that Qt does not hand it on to the next control.
+        if (odakta) dersler_->setFocus(Qt::OtherFocusReason);
         delete eski->parentWidget()->layout()->replaceWidget(eski, yeni);
         eskiyiBirak(eski);
+        if (odakta) yeni->setFocus(Qt::OtherFocusReason);
         dersSatirlari_[i] = yeni;
         satirAnahtarlari_[i] = satirlar[i];
     }
@@ -413,14 +446,55 @@ QWidget* DerslerSayfasi::sinifListesi(const QList<Sinif>& sirali, const QHash<QS
         const Sinif& s = listedekiSiniflar_[i];
         auto* satir = new SinifSatiri(
             s, listedekiSaatler_.value(s.id), okul().sinifAcikSaat(s), [this, id = s.id] { sinifSec(id); },
-            ebeveyn);
+            [this, i](int yon) { sinifSatirinaGit(i + yon); }, ebeveyn);
         satir->setSecili(s.id == listedeSecili_);
+        satir->setFocusPolicy(s.id == listeDuragi_ ? Qt::StrongFocus : Qt::ClickFocus);
         return satir;
     };
     auto* liste =
         new TembelSatirlar(listedekiSiniflar_.size(), {.kur = kur, .kartAraligi = 2, .tekSutun = true});
     sinifSatirlari_ = liste;
     return liste;
+}
+
+// Tab follows the page as it reads: a region built again would stand at the end of the window's chain.
+void DerslerSayfasi::sekmeSirasi() {
+    QList<QWidget*> sira;
+    const auto ekle = [&sira](QWidget* kutu) {
+        if (!kutu) return;
+        for (QWidget* w : QList<QWidget*>{kutu} + kutu->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus) sira << w;
+    };
+    ekle(baslik_->icerik());
+    ekle(bos_->icerik());
+    for (qsizetype i = 0; sinifSatirlari_ && listeKarti_->isVisibleTo(this) && i < sinifSatirlari_->sayi();
+         ++i)
+        ekle(sinifSatirlari_->kurulmus(i));
+    ekle(panelBasligi_->icerik());
+    ekle(dersler_->icerik());
+    ekle(serit_->icerik());
+    for (qsizetype i = 1; i < sira.size(); ++i) QWidget::setTabOrder(sira[i - 1], sira[i]);
+}
+
+void DerslerSayfasi::listeDuragiYap(const QString& id) {
+    listeDuragi_ = id;
+    for (qsizetype i = 0; sinifSatirlari_ && i < sinifSatirlari_->sayi(); ++i)
+        if (auto* satir = static_cast<SinifSatiri*>(sinifSatirlari_->kurulmus(i)))
+            satir->setFocusPolicy(satir->sinifId() == id ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void DerslerSayfasi::sinifSatirinaGit(qsizetype sira) {
+    if (!sinifSatirlari_ || sira < 0 || sira >= sinifSatirlari_->sayi()) return;
+    auto* satir = static_cast<SinifSatiri*>(sinifSatirlari_->satir(sira));
+    // The stop first, so that the focus ring sees a control Tab reaches.
+    listeDuragiYap(satir->sinifId());
+    sekmeSirasi();
+    satir->setFocus(Qt::TabFocusReason);
+    for (QWidget* w = satir->parentWidget(); w; w = w->parentWidget())
+        if (auto* alan = qobject_cast<QScrollArea*>(w)) {
+            alan->ensureWidgetVisible(satir, 0, 8);
+            break;
+        }
 }
 
 QWidget* DerslerSayfasi::panelBasligi(const Sinif& sinif, bool dersVar) {
@@ -528,8 +602,16 @@ QWidget* DerslerSayfasi::dersSatiriKur(const Ders& ders, const QString& sinifId)
         });
 }
 
+// A saved lesson's row takes the focus, the one just made or left; a dismissed dialog gives it back
+// where it was.
 void DerslerSayfasi::_dersPenceresi(const QString& sinifId, const std::optional<Ders>& ders) {
-    pencereAc<int>(this, new DersPenceresi(durum(), sinifId, ders), {});
+    pencereAc<QString>(this, new DersPenceresi(durum(), sinifId, ders), [this](std::optional<QString> id) {
+        if (!id) return;
+        if (auto* satir = dersler_->findChild<QWidget*>(QStringLiteral("ders-") + *id))
+            satir->setFocus(Qt::OtherFocusReason);
+        else if (auto* ekle = panelBasligi_->findChild<QWidget*>(QStringLiteral("dersEkle")))
+            ekle->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void DerslerSayfasi::_dersSil(const Ders& ders) {

@@ -49,6 +49,11 @@ private:
     QWidget* panelBasligi(const Sinif& sinif, bool dersVar);
     QWidget* dersListesi(const Sinif& sinif);
     QWidget* dersSatiriKur(const Ders& ders, const QString& sinifId);
+    // The same lessons in number: only the rows whose data changed are built again.
+    void satirlariYenile(const QList<Ders>& dersler, const QStringList& satirlar, const QString& sinifId);
+    void sekmeSirasi();
+    void listeDuragiYap(const QString& id);
+    void sinifSatirinaGit(qsizetype sira);
     std::function<void()> mebAcici(const QString& sinifId);
 
     std::optional<QString> seciliSinif_;
@@ -62,6 +67,7 @@ private:
     QList<Sinif> listedekiSiniflar_;           // what they show, in order
     QHash<QString, int> listedekiSaatler_;     // their lesson hours
     QString listedeSecili_;                    // the class they show selected
+    QString listeDuragi_;                      // the class whose row is the list's Tab stop
     YenilenenBolge* panelBasligi_;
     QFrame* dersKarti_;
     YenilenenBolge* dersler_;

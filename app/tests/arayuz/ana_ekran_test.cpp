@@ -611,6 +611,39 @@ TEST_F(AnaEkranTesti, DosyaPaneliKapanincaTuslarYedeklerPenceresindeKalir) {
     }
 }
 
+// Back from a school by keyboard, the focus is on that school's card, with its ring; Escape on the
+// backups window brings it back to the button that opened it, though the list is read anew.
+TEST_F(AnaEkranTesti, KlavyeyleDonuslerdeOdakKartaVeDugmeye) {
+    kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    const Okul ikinci = kayitliOkul(QStringLiteral("Ortaokul"), QStringLiteral("2025-04-01T08:00:00"));
+    ac();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kart(ikinci.id) != nullptr; }, 5000));
+    kart(ikinci.id)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+    bekle();
+    ASSERT_NE(okulEkrani(), nullptr);
+    bul<QToolButton>(QStringLiteral("geriDon"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
+    bekle();
+    ASSERT_EQ(okulEkrani(), nullptr);
+    ASSERT_NE(kart(ikinci.id), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), kart(ikinci.id));
+    EXPECT_TRUE(halkaCizili(kart(ikinci.id)));
+
+    bul<QWidget>(QStringLiteral("yedeklerDugmesi"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+    bekle();
+    ASSERT_NE(gezgin.findChild<YedeklerPenceresi*>(), nullptr);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Escape);
+    // The list is read again after the window closes, and the screen built anew.
+    ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
+    bekle();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() == bul<QWidget>(QStringLiteral("yedeklerDugmesi")); },
+        5000));
+    EXPECT_TRUE(halkaCizili(bul<QWidget>(QStringLiteral("yedeklerDugmesi"))));
+}
+
 // After the panel the import asks before it loads; once the question is answered from the keyboard,
 // the focus is back on the button that began it.
 TEST_F(AnaEkranTesti, YuklemeSorusuKapanincaOdakDosyadanYukleDugmesinde) {

@@ -488,6 +488,54 @@ TEST_F(CiktiPenceresiTesti, KapatDugmesiOdagiKlavyedenAlirEnterOnuBasar) {
     EXPECT_EQ(gezgin.findChild<CiktiPenceresi*>(), nullptr) << "closed with no request";
 }
 
+// The kinds by keyboard: the cards are one Tab stop, the chosen one; Down and Up choose the next or the
+// previous kind, stopping at the ends, with the focus ring on the card chosen; Enter previews it.
+TEST_F(CiktiPenceresiTesti, KartlarKlavyeyleSecilir) {
+    Okul o = siniflariOlan(2);
+    o.nobet.ekle(u"0#n1"_s, {u"o1"_s});
+    ac(o);
+    const auto kart = [this](CiktiTuru tur) { return bul<QWidget>(u"secenek-%1"_s.arg(int(tur))); };
+    QList<QWidget*> duraklar;
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (duraklar.contains(QApplication::focusWidget())) break;
+        duraklar << QApplication::focusWidget();
+    }
+    int kartDuraklari = 0;
+    for (QWidget* w : duraklar) kartDuraklari += w->objectName().startsWith(u"secenek-"_s);
+    EXPECT_EQ(kartDuraklari, 1) << "one Tab stop for the cards";
+    ASSERT_TRUE(duraklar.contains(kart(CiktiTuru::sinifProgrami)));
+    while (QApplication::focusWidget() != kart(CiktiTuru::sinifProgrami))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    const CiktiTuru sira[] = {CiktiTuru::ogretmenProgrami, CiktiTuru::sinifCarsafi,
+                              CiktiTuru::ogretmenCarsafi, CiktiTuru::nobetTevrinesi,
+                              CiktiTuru::nobetTevrinesi};
+    for (CiktiTuru tur : sira) {
+        SCOPED_TRACE(int(tur));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        bekle();
+        ASSERT_EQ(QApplication::focusWidget(), kart(tur));
+        EXPECT_TRUE(kart(tur)->property("secili").toBool());
+        EXPECT_TRUE(halkaCizili(kart(tur)));
+    }
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        bekle();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), kart(CiktiTuru::sinifCarsafi));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    bekle();
+    // The teacher card shows its selector; Tab goes on to it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), secici());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    bekle();
+    auto* s = gezgin.findChild<CiktiOnizleme*>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->istek().tur, CiktiTuru::ogretmenProgrami);
+}
+
 TEST_F(CiktiPenceresiTesti, CarsafIstekleriHedefsizdir) {
     ac(siniflariOlan(2));
     Q_EMIT secici()->activated(1);

@@ -1,5 +1,6 @@
 #include "ekranlar/dersler/dersler_sayfasi.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -280,6 +281,100 @@ TEST_F(DerslerSayfasiTesti, SatiraDokunmakDuzenleyiciyiDersEkleYenisiniAcar) {
     ASSERT_TRUE(pencere);
     EXPECT_NE(pencere->ders().id, q("d1"));
     EXPECT_EQ(pencere->ders().siniflar, QStringList{q("a")});
+}
+
+// A key at the window, delivered to whatever has the focus, as the keyboard's are.
+void tusla(Gezgin& gezgin, Qt::Key tus) { QTest::keyClick(gezgin.windowHandle(), tus); }
+
+// The controls Tab reaches from the focus, once round.
+QStringList sekmeTuru(Gezgin& gezgin) {
+    QStringList adlar;
+    QWidget* ilk = QApplication::focusWidget();
+    for (int i = 0; i < 60; ++i) {
+        tusla(gezgin, Qt::Key_Tab);
+        if (QApplication::focusWidget() == ilk) break;
+        adlar << QApplication::focusWidget()->objectName();
+    }
+    return adlar;
+}
+
+// By keyboard alone: the class list is one Tab stop in reading order before the panel, whose lesson
+// rows Tab reaches each with its delete button; the arrows move in the list, Enter chooses a class,
+// and Tab then goes on to that class's panel.
+TEST_F(DerslerSayfasiTesti, KlavyeIleSinifSecilirDerslerSirayla) {
+    okul.dersler = {ders("d1", "Fizik", {q("a")}, {2}), ders("d2", "Kimya", {q("b")}, {2}),
+                    ders("d3", "Tarih", {q("b")}, {1})};
+    ac();
+    satir(q("sinifSatiri-a"))->setFocus(Qt::TabFocusReason);
+    const QStringList baslangic{q("kopyala"), q("mebEkle"),  q("dersEkle"),
+                                q("ders-d1"), q("dersiSil"), q("sonrakiAdimDugmesi")};
+    EXPECT_EQ(sekmeTuru(gezgin).mid(0, baslangic.size()), baslangic);
+    ASSERT_EQ(QApplication::focusWidget(), satir(q("sinifSatiri-a")));
+
+    tusla(gezgin, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), satir(q("sinifSatiri-b")));
+    tusla(gezgin, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), satir(q("sinifSatiri-x")));
+    tusla(gezgin, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), satir(q("sinifSatiri-x"))) << "the last row keeps it";
+    tusla(gezgin, Qt::Key_Up);
+    bekle();
+    ASSERT_EQ(QApplication::focusWidget(), satir(q("sinifSatiri-b")));
+    EXPECT_TRUE(halkaCizili(satir(q("sinifSatiri-b"))));
+    EXPECT_EQ(yazi(q("panelBasligi")), q("9-A dersleri")) << "the arrows only move";
+    tusla(gezgin, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(yazi(q("panelBasligi")), q("9-B dersleri"));
+    EXPECT_EQ(QApplication::focusWidget(), satir(q("sinifSatiri-b")));
+    const QStringList yeni{q("kopyala"),  q("mebEkle"), q("dersEkle"), q("ders-d2"),
+                           q("dersiSil"), q("ders-d3"), q("dersiSil"), q("sonrakiAdimDugmesi")};
+    EXPECT_EQ(sekmeTuru(gezgin).mid(0, yeni.size()), yeni);
+
+    // Shift+Tab comes back to the list on the class chosen.
+    satir(q("ders-d2"))->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(gezgin.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), satir(q("sinifSatiri-b")));
+    tusla(gezgin, Qt::Key_Space);
+    bekle();
+    EXPECT_EQ(yazi(q("panelBasligi")), q("9-B dersleri"));
+}
+
+// A lesson row opens with Enter; its save by Enter brings the focus back to the row, with its ring,
+// and a lesson made with "Ders ekle" has the focus on its new row.
+TEST_F(DerslerSayfasiTesti, DersKlavyeyleAcilirKaydedilirOdakSatira) {
+    okul.dersler = {ders("d1", "Fizik", {q("a")}, {2})};
+    ac();
+    satir(q("ders-d1"))->setFocus(Qt::TabFocusReason);
+    tusla(gezgin, Qt::Key_Return);
+    bekle();
+    auto* pencere = gezgin.findChild<DersPenceresi*>();
+    ASSERT_TRUE(pencere);
+    EXPECT_EQ(pencere->ders().id, q("d1"));
+    tusla(gezgin, Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(gezgin.findChild<DersPenceresi*>(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), satir(q("ders-d1")));
+    EXPECT_TRUE(halkaCizili(satir(q("ders-d1"))));
+
+    bul<QPushButton>(q("dersEkle"))->setFocus(Qt::TabFocusReason);
+    tusla(gezgin, Qt::Key_Return);
+    bekle();
+    ASSERT_TRUE(gezgin.findChild<DersPenceresi*>());
+    tuslaYaz(QApplication::focusWidget(), q("Qzw"));
+    tusla(gezgin, Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(okul.dersler.size(), 2);
+    ASSERT_EQ(gezgin.findChild<DersPenceresi*>(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), satir(q("ders-") + okul.dersler[1].id));
+    EXPECT_TRUE(halkaCizili(QApplication::focusWidget()));
+
+    // Dismissed, the dialog gives the focus back to what opened it.
+    tusla(gezgin, Qt::Key_Return);
+    bekle();
+    ASSERT_TRUE(gezgin.findChild<DersPenceresi*>());
+    tusla(gezgin, Qt::Key_Escape);
+    bekle();
+    EXPECT_EQ(QApplication::focusWidget(), satir(q("ders-") + okul.dersler[1].id));
 }
 
 // The real school screen with the undo keys bound as the main window binds them.

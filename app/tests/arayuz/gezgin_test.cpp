@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,25 @@ TEST_F(GezginTesti, KapatilanDegerAcanaUlasirOdakGeriDoner) {
     ASSERT_TRUE(sonuc && *sonuc);
     EXPECT_EQ(**sonuc, 7);
     EXPECT_TRUE(sayfaAlani->hasFocus());
+}
+
+// A job disables the button that began it; a question over the dialog, or a file panel, closes and
+// leaves the focus on the dialog itself. Enabled again, the button takes the focus back.
+TEST_F(GezginTesti, IsBitinceOdakPencereyeKalsaBileDugmeyeDoner) {
+    QWidget* p = pencere();
+    auto* dugme = p->findChildren<QPushButton*>().front();
+    Rota* rota = gezgin.pencereAc(p);
+    bekle();
+    dugme->setFocus(Qt::TabFocusReason);
+    dugme->setEnabled(false);
+    Rota* soru = gezgin.pencereAc(new QPushButton(QStringLiteral("Soru")));
+    bekle();
+    soru->kapat();
+    bekle();
+    p->setFocus(Qt::OtherFocusReason);  // where the closed question left it
+    ASSERT_EQ(gezgin.ustRota(), rota);
+    dugme->setEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), dugme);
 }
 
 TEST_F(GezginTesti, SekmeTusuPencereninDisinaCikmaz) {

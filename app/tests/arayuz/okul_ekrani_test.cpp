@@ -1,5 +1,6 @@
 #include "ekranlar/okul_ekrani.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
+#include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/kisaltma.h"
 #include "bilesenler/tanitim.h"
 #include "bilesenler/tanitim_katmani.h"
@@ -148,6 +150,53 @@ TEST_F(OkulEkraniTesti, TurBolumSimgesiniGosterirBalonBeklemez) {
     ASSERT_TRUE(katman->balon());
     EXPECT_TRUE(katman->balon()->isVisible());
     Tanitim::tur().bitir();
+}
+
+// The screen opens with the focus on its section's symbol and is no Tab stop of its own: a whole
+// round of Tab passes only controls the user sees.
+TEST_F(OkulEkraniTesti, OdakBolumdeBaslarEkranSekmeDuragiDegil) {
+    Okul okul;
+    okul.siniflar << sinif(QStringLiteral("9-A"));
+    OkulEkrani* ekran = ac(okul);
+    EXPECT_EQ(QApplication::focusWidget(), bolum(2)) << "a school without teachers opens on them";
+    QWidget* ilk = QApplication::focusWidget();
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(gezgin.windowHandle(), Qt::Key_Tab);
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        EXPECT_NE(odak, ekran) << i;
+        EXPECT_TRUE(odak->isVisible()) << i;
+        if (odak == ilk) break;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), ilk) << "Tab came round";
+}
+
+// On a tour step that asks for a section, the focus waits on that section's button: Enter opens the
+// section and takes the tour on. The undo keys act on the school only outside the tour.
+TEST_F(OkulEkraniTesti, TurBolumAdimindaEnterBolumuAcarGeriAlTusuKapali) {
+    GeriAlKisayollari tuslar(&gezgin);
+    OkulEkrani* ekran = ac(Okul{});
+    ekran->durum().degistir([](Okul& o) { o.ad = QStringLiteral("Değişen"); });
+    new TanitimKatmani(&gezgin);
+    const QMarginsF bolumPayi(30, 8, 30, 30);
+    TanitimAdimi siniflar{
+        .hedefAnahtari = QStringLiteral("bolum-1"), .dokununcaIlerle = true, .vurguPayi = bolumPayi};
+    TanitimAdimi son{.adimBasligi = QStringLiteral("Son")};
+    Tanitim::tur().baslat({siniflar, son});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == bolum(1); }, 5000));
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    bekle();
+    EXPECT_EQ(ekran->okul()->ad, QStringLiteral("Değişen")) << "no undo under the tour";
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(ekran->sayfa(), Bolum::siniflar);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Tanitim::tur().sira() == 1; }, 5000));
+    Tanitim::tur().bitir();
+    bekle();
+    EXPECT_TRUE(ekran->isAncestorOf(QApplication::focusWidget())) << "the focus is back on the screen";
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    bekle();
+    EXPECT_NE(ekran->okul()->ad, QStringLiteral("Değişen"));
 }
 
 TEST_F(OkulEkraniTesti, BolumSecimiSayfayiYenidenKurar) {

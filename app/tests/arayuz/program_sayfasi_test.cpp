@@ -1,11 +1,12 @@
 #include "ekranlar/program/program_sayfasi.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <climits>
@@ -232,7 +233,8 @@ TEST_F(ProgramSayfasiTesti, DagitimIlerlemeGosterirSonraSonucuGeriAlinir) {
     auto* cubuk = bul<QProgressBar>(q("ilerlemeCubugu"));
     // A loaded machine may pass a second before the line is read; the line's figures have a table of
     // their own.
-    EXPECT_TRUE(QRegularExpression(q("^\\d+ / 60 sn")).match(bul<QLabel>(q("ilerlemeSatiri"))->text()).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(q("^\\d+ / 60 sn")).match(bul<QLabel>(q("ilerlemeSatiri"))->text()).hasMatch());
     const int ilkDeger = cubuk->value();
     EXPECT_TRUE(QTest::qWaitFor([&] { return cubuk->value() > ilkDeger; }, 3000))
         << "the timer moves the bar";
@@ -276,6 +278,20 @@ TEST_F(ProgramSayfasiTesti, DagitimIlerlemeGosterirSonraSonucuGeriAlinir) {
     bekle();
     EXPECT_EQ(okul().program, ilk);
     EXPECT_FALSE(okul().oncekiProgram);
+}
+
+// Started from the keyboard, a distribution gives the focus back to its button when it ends, with the
+// ring: while it ran no control of the header could hold it.
+TEST_F(ProgramSayfasiTesti, DagitimBitinceOdakDagitDugmesinde) {
+    ac(kucukOkul());
+    dagitDugmesi()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+    bekle();
+    ASSERT_TRUE(calisiyor());
+    bitir();
+    ASSERT_TRUE(okul().program);
+    EXPECT_EQ(QApplication::focusWidget(), dagitDugmesi());
+    EXPECT_TRUE(halkaCizili(dagitDugmesi()));
 }
 
 TEST_F(ProgramSayfasiTesti, HicYerlestiremeyenDagitimSebepleriniSayar) {

@@ -392,17 +392,22 @@ TEST_F(TanitimKatmaniTesti, GolgeliAdimdaTuslarYalnizcaBalonda) {
     EXPECT_EQ(QApplication::focusWidget(), balonDugmesi("tanitimIleri"));
 }
 
-// On a step that asks for a press, Tab reaches the target too, and Space on it is that press.
-TEST_F(TanitimKatmaniTesti, DokunmaAdimindaTabHedefeUlasirBoslukBasar) {
+// On a step that asks for a press the focus starts on the target, so that the first key meant for the
+// step presses it; Tab reaches "Turu bitir" and comes back; Space on the target is that press.
+TEST_F(TanitimKatmaniTesti, DokunmaAdimindaOdakHedefteTabTuruBitireUlasirBoslukBasar) {
     tur.baslat({adim(QStringLiteral("denemeHedefi"), true), adim(std::nullopt)});
     ASSERT_TRUE(katman->delik());
     ASSERT_TRUE(QTest::qWaitFor([&] { return katman->balon()->isVisible(); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), hedef);
+    tusla(gezgin, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), balonDugmesi("turuBitir"));
+    bekle();
+    EXPECT_TRUE(halkaCizili(balonDugmesi("turuBitir")));
     tusla(gezgin, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), hedef);
     bekle();
     EXPECT_TRUE(halkaCizili(hedef));
-    tusla(gezgin, Qt::Key_Tab);
+    tusla(gezgin, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), balonDugmesi("turuBitir"));
     tusla(gezgin, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), hedef);
@@ -412,6 +417,63 @@ TEST_F(TanitimKatmaniTesti, DokunmaAdimindaTabHedefeUlasirBoslukBasar) {
     EXPECT_EQ(hedefe.count(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return tur.sira() == 1; }, 5000));
     EXPECT_EQ(digerine.count(), 0);
+}
+
+// A target that is the place of a symbol on a button that only Tab focuses (a section of the school
+// screen): Tab and the first focus reach the button, and Enter on it is the press.
+TEST_F(TanitimKatmaniTesti, DugmeIcindekiHedefteTusDugmeyeUlasirEnterBasar) {
+    auto* bolum = new QPushButton(QStringLiteral("Bölüm"), hedef->parentWidget());
+    bolum->setFocusPolicy(Qt::TabFocus);
+    bolum->setGeometry(100, 400, 120, 60);
+    auto* simgeYeri = new QWidget(bolum);
+    simgeYeri->setGeometry(48, 8, 24, 24);
+    bolum->show();
+    tanitimHedefiYap(simgeYeri, QStringLiteral("bolumSimgesi"));
+    TanitimAdimi bolumAdimi = adim(QStringLiteral("bolumSimgesi"), true);
+    bolumAdimi.vurguPayi = QMarginsF(30, 8, 30, 30);
+    tur.baslat({bolumAdimi, adim(std::nullopt)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katman->balon()->isVisible(); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), bolum);
+    tusla(gezgin, Qt::Key_Tab);
+    tusla(gezgin, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bolum);
+    QSignalSpy basildi(bolum, &QPushButton::clicked);
+    tusla(gezgin, Qt::Key_Return);
+    EXPECT_EQ(basildi.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tur.sira() == 1; }, 5000));
+}
+
+// While the primary button's action runs the focus waits on the shade, not on "Turu bitir": a second
+// Enter or Space does not end the tour; the next step gets the focus.
+TEST_F(TanitimKatmaniTesti, EylemSurerkenOdakTuruBitireGecmez) {
+    std::function<void(std::exception_ptr)> bitti;
+    TanitimAdimi ilk = adim(std::nullopt);
+    ilk.eylem = [&bitti](std::function<void(std::exception_ptr)> b) { bitti = std::move(b); };
+    tur.baslat({ilk, adim(QStringLiteral("denemeHedefi"), true), adim(std::nullopt)});
+    ASSERT_EQ(QApplication::focusWidget(), balonDugmesi("tanitimIleri"));
+    tusla(gezgin, Qt::Key_Return);
+    bekle();
+    ASSERT_TRUE(tur.calisiyor());
+    EXPECT_NE(QApplication::focusWidget(), balonDugmesi("turuBitir"));
+    QSignalSpy hedefe(hedef, &QPushButton::clicked), digerine(diger, &QPushButton::clicked);
+    for (Qt::Key tus : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A}) tusla(gezgin, tus);
+    EXPECT_TRUE(tur.acik());
+    EXPECT_EQ(tur.sira(), 0);
+    EXPECT_EQ(hedefe.count() + digerine.count(), 0);
+    bitti(nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == hedef; }, 5000));
+    EXPECT_EQ(tur.sira(), 1);
+    EXPECT_TRUE(halkaCizili(hedef));
+}
+
+// When the tour ends the focus goes back to the page, where it was before the tour.
+TEST_F(TanitimKatmaniTesti, TurBitinceOdakSayfayaDoner) {
+    diger->setFocus(Qt::TabFocusReason);
+    tur.baslat({adim(std::nullopt)});
+    ASSERT_EQ(QApplication::focusWidget(), balonDugmesi("tanitimIleri"));
+    tusla(gezgin, Qt::Key_Space);
+    EXPECT_FALSE(tur.acik());
+    EXPECT_EQ(QApplication::focusWidget(), diger);
 }
 
 }  // namespace

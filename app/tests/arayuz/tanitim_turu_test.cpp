@@ -1,5 +1,6 @@
 #include "ekranlar/tanitim_turu.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -70,9 +71,9 @@ TEST(TanitimAdimlari, YirmiAdimHedefleriBasliklariVeIlerlemeBicimleri) {
     }
     adimlar[2].eylem([](std::exception_ptr) {});
     EXPECT_TRUE(eylemCalisti);
-    EXPECT_EQ(adimlar[17].adimMetni, QStringLiteral("Yaptığınız her değişikliği bu düğmeyle ya da ") +
-                                         geriAlKisayolu +
-                                         QStringLiteral(" ile geri alırsınız. Her şey kendiliğinden kaydedilir."));
+    EXPECT_EQ(adimlar[17].adimMetni,
+              QStringLiteral("Yaptığınız her değişikliği bu düğmeyle ya da ") + geriAlKisayolu +
+                  QStringLiteral(" ile geri alırsınız. Her şey kendiliğinden kaydedilir."));
 }
 
 class TanitimTuruTesti : public DepoluPencereTesti {
@@ -230,6 +231,48 @@ TEST_F(TanitimTuruTesti, TurBastanSonaYurunur) {
     EXPECT_EQ(dokunmaAdimlari, (std::set<int>{4, 6, 7, 8, 9, 11, 16, 19}));
     EXPECT_EQ(gezgin.ustRota()->icerik(), ekran) << "the last tap closed the school screen";
     EXPECT_EQ(listedekiTanitimOkullari(), 1);
+}
+
+// The whole tour by keyboard alone: on every step the focus waits, with its ring, on what takes the
+// tour on (the balloon's button, or the control the step asks to be pressed), so Enter after Enter
+// walks it to its end; a second Enter while the sample school loads does not end it.
+TEST_F(TanitimTuruTesti, TurKlavyeyleBastanSonaYurunur) {
+    new TanitimKatmani(&gezgin);
+    ac();
+    Tanitim& tur = Tanitim::tur();
+    bul<QPushButton>(QStringLiteral("tanitimDugmesi"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+    bekle();
+    ASSERT_TRUE(tur.acik());
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i + 1);
+        ASSERT_EQ(tur.sira(), i);
+        TanitimKatmani* katman = gezgin.findChild<TanitimKatmani*>();
+        const auto ilerleten = [&]() -> QWidget* {
+            if (!katman->balon() || !katman->balon()->isVisible()) return nullptr;
+            if (!tur.adim()->dokununcaIlerle)
+                return katman->balon()->findChild<QPushButton*>(QStringLiteral("tanitimIleri"));
+            QWidget* hedef = tanitimHedefiBul(*tur.adim()->hedefAnahtari);
+            for (QWidget* w = hedef; w; w = w->parentWidget())
+                if (w->focusPolicy() & Qt::TabFocus) return w;
+            return nullptr;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ilerleten() && QApplication::focusWidget() == ilerleten(); },
+                                    10000));
+        EXPECT_TRUE(halkaCizili(QApplication::focusWidget()));
+        QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+        if (i == 2) {
+            ASSERT_TRUE(tur.calisiyor());
+            QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+            EXPECT_TRUE(tur.acik()) << "Enter while the school loads";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tur.sira() != i; }, 20000));
+        if (i == 3) {
+            EXPECT_EQ(acikOkulEkrani()->sayfa(), Bolum::genel) << "Enter opened the section";
+        }
+    }
+    EXPECT_FALSE(tur.acik());
+    EXPECT_EQ(gezgin.ustRota()->icerik(), ekran) << "the last tap closed the school screen";
 }
 
 TEST_F(TanitimTuruTesti, TurDugmesiTuruBastanBaslatirDarPenceredeYazisizdir) {
