@@ -199,6 +199,8 @@ QWidget* dersSatiri(const Okul& okul, const Ders& d, const QString& sinifId, std
     auto* satir = new BasilirKart(std::move(ac));
     satir->setProperty("odakYaricapi", 8);
     satir->setObjectName(QStringLiteral("ders-") + d.id);
+    // A stop of its own, though it holds its delete button.
+    satir->setProperty("kendiDuragi", true);
     auto* duzen = new QHBoxLayout(satir);
     duzen->setContentsMargins(16 - dersSatiriPayi, 10, 8 - dersSatiriPayi, 10);
     duzen->setSpacing(14);

@@ -32,6 +32,14 @@
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 
+// A school of that id and name and nothing else.
+inline Okul adliOkul(const QString& id, const QString& ad) {
+    Okul okul;
+    okul.id = id;
+    okul.ad = ad;
+    return okul;
+}
+
 // Types the text key by key; letters outside ASCII (ş, ı, İ ...) go as key events carrying their text,
 // which QTest::keyClicks cannot send.
 inline void tuslaYaz(QWidget* alan, const QString& metin) {

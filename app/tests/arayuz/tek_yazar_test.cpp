@@ -23,13 +23,6 @@
 
 namespace {
 
-Okul okul(const QString& id, const QString& ad) {
-    Okul o;
-    o.id = id;
-    o.ad = ad;
-    return o;
-}
-
 // How the change under test is started from the backups window: a restore of the one backup, or an
 // import of a file.
 enum class Degisiklik { geriDonus, iceAktarma };
@@ -95,15 +88,15 @@ protected:
 };
 
 TEST_P(TekYazarTesti, DegisiklikSurerkenYazilanlarArdindanGelirEskiKopyaGeriYazilmaz) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A eski")));
-    depo->kaydet(okul(QStringLiteral("c"), QStringLiteral("C")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A eski")));
+    depo->kaydet(adliOkul(QStringLiteral("c"), QStringLiteral("C")));
     if (GetParam() == Degisiklik::geriDonus) {
         ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
     } else {
         aktarimDosyasi = klasor.filePath(QStringLiteral("aktarim.tevrine"));
         disaAktarimiYaz(aktarimDosyasi, depo->disaAktar());
     }
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A yeni")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A yeni")));
     depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
     auto* ana = new AnaEkran(*depo);
     gezgin.sayfaAc(ana);
@@ -156,7 +149,7 @@ class GeriDonusTesti : public TekYazarTesti {};
 
 // A school added while a restore waits is saved after it, so the restore does not delete it.
 TEST_F(GeriDonusTesti, GeriDonusSurerkenEklenenOkulKalir) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
     depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
     auto* ana = new AnaEkran(*depo);
@@ -181,9 +174,9 @@ TEST_F(GeriDonusTesti, GeriDonusSurerkenEklenenOkulKalir) {
 // A school opened while a restore waits, that the backup does not hold, goes with its file: its screen
 // closes, saying why, and nothing of it is written again.
 TEST_F(GeriDonusTesti, YedekteOlmayanAcikOkulunEkraniKapanir) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
-    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("Sonradan")));
+    depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("Sonradan")));
     depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
     auto* ana = new AnaEkran(*depo);
     gezgin.sayfaAc(ana);

@@ -25,13 +25,6 @@
 
 namespace {
 
-Okul okul(const QString& id, const QString& ad) {
-    Okul o;
-    o.id = id;
-    o.ad = ad;
-    return o;
-}
-
 QStringList okulAdlari(const QList<Okul>& okullar) {
     QStringList adlar;
     for (const Okul& o : okullar) adlar << o.ad;
@@ -124,7 +117,7 @@ protected:
 
     // School "A" and beside it "bozuk.json", whose bytes are no UTF-8.
     void okunamayanOkulluDepo() {
-        depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+        depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
         yaz(bozukDosya(), bozukBaytlar);
     }
     QString bozukDosya() const { return dosya(QStringLiteral("veri/okullar/bozuk.json")); }
@@ -175,7 +168,7 @@ TEST_F(YedeklerTesti, OkulYokkenSimdiYedekAlYedekAlmaz) {
 }
 
 TEST_F(YedeklerTesti, SimdiYedekAlSatiriEkler) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("<b>Atatürk</b> Lisesi")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("<b>Atatürk</b> Lisesi")));
     ac();
     tikla("simdiYedekAl");
     EXPECT_EQ(bildirim(), QStringLiteral("Yedek alındı."));
@@ -245,7 +238,7 @@ TEST_F(YedeklerTesti, YalnizcaOkunamayanDosyaVarkenYedekVeDisaAktarmaOnuAdiylaSo
 
 // The one way back a damaged store has stays open: the file's bytes are kept and the restore goes on.
 TEST_F(YedeklerTesti, JsonOlmayanDosyaVarkenYedegeDonusOnuSaklarSoylerSatirdaGosterir) {
-    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
+    depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("B")));
     depo->yedekle(QStringLiteral("elle"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
     depo->sil(QStringLiteral("b"));
     okunamayanOkulluDepo();
@@ -271,11 +264,11 @@ TEST_F(YedeklerTesti, JsonOlmayanDosyaVarkenYedegeDonusOnuSaklarSoylerSatirdaGos
 
 // A failed restore of the oldest of 20 backups keeps it: the list is read anew and the retry finds it.
 TEST_F(YedeklerTesti, BasarisizDonustenSonraListeYenidenOkunurAyniYedegeYenidenDonulur) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     for (int gun = 1; gun <= 20; ++gun)
         depo->yedekle(QStringLiteral("gunluk"),
                       Zaman::qDateTimeden(QDateTime(QDate(2025, 1, gun), QTime(8, 5))));
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A yeni")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A yeni")));
     const QString engel = dosya(QStringLiteral("veri/okullar/a.json.yeni"));
     ASSERT_TRUE(QDir().mkpath(engel));
     ac();
@@ -312,7 +305,7 @@ TEST_F(YedeklerTesti, DuzenliDosyaOlmayanSecilinceHemenSoyler) {
 // The window's notices stand clear of its buttons: at the foot of a tall window, under the window;
 // in a low one, which the window fills, above its buttons.
 TEST_F(YedeklerTesti, BildirimDugmeleriOrtmez) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     for (const int yukseklik : {900, 480}) {
         SCOPED_TRACE(yukseklik);
         gezgin.resize(900, yukseklik);
@@ -337,7 +330,7 @@ TEST_F(YedeklerTesti, BildirimDugmeleriOrtmez) {
 }
 
 TEST_F(YedeklerTesti, YeniSatirIcinPencereBuyur) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ac();
     const int onceki = pencere->height();
     tikla("simdiYedekAl");
@@ -352,7 +345,7 @@ TEST_F(YedeklerTesti, YeniSatirIcinPencereBuyur) {
 }
 
 TEST_F(YedeklerTesti, SatirTarihSaatVeNedenGosterir) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     depo->yedekle(QStringLiteral("gunluk"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
     ac();
     EXPECT_EQ(satirBasliklari(), QStringList{QStringLiteral("09.01.2025  08:05  ·  Günlük yedek")});
@@ -367,8 +360,8 @@ TEST_F(YedeklerTesti, OkulYokkenDisaAktarmaKayitYeriSormaz) {
 }
 
 TEST_F(YedeklerTesti, DisaAktarmaUzantiyiYalnizcaEksikseEkler) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
-    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("B")));
     const struct {
         QString secilen;
         QString yazilan;
@@ -403,7 +396,7 @@ TEST_F(YedeklerTesti, DisaAktarmaUzantiyiYalnizcaEksikseEkler) {
 }
 
 TEST_F(YedeklerTesti, VazgecilenKayitYeriSessizBiter) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ac();
     tikla("dosyayaKaydet");
     dosyaSec(std::nullopt);
@@ -412,7 +405,7 @@ TEST_F(YedeklerTesti, VazgecilenKayitYeriSessizBiter) {
 }
 
 TEST_F(YedeklerTesti, EklenenUzantiVarOlanDosyayiAdlandiriyorsaSorar) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     yaz(dosya(QStringLiteral("x.tevrine")), "eski");
     ac();
     onayCevabi = false;
@@ -435,7 +428,7 @@ TEST_F(YedeklerTesti, EklenenUzantiVarOlanDosyayiAdlandiriyorsaSorar) {
 }
 
 TEST_F(YedeklerTesti, YazilamayanDosyaBildirilir) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ac();
     tikla("dosyayaKaydet");
     dosyaSec(dosya(QStringLiteral("olmayan/klasor/x")));
@@ -444,7 +437,7 @@ TEST_F(YedeklerTesti, YazilamayanDosyaBildirilir) {
 }
 
 TEST_F(YedeklerTesti, JsonOlmayanDosyaBicimHatasiyiGosterirHicbirSeyDegismez) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     // Not JSON, and JSON whose only schools are nested far too deeply or hold a number out of range.
     const std::pair<QByteArray, QString> icerikler[] = {
         {"bu bir okul dosyası değil", QStringLiteral("Bu dosya bir Tevrine okul dosyası değil.")},
@@ -477,8 +470,8 @@ TEST_F(YedeklerTesti, OkunamayanDosyaDosyaOkunamadiDer) {
 }
 
 TEST_F(YedeklerTesti, YuklemeSorusuDegisecekOkullariAyricaSayar) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("Atatürk AL")));
-    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("Cumhuriyet MTAL")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("Atatürk AL")));
+    depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("Cumhuriyet MTAL")));
     const QString disari = depo->disaAktar().metin;
     yaz(dosya(QStringLiteral("tasima.tevrine")), disari.toUtf8());
     ac();
@@ -521,7 +514,7 @@ TEST_F(YedeklerTesti, YuklemeSorusuOkunamayanOkullariNedenleriyleAdlandirir) {
 // A backup file that cannot be read is a row with its name and reason; one that holds a school that
 // cannot be read names it in its row and in the restore's question.
 TEST_F(YedeklerTesti, OkunamayanYedekVeOkunamayanOkulSatirdaVeSorudaNedeniyleGorunur) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     const QString klasor = dosya(QStringLiteral("veri/yedekler/"));
     ASSERT_TRUE(QDir().mkpath(klasor));
     yaz(klasor + QStringLiteral("2025-01-09_08-05-07_elle.json"),
@@ -568,8 +561,8 @@ TEST_F(YedeklerTesti, YalnizcaOkunamayanYedekVarkenOGorunur) {
 }
 
 TEST_F(YedeklerTesti, YuklemeOkullariKaydederOncekiHalinYedeginiListelerKapatEvetDer) {
-    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("B")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     yaz(dosya(QStringLiteral("tasima.tevrine")), depo->disaAktar().metin.toUtf8());
     depo->sil(QStringLiteral("a"));
     ac();
@@ -589,7 +582,7 @@ TEST_F(YedeklerTesti, YuklemeOkullariKaydederOncekiHalinYedeginiListelerKapatEve
 // The import keeps only the file it replaces; another damaged file it leaves alone is not named as kept.
 TEST_F(YedeklerTesti, YuklemeYalnizcaDegistirdigiJsonOlmayanDosyayiSakladiginiSoyler) {
     DosyaDeposu aktaran(dosya(QStringLiteral("aktaran")));
-    aktaran.kaydet(okul(QStringLiteral("bozuk"), QStringLiteral("Onarılmış")));
+    aktaran.kaydet(adliOkul(QStringLiteral("bozuk"), QStringLiteral("Onarılmış")));
     yaz(dosya(QStringLiteral("tasima.tevrine")), aktaran.disaAktar().metin.toUtf8());
     okunamayanOkulluDepo();
     yaz(dosya(QStringLiteral("veri/okullar/baska.json")), "{\"id\":");
@@ -605,7 +598,7 @@ TEST_F(YedeklerTesti, YuklemeYalnizcaDegistirdigiJsonOlmayanDosyayiSakladiginiSo
 }
 
 TEST_F(YedeklerTesti, YedekDosyasiDaYuklenebilir) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     const Yedek yedek = *depo->yedekle(QStringLiteral("elle"));
     depo->sil(QStringLiteral("a"));
     ac();
@@ -616,12 +609,12 @@ TEST_F(YedeklerTesti, YedekDosyasiDaYuklenebilir) {
 }
 
 TEST_F(YedeklerTesti, YedegeDonusOkullariGeriGetirirGuvenlikYedeginiGosterir) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
-    depo->kaydet(okul(QStringLiteral("b"), QStringLiteral("B")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("B")));
     const Yedek yedek = *depo->yedekle(QStringLiteral("gunluk"),
                                        Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
     depo->sil(QStringLiteral("a"));
-    depo->kaydet(okul(QStringLiteral("c"), QStringLiteral("C")));
+    depo->kaydet(adliOkul(QStringLiteral("c"), QStringLiteral("C")));
     ac();
     ASSERT_EQ(satirlar().size(), 1);
     tikla("yedegeDon");
@@ -712,7 +705,7 @@ TEST_F(DagitimSurerkenYedekler, DosyadanYuklemeReddedilirDagitimBitinceGecer) {
 
 // The file work runs on the store's thread: while it goes on the window shows it busy and answers.
 TEST_F(YedeklerTesti, IsDeponunIsParcacigindaSurerkenPencereMesgulGorunurCevapVerir) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ac();
     HavuzTutucu havuz;
     PencereTesti::tikla(QStringLiteral("simdiYedekAl"));
@@ -728,7 +721,7 @@ TEST_F(YedeklerTesti, IsDeponunIsParcacigindaSurerkenPencereMesgulGorunurCevapVe
 }
 
 TEST_F(YedeklerTesti, DisariBasilincaVeDegisiklikYokkenCevapHayir) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     depo->yedekle(QStringLiteral("elle"));
     ac();
     onayCevabi = false;
@@ -757,7 +750,7 @@ TEST_F(YedeklerTesti, IsSurerkenKapatDisindakiDugmelerPasif) {
 }
 
 TEST_F(YedeklerTesti, PencereKapandiktanSonraDisaAktarmaSurerBildirimGostermez) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ac();
     tikla("dosyayaKaydet");
     tikla("yedeklerKapat");
@@ -769,7 +762,7 @@ TEST_F(YedeklerTesti, PencereKapandiktanSonraDisaAktarmaSurerBildirimGostermez) 
 }
 
 TEST_F(YedeklerTesti, KapaliPencereninYuklemesiSorulmadanBiter) {
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     yaz(dosya(QStringLiteral("tasima.tevrine")), depo->disaAktar().metin.toUtf8());
     ac();
     tikla("dosyadanYukle");
@@ -782,7 +775,7 @@ TEST_F(YedeklerTesti, KapaliPencereninYuklemesiSorulmadanBiter) {
 TEST_F(YedeklerTesti, PlatformDiyaloguYoksaHataBildirilirProgramSurer) {
     okulDosyasiSec() = eskiAcma;
     kayitYeriSec() = eskiKayit;
-    depo->kaydet(okul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ac();
     tikla("dosyayaKaydet");
     EXPECT_EQ(bildirim(), QStringLiteral("Dosya kaydedilemedi: Dosya penceresi kullanılamıyor."));
