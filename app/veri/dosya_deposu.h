@@ -12,6 +12,7 @@
 #include <optional>
 #include <variant>
 
+#include "veri/dosya_islemleri.h"
 #include "veri/json_okuma.h"
 #include "veri/okul.h"
 #include "veri/yedek.h"
@@ -73,6 +74,8 @@ QString saklananDosyaAdi(const QString& yedek, const QString& saklanan);
 struct OkulListesi {
     QList<Okul> okullar;                  // newest update first
     QList<OkunamayanOkul> okunamayanlar;  // by file name
+    // A change of many files that a crash cut and the store could not finish: what to tell the user.
+    std::optional<QString> yarimKalanSorunu;
 };
 
 // The file store: every school is "okullar/<id>.json", every backup "yedekler/<name>.json", and the
@@ -81,7 +84,8 @@ struct OkulListesi {
 // or writes its files at once. Every file is written atomically through "<file>.yeni".
 class DosyaDeposu : public Yedekleyen {
 public:
-    explicit DosyaDeposu(QString kokKlasor);
+    // `cagrilar` makes every change of a file; tests give one that records or fails them.
+    explicit DosyaDeposu(QString kokKlasor, DosyaCagrilari& cagrilar = sistemCagrilari());
 
     // Every readable school and every school file that could not be read. The id of a listed school is
     // its file's name: a school whose file bears another name gets that name as its id in memory, so
@@ -95,15 +99,20 @@ public:
     void okullariKaydet(const QList<Okul>& okullar) override;
     // Does nothing when the school has no file.
     void sil(const QString& id);
+    // Why a change of many files that a crash cut, found when the school files were first listed,
+    // could not be finished; none when there was none or it was finished.
+    std::optional<QString> yarimKalanSorunu();
+    void yarimKalaniBitir() override;
 
     HamOkuma hamKayitlar() override;
     void hamKayitlariYaz(const HamKayitlar& kayitlar) override;
 
     QStringList yedekAdlari() override;
     std::optional<QString> yedekOku(const QString& ad) override;
-    void yedekYaz(const QString& ad, const QString& metin) override;
+    QString yedekYaz(const QString& ad, const QString& metin) override;
     void yedekSil(const QString& ad) override;
     QString kayitSakla(const QString& kok, const QString& ad) override;
+    void saklananSil(const QString& saklanan) override;
 
     std::optional<QString> ayar(const QString& anahtar) override;
     bool ayarYaz(const QString& anahtar, const QString& deger) override;
@@ -114,7 +123,7 @@ public:
     template <class T>
     QFuture<DepoSonucu<T>> arkada(std::function<T(DosyaDeposu& depo)> is,
                                   DepoIsi tur = DepoIsi::kesilebilir) {
-        std::shared_ptr<DosyaDeposu> kopya(new DosyaDeposu(kokKlasor, _k(), _yk()));
+        std::shared_ptr<DosyaDeposu> kopya(new DosyaDeposu(kokKlasor, _k(), _yk(), *cagrilar));
         auto beklenen = tur == DepoIsi::beklenir ? std::make_shared<BeklenenIs>() : nullptr;
         return QtConcurrent::run(&okumaHavuzu(),
                                  [kopya, beklenen, is = std::move(is)]() mutable -> DepoSonucu<T> {
@@ -128,7 +137,7 @@ public:
     }
 
 private:
-    DosyaDeposu(QString kokKlasor, QString okulKlasoru, QString yedekKlasoru);
+    DosyaDeposu(QString kokKlasor, QString okulKlasoru, QString yedekKlasoru, DosyaCagrilari& cagrilar);
 
     QString veriKlasoru() const;
     QString _k();
@@ -143,4 +152,6 @@ private:
     QString kokKlasor;
     std::optional<QString> okulKlasoru;
     std::optional<QString> yedekKlasoru;
+    DosyaCagrilari* cagrilar;
+    std::optional<QString> yarimKalan;
 };
