@@ -23,6 +23,7 @@
 #include "bilesenler/ilk_kare.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/pencere_kutusu.h"
+#include "bilesenler/serit_kutusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
@@ -192,6 +193,13 @@ void AnaEkran::ciz() {
             ciz();
         });
         duzen->addWidget(hataSeridi);
+    }
+    if (yarimKalanSorunu_) {
+        auto* sorunSeridi = new SeritKutusu(
+            Simge::uyari, [] { return palet().hata; }, [] { return palet().hataZemini; }, sutun);
+        sorunSeridi->setObjectName(QStringLiteral("yarimKalanSeridi"));
+        sorunSeridi->yaziEkle(*yarimKalanSorunu_, YaziTuru::govde, QStringLiteral("yarimKalanMetni"));
+        duzen->addWidget(sorunSeridi);
     }
     duzen->addWidget(seridi_);
     seridi_->setVisible(seritGorunur);
@@ -406,6 +414,7 @@ void AnaEkran::_yukle() {
     QList<KayitDosyasi> dosyalar;
     try {
         dosyalar = depo_.okulDosyalari();
+        yarimKalanSorunu_ = depo_.yarimKalanSorunu();
     } catch (const std::exception& hata) {
         yuklemeHatasi_ = hataMetni(hata);
         ciz();

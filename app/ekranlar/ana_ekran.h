@@ -112,6 +112,8 @@ private:
     GuncellemeSeridi* seridi_;
     bool guncellendi_ = false;
     std::optional<QString> yedekHatasi_;
+    // A change of many files that a crash cut and the store could not finish, and what to do.
+    std::optional<QString> yarimKalanSorunu_;
     bool denetleniyor_ = false;
     QScrollArea* kaydirma_ = nullptr;
     QWidget* alt_ = nullptr;
