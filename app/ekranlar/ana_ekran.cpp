@@ -24,6 +24,7 @@
 #include "bilesenler/ilk_kare.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/pencere_kutusu.h"
+#include "bilesenler/serit_kutusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
@@ -198,6 +199,13 @@ void AnaEkran::ciz() {
             ciz();
         });
         duzen->addWidget(hataSeridi);
+    }
+    if (yarimKalanSorunu_) {
+        auto* sorunSeridi = new SeritKutusu(
+            Simge::uyari, [] { return palet().hata; }, [] { return palet().hataZemini; }, sutun);
+        sorunSeridi->setObjectName(QStringLiteral("yarimKalanSeridi"));
+        sorunSeridi->yaziEkle(*yarimKalanSorunu_, YaziTuru::govde, QStringLiteral("yarimKalanMetni"));
+        duzen->addWidget(sorunSeridi);
     }
     duzen->addWidget(seridi_);
     seridi_->setVisible(seritGorunur);
@@ -419,17 +427,19 @@ void AnaEkran::_yukle() {
     okumadanYeniler_.clear();
     const int no = ++listeNo_;
     listeleniyor_ = true;
-    depo_.arkada<QList<KayitDosyasi>>([](DosyaDeposu& depo) { return depo.okulDosyalari(); })
-        .then(this, [this, no](DepoSonucu<QList<KayitDosyasi>> sonuc) {
+    depo_.arkada<Listeleme>([](DosyaDeposu& depo) { return Listeleme{depo.okulDosyalari(), depo.yarimKalanSorunu()}; })
+        .then(this, [this, no](DepoSonucu<Listeleme> sonuc) {
             if (no == listeNo_) listelendi(std::move(sonuc));
         });
 }
 
-void AnaEkran::listelendi(DepoSonucu<QList<KayitDosyasi>> sonuc) {
+void AnaEkran::listelendi(DepoSonucu<Listeleme> sonuc) {
     listeleniyor_ = false;
     QList<KayitDosyasi> dosyalar;
     try {
-        dosyalar = std::move(sonuc).al();
+        Listeleme listeleme = std::move(sonuc).al();
+        dosyalar = std::move(listeleme.dosyalar);
+        yarimKalanSorunu_ = std::move(listeleme.yarimKalanSorunu);
     } catch (const std::exception& hata) {
         yuklemeHatasi_ = hataMetni(hata);
         ciz();

@@ -97,7 +97,12 @@ private:
     void tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti);
     void okulKapandi(const AcikOkullar::Acik& acik);
     void okulGitti(const QString& id, const QString& ad);
-    void listelendi(DepoSonucu<QList<KayitDosyasi>> sonuc);
+    // The school files as the store's thread listed them, and why a change a crash cut stays unfinished.
+    struct Listeleme {
+        QList<KayitDosyasi> dosyalar;
+        std::optional<QString> yarimKalanSorunu;
+    };
+    void listelendi(DepoSonucu<Listeleme> sonuc);
     // Hands `is` to the store's thread, after every write before it; `sonra` runs here once it is done,
     // and a failure is told after `ne`.
     void siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is, std::function<void()> sonra);
@@ -128,6 +133,8 @@ private:
     GuncellemeSeridi* seridi_;
     bool guncellendi_ = false;
     std::optional<QString> yedekHatasi_;
+    // A change of many files that a crash cut and the store could not finish, and what to do.
+    std::optional<QString> yarimKalanSorunu_;
     bool denetleniyor_ = false;
     QScrollArea* kaydirma_ = nullptr;
     QWidget* alt_ = nullptr;

@@ -83,12 +83,20 @@ public:
     virtual QStringList yedekAdlari() = 0;
     // None when the backup file does not exist.
     virtual std::optional<QString> yedekOku(const QString& ad) = 0;
-    virtual void yedekYaz(const QString& ad, const QString& metin) = 0;
-    // Deletes the backup with the school files kept beside it (kayitSakla).
+    // Writes the backup `ad`, replacing a backup of that name; answers the name it took, another one when
+    // something other than a backup stands under that name.
+    virtual QString yedekYaz(const QString& ad, const QString& metin) = 0;
+    // Deletes the backup with the school files kept beside it that it names (kayitSakla).
     virtual void yedekSil(const QString& ad) = 0;
     // Keeps the bytes of the school file of `kok` as they are beside the backups, under "<ad>" + the
-    // file's name, a name no backup listing reads; answers that name. `ad` is a backup's name.
+    // file's name, a name no backup listing reads, or the next free one; answers that name. `ad` is a
+    // backup's name.
     virtual QString kayitSakla(const QString& kok, const QString& ad) = 0;
+    // Deletes a file that kayitSakla kept, by the name it answered.
+    virtual void saklananSil(const QString& saklanan) = 0;
+    // Finishes a change of many files that was cut, if any, so that nothing reads it half done; throws
+    // HicbiriYazilmadi saying why when it cannot.
+    virtual void yarimKalaniBitir() = 0;
 
     // None when the key, the file or a string value is missing; the settings never throw.
     virtual std::optional<QString> ayar(const QString& anahtar) = 0;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <atomic>
@@ -18,13 +19,6 @@ const QString jsonUzantisi = QStringLiteral(".json");
 QString klasorHazirla(const QString& yol) {
     if (!QDir().mkpath(yol)) throw VeriHatasi(QStringLiteral("Klasör oluşturulamadı: ") + yol);
     return yol;
-}
-
-void dosyaSil(const QString& yol) {
-    if (!QFileInfo(yol).isFile()) return;
-    QFile dosya(yol);
-    if (!dosya.remove())
-        throw VeriHatasi(QStringLiteral("Dosya silinemedi: %1: %2").arg(yol, dosya.errorString()));
 }
 
 // The files of the folder whose names end in ".json", in the order of the listing. A stem that cannot
@@ -92,10 +86,13 @@ Okul listedekiOkul(const KayitDosyasi& dosya) {
 
 }  // namespace
 
-DosyaDeposu::DosyaDeposu(QString kokKlasor)
-    : kokKlasor(std::move(kokKlasor)), arka_(new DosyaDeposu(this->kokKlasor, Arkadaki{})) {}
+DosyaDeposu::DosyaDeposu(QString kokKlasor, DosyaCagrilari& cagrilar)
+    : kokKlasor(std::move(kokKlasor)),
+      cagrilar(&cagrilar),
+      arka_(new DosyaDeposu(this->kokKlasor, cagrilar, Arkadaki{})) {}
 
-DosyaDeposu::DosyaDeposu(QString kokKlasor, Arkadaki) : kokKlasor(std::move(kokKlasor)) {}
+DosyaDeposu::DosyaDeposu(QString kokKlasor, DosyaCagrilari& cagrilar, Arkadaki)
+    : kokKlasor(std::move(kokKlasor)), cagrilar(&cagrilar) {}
 
 OkulOkumasi listedekiOkulOku(const KayitDosyasi& dosya) {
     try {
@@ -178,6 +175,7 @@ OkulListesi DosyaDeposu::okulListesi() {
     std::stable_sort(liste.okullar.begin(), liste.okullar.end(),
                      [](const Okul& a, const Okul& b) { return a.guncelleme > b.guncelleme; });
     adaGoreSirala(liste.okunamayanlar);
+    liste.yarimKalanSorunu = yarimKalan;
     return liste;
 }
 
@@ -191,15 +189,28 @@ QByteArray okulMetni(const Okul& okul) { return QByteArray::fromStdString(okul.t
 
 void okulDosyasiYaz(const QString& yol, const Okul& okul) { atomikYaz(yol, okulMetni(okul)); }
 
-void DosyaDeposu::kaydet(const Okul& okul) { okulDosyasiYaz(_dosya(okul.id), okul); }
+void DosyaDeposu::kaydet(const Okul& okul) { atomikYaz(_dosya(okul.id), okulMetni(okul), *cagrilar); }
 
 void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar) {
     TopluDegisiklik degisiklik;
-    for (const Okul& okul : okullar) degisiklik.yazilacaklar.emplaceBack(_dosya(okul.id), okulMetni(okul));
-    hepsiniAtomikYaz(degisiklik, _gunluk());
+    for (const Okul& okul : okullar) {
+        duzDosyaAdiOlmali(okul.id);
+        degisiklik.yazilacaklar.emplaceBack(kayitDosyasiAdi(okul.id), okulMetni(okul));
+    }
+    hepsiniAtomikYaz(_k(), degisiklik, _gunluk(), *cagrilar);
 }
 
-void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id)); }
+void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id), *cagrilar); }
+
+std::optional<QString> DosyaDeposu::yarimKalanSorunu() {
+    _k();
+    return yarimKalan;
+}
+
+void DosyaDeposu::yarimKalaniBitir() {
+    if (const std::optional<QString> sorun = yarimKalaniTamamla(_gunluk(), _k(), *cagrilar))
+        throw HicbiriYazilmadi(*sorun);
+}
 
 DepoIsiSonucu DosyaDeposu::sirada(std::function<void(Depo& depo)> is) {
     return arkada<bool>(
@@ -250,11 +261,15 @@ HamOkuma DosyaDeposu::hamKayitlar() {
 
 void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir) {
     TopluDegisiklik degisiklik;
-    for (const auto& [kok, metin] : kayitlar)
-        degisiklik.yazilacaklar.emplaceBack(_dosya(kok), metin.toUtf8());
-    for (const QString& kok : silinebilir)
-        if (!kayitlar.icerir(kok)) degisiklik.silinecekler << _dosya(kok);
-    hepsiniAtomikYaz(degisiklik, _gunluk());
+    for (const auto& [kok, metin] : kayitlar) {
+        duzDosyaAdiOlmali(kok);
+        degisiklik.yazilacaklar.emplaceBack(kayitDosyasiAdi(kok), metin.toUtf8());
+    }
+    for (const QString& kok : silinebilir) {
+        duzDosyaAdiOlmali(kok);
+        if (!kayitlar.icerir(kok)) degisiklik.silinecekler << kayitDosyasiAdi(kok);
+    }
+    hepsiniAtomikYaz(_k(), degisiklik, _gunluk(), *cagrilar);
 }
 
 QStringList DosyaDeposu::yedekAdlari() {
@@ -269,8 +284,15 @@ std::optional<QString> DosyaDeposu::yedekOku(const QString& ad) {
     return metinOku(yol);
 }
 
-void DosyaDeposu::yedekYaz(const QString& ad, const QString& metin) {
-    atomikYaz(_yedekDosyasi(ad), metin.toUtf8());
+// A backup of the same name is replaced, as a later backup of the same second does; an entry of another
+// kind is left alone, and the backup takes the next free name.
+QString DosyaDeposu::yedekYaz(const QString& ad, const QString& metin) {
+    const QString yol = _yedekDosyasi(ad);
+    if (duzenliDosyaMi(yol)) {
+        atomikYaz(yol, metin.toUtf8(), *cagrilar);
+        return ad;
+    }
+    return yeniDosyaYaz(_yk(), kayitDosyasiAdi(ad), metin.toUtf8(), *cagrilar).chopped(jsonUzantisi.size());
 }
 
 namespace {
@@ -285,19 +307,52 @@ QString saklananAdi(const QString& yedek, const QString& kok) {
 
 }  // namespace
 
+// The kept name without the "~<n>" that a taken name gave it.
+QString saklananDosyaAdi(const QString& yedek, const QString& saklanan) {
+    const QString ad = saklanan.mid(yedek.size() + saklananAyiraci.size()).chopped(saklananUzantisi.size());
+    static const QRegularExpression numara(QStringLiteral("(\\.json)~\\d+$"));
+    return QString(ad).replace(numara, QStringLiteral("\\1"));
+}
+
+namespace {
+
+// The kept files a backup names; a backup that cannot be read names none.
+QStringList yedektekiSaklananlar(const QString& yol) {
+    if (!duzenliDosyaMi(yol)) return {};
+    QStringList adlar;
+    try {
+        const std::optional<Json> belge = jsonCoz(utf8(metinOku(yol)), enDerinJson + 2);
+        const Json* liste = belge && belge->is_object() ? okuma::deger(*belge, "saklananlar") : nullptr;
+        if (!liste || !liste->is_array()) return {};
+        for (const Json& ad : *liste)
+            if (ad.is_string()) adlar << QString::fromStdString(ad.get<std::string>());
+    } catch (const VeriHatasi& hata) {
+        qCWarning(depoGunlugu).noquote() << hata.mesaj();
+    }
+    return adlar;
+}
+
+}  // namespace
+
 void DosyaDeposu::yedekSil(const QString& ad) {
-    dosyaSil(_yedekDosyasi(ad));
-    const QDir dizin(_yk());
-    const QString onEk = ad + saklananAyiraci;
-    for (const QString& dosya : dizin.entryList({u'*' + saklananUzantisi}, QDir::Files | QDir::Hidden))
-        if (dosya.startsWith(onEk)) dosyaSil(dizin.filePath(dosya));
+    const QString yol = _yedekDosyasi(ad);
+    for (const QString& saklanan : yedektekiSaklananlar(yol)) saklananSil(saklanan);
+    dosyaSil(yol, *cagrilar);
 }
 
 QString DosyaDeposu::kayitSakla(const QString& kok, const QString& ad) {
     duzDosyaAdiOlmali(ad);
-    const QString saklanan = saklananAdi(ad, kok);
-    atomikYaz(_yk() + u'/' + saklanan, baytOku(_dosya(kok)));
-    return saklanan;
+    return yeniDosyaYaz(_yk(), saklananAdi(ad, kok), baytOku(_dosya(kok)), *cagrilar);
+}
+
+// A name from a backup file is data: only a regular kept file directly in "yedekler" goes.
+void DosyaDeposu::saklananSil(const QString& saklanan) {
+    const QString yol = _yk() + u'/' + saklanan;
+    if (!duzDosyaAdi(saklanan) || !saklanan.endsWith(saklananUzantisi) || !duzenliDosyaMi(yol)) {
+        qCWarning(depoGunlugu).noquote() << QStringLiteral("Saklanan dosya olmadığı için silinmedi: ") + yol;
+        return;
+    }
+    dosyaSil(yol, *cagrilar);
 }
 
 std::optional<QString> DosyaDeposu::ayar(const QString& anahtar) {
@@ -315,7 +370,7 @@ bool DosyaDeposu::ayarYaz(const QString& anahtar, const QString& deger) {
     Json ayarlar = _ayarlar();
     ayarlar[utf8(anahtar)] = utf8(deger);
     try {
-        atomikYaz(_ayarDosyasi(), QByteArray::fromStdString(ayarlar.dump()));
+        atomikYaz(_ayarDosyasi(), QByteArray::fromStdString(ayarlar.dump()), *cagrilar);
         return true;
     } catch (const std::exception& e) {
         qCDebug(depoGunlugu).noquote()
@@ -327,16 +382,16 @@ bool DosyaDeposu::ayarYaz(const QString& anahtar, const QString& deger) {
 QString DosyaDeposu::veriKlasoru() const { return klasorHazirla(kokKlasor); }
 
 // Before the school files are first listed, a change of many files that a crash cut is finished, and
-// the temporary files of cut writes go; when the change cannot be finished, they are kept for it.
+// the temporary files of cut writes go; when the change cannot be finished, they are kept for it, and
+// the listing tells why.
 QString DosyaDeposu::_k() {
     if (!okulKlasoru) {
         const QString kok = veriKlasoru();
         const QString klasor = klasorHazirla(kok + QStringLiteral("/okullar"));
-        if (yarimKalaniTamamla(_gunluk(), klasor)) {
-            artikGecicileriSil(klasor);
-            // Of the data folder only the journal's own: the settings are written on another thread.
-            artikGeciciyiSil(_gunluk() + QStringLiteral(".yeni"));
-        }
+        yarimKalan = yarimKalaniTamamla(_gunluk(), klasor, *cagrilar);
+        // Of the school folder only: a temporary file of the data folder itself is the settings', written
+        // on another thread, or the journal's, which its next write takes away.
+        if (!yarimKalan) artikGecicileriSil(klasor, *cagrilar);
         okulKlasoru = klasor;
     }
     return *okulKlasoru;
@@ -345,7 +400,7 @@ QString DosyaDeposu::_k() {
 QString DosyaDeposu::_yk() {
     if (!yedekKlasoru) {
         const QString klasor = klasorHazirla(veriKlasoru() + QStringLiteral("/yedekler"));
-        artikGecicileriSil(klasor);
+        artikGecicileriSil(klasor, *cagrilar);
         yedekKlasoru = klasor;
     }
     return *yedekKlasoru;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <variant>
 
+#include "veri/dosya_islemleri.h"
 #include "veri/json_okuma.h"
 #include "veri/okul.h"
 #include "veri/yedek.h"
@@ -72,9 +73,14 @@ struct DepoSonucu {
     }
 };
 
+// The name of the school file whose bytes `saklanan`, kept beside the backup `yedek`, holds.
+QString saklananDosyaAdi(const QString& yedek, const QString& saklanan);
+
 struct OkulListesi {
     QList<Okul> okullar;                  // newest update first
     QList<OkunamayanOkul> okunamayanlar;  // by file name
+    // A change of many files that a crash cut and the store could not finish: what to tell the user.
+    std::optional<QString> yarimKalanSorunu;
 };
 
 // The file store: every school is "okullar/<id>.json", every backup "yedekler/<name>.json", and the
@@ -85,7 +91,8 @@ struct OkulListesi {
 // have one writer and one order; the settings are written where they are asked for.
 class DosyaDeposu : public Yedekleyen {
 public:
-    explicit DosyaDeposu(QString kokKlasor);
+    // `cagrilar` makes every change of a file; tests give one that records or fails them.
+    explicit DosyaDeposu(QString kokKlasor, DosyaCagrilari& cagrilar = sistemCagrilari());
 
     // Every readable school and every school file that could not be read. The id of a listed school is
     // its file's name: a school whose file bears another name gets that name as its id in memory, so
@@ -99,6 +106,10 @@ public:
     void okullariKaydet(const QList<Okul>& okullar) override;
     // Does nothing when the school has no file.
     void sil(const QString& id);
+    // Why a change of many files that a crash cut, found when the school files were first listed,
+    // could not be finished; none when there was none or it was finished.
+    std::optional<QString> yarimKalanSorunu();
+    void yarimKalaniBitir() override;
 
     DepoIsiSonucu sirada(std::function<void(Depo& depo)> is) override;
     HamOkuma hamKayitlar() override;
@@ -107,9 +118,10 @@ public:
 
     QStringList yedekAdlari() override;
     std::optional<QString> yedekOku(const QString& ad) override;
-    void yedekYaz(const QString& ad, const QString& metin) override;
+    QString yedekYaz(const QString& ad, const QString& metin) override;
     void yedekSil(const QString& ad) override;
     QString kayitSakla(const QString& kok, const QString& ad) override;
+    void saklananSil(const QString& saklanan) override;
 
     std::optional<QString> ayar(const QString& anahtar) override;
     bool ayarYaz(const QString& anahtar, const QString& deger) override;
@@ -134,7 +146,7 @@ public:
 
 private:
     struct Arkadaki {};
-    DosyaDeposu(QString kokKlasor, Arkadaki);
+    DosyaDeposu(QString kokKlasor, DosyaCagrilari& cagrilar, Arkadaki);
 
     QString veriKlasoru() const;
     QString _k();
@@ -149,6 +161,8 @@ private:
     QString kokKlasor;
     std::optional<QString> okulKlasoru;
     std::optional<QString> yedekKlasoru;
+    DosyaCagrilari* cagrilar;
+    std::optional<QString> yarimKalan;
     // The store that the jobs of `arkada` run over; null in that store itself.
     std::shared_ptr<DosyaDeposu> arka_;
 };

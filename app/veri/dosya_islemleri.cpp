@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,8 @@ QString sistemHatasiMetni(int hataNo) {
             return QStringLiteral("dosya ya da klasör bulunamadı");
         case EISDIR:
             return QStringLiteral("aynı adda bir klasör var");
+        case EEXIST:
+            return QStringLiteral("aynı adda bir dosya var");
         case EIO:
             return QStringLiteral("diske erişilirken donanım hatası oluştu");
         case ENAMETOOLONG:
@@ -66,6 +69,37 @@ QString dosyaHatasi(const QFileDevice& dosya, int hataNo) {
     throw VeriHatasi(QStringLiteral("Dosya yazılamadı: %1: %2").arg(hedef, neden));
 }
 
+QByteArray yerel(const QString& yol) { return QFile::encodeName(yol); }
+
+// What an entry of a folder is, the entry itself and not what a link of that name names.
+enum class GirdiTuru { yok, dosya, baglanti, klasor, boru, aygit, baska };
+
+GirdiTuru girdiTuru(const QString& yol) {
+    struct stat durum {};
+    if (::lstat(yerel(yol).constData(), &durum) != 0) return GirdiTuru::yok;
+    if (S_ISREG(durum.st_mode)) return GirdiTuru::dosya;
+    if (S_ISLNK(durum.st_mode)) return GirdiTuru::baglanti;
+    if (S_ISDIR(durum.st_mode)) return GirdiTuru::klasor;
+    if (S_ISFIFO(durum.st_mode)) return GirdiTuru::boru;
+    if (S_ISCHR(durum.st_mode) || S_ISBLK(durum.st_mode)) return GirdiTuru::aygit;
+    return GirdiTuru::baska;
+}
+
+QString turAdi(GirdiTuru tur) {
+    switch (tur) {
+        case GirdiTuru::baglanti:
+            return QStringLiteral("bir sembolik bağlantı");
+        case GirdiTuru::klasor:
+            return QStringLiteral("bir klasör");
+        case GirdiTuru::boru:
+            return QStringLiteral("bir adlandırılmış boru (FIFO)");
+        case GirdiTuru::aygit:
+            return QStringLiteral("bir aygıt dosyası");
+        default:
+            return QStringLiteral("düzenli olmayan bir dosya");
+    }
+}
+
 // The file that writing to `hedef` means: the end of its chain of symbolic links.
 QString yazilacakDosya(const QString& hedef) {
     QFileInfo bilgi(hedef);
@@ -78,22 +112,24 @@ QString yazilacakDosya(const QString& hedef) {
     return bilgi.filePath();
 }
 
-// Makes a finished rename survive a power cut; a folder that cannot be synced costs only that.
-void klasoruDiskeYaz(const QString& klasor) {
-    const int tanitici = ::open(QFile::encodeName(klasor).constData(), O_RDONLY | O_DIRECTORY);
-    if (tanitici < 0) return;
-    ::fsync(tanitici);
-    ::close(tanitici);
+// Makes the entries of the folder survive a power cut: the files made, renamed and deleted in it.
+bool klasoruDiskeYaz(const QString& klasor, DosyaCagrilari& cagrilar) {
+    const int tanitici = cagrilar.ac(yerel(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (tanitici < 0) return false;
+    const bool yazildi = cagrilar.diskeYaz(tanitici) == 0;
+    const int hataNo = errno;
+    cagrilar.kapat(tanitici);
+    errno = hataNo;
+    return yazildi;
 }
 
-}  // namespace
-
-QByteArray baytOku(const QString& yol) {
+// The whole file's bytes; with O_NOFOLLOW in `bayraklar` a link of that name is not followed.
+QByteArray dosyaBaytlari(const QString& yol, int bayraklar) {
     const auto okunamadi = [&](const QString& neden) {
         throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, neden));
     };
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    const int tanitici = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int tanitici = ::open(yerel(yol).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | bayraklar);
     if (tanitici < 0) okunamadi(sistemHatasi());
     QFile dosya;
     if (!dosya.open(tanitici, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -110,6 +146,37 @@ QByteArray baytOku(const QString& yol) {
     return bayt;
 }
 
+}  // namespace
+
+int DosyaCagrilari::ac(const char* yol, int bayraklar, mode_t kip) { return ::open(yol, bayraklar, kip); }
+
+ssize_t DosyaCagrilari::yaz(int tanitici, const char* bayt, std::size_t boyut) {
+    return ::write(tanitici, bayt, boyut);
+}
+
+int DosyaCagrilari::diskeYaz(int tanitici) { return ::fsync(tanitici); }
+
+int DosyaCagrilari::kapat(int tanitici) { return ::close(tanitici); }
+
+int DosyaCagrilari::yenidenAdlandir(const char* eski, const char* yeni, bool degistirmeden) {
+    // POSIX rename replaces an existing entry in one step; QFile::rename refuses to.
+    if (!degistirmeden) return std::rename(eski, yeni);
+    if (::renameat2(AT_FDCWD, eski, AT_FDCWD, yeni, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without it: a hard link, too, fails when the name is taken.
+    if (::link(eski, yeni) != 0) return -1;
+    return ::unlink(eski);
+}
+
+int DosyaCagrilari::sil(const char* yol) { return ::unlink(yol); }
+
+DosyaCagrilari& sistemCagrilari() {
+    static DosyaCagrilari cagrilar;
+    return cagrilar;
+}
+
+QByteArray baytOku(const QString& yol) { return dosyaBaytlari(yol, 0); }
+
 QString utf8Metni(const QByteArray& bayt, const QString& yol) {
     QStringDecoder cozucu(QStringConverter::Utf8);
     QString metin = cozucu.decode(bayt);
@@ -118,6 +185,15 @@ QString utf8Metni(const QByteArray& bayt, const QString& yol) {
 }
 
 QString metinOku(const QString& yol) { return utf8Metni(baytOku(yol), yol); }
+
+bool duzenliDosyaMi(const QString& yol) { return girdiTuru(yol) == GirdiTuru::dosya; }
+
+void dosyaSil(const QString& yol, DosyaCagrilari& cagrilar) {
+    const GirdiTuru tur = girdiTuru(yol);
+    if (tur == GirdiTuru::yok || tur == GirdiTuru::klasor) return;
+    if (cagrilar.sil(yerel(yol).constData()) != 0 && errno != ENOENT)
+        throw VeriHatasi(QStringLiteral("Dosya silinemedi: %1: %2").arg(yol, sistemHatasi()));
+}
 
 namespace {
 
@@ -128,75 +204,142 @@ struct HazirDosya {
     QString gecici() const { return dosya + QStringLiteral(".yeni"); }
 };
 
-void geciciyiSil(const HazirDosya& hazir) { QFile::remove(hazir.gecici()); }
+void geciciyiSil(const HazirDosya& hazir, DosyaCagrilari& cagrilar) {
+    cagrilar.sil(yerel(hazir.gecici()).constData());
+}
 
-HazirDosya geciciyeYaz(const HazirDosya& hazir, const QByteArray& bayt) {
-    QFile dosya;
-    const auto basarisiz = [&](const QString& yer, const QString& neden) {
-        dosya.close();
-        geciciyiSil(hazir);
-        yazilamadi(yer, neden);
-    };
-    // O_NONBLOCK: a pipe in the way fails at once instead of waiting for a reader.
-    const int tanitici = ::open(QFile::encodeName(hazir.gecici()).constData(),
-                                O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+// A regular file in the temporary file's place is what a cut write left, and goes; anything else there
+// (a folder, a link, a pipe) is no file of the store's and stops the write.
+void geciciYeriniAc(const QString& gecici, DosyaCagrilari& cagrilar) {
+    const GirdiTuru tur = girdiTuru(gecici);
+    if (tur == GirdiTuru::yok) return;
+    if (tur != GirdiTuru::dosya)
+        yazilamadi(gecici, QStringLiteral("aynı adda ") + turAdi(tur) + QStringLiteral(" var"));
+    if (cagrilar.sil(yerel(gecici).constData()) != 0 && errno != ENOENT) yazilamadi(gecici, sistemHatasi());
+}
+
+// Writes the bytes to a new temporary file, with the permissions of the file it is to replace, and
+// syncs it. A failure removes it.
+void geciciyeYaz(const HazirDosya& hazir, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
+    const QString gecici = hazir.gecici();
+    geciciYeriniAc(gecici, cagrilar);
+    const int tanitici =
+        cagrilar.ac(yerel(gecici).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (tanitici < 0) {
         const int hataNo = errno;
         // What stands in the way is the temporary file's own path, not the target's.
-        if (hataNo == EISDIR) yazilamadi(hazir.gecici(), sistemHatasiMetni(hataNo));
-        basarisiz(hazir.hedef, sistemHatasiMetni(hataNo));
+        if (hataNo == EEXIST || hataNo == EISDIR) yazilamadi(gecici, sistemHatasiMetni(hataNo));
+        yazilamadi(hazir.hedef, sistemHatasiMetni(hataNo));
     }
-    if (!dosya.open(tanitici, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(tanitici);
-        basarisiz(hazir.hedef, dosya.errorString());
+    const auto basarisiz = [&](int hataNo, bool acik) {
+        if (acik) cagrilar.kapat(tanitici);
+        geciciyiSil(hazir, cagrilar);
+        yazilamadi(hazir.hedef, sistemHatasiMetni(hataNo));
+    };
+    struct stat eski {};
+    if (::stat(yerel(hazir.dosya).constData(), &eski) == 0 && ::fchmod(tanitici, eski.st_mode & 07777) != 0)
+        basarisiz(errno, true);
+    qsizetype yazilan = 0;
+    while (yazilan < bayt.size()) {
+        const ssize_t n =
+            cagrilar.yaz(tanitici, bayt.constData() + yazilan, std::size_t(bayt.size() - yazilan));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) basarisiz(n < 0 ? errno : EIO, true);
+        yazilan += n;
     }
-    errno = 0;
-    if (dosya.write(bayt) != bayt.size() || !dosya.flush()) basarisiz(hazir.hedef, dosyaHatasi(dosya, errno));
-    if (::fsync(dosya.handle()) != 0) basarisiz(hazir.hedef, sistemHatasi());
-    errno = 0;
-    dosya.close();
-    if (dosya.error() != QFileDevice::NoError) basarisiz(hazir.hedef, dosyaHatasi(dosya, errno));
-    return hazir;
+    if (cagrilar.diskeYaz(tanitici) != 0) basarisiz(errno, true);
+    if (cagrilar.kapat(tanitici) != 0) basarisiz(errno, false);
 }
 
-HazirDosya geciciyeYaz(const QString& hedef, const QByteArray& bayt) {
-    return geciciyeYaz(HazirDosya{hedef, yazilacakDosya(hedef)}, bayt);
-}
-
-// POSIX rename replaces an existing target in one step; QFile::rename refuses to.
-void yenidenAdlandir(const HazirDosya& hazir) {
-    if (std::rename(QFile::encodeName(hazir.gecici()).constData(),
-                    QFile::encodeName(hazir.dosya).constData()) != 0)
-        yazilamadi(hazir.hedef, sistemHatasi());
-}
-
-void yerineKoy(const HazirDosya& hazir) {
-    try {
-        yenidenAdlandir(hazir);
-    } catch (const VeriHatasi&) {
-        geciciyiSil(hazir);
-        throw;
+void yerineKoy(const HazirDosya& hazir, DosyaCagrilari& cagrilar) {
+    if (cagrilar.yenidenAdlandir(yerel(hazir.gecici()).constData(), yerel(hazir.dosya).constData(), false) !=
+        0) {
+        const int hataNo = errno;
+        geciciyiSil(hazir, cagrilar);
+        yazilamadi(hazir.hedef, sistemHatasiMetni(hataNo));
     }
-    klasoruDiskeYaz(QFileInfo(hazir.dosya).absolutePath());
 }
+
+// "<stem>~<n><ending>", the ending being what follows the last dot.
+QString numarali(const QString& ad, int n) {
+    const qsizetype nokta = ad.lastIndexOf(u'.');
+    const qsizetype yer = nokta > 0 ? nokta : ad.size();
+    return ad.left(yer) + u'~' + QString::number(n) + ad.mid(yer);
+}
+
+constexpr int enFazlaAdDenemesi = 100;
 
 }  // namespace
 
-void atomikYaz(const QString& hedef, const QByteArray& bayt) { yerineKoy(geciciyeYaz(hedef, bayt)); }
+void atomikYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
+    const HazirDosya hazir{hedef, yazilacakDosya(hedef)};
+    geciciyeYaz(hazir, bayt, cagrilar);
+    yerineKoy(hazir, cagrilar);
+    // The new file is whole either way; a folder that cannot be synced costs only the rename's
+    // surviving a power cut.
+    klasoruDiskeYaz(QFileInfo(hazir.dosya).absolutePath(), cagrilar);
+}
+
+QString yeniDosyaYaz(const QString& klasor, const QString& ad, const QByteArray& bayt,
+                     DosyaCagrilari& cagrilar) {
+    for (int n = 1; n <= enFazlaAdDenemesi; ++n) {
+        const QString aday = n == 1 ? ad : numarali(ad, n);
+        const QString yol = klasor + u'/' + aday;
+        const HazirDosya hazir{yol, yol};
+        const GirdiTuru geciciTuru = girdiTuru(hazir.gecici());
+        if (girdiTuru(yol) != GirdiTuru::yok ||
+            (geciciTuru != GirdiTuru::yok && geciciTuru != GirdiTuru::dosya))
+            continue;
+        geciciyeYaz(hazir, bayt, cagrilar);
+        if (cagrilar.yenidenAdlandir(yerel(hazir.gecici()).constData(), yerel(yol).constData(), true) == 0) {
+            klasoruDiskeYaz(klasor, cagrilar);
+            return aday;
+        }
+        const int hataNo = errno;
+        geciciyiSil(hazir, cagrilar);
+        if (hataNo != EEXIST) yazilamadi(yol, sistemHatasiMetni(hataNo));
+    }
+    yazilamadi(klasor + u'/' + ad, QStringLiteral("bu adla ve ardından gelen adlarla dosyalar var"));
+}
 
 namespace {
 
 const char* const gunlukYerlestir = "yerlestir";
 const char* const gunlukSil = "sil";
 
+// The only names a journal may give: a school file of the folder, by its plain name.
+bool gunlukAdi(const QString& ad) {
+    static const QString uzanti = QStringLiteral(".json");
+    return ad.size() > uzanti.size() && ad.endsWith(uzanti) && duzDosyaAdi(ad);
+}
+
+QByteArray ozet(const QByteArray& bayt) {
+    return QCryptographicHash::hash(bayt, QCryptographicHash::Sha256).toHex();
+}
+
+// A rename the journal names: the file's name in the folder, and the size and digest of what its
+// temporary file brings, by which a replay tells a rename done from a temporary file lost.
+struct Tasima {
+    QString ad;
+    qint64 boyut = 0;
+    QByteArray ozet;
+};
+
 // The targets at the end of their links, each once: two names of one file would share a temporary file.
-// The later text wins, as writing them one after another would leave it.
+// The later text wins, as writing them one after another would leave it. The journal names files of the
+// folder, so a link that leads out of it cannot be written.
 QList<std::pair<HazirDosya, QByteArray>> tekilHedefler(
-    const QList<std::pair<QString, QByteArray>>& dosyalar) {
+    const QString& klasor, const QList<std::pair<QString, QByteArray>>& dosyalar) {
+    const QString klasorYolu = QFileInfo(klasor).canonicalFilePath();
     QList<std::pair<HazirDosya, QByteArray>> sonuc;
     QHash<QString, qsizetype> yeri;
-    for (const auto& [hedef, bayt] : dosyalar) {
+    for (const auto& [ad, bayt] : dosyalar) {
+        const QString hedef = klasor + u'/' + ad;
+        if (!gunlukAdi(ad)) yazilamadi(hedef, QStringLiteral("okul dosyası adı değil"));
         HazirDosya hazir{hedef, yazilacakDosya(hedef)};
+        const QFileInfo dosya(hazir.dosya);
+        if (!gunlukAdi(dosya.fileName()) || QFileInfo(dosya.absolutePath()).canonicalFilePath() != klasorYolu)
+            yazilamadi(hedef, QStringLiteral("klasörün dışındaki bir dosyaya bağlantı"));
         const auto var = yeri.constFind(hazir.dosya);
         if (var != yeri.cend()) {
             sonuc[*var].second = bayt;
@@ -208,56 +351,79 @@ QList<std::pair<HazirDosya, QByteArray>> tekilHedefler(
     return sonuc;
 }
 
-QByteArray gunlukMetni(const QList<HazirDosya>& hazirlar, const QStringList& silinecekler) {
-    Json tasimalar = Json::array();
-    for (const HazirDosya& hazir : hazirlar)
-        tasimalar.push_back(Json::array({utf8(hazir.hedef), utf8(hazir.dosya)}));
+QByteArray gunlukMetni(const QList<Tasima>& tasimalar, const QStringList& silinecekler) {
+    Json yerlestir = Json::array();
+    for (const Tasima& tasima : tasimalar)
+        yerlestir.push_back(Json::array({utf8(tasima.ad), tasima.boyut, tasima.ozet.toStdString()}));
     Json belge = Json::object();
-    belge[gunlukYerlestir] = std::move(tasimalar);
+    belge[gunlukYerlestir] = std::move(yerlestir);
     belge[gunlukSil] = metinDizisi(silinecekler);
     return QByteArray::fromStdString(belge.dump());
 }
 
-void silinmeli(const QString& yol) {
-    const QFileInfo bilgi(yol);
-    if (!bilgi.exists() && !bilgi.isSymLink()) return;
-    QFile dosya(yol);
-    if (!dosya.remove())
-        throw VeriHatasi(QStringLiteral("Dosya silinemedi: %1: %2").arg(yol, dosya.errorString()));
+// The journal, a new regular file beside no other, is on the disk, its folder entry too, or it is not
+// there at all.
+void gunlukYaz(const QString& gunluk, const QByteArray& metin, DosyaCagrilari& cagrilar) {
+    const HazirDosya hazir{gunluk, gunluk};
+    geciciyeYaz(hazir, metin, cagrilar);
+    if (cagrilar.yenidenAdlandir(yerel(hazir.gecici()).constData(), yerel(gunluk).constData(), true) != 0) {
+        const int hataNo = errno;
+        geciciyiSil(hazir, cagrilar);
+        yazilamadi(gunluk, sistemHatasiMetni(hataNo));
+    }
+    if (!klasoruDiskeYaz(QFileInfo(gunluk).absolutePath(), cagrilar)) {
+        const int hataNo = errno;
+        cagrilar.sil(yerel(gunluk).constData());
+        yazilamadi(gunluk, sistemHatasiMetni(hataNo));
+    }
 }
 
-// The renames and deletions a written journal names, then the journal itself; each folder is synced once
-// before the journal goes, so that no crash finds the journal gone and a rename lost.
-void gunluktekileriYap(const QList<HazirDosya>& hazirlar, const QStringList& silinecekler,
-                       const QString& gunluk) {
-    QSet<QString> klasorler;
-    for (const HazirDosya& hazir : hazirlar) {
-        yenidenAdlandir(hazir);
-        klasorler.insert(QFileInfo(hazir.dosya).absolutePath());
+// The renames and deletions a journal on the disk names, then the journal itself. The folder is synced
+// before the journal goes, so that no power cut finds the journal gone and a rename lost.
+void gunluktekileriYap(const QString& klasor, const QStringList& tasinacaklar,
+                       const QStringList& silinecekler, const QString& gunluk, DosyaCagrilari& cagrilar) {
+    for (const QString& ad : tasinacaklar) {
+        const QString hedef = klasor + u'/' + ad;
+        if (cagrilar.yenidenAdlandir(yerel(hedef + QStringLiteral(".yeni")).constData(),
+                                     yerel(hedef).constData(), false) != 0)
+            yazilamadi(hedef, sistemHatasi());
     }
-    for (const QString& yol : silinecekler) {
-        silinmeli(yol);
-        klasorler.insert(QFileInfo(yol).absolutePath());
-    }
-    for (const QString& klasor : std::as_const(klasorler)) klasoruDiskeYaz(klasor);
-    silinmeli(gunluk);
-    klasoruDiskeYaz(QFileInfo(gunluk).absolutePath());
+    for (const QString& ad : silinecekler) dosyaSil(klasor + u'/' + ad, cagrilar);
+    if (!klasoruDiskeYaz(klasor, cagrilar))
+        throw VeriHatasi(QStringLiteral("Klasör diske yazılamadı: %1: %2").arg(klasor, sistemHatasi()));
+    if (cagrilar.sil(yerel(gunluk).constData()) != 0)
+        throw VeriHatasi(QStringLiteral("Dosya silinemedi: %1: %2").arg(gunluk, sistemHatasi()));
+    klasoruDiskeYaz(QFileInfo(gunluk).absolutePath(), cagrilar);
 }
 
 }  // namespace
 
-void hepsiniAtomikYaz(const TopluDegisiklik& degisiklik, const QString& gunluk) {
+void hepsiniAtomikYaz(const QString& klasor, const TopluDegisiklik& degisiklik, const QString& gunluk,
+                      DosyaCagrilari& cagrilar) {
+    if (const std::optional<QString> sorun = yarimKalaniTamamla(gunluk, klasor, cagrilar))
+        throw HicbiriYazilmadi(*sorun);
     QList<HazirDosya> hazirlar;
+    QList<Tasima> tasimalar;
+    QStringList tasinacaklar;
     try {
-        for (const auto& [hazir, bayt] : tekilHedefler(degisiklik.yazilacaklar))
-            hazirlar << geciciyeYaz(hazir, bayt);
-        atomikYaz(gunluk, gunlukMetni(hazirlar, degisiklik.silinecekler));
+        for (const QString& ad : degisiklik.silinecekler)
+            if (!gunlukAdi(ad)) throw VeriHatasi(QStringLiteral("Okul dosyası adı değil: ") + ad);
+        for (const auto& [hazir, bayt] : tekilHedefler(klasor, degisiklik.yazilacaklar)) {
+            geciciyeYaz(hazir, bayt, cagrilar);
+            hazirlar << hazir;
+            tasimalar << Tasima{QFileInfo(hazir.dosya).fileName(), bayt.size(), ozet(bayt)};
+            tasinacaklar << tasimalar.last().ad;
+        }
+        // The temporary files' entries are on the disk before the journal that names them.
+        if (!klasoruDiskeYaz(klasor, cagrilar))
+            throw VeriHatasi(QStringLiteral("Klasör diske yazılamadı: %1: %2").arg(klasor, sistemHatasi()));
+        gunlukYaz(gunluk, gunlukMetni(tasimalar, degisiklik.silinecekler), cagrilar);
     } catch (const VeriHatasi& hata) {
-        for (const HazirDosya& hazir : std::as_const(hazirlar)) geciciyiSil(hazir);
+        for (const HazirDosya& hazir : std::as_const(hazirlar)) geciciyiSil(hazir, cagrilar);
         throw HicbiriYazilmadi(hata.mesaj());
     }
     try {
-        gunluktekileriYap(hazirlar, degisiklik.silinecekler, gunluk);
+        gunluktekileriYap(klasor, tasinacaklar, degisiklik.silinecekler, gunluk, cagrilar);
     } catch (const VeriHatasi& hata) {
         throw VeriHatasi(hata.mesaj() +
                          QStringLiteral("; kalan değişiklik program yeniden açılınca tamamlanır"));
@@ -266,69 +432,145 @@ void hepsiniAtomikYaz(const TopluDegisiklik& degisiklik, const QString& gunluk) 
 
 namespace {
 
-// The journal's renames and deletions, as far as hepsiniAtomikYaz can have written them; throws VeriHatasi
-// for anything else.
-std::pair<QList<HazirDosya>, QStringList> gunlukOku(const QString& gunluk, const QString& klasor) {
-    const Json belge = jsonOku(utf8(metinOku(gunluk)));
-    const auto bozuk = [] { throw VeriHatasi(QStringLiteral("günlük dosyası bozuk")); };
-    if (!belge.is_object()) bozuk();
-    const Json* tasimalar = okuma::deger(belge, gunlukYerlestir);
-    const Json* silinecekler = okuma::deger(belge, gunlukSil);
-    if (!tasimalar || !tasimalar->is_array() || !silinecekler || !silinecekler->is_array()) bozuk();
-    QList<HazirDosya> hazirlar;
-    for (const Json& tasima : *tasimalar) {
-        if (!tasima.is_array() || tasima.size() != 2 || !tasima[0].is_string() || !tasima[1].is_string())
-            bozuk();
-        hazirlar << HazirDosya{QString::fromStdString(tasima[0].get<std::string>()),
-                               QString::fromStdString(tasima[1].get<std::string>())};
-    }
-    QStringList silinecekYollar;
-    const QString klasorYolu = QDir::cleanPath(QFileInfo(klasor).absoluteFilePath());
-    for (const Json& yol : *silinecekler) {
-        if (!yol.is_string()) bozuk();
-        const QString silinecek = QString::fromStdString(yol.get<std::string>());
-        if (!silinecek.endsWith(QStringLiteral(".json")) ||
-            QDir::cleanPath(QFileInfo(silinecek).absolutePath()) != klasorYolu)
-            bozuk();
-        silinecekYollar << silinecek;
-    }
-    return {hazirlar, silinecekYollar};
+// What a journal on the disk still asks for, every entry checked.
+struct GunlukPlani {
+    QStringList tasinacaklar;
+    QStringList silinecekler;
+};
+
+[[noreturn]] void gunlukBozuk() {
+    throw VeriHatasi(QStringLiteral("Tevrine'nin yazdığı biçimde bir günlük değil"));
 }
 
-bool duzenliDosya(const QString& yol) {
-    struct stat durum {};
-    return ::lstat(QFile::encodeName(yol).constData(), &durum) == 0 && S_ISREG(durum.st_mode);
+Tasima tasimaOku(const Json& girdi) {
+    if (!girdi.is_array() || girdi.size() != 3 || !girdi[0].is_string() || !girdi[1].is_number_unsigned() ||
+        !girdi[2].is_string())
+        gunlukBozuk();
+    Tasima tasima{QString::fromStdString(girdi[0].get<std::string>()), girdi[1].get<qint64>(),
+                  QByteArray::fromStdString(girdi[2].get<std::string>())};
+    if (!gunlukAdi(tasima.ad) || tasima.ozet.size() != 64) gunlukBozuk();
+    return tasima;
+}
+
+bool getirdiginiTasiyor(const QString& yol, const Tasima& tasima) {
+    if (QFileInfo(yol).size() != tasima.boyut) return false;
+    return ozet(baytOku(yol)) == tasima.ozet;
+}
+
+// A rename still to make, or none when it was made before the crash: its temporary file is gone and the
+// target holds what it brought. A temporary file lost, or one that holds something else, stops it all.
+bool tasinacak(const QString& klasor, const Tasima& tasima) {
+    const QString hedef = klasor + u'/' + tasima.ad;
+    const QString gecici = hedef + QStringLiteral(".yeni");
+    const GirdiTuru hedefTuru = girdiTuru(hedef);
+    if (hedefTuru != GirdiTuru::yok && hedefTuru != GirdiTuru::dosya)
+        throw VeriHatasi(hedef + QStringLiteral(" ") + turAdi(hedefTuru));
+    switch (girdiTuru(gecici)) {
+        case GirdiTuru::dosya:
+            if (!getirdiginiTasiyor(gecici, tasima))
+                throw VeriHatasi(gecici + QStringLiteral(" günlüğün yazdığı dosya değil"));
+            return true;
+        case GirdiTuru::yok:
+            if (hedefTuru == GirdiTuru::dosya && getirdiginiTasiyor(hedef, tasima)) return false;
+            throw VeriHatasi(gecici + QStringLiteral(" kayıp ve ") + tasima.ad +
+                             QStringLiteral(" onun getirdiğini taşımıyor"));
+        default:
+            throw VeriHatasi(gecici + QStringLiteral(" ") + turAdi(girdiTuru(gecici)));
+    }
+}
+
+GunlukPlani gunlukPlani(const QString& gunluk, const QString& klasor) {
+    const Json belge = jsonOku(utf8(utf8Metni(dosyaBaytlari(gunluk, O_NOFOLLOW), gunluk)));
+    if (!belge.is_object()) gunlukBozuk();
+    const Json* yerlestir = okuma::deger(belge, gunlukYerlestir);
+    const Json* sil = okuma::deger(belge, gunlukSil);
+    if (!yerlestir || !yerlestir->is_array() || !sil || !sil->is_array()) gunlukBozuk();
+    QSet<QString> adlar;
+    const auto birKez = [&adlar](const QString& ad) {
+        if (adlar.contains(ad)) gunlukBozuk();
+        adlar.insert(ad);
+    };
+    GunlukPlani plan;
+    for (const Json& girdi : *yerlestir) {
+        const Tasima tasima = tasimaOku(girdi);
+        birKez(tasima.ad);
+        if (tasinacak(klasor, tasima)) plan.tasinacaklar << tasima.ad;
+    }
+    for (const Json& girdi : *sil) {
+        if (!girdi.is_string()) gunlukBozuk();
+        const QString ad = QString::fromStdString(girdi.get<std::string>());
+        if (!gunlukAdi(ad)) gunlukBozuk();
+        birKez(ad);
+        const GirdiTuru tur = girdiTuru(klasor + u'/' + ad);
+        if (tur == GirdiTuru::klasor) throw VeriHatasi(klasor + u'/' + ad + QStringLiteral(" bir klasör"));
+        if (tur != GirdiTuru::yok) plan.silinecekler << ad;
+    }
+    return plan;
+}
+
+QString izlenmeyenGunluk(const QString& gunluk, const QString& neden) {
+    return QStringLiteral(
+               "Yarıda kalmış bir yedeğe dönme ya da dosyadan yükleme tamamlanamadı: günlüğü %1 %2. "
+               "Okul dosyalarına dokunulmadı. Bu günlüğü veri klasöründen kaldırın ya da başka bir yere "
+               "taşıyın, sonra Tevrine'yi yeniden açın; o zamana dek yedeğe dönülemez, dosyadan okul "
+               "yüklenemez. Bir okul eksik ya da eski görünürse \"Yedekler ve taşıma\" bölümünden "
+               "değişiklikten önce alınan yedeğe dönün.")
+        .arg(gunluk, neden);
+}
+
+QString bitirilemeyenGunluk(const QString& gunluk, const QString& neden) {
+    return QStringLiteral(
+               "Yarıda kalmış bir yedeğe dönme ya da dosyadan yükleme tamamlanamadı: %1. Günlüğü (%2) "
+               "yerinde duruyor. Diskteki boş yeri ve veri klasörüne yazma izninizi denetleyip Tevrine'yi "
+               "yeniden açın; değişiklik o zaman tamamlanır. O zamana dek yedeğe dönülemez, dosyadan okul "
+               "yüklenemez.")
+        .arg(neden, gunluk);
 }
 
 }  // namespace
 
-bool yarimKalaniTamamla(const QString& gunluk, const QString& klasor) {
-    if (!QFileInfo::exists(gunluk)) return true;
-    try {
-        auto [hazirlar, silinecekler] = gunlukOku(gunluk, klasor);
-        // A rename done before the crash left no temporary file behind.
-        hazirlar.removeIf([](const HazirDosya& hazir) { return !duzenliDosya(hazir.gecici()); });
-        gunluktekileriYap(hazirlar, silinecekler, gunluk);
-        qCInfo(depoGunlugu).noquote() << QStringLiteral("Yarım kalan toplu yazma tamamlandı: ") + gunluk;
-        return true;
-    } catch (const VeriHatasi& hata) {
-        qCWarning(depoGunlugu).noquote()
-            << QStringLiteral("Yarım kalan toplu yazma tamamlanamadı: %1: %2").arg(gunluk, hata.mesaj());
-        return false;
+std::optional<QString> yarimKalaniTamamla(const QString& gunluk, const QString& klasor,
+                                          DosyaCagrilari& cagrilar) {
+    const GirdiTuru tur = girdiTuru(gunluk);
+    if (tur == GirdiTuru::yok) return std::nullopt;
+    std::optional<QString> sorun;
+    if (tur != GirdiTuru::dosya) {
+        sorun = izlenmeyenGunluk(gunluk, QStringLiteral("düzenli bir dosya değil, ") + turAdi(tur));
+    } else {
+        GunlukPlani plan;
+        try {
+            plan = gunlukPlani(gunluk, klasor);
+        } catch (const VeriHatasi& hata) {
+            sorun = izlenmeyenGunluk(gunluk, QStringLiteral("izlenemez: ") + hata.mesaj());
+        }
+        if (!sorun) {
+            try {
+                gunluktekileriYap(klasor, plan.tasinacaklar, plan.silinecekler, gunluk, cagrilar);
+                qCInfo(depoGunlugu).noquote()
+                    << QStringLiteral("Yarım kalan toplu yazma tamamlandı: ") + gunluk;
+                return std::nullopt;
+            } catch (const VeriHatasi& hata) {
+                sorun = bitirilemeyenGunluk(gunluk, hata.mesaj());
+            }
+        }
     }
+    qCWarning(depoGunlugu).noquote() << *sorun;
+    return sorun;
 }
 
-void artikGeciciyiSil(const QString& gecici) {
-    // Only what a write leaves: a regular file, not a link.
-    if (!duzenliDosya(gecici)) return;
-    if (QFile::remove(gecici))
-        qCInfo(depoGunlugu).noquote() << QStringLiteral("Yarım kalan yazmanın geçici dosyası silindi: ") + gecici;
-}
-
-void artikGecicileriSil(const QString& klasor) {
+void artikGecicileriSil(const QString& klasor, DosyaCagrilari& cagrilar) {
+    static const QString uzanti = QStringLiteral(".json.yeni");
     const QDir dizin(klasor);
-    for (const QString& ad : dizin.entryList({QStringLiteral("*.yeni")}, QDir::Files | QDir::Hidden))
-        artikGeciciyiSil(dizin.filePath(ad));
+    for (const QString& ad : dizin.entryList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        if (ad.size() <= uzanti.size() || !ad.endsWith(uzanti)) continue;
+        const QString yol = dizin.filePath(ad);
+        // Only what a write of the store leaves: a regular file, not a link, beside the file it was for.
+        if (girdiTuru(yol) != GirdiTuru::dosya || !QFileInfo(yol.chopped(5)).isFile()) continue;
+        if (cagrilar.sil(yerel(yol).constData()) == 0)
+            qCInfo(depoGunlugu).noquote()
+                << QStringLiteral("Yarım kalan yazmanın geçici dosyası silindi: ") + yol;
+    }
 }
 
 void standartCiktiyaYaz(const QByteArray& bayt) {

@@ -1,11 +1,33 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "veri/hata.h"
+
+// The few calls by which the store changes files, each as the system makes it. A test derives from it
+// to record the calls, or to make some of them fail, and hands that to the store instead.
+class DosyaCagrilari {
+public:
+    virtual ~DosyaCagrilari() = default;
+    virtual int ac(const char* yol, int bayraklar, mode_t kip);
+    virtual ssize_t yaz(int tanitici, const char* bayt, std::size_t boyut);
+    // fsync: of a file's bytes, or of a folder's entries when `tanitici` is an open folder.
+    virtual int diskeYaz(int tanitici);
+    virtual int kapat(int tanitici);
+    // With `degistirmeden` an entry of the new name is never replaced: the call fails with EEXIST.
+    virtual int yenidenAdlandir(const char* eski, const char* yeni, bool degistirmeden);
+    virtual int sil(const char* yol);
+};
+
+// The system's own calls, which every write makes unless it is given others.
+DosyaCagrilari& sistemCagrilari();
 
 // The whole file's bytes. Only a regular file is read, after following links: a pipe, a device or a
 // folder throws VeriHatasi with its path at once, never waiting for a writer or reading without end.
@@ -18,9 +40,17 @@ QString metinOku(const QString& yol);
 // Writes the bytes to "<target>.yeni", flushes and syncs it, and renames it over the target, so the
 // target is either the old file or the new one, never a half-written one. A symbolic link is followed
 // to the file it names. A target that exists and is not a regular file (a folder, a device, a pipe) is
-// refused, so nothing but a file is ever replaced. Every failure throws VeriHatasi with a Turkish
-// message naming the target, and leaves the old file as it was.
-void atomikYaz(const QString& hedef, const QByteArray& bayt);
+// refused, so nothing but a file is ever replaced. The temporary file is always a new one, never opened
+// through a link: a regular file left there by a cut write goes first, anything else stops the write.
+// The new file keeps the permissions of the one it replaces. Every failure throws VeriHatasi with a
+// Turkish message naming the target, and leaves the old file as it was.
+void atomikYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar = sistemCagrilari());
+
+// Creates the file `ad` in `klasor` with the bytes, as atomikYaz writes them, but never in the place of
+// an entry already there, nor through it: when the name is taken, "<stem>~2<ending>", "~3" and so on
+// are tried. Answers the name it took.
+QString yeniDosyaYaz(const QString& klasor, const QString& ad, const QByteArray& bayt,
+                     DosyaCagrilari& cagrilar = sistemCagrilari());
 
 // A write of several files that failed before any of them changed.
 class HicbiriYazilmadi : public VeriHatasi {
@@ -28,29 +58,41 @@ public:
     using VeriHatasi::VeriHatasi;
 };
 
-// A change of many files at once: texts to write and files to delete.
+// A change of many files of one folder at once, by file name: texts to write and files to delete.
 struct TopluDegisiklik {
-    QList<std::pair<QString, QByteArray>> yazilacaklar;  // a target named twice is written once, the later
+    QList<std::pair<QString, QByteArray>> yazilacaklar;  // a file named twice is written once, the later
     QStringList silinecekler;
 };
 
-// Makes the change all or none, across a crash too. Every text goes to its "<file>.yeni" first; a write
-// that fails removes the temporary files written so far and throws HicbiriYazilmadi, every file as it
-// was. Once all are on the disk, the journal file `gunluk` names the renames and deletions, and only then
-// are they made; the journal goes last. A crash after the journal is written leaves it for
-// yarimKalaniTamamla, which finishes the change. A rename or deletion that fails after the journal (a
-// thing renames in one folder hardly do) throws VeriHatasi and leaves the journal to finish it later.
-void hepsiniAtomikYaz(const TopluDegisiklik& degisiklik, const QString& gunluk);
+// Makes the change of the files of `klasor` all or none, across a crash and a power cut too. A journal
+// `gunluk` that an earlier change left is finished first; when it cannot be, nothing is done and
+// HicbiriYazilmadi says why. Every text goes to its "<file>.yeni" first; a write that fails removes the
+// temporary files written so far and throws HicbiriYazilmadi, every file as it was. Once they and their
+// folder are on the disk, the journal names each rename, with the size and digest of what it brings,
+// and each deletion; only when it is on the disk are they made, and the journal goes once the folder
+// holds them. A crash after the journal leaves it for yarimKalaniTamamla. A rename or deletion that fails
+// after the journal throws VeriHatasi and leaves the journal to finish the change later.
+void hepsiniAtomikYaz(const QString& klasor, const TopluDegisiklik& degisiklik, const QString& gunluk,
+                      DosyaCagrilari& cagrilar = sistemCagrilari());
 
-// Finishes the change that the journal `gunluk` names, if any, then removes the journal. It acts only on
-// what hepsiniAtomikYaz can have written: a rename of "<file>.yeni" over "<file>", and a deletion of a
-// ".json" file of `klasor`. A journal that cannot be read is logged and left, and so are the temporary
-// files. False then.
-bool yarimKalaniTamamla(const QString& gunluk, const QString& klasor);
-// Removes every regular "*.yeni" file of the folder: a write cut by a crash, which no one finishes.
-void artikGecicileriSil(const QString& klasor);
-// Removes the one temporary file `gecici` when it is a regular file.
-void artikGeciciyiSil(const QString& gecici);
+// Finishes the change that the journal `gunluk` names, if any, then removes the journal. It obeys only
+// what hepsiniAtomikYaz writes: renames of "<name>.json.yeni" over "<name>.json" and deletions of
+// "<name>.json", each a plain name in `klasor`, and only once every entry is checked; a temporary file
+// that is gone counts as renamed only when its target holds what the journal says it brought. Answers
+// none when there was nothing to do or it is done; otherwise the journal and every file are left as
+// they were and the answer tells the user, in Turkish, what happened and what to do.
+std::optional<QString> yarimKalaniTamamla(const QString& gunluk, const QString& klasor,
+                                          DosyaCagrilari& cagrilar = sistemCagrilari());
+// Removes the temporary files that cut writes of the folder left: only regular files named exactly
+// "<name>.json.yeni" beside a file "<name>.json". Every other entry stays, whatever its name.
+void artikGecicileriSil(const QString& klasor, DosyaCagrilari& cagrilar = sistemCagrilari());
+
+// True when the entry itself is a regular file: not a link, a folder, a pipe or a device.
+bool duzenliDosyaMi(const QString& yol);
+
+// Deletes the file if it exists: the entry itself, never what a link names. Throws VeriHatasi when it
+// cannot.
+void dosyaSil(const QString& yol, DosyaCagrilari& cagrilar = sistemCagrilari());
 
 // Writes all the bytes to standard output; throws VeriHatasi when any of them could not be written.
 void standartCiktiyaYaz(const QByteArray& bayt);

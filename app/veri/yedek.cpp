@@ -120,7 +120,6 @@ QString yedekAdi(const QString& neden, const Zaman& an) {
 std::optional<Yedek> yedekDosyasiYaz(Depo& depo, const OkulHaritasi& harita, const QString& neden,
                                      const Zaman& an, const QStringList& saklananlar = {}) {
     if (harita.okullar.empty() && saklananlar.isEmpty()) return std::nullopt;
-    const QString ad = yedekAdi(neden, an);
     Json belge = Json::object();
     belge["surum"] = 1;
     belge["tarih"] = utf8(an.yazi());
@@ -129,7 +128,7 @@ std::optional<Yedek> yedekDosyasiYaz(Depo& depo, const OkulHaritasi& harita, con
     const QStringList okunamayanlar = harita.okunamayanlar();
     if (!okunamayanlar.isEmpty()) belge["okunamayanlar"] = metinDizisi(okunamayanlar);
     if (!saklananlar.isEmpty()) belge["saklananlar"] = metinDizisi(saklananlar);
-    depo.yedekYaz(ad, QString::fromStdString(belge.dump()));
+    const QString ad = depo.yedekYaz(yedekAdi(neden, an), QString::fromStdString(belge.dump()));
     return Yedek{ad,
                  an,
                  neden,
@@ -167,6 +166,7 @@ std::optional<Yedek> yedekleyipDegistir(Depo& depo, const QString& neden,
                                         const std::function<bool(const QString& dosyaAdi)>& dokunulur,
                                         const std::function<void(const QStringList& yedeklenenler)>& yaz,
                                         const QStringList& korunanlar = {}) {
+    depo.yarimKalaniBitir();
     const OkulHaritasi simdiki = okulHaritasi(depo.hamKayitlar());
     QStringList saklanacaklar;
     for (const OkunamayanOkul& dosya : simdiki.disaridaKalanlar) {
@@ -176,16 +176,20 @@ std::optional<Yedek> yedekleyipDegistir(Depo& depo, const QString& neden,
     }
     const Zaman an = Zaman::simdi();
     const QString ad = yedekAdi(neden, an);
-    const auto geriAl = [&depo, &ad] {
+    std::optional<Yedek> yedek;
+    QStringList saklananlar;
+    // What this attempt wrote goes, and nothing else.
+    const auto geriAl = [&] {
         try {
-            depo.yedekSil(ad);
+            if (yedek)
+                depo.yedekSil(yedek->ad);
+            else
+                for (const QString& saklanan : std::as_const(saklananlar)) depo.saklananSil(saklanan);
         } catch (const VeriHatasi& hata) {
             qCWarning(depoGunlugu).noquote() << hata.mesaj();
         }
     };
-    std::optional<Yedek> yedek;
     try {
-        QStringList saklananlar;
         for (const QString& kok : std::as_const(saklanacaklar)) saklananlar << depo.kayitSakla(kok, ad);
         yedek = yedekDosyasiYaz(depo, simdiki, neden, an, saklananlar);
     } catch (const VeriHatasi&) {
@@ -201,7 +205,7 @@ std::optional<Yedek> yedekleyipDegistir(Depo& depo, const QString& neden,
         throw HicbiriYazilmadi(hata.mesaj() + QStringLiteral("; hiçbir okul değiştirilmedi."));
     }
     try {
-        buda(depo, QStringList{ad} + korunanlar);
+        buda(depo, QStringList{yedek ? yedek->ad : ad} + korunanlar);
     } catch (const VeriHatasi& hata) {
         // The change is done; an old backup left over is no reason to say otherwise.
         qCWarning(depoGunlugu).noquote() << hata.mesaj();

@@ -149,6 +149,22 @@ protected:
     }
 };
 
+// A change of many files that a crash cut and the store cannot finish is shown on the page with what to
+// do, not only logged; the schools are listed all the same.
+TEST_F(AnaEkranTesti, BitirilemeyenYarimDegisiklikSeritteSoylenir) {
+    dersliOkul();
+    ASSERT_TRUE(QDir().mkpath(klasor.filePath(QStringLiteral("toplu-yazma.gunluk"))));
+    // The program starts again: its store finds the journal at its first listing.
+    depo = std::make_unique<DosyaDeposu>(klasor.path());
+    ac();
+    auto* metin = bul<QLabel>(QStringLiteral("yarimKalanMetni"));
+    ASSERT_NE(metin, nullptr);
+    EXPECT_TRUE(metin->isVisibleTo(&gezgin));
+    EXPECT_TRUE(metin->text().contains(QStringLiteral("düzenli bir dosya değil, bir klasör")));
+    EXPECT_TRUE(metin->text().contains(QStringLiteral("Bu günlüğü veri klasöründen kaldırın")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kart(depo->okullar().first().id) != nullptr; }, 20000));
+}
+
 TEST_F(AnaEkranTesti, BosDepoBosListeyiGosterir) {
     ac();
     auto* metin = bul<QLabel>(QStringLiteral("bosListeMetni"));

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "depo_test_yardimcilari.h"
 #include "gunluk_yakalayici.h"
+#include "kayitli_cagrilar.h"
 #include "veri/hata.h"
 
 using namespace Qt::StringLiterals;
@@ -323,6 +325,89 @@ TEST_F(DosyaDeposuTesti, YedekDosyaIslemleri) {
     EXPECT_NO_THROW(depo.yedekSil(u"y1"_s));
     EXPECT_EQ(depo.yedekAdlari(), QStringList{u"y2"_s});
     EXPECT_EQ(klasordekiler(yedeklerKlasoru()), QStringList{u"y2.json"_s});
+}
+
+// At start only the temporary files of the store's cut writes go; files of the user's that end the same
+// way stay, in every folder.
+TEST_F(DosyaDeposuTesti, AcilistaYalnizcaDeponunGeciciDosyalariSilinir) {
+    ASSERT_TRUE(QDir().mkpath(okullarKlasoru()));
+    ASSERT_TRUE(QDir().mkpath(yedeklerKlasoru()));
+    const QByteArray okulBelgesi = "{\"id\":\"okul\",\"ad\":\"Bütün bir okul\"}";
+    for (const QString& klasor : {okullarKlasoru(), yedeklerKlasoru()}) {
+        dosyaYaz(klasor + u"/a.json"_s, "{}");
+        dosyaYaz(klasor + u"/a.json.yeni"_s, "kesik");
+        dosyaYaz(klasor + u"/okul.json.yeni"_s, okulBelgesi);
+        dosyaYaz(klasor + u"/B.JSON.YENI"_s, okulBelgesi);
+        dosyaYaz(klasor + u"/notlar.yeni"_s, "notlar");
+    }
+    dosyaYaz(veri() + u"/ayarlar.json"_s, "{}");
+    dosyaYaz(veri() + u"/ayarlar.json.yeni"_s, "kesik");
+    dosyaYaz(veri() + u"/okul.json.yeni"_s, okulBelgesi);
+    depo.okulListesi();
+    depo.yedekAdlari();
+    for (const QString& klasor : {okullarKlasoru(), yedeklerKlasoru()}) {
+        EXPECT_EQ(klasordekiler(klasor),
+                  (QStringList{u"B.JSON.YENI"_s, u"a.json"_s, u"notlar.yeni"_s, u"okul.json.yeni"_s}));
+        EXPECT_EQ(dosyaOku(klasor + u"/okul.json.yeni"_s), okulBelgesi);
+    }
+    EXPECT_EQ(klasordekiler(veri()),
+              (QStringList{u"ayarlar.json"_s, u"okul.json.yeni"_s, u"okullar"_s, u"yedekler"_s}));
+}
+
+// A journal the store cannot finish is told in the listing, with what to do, and holds back every later
+// change of many files, safety backup and all, until it is dealt with.
+TEST_F(DosyaDeposuTesti, BitirilemeyenGunlukListedeSoylenirDegisiklikBekler) {
+    depo.okullar();
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    depo.yedekle(u"elle"_s);
+    ASSERT_TRUE(QDir().mkpath(veri() + u"/toplu-yazma.gunluk"_s));
+    DosyaDeposu acilan(veri());
+    const OkulListesi liste = acilan.okulListesi();
+    ASSERT_TRUE(liste.yarimKalanSorunu);
+    EXPECT_TRUE(liste.yarimKalanSorunu->contains(u"düzenli bir dosya değil, bir klasör"_s));
+    EXPECT_TRUE(liste.yarimKalanSorunu->contains(u"Bu günlüğü veri klasöründen kaldırın"_s));
+    EXPECT_EQ(acilan.yarimKalanSorunu(), liste.yarimKalanSorunu);
+    EXPECT_EQ(kimlikler(liste.okullar), QStringList{u"a"_s});
+    const QStringList yedeklerOnce = klasordekiler(yedeklerKlasoru());
+    for (const auto& is : std::initializer_list<std::function<void()>>{
+             [&] { acilan.yedektenDon(acilan.yedekler().first()); },
+             [&] { acilan.iceAktar({denemeOkulu(u"b"_s, u"B"_s)}); }}) {
+        try {
+            is();
+            ADD_FAILURE() << "the change must wait for the journal";
+        } catch (const HicbiriYazilmadi& hata) {
+            EXPECT_EQ(hata.mesaj(), *liste.yarimKalanSorunu);
+        }
+        EXPECT_EQ(klasordekiler(yedeklerKlasoru()), yedeklerOnce) << "no safety backup either";
+        EXPECT_EQ(klasordekiler(okullarKlasoru()), QStringList{u"a.json"_s});
+    }
+    ASSERT_TRUE(QDir().rmdir(veri() + u"/toplu-yazma.gunluk"_s));
+    acilan.iceAktar({denemeOkulu(u"b"_s, u"B"_s)});
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"b.json"_s}));
+}
+
+// A rename that fails after the journal leaves the change to finish; the next change of the same run
+// finishes it first, instead of writing its own journal over it.
+TEST_F(DosyaDeposuTesti, KalanGunlukSonrakiTopluYazmadanOnceBiter) {
+    for (const QString& id : {u"a"_s, u"b"_s, u"c"_s}) depo.kaydet(denemeOkulu(id, id + u" eski"_s));
+    const Yedek yedek =
+        *depo.yedekle(u"elle"_s, Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 1), QTime(9, 0))));
+    for (const QString& id : {u"a"_s, u"b"_s}) depo.kaydet(denemeOkulu(id, id + u" yeni"_s));
+    depo.kaydet(denemeOkulu(u"d"_s, u"d yeni"_s));
+    BozulanCagrilar bozuk(
+        BozulanCagrilar::Tur::adlandir, [](const QString& yol) { return yol.endsWith(u"/b.json"_s); }, EIO);
+    DosyaDeposu bozulan(veri(), bozuk);
+    EXPECT_THROW(bozulan.yedektenDon(yedek), VeriHatasi);
+    ASSERT_TRUE(QFileInfo::exists(veri() + u"/toplu-yazma.gunluk"_s));
+
+    depo.iceAktar({denemeOkulu(u"e"_s, u"e dosyadaki"_s)});
+    EXPECT_FALSE(QFileInfo::exists(veri() + u"/toplu-yazma.gunluk"_s));
+    QStringList adlar;
+    for (const Okul& okul : depo.okullar()) adlar << okul.ad;
+    adlar.sort();
+    EXPECT_EQ(adlar, (QStringList{u"a eski"_s, u"b eski"_s, u"c eski"_s, u"e dosyadaki"_s}));
+    EXPECT_EQ(klasordekiler(okullarKlasoru()),
+              (QStringList{u"a.json"_s, u"b.json"_s, u"c.json"_s, u"e.json"_s}));
 }
 
 TEST_F(DosyaDeposuTesti, AyarDosyasiYokkenAyarlarBos) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "depo_test_yardimcilari.h"
+#include "kayitli_cagrilar.h"
 #include "veri/hata.h"
 
 using namespace Qt::StringLiterals;
@@ -19,9 +22,9 @@ protected:
     QString yol(const QString& ad) const { return klasor.filePath(ad); }
 
     // The message of the failure of writing "yeni" to `hedef`, or none when it was written.
-    static std::optional<QString> hatasi(const QString& hedef) {
+    static std::optional<QString> hatasi(const QString& hedef, DosyaCagrilari& cagrilar = sistemCagrilari()) {
         try {
-            atomikYaz(hedef, "yeni");
+            atomikYaz(hedef, "yeni", cagrilar);
         } catch (const VeriHatasi& e) {
             return e.mesaj();
         }
@@ -70,11 +73,71 @@ TEST_F(AtomikYazma, GeciciDosyaninYerindekiKlasoruAdiylaSoylerEskisiniKorur) {
     EXPECT_TRUE(QFileInfo(yol(u"a.json.yeni"_s)).isDir());
 }
 
+// The temporary file is always a new one: what stands in its place is never written through, only a
+// regular file left by a cut write goes.
+TEST_F(AtomikYazma, GeciciDosyaYeniAcilirBaglantidanYazilmaz) {
+    QTemporaryDir disari;
+    const QString tuzak = disari.filePath(u"tuzak"_s);
+    dosyaYaz(tuzak, "dışarıda");
+    dosyaYaz(yol(u"a.json"_s), "eski");
+    ASSERT_TRUE(QFile::link(tuzak, yol(u"a.json.yeni"_s)));
+    EXPECT_EQ(hatasi(yol(u"a.json"_s)),
+              u"Dosya yazılamadı: "_s + yol(u"a.json.yeni"_s) + u": aynı adda bir sembolik bağlantı var"_s);
+    ASSERT_TRUE(QFile::remove(yol(u"a.json.yeni"_s)));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(yol(u"a.json.yeni"_s)).constData(), 0600), 0);
+    EXPECT_EQ(hatasi(yol(u"a.json"_s)), u"Dosya yazılamadı: "_s + yol(u"a.json.yeni"_s) +
+                                            u": aynı adda bir adlandırılmış boru (FIFO) var"_s);
+    EXPECT_EQ(dosyaOku(tuzak), "dışarıda");
+    EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "eski");
+    ASSERT_TRUE(QFile::remove(yol(u"a.json.yeni"_s)));
+    dosyaYaz(yol(u"a.json.yeni"_s), "kesik bir yazmadan");
+    EXPECT_EQ(hatasi(yol(u"a.json"_s)), std::nullopt);
+    EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "yeni");
+    EXPECT_EQ(klasordekiler(klasor.path()), QStringList{u"a.json"_s});
+}
+
+mode_t izinleri(const QString& yol) {
+    struct stat durum {};
+    EXPECT_EQ(::stat(QFile::encodeName(yol).constData(), &durum), 0);
+    return durum.st_mode & 07777;
+}
+
+TEST_F(AtomikYazma, YeniDosyaEskisininIzinleriniAlir) {
+    dosyaYaz(yol(u"a.json"_s), "eski");
+    ASSERT_EQ(::chmod(QFile::encodeName(yol(u"a.json"_s)).constData(), 0640), 0);
+    EXPECT_EQ(hatasi(yol(u"a.json"_s)), std::nullopt);
+    EXPECT_EQ(izinleri(yol(u"a.json"_s)), 0640);
+    const mode_t maske = ::umask(022);
+    ::umask(maske);
+    EXPECT_EQ(hatasi(yol(u"b.json"_s)), std::nullopt);
+    EXPECT_EQ(izinleri(yol(u"b.json"_s)), 0666 & ~maske) << "a new file takes the default";
+}
+
+// A new file never takes the place of an entry already there, nor writes through it.
+TEST_F(AtomikYazma, YeniDosyaAdiAlinmissaSonrakiBosAdiAlir) {
+    QTemporaryDir disari;
+    const QString tuzak = disari.filePath(u"tuzak"_s);
+    dosyaYaz(tuzak, "dışarıda");
+    ASSERT_TRUE(QFile::link(tuzak, yol(u"y.json"_s)));
+    dosyaYaz(yol(u"y~2.json"_s), "başka");
+    ASSERT_TRUE(QFile::link(tuzak, yol(u"y~3.json.yeni"_s)));
+    EXPECT_EQ(yeniDosyaYaz(klasor.path(), u"y.json"_s, "yeni"), u"y~4.json"_s);
+    EXPECT_EQ(yeniDosyaYaz(klasor.path(), u"z.json.saklanan"_s, "z"), u"z.json.saklanan"_s);
+    EXPECT_EQ(yeniDosyaYaz(klasor.path(), u"z.json.saklanan"_s, "z2"), u"z.json~2.saklanan"_s);
+    EXPECT_EQ(dosyaOku(yol(u"y~4.json"_s)), "yeni");
+    EXPECT_EQ(dosyaOku(yol(u"y~2.json"_s)), "başka");
+    EXPECT_EQ(dosyaOku(tuzak), "dışarıda");
+    EXPECT_TRUE(QFileInfo(yol(u"y.json"_s)).isSymLink());
+    EXPECT_EQ(klasordekiler(klasor.path()),
+              (QStringList{u"y.json"_s, u"y~2.json"_s, u"y~3.json.yeni"_s, u"y~4.json"_s,
+                           u"z.json.saklanan"_s, u"z.json~2.saklanan"_s}));
+}
+
 TEST_F(AtomikYazma, DoluDiskNedeniniTurkceSoylerEskisiniKorur) {
     dosyaYaz(yol(u"a.json"_s), "eski");
-    // Every write through this link finds the disk full.
-    ASSERT_TRUE(QFile::link(u"/dev/full"_s, yol(u"a.json.yeni"_s)));
-    EXPECT_EQ(hatasi(yol(u"a.json"_s)),
+    BozulanCagrilar doluDisk(
+        BozulanCagrilar::Tur::yaz, [](const QString&) { return true; }, ENOSPC);
+    EXPECT_EQ(hatasi(yol(u"a.json"_s), doluDisk),
               u"Dosya yazılamadı: "_s + yol(u"a.json"_s) + u": diskte yer kalmadı"_s);
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "eski");
     EXPECT_EQ(klasordekiler(klasor.path()), QStringList{u"a.json"_s});
@@ -87,18 +150,19 @@ protected:
         dosyaYaz(yol(u"a.json"_s), "eski a");
         dosyaYaz(yol(u"c.json"_s), "eski c");
         dosyaYaz(yol(u"d.json"_s), "eski d");
-        ASSERT_TRUE(QFile::link(u"/dev/full"_s, yol(u"b.json.yeni"_s)));
     }
-    TopluDegisiklik degisiklik() const {
-        return {{{yol(u"a.json"_s), "yeni a"}, {yol(u"b.json"_s), "yeni b"}, {yol(u"c.json"_s), "yeni c"}},
-                {yol(u"d.json"_s)}};
+    static TopluDegisiklik degisiklik() {
+        return {{{u"a.json"_s, "yeni a"}, {u"b.json"_s, "yeni b"}, {u"c.json"_s, "yeni c"}}, {u"d.json"_s}};
     }
     QString gunluk() const { return yol(u"gunluk"_s); }
+
+    BozulanCagrilar doluDisk{BozulanCagrilar::Tur::yaz,
+                             [](const QString& yol) { return yol.endsWith(u"/b.json.yeni"_s); }, ENOSPC};
 };
 
 TEST_F(TopluYazma, BiriYazilamazsaHicbiriDegismezGeciciKalmaz) {
     try {
-        hepsiniAtomikYaz(degisiklik(), gunluk());
+        hepsiniAtomikYaz(klasor.path(), degisiklik(), gunluk(), doluDisk);
         FAIL() << "hata bekleniyordu";
     } catch (const HicbiriYazilmadi& e) {
         EXPECT_EQ(e.mesaj(), u"Dosya yazılamadı: "_s + yol(u"b.json"_s) + u": diskte yer kalmadı"_s);
@@ -109,8 +173,7 @@ TEST_F(TopluYazma, BiriYazilamazsaHicbiriDegismezGeciciKalmaz) {
 }
 
 TEST_F(TopluYazma, HepsiYazilinceHepsiYerineGecerSilinecekGiderGunlukKalmaz) {
-    ASSERT_TRUE(QFile::remove(yol(u"b.json.yeni"_s)));
-    hepsiniAtomikYaz(degisiklik(), gunluk());
+    hepsiniAtomikYaz(klasor.path(), degisiklik(), gunluk());
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "yeni a");
     EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "yeni b");
     EXPECT_EQ(dosyaOku(yol(u"c.json"_s)), "yeni c");
@@ -119,14 +182,12 @@ TEST_F(TopluYazma, HepsiYazilinceHepsiYerineGecerSilinecekGiderGunlukKalmaz) {
 
 // Two names of one file, or one name twice, would share one temporary file.
 TEST_F(TopluYazma, AyniDosyaIkiKezAdlanincaBirKezSonrakiYazilir) {
-    ASSERT_TRUE(QFile::remove(yol(u"b.json.yeni"_s)));
     ASSERT_TRUE(QFile::link(yol(u"a.json"_s), yol(u"a2.json"_s)));
-    hepsiniAtomikYaz({{{yol(u"a.json"_s), "ilk"},
-                       {yol(u"c.json"_s), "c"},
-                       {yol(u"a2.json"_s), "sonraki"},
-                       {yol(u"c.json"_s), "c sonraki"}},
-                      {}},
-                     gunluk());
+    hepsiniAtomikYaz(
+        klasor.path(),
+        {{{u"a.json"_s, "ilk"}, {u"c.json"_s, "c"}, {u"a2.json"_s, "sonraki"}, {u"c.json"_s, "c sonraki"}},
+         {}},
+        gunluk());
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "sonraki");
     EXPECT_EQ(dosyaOku(yol(u"c.json"_s)), "c sonraki");
     EXPECT_TRUE(QFileInfo(yol(u"a2.json"_s)).isSymLink());
@@ -134,58 +195,237 @@ TEST_F(TopluYazma, AyniDosyaIkiKezAdlanincaBirKezSonrakiYazilir) {
               (QStringList{u"a.json"_s, u"a2.json"_s, u"c.json"_s, u"d.json"_s}));
 }
 
-// What a crash after the journal leaves: the journal, the temporary files not yet renamed, and some done.
+// What a failed rename after the journal leaves: the journal, a file renamed, a temporary file not yet
+// renamed and a deletion not yet made. Beside them, a file of the user's that only looks like a
+// temporary one.
 class YarimKalanGunluk : public AtomikYazma {
 protected:
     void SetUp() override {
-        dosyaYaz(yol(u"a.json"_s), "yeni a");  // renamed before the crash
+        dosyaYaz(yol(u"a.json"_s), "eski a");
         dosyaYaz(yol(u"b.json"_s), "eski b");
-        dosyaYaz(yol(u"b.json.yeni"_s), "yeni b");
         dosyaYaz(yol(u"d.json"_s), "eski d");
-        dosyaYaz(yol(u"baska.json.yeni"_s), "bir kesik yazma");
-    }
-    void gunlukYaz(const QString& silinecek) {
-        dosyaYaz(gunluk(), QStringLiteral(R"({"yerlestir":[["%1","%1"],["%2","%2"]],"sil":["%3"]})")
-                               .arg(yol(u"a.json"_s), yol(u"b.json"_s), silinecek)
-                               .toUtf8());
+        dosyaYaz(yol(u"baska.json.yeni"_s), "kullanıcının dosyası");
+        BozulanCagrilar bozuk(
+            BozulanCagrilar::Tur::adlandir, [](const QString& yol) { return yol.endsWith(u"/b.json"_s); },
+            EIO);
+        EXPECT_THROW(hepsiniAtomikYaz(klasor.path(),
+                                      {{{u"a.json"_s, "yeni a"}, {u"b.json"_s, "yeni b"}}, {u"d.json"_s}},
+                                      gunluk(), bozuk),
+                     VeriHatasi);
+        ASSERT_EQ(klasordekiler(klasor.path()),
+                  (QStringList{u"a.json"_s, u"b.json"_s, u"b.json.yeni"_s, u"baska.json.yeni"_s, u"d.json"_s,
+                               u"gunluk"_s}));
+        ASSERT_EQ(dosyaOku(yol(u"a.json"_s)), "yeni a");
     }
     QString gunluk() const { return yol(u"gunluk"_s); }
 };
 
-TEST_F(YarimKalanGunluk, TamamlanirSonraArtikGecicilerSilinir) {
-    gunlukYaz(yol(u"d.json"_s));
-    EXPECT_TRUE(yarimKalaniTamamla(gunluk(), klasor.path()));
+TEST_F(YarimKalanGunluk, TamamlanirKullanicininYeniDosyasiKalir) {
+    EXPECT_EQ(yarimKalaniTamamla(gunluk(), klasor.path()), std::nullopt);
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "yeni a");
     EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "yeni b");
-    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json"_s, u"baska.json.yeni"_s}));
     artikGecicileriSil(klasor.path());
-    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json"_s}));
-    EXPECT_TRUE(yarimKalaniTamamla(gunluk(), klasor.path())) << "no journal, nothing to do";
+    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json"_s, u"baska.json.yeni"_s}));
+    EXPECT_EQ(yarimKalaniTamamla(gunluk(), klasor.path()), std::nullopt) << "no journal, nothing to do";
 }
 
-// A journal can only finish what a batch write starts: nothing outside the folder is deleted.
-TEST_F(YarimKalanGunluk, KlasorDisindakiniSilmekIsteyenGunlukUygulanmazKalir) {
-    QTemporaryDir disari;
-    const QString disaridaki = disari.filePath(u"x.json"_s);
-    dosyaYaz(disaridaki, "dışarıda");
-    for (const QString& silinecek : {disaridaki, yol(u"d.txt"_s), yol(u"alt/../../x.json"_s)}) {
-        SCOPED_TRACE(silinecek.toStdString());
-        gunlukYaz(silinecek);
-        EXPECT_FALSE(yarimKalaniTamamla(gunluk(), klasor.path()));
-        EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "eski b");
-        EXPECT_EQ(dosyaOku(disaridaki), "dışarıda");
-        EXPECT_TRUE(QFileInfo::exists(gunluk()));
+// The next change finishes the one left first, never writing its journal over it.
+TEST_F(YarimKalanGunluk, SonrakiTopluYazmaOnceOnuTamamlar) {
+    hepsiniAtomikYaz(klasor.path(), {{{u"c.json"_s, "yeni c"}}, {}}, gunluk());
+    EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "yeni b");
+    EXPECT_EQ(dosyaOku(yol(u"c.json"_s)), "yeni c");
+    EXPECT_EQ(klasordekiler(klasor.path()),
+              (QStringList{u"a.json"_s, u"b.json"_s, u"baska.json.yeni"_s, u"c.json"_s}));
+}
+
+// A temporary file that is gone counts as renamed only when its target holds what it brought: a power
+// cut can lose a temporary file whose folder was not synced.
+TEST_F(YarimKalanGunluk, KaybolanGeciciDosyaYapilmisSayilmaz) {
+    ASSERT_TRUE(QFile::remove(yol(u"b.json.yeni"_s)));
+    const std::optional<QString> sorun = yarimKalaniTamamla(gunluk(), klasor.path());
+    ASSERT_TRUE(sorun);
+    EXPECT_TRUE(sorun->contains(yol(u"b.json.yeni"_s) + u" kayıp"_s)) << sorun->toStdString();
+    EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "eski b");
+    EXPECT_EQ(dosyaOku(yol(u"d.json"_s)), "eski d") << "nothing of it is done";
+    EXPECT_TRUE(QFileInfo::exists(gunluk()));
+    try {
+        hepsiniAtomikYaz(klasor.path(), {{{u"c.json"_s, "yeni c"}}, {}}, gunluk());
+        ADD_FAILURE() << "the next change must wait";
+    } catch (const HicbiriYazilmadi& hata) {
+        EXPECT_EQ(hata.mesaj(), *sorun);
     }
+    EXPECT_FALSE(QFileInfo::exists(yol(u"c.json"_s)));
 }
 
-TEST(ArtikGeciciler, YalnizcaDuzenliGeciciDosyalarSilinir) {
+// Every entry of a folder, links and all, with what it holds: a link its target, a file its bytes.
+QMap<QString, QByteArray> agacIzi(const QString& kok) {
+    QMap<QString, QByteArray> iz;
+    QDirIterator gezgin(kok, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+    while (gezgin.hasNext()) {
+        const QFileInfo bilgi(gezgin.next());
+        QByteArray deger;
+        if (bilgi.isSymLink())
+            deger = "baglanti " + bilgi.symLinkTarget().toUtf8();
+        else if (bilgi.isDir())
+            deger = "klasor";
+        else if (bilgi.isFile())
+            deger = dosyaOku(bilgi.filePath());
+        else
+            deger = "baska";
+        iz.insert(bilgi.filePath().mid(kok.size()), deger);
+    }
+    return iz;
+}
+
+// A journal the store did not write, in the data folder "veri" beside "veri/okullar", with a decoy
+// folder outside that nothing may touch.
+struct YabanciGunluk {
+    const char* ad;
+    std::function<void(const QString& veri, const QString& disari)> kur;
+    QString neden;  // what the user is told of it
+};
+
+QByteArray tasima(const QString& ad, const QByteArray& bayt) {
+    return "[\"" + ad.toUtf8() + "\"," + QByteArray::number(bayt.size()) + ",\"" +
+           QCryptographicHash::hash(bayt, QCryptographicHash::Sha256).toHex() + "\"]";
+}
+
+void gunlukYaz(const QString& veri, const QByteArray& yerlestir, const QByteArray& sil) {
+    dosyaYaz(veri + u"/toplu-yazma.gunluk"_s, "{\"yerlestir\":[" + yerlestir + "],\"sil\":[" + sil + "]}");
+}
+
+const QString bicimDisi = u"izlenemez: Tevrine'nin yazdığı biçimde bir günlük değil"_s;
+
+const YabanciGunluk yabanciGunlukler[] = {
+    {"bağlantı",
+     [](const QString& veri, const QString& disari) {
+         QFile::link(disari + u"/x.json"_s, veri + u"/toplu-yazma.gunluk"_s);
+     },
+     u"düzenli bir dosya değil, bir sembolik bağlantı"_s},
+    {"boşa bağlantı",
+     [](const QString& veri, const QString& disari) {
+         QFile::link(disari + u"/olmayan"_s, veri + u"/toplu-yazma.gunluk"_s);
+     },
+     u"düzenli bir dosya değil, bir sembolik bağlantı"_s},
+    {"klasör", [](const QString& veri, const QString&) { QDir().mkpath(veri + u"/toplu-yazma.gunluk"_s); },
+     u"düzenli bir dosya değil, bir klasör"_s},
+    {"boru",
+     [](const QString& veri, const QString&) {
+         ::mkfifo(QFile::encodeName(veri + u"/toplu-yazma.gunluk"_s).constData(), 0600);
+     },
+     u"düzenli bir dosya değil, bir adlandırılmış boru (FIFO)"_s},
+    {"mutlak yol",
+     [](const QString& veri, const QString& disari) {
+         gunlukYaz(veri, tasima(disari + u"/x.json"_s, "yeni x"), "");
+     },
+     bicimDisi},
+    {"üst klasöre çıkan yol",
+     [](const QString& veri, const QString&) {
+         gunlukYaz(veri, tasima(u"../../disari/x.json"_s, "yeni x"), "");
+     },
+     bicimDisi},
+    {"bağlı klasörden geçen yol",
+     [](const QString& veri, const QString& disari) {
+         QFile::link(disari, veri + u"/okullar/alt"_s);
+         gunlukYaz(veri, tasima(u"alt/x.json"_s, "yeni x"), "");
+     },
+     bicimDisi},
+    {"bağlı klasörden geçen silme",
+     [](const QString& veri, const QString& disari) {
+         QFile::link(disari, veri + u"/okullar/alt"_s);
+         gunlukYaz(veri, "", "\"alt/../b.json\"");
+     },
+     bicimDisi},
+    {"dışarıyı silme",
+     [](const QString& veri, const QString& disari) {
+         gunlukYaz(veri, "", "\"" + disari.toUtf8() + "/x.json\"");
+     },
+     bicimDisi},
+    {"eski biçim",
+     [](const QString& veri, const QString& disari) {
+         const QByteArray x = (disari + u"/x.json"_s).toUtf8();
+         gunlukYaz(veri, "[\"" + x + "\",\"" + x + "\"]", "");
+     },
+     bicimDisi},
+    {"dışarıyı gösteren geçici dosya",
+     [](const QString& veri, const QString& disari) {
+         QFile::link(disari + u"/x.json.yeni"_s, veri + u"/okullar/a.json.yeni"_s);
+         gunlukYaz(veri, tasima(u"a.json"_s, "yeni x"), "");
+     },
+     u"izlenemez: "_s + u"%1/okullar/a.json.yeni bir sembolik bağlantı"_s},
+    {"dışarıyı gösteren hedef",
+     [](const QString& veri, const QString& disari) {
+         QFile::link(disari + u"/x.json"_s, veri + u"/okullar/b.json"_s);
+         dosyaYaz(veri + u"/okullar/b.json.yeni"_s, "yeni x");
+         gunlukYaz(veri, tasima(u"b.json"_s, "yeni x"), "");
+     },
+     u"izlenemez: "_s + u"%1/okullar/b.json bir sembolik bağlantı"_s},
+    {"başka bayt taşıyan geçici dosya",
+     [](const QString& veri, const QString&) {
+         dosyaYaz(veri + u"/okullar/a.json.yeni"_s, "başka");
+         gunlukYaz(veri, tasima(u"a.json"_s, "yeni a"), "");
+     },
+     u"izlenemez: %1/okullar/a.json.yeni günlüğün yazdığı dosya değil"_s},
+};
+
+class YabanciGunlukler : public ::testing::TestWithParam<YabanciGunluk> {};
+
+TEST_P(YabanciGunlukler, HicbirSeyeDokunulmazKullaniciyaSoylenirSonrakiTopluYazmaBekler) {
+    QTemporaryDir kok;
+    const QString veri = kok.filePath(u"veri"_s);
+    const QString disari = kok.filePath(u"disari"_s);
+    const QString okullar = veri + u"/okullar"_s;
+    ASSERT_TRUE(QDir().mkpath(okullar));
+    ASSERT_TRUE(QDir().mkpath(disari));
+    dosyaYaz(okullar + u"/a.json"_s, "eski a");
+    dosyaYaz(okullar + u"/c.json"_s, "eski c");
+    dosyaYaz(disari + u"/x.json"_s, "dışarıdaki x");
+    dosyaYaz(disari + u"/x.json.yeni"_s, "yeni x");
+    dosyaYaz(disari + u"/b.json"_s, "dışarıdaki b");
+    GetParam().kur(veri, disari);
+    const QString gunluk = veri + u"/toplu-yazma.gunluk"_s;
+    const QMap<QString, QByteArray> once = agacIzi(kok.path());
+
+    const std::optional<QString> sorun = yarimKalaniTamamla(gunluk, okullar);
+    ASSERT_TRUE(sorun);
+    EXPECT_TRUE(
+        sorun->startsWith(u"Yarıda kalmış bir yedeğe dönme ya da dosyadan yükleme tamamlanamadı: "_s
+                          u"günlüğü "_s +
+                          gunluk + u' ' + QString(GetParam().neden).replace(u"%1"_s, veri) + u". "_s))
+        << sorun->toStdString();
+    EXPECT_TRUE(sorun->contains(u"Bu günlüğü veri klasöründen kaldırın ya da başka bir yere taşıyın"_s));
+    EXPECT_EQ(agacIzi(kok.path()), once);
+
+    try {
+        hepsiniAtomikYaz(okullar, {{{u"a.json"_s, "yeni a"}}, {u"c.json"_s}}, gunluk);
+        ADD_FAILURE() << "the change must wait for the journal";
+    } catch (const HicbiriYazilmadi& hata) {
+        EXPECT_EQ(hata.mesaj(), *sorun);
+    }
+    EXPECT_EQ(agacIzi(kok.path()), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durumlar, YabanciGunlukler, ::testing::ValuesIn(yabanciGunlukler),
+                         [](const auto& bilgi) { return "durum" + std::to_string(bilgi.index); });
+
+// Only a regular file left by a write of the store goes: "<name>.json.yeni" beside its "<name>.json".
+TEST(ArtikGeciciler, YalnizcaDeponunBiraktigiGeciciDosyalarSilinir) {
     QTemporaryDir klasor;
-    dosyaYaz(klasor.filePath(u"a.json.yeni"_s), "kesik");
     dosyaYaz(klasor.filePath(u"a.json"_s), "a");
+    dosyaYaz(klasor.filePath(u"a.json.yeni"_s), "kesik");
+    dosyaYaz(klasor.filePath(u"tek.json.yeni"_s), "kullanıcının tek dosyası");
+    dosyaYaz(klasor.filePath(u"A.JSON.YENI"_s), "kullanıcının");
+    dosyaYaz(klasor.filePath(u"A.JSON"_s), "kullanıcının");
+    dosyaYaz(klasor.filePath(u"notlar.yeni"_s), "kullanıcının");
+    dosyaYaz(klasor.filePath(u"b.json"_s), "b");
     ASSERT_TRUE(QDir().mkpath(klasor.filePath(u"b.json.yeni"_s)));
+    dosyaYaz(klasor.filePath(u"c.json"_s), "c");
     ASSERT_TRUE(QFile::link(klasor.filePath(u"a.json"_s), klasor.filePath(u"c.json.yeni"_s)));
     artikGecicileriSil(klasor.path());
-    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json.yeni"_s, u"c.json.yeni"_s}));
+    EXPECT_EQ(klasordekiler(klasor.path()),
+              (QStringList{u"A.JSON"_s, u"A.JSON.YENI"_s, u"a.json"_s, u"b.json"_s, u"b.json.yeni"_s,
+                           u"c.json"_s, u"c.json.yeni"_s, u"notlar.yeni"_s, u"tek.json.yeni"_s}));
     EXPECT_EQ(dosyaOku(klasor.filePath(u"a.json"_s)), "a");
 }
 

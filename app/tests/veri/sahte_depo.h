@@ -29,9 +29,11 @@ public:
     }
     QStringList yedekAdlari() override { return {}; }
     std::optional<QString> yedekOku(const QString&) override { return std::nullopt; }
-    void yedekYaz(const QString&, const QString&) override {}
+    QString yedekYaz(const QString& ad, const QString&) override { return ad; }
     void yedekSil(const QString&) override {}
     QString kayitSakla(const QString&, const QString& ad) override { return ad; }
+    void saklananSil(const QString&) override {}
+    void yarimKalaniBitir() override {}
     std::optional<QString> ayar(const QString&) override { return std::nullopt; }
     bool ayarYaz(const QString&, const QString&) override { return true; }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFileInfo>
+#include <QMap>
 #include <algorithm>
 #include <functional>
 
@@ -680,6 +682,131 @@ TEST_F(YedekTesti, YedekDosyasiIceAktarilabilir) {
     const QList<Okul> okullar = okulDosyasiniCoz(*depo.yedekOku(yedek.ad)).okullar;
     EXPECT_EQ(sirali(adlar(okullar)), (QStringList{u"A"_s, u"B"_s}));
     for (const Okul& okul : okullar) EXPECT_EQ(okul, okul.id == u"a" ? depo.okullar()[0] : depo.okullar()[1]);
+}
+
+// Every entry of a folder by name with what it holds: a link its target, a file its bytes.
+QMap<QString, QByteArray> klasorIzi(const QString& klasor) {
+    QMap<QString, QByteArray> iz;
+    for (const QString& ad : klasordekiler(klasor)) {
+        const QFileInfo bilgi(klasor + u'/' + ad);
+        iz.insert(ad, bilgi.isSymLink() ? "baglanti " + bilgi.symLinkTarget().toUtf8()
+                                        : dosyaOku(bilgi.filePath()));
+    }
+    return iz;
+}
+
+// Links planted in "yedekler" under the names the next backups take, each leading out of the data folder.
+class DikilenAdlar : public YedekTesti {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(disari()));
+        dosyaYaz(disari() + u"/hedef"_s, "dışarıdaki dosya");
+        depo.okullar();
+        depo.yedekAdlari();
+    }
+    QString disari() const { return kok.filePath(u"disari"_s); }
+    void dik(const QString& ad, const QString& hedef = u"hedef"_s) {
+        ASSERT_TRUE(QFile::link(disari() + u'/' + hedef, yedeklerKlasoru() + u'/' + ad));
+    }
+    // The names of every second from a little before now to long after it, for the reason `neden`: links
+    // to files that do not exist yet, which no listing takes for backups.
+    void buSaniyelereDik(const QString& neden, const QString& saklanan) {
+        const QDateTime simdi = QDateTime::currentDateTime();
+        for (int saniye = -2; saniye <= 120; ++saniye) {
+            const QString ad = simdi.addSecs(saniye).toString(u"yyyy-MM-dd_HH-mm-ss"_s) + u'_' + neden;
+            dik(ad + u".json"_s, u"olmayan"_s);
+            dik(ad + u"--"_s + saklanan + u".saklanan"_s, u"olmayan-saklanan"_s);
+        }
+    }
+};
+
+TEST_F(DikilenAdlar, YedekBaglantidanYazilmazSonrakiBosAdiAlir) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    dik(u"2025-05-05_05-05-05_elle.json"_s);
+    dik(u"2025-05-05_05-05-06_elle.json"_s, u"olmayan"_s);
+    const QMap<QString, QByteArray> disarisiOnce = klasorIzi(disari());
+    const QMap<QString, QByteArray> dikilenler = klasorIzi(yedeklerKlasoru());
+
+    const std::optional<Yedek> yedek = depo.yedekle(u"elle"_s, yerel(2025, 5, 5, 5, 5, 5));
+    ASSERT_TRUE(yedek);
+    EXPECT_EQ(yedek->ad, u"2025-05-05_05-05-05_elle~2"_s);
+    EXPECT_EQ(depo.yedekle(u"elle"_s, yerel(2025, 5, 5, 5, 5, 6))->ad, u"2025-05-05_05-05-06_elle~2"_s);
+    EXPECT_EQ(klasorIzi(disari()), disarisiOnce);
+    for (auto it = dikilenler.cbegin(); it != dikilenler.cend(); ++it)
+        EXPECT_EQ(klasorIzi(yedeklerKlasoru()).value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_TRUE(depo.yedekler().contains(*yedek));
+}
+
+TEST_F(DikilenAdlar, GuvenlikYedegiVeSaklananBaglantidanYazilmaz) {
+    const QByteArray bozuk = "{\"id\":\"bozuk\",\"ad\":";
+    depo.yedekYaz(
+        u"2025-01-01_09-00-00_elle"_s,
+        uR"({"surum":1,"tarih":"2025-01-01T09:00:00.000","neden":"elle","okullar":{"b":{"id":"b","ad":"B"}}})"_s);
+    buSaniyelereDik(u"geri-donus"_s, u"bozuk.json"_s);
+    buSaniyelereDik(u"ice-aktarma"_s, u"bozuk.json"_s);
+    const QMap<QString, QByteArray> disarisiOnce = klasorIzi(disari());
+    const QMap<QString, QByteArray> dikilenler = klasorIzi(yedeklerKlasoru());
+    for (const auto& [ad, is] :
+         std::initializer_list<std::pair<const char*, std::function<std::optional<Yedek>()>>>{
+             {"geri dönüş", [&] { return depo.yedektenDon(depo.yedekler().last()); }},
+             {"içe aktarma", [&] { return depo.iceAktar({denemeOkulu(u"bozuk"_s, u"Yeni"_s)}); }}}) {
+        SCOPED_TRACE(ad);
+        dosyaYaz(okulDosyasi(u"bozuk"_s), bozuk);
+        const std::optional<Yedek> guvenlik = is();
+        ASSERT_TRUE(guvenlik);
+        EXPECT_TRUE(guvenlik->ad.endsWith(u"~2"_s)) << guvenlik->ad.toStdString();
+        ASSERT_EQ(guvenlik->saklananlar.size(), 1);
+        EXPECT_TRUE(guvenlik->saklananlar[0].endsWith(u"--bozuk.json~2.saklanan"_s));
+        EXPECT_EQ(saklananDosyaAdi(guvenlik->ad.chopped(2), guvenlik->saklananlar[0]), u"bozuk.json"_s);
+        EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u'/' + guvenlik->saklananlar[0]), bozuk);
+        EXPECT_TRUE(depo.yedekler().contains(*guvenlik));
+        EXPECT_EQ(klasorIzi(disari()), disarisiOnce);
+        const QMap<QString, QByteArray> simdi = klasorIzi(yedeklerKlasoru());
+        for (auto it = dikilenler.cbegin(); it != dikilenler.cend(); ++it)
+            EXPECT_EQ(simdi.value(it.key()), it.value()) << it.key().toStdString();
+        depo.yedekSil(guvenlik->ad);
+        EXPECT_EQ(klasorIzi(yedeklerKlasoru()).size(), dikilenler.size())
+            << "the backup and its kept file go";
+    }
+}
+
+// A backup takes with it the kept files it names and nothing else: not those of a backup whose name
+// begins with its own, nor anything its list names outside "yedekler" or that is no kept file.
+TEST_F(DikilenAdlar, YedekYalnizcaAdlandirdigiSaklananlarlaSilinir) {
+    const QString elle = u"2025-01-01_09-00-00_elle"_s;
+    const QString baska = elle + u"--x"_s;
+    const QString baskasininSaklanani = baska + u"--a.json.saklanan"_s;
+    const QString kendiSaklanani = elle + u"--b.json.saklanan"_s;
+    dosyaYaz(yedeklerKlasoru() + u'/' + baskasininSaklanani, "başkasının");
+    dosyaYaz(yedeklerKlasoru() + u'/' + kendiSaklanani, "kendisinin");
+    dosyaYaz(yedeklerKlasoru() + u"/duz.json"_s, "bir yedek");
+    dik(u"baglanti.saklanan"_s);
+    const auto yedekMetni = [](const QString& saklananlar) {
+        return uR"({"surum":1,"tarih":"2025-01-01T09:00:00.000","neden":"elle","okullar":{},"saklananlar":[)"_s +
+               saklananlar + u"]}"_s;
+    };
+    depo.yedekYaz(elle,
+                  yedekMetni(u"\""_s + kendiSaklanani +
+                             uR"(","../disari/hedef","/etc/hostname","duz.json","baglanti.saklanan",5)"_s));
+    depo.yedekYaz(baska, yedekMetni(u"\""_s + baskasininSaklanani + u'"'));
+    const QMap<QString, QByteArray> disarisiOnce = klasorIzi(disari());
+
+    depo.yedekSil(elle);
+    EXPECT_EQ(klasordekiler(yedeklerKlasoru()),
+              (QStringList{baskasininSaklanani, baska + u".json"_s, u"baglanti.saklanan"_s, u"duz.json"_s}));
+    EXPECT_EQ(klasorIzi(disari()), disarisiOnce);
+
+    // Pruning deletes the same way: the oldest of 21 backups goes with its own kept file alone.
+    ASSERT_TRUE(QFile::remove(yedeklerKlasoru() + u"/duz.json"_s));
+    depo.yedekYaz(elle, yedekMetni(u"\""_s + kendiSaklanani + u'"'));
+    dosyaYaz(yedeklerKlasoru() + u'/' + kendiSaklanani, "kendisinin");
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    for (int gun = 2; gun <= 19; ++gun) depo.yedekle(u"gunluk"_s, yerel(2025, 1, gun, 9, 0, 0));
+    ASSERT_EQ(depo.yedekAdlari().size(), 20);
+    depo.yedekle(u"gunluk"_s, yerel(2025, 1, 20, 9, 0, 0));
+    EXPECT_FALSE(depo.yedekAdlari().contains(elle));
+    EXPECT_FALSE(QFileInfo::exists(yedeklerKlasoru() + u'/' + kendiSaklanani));
+    EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u'/' + baskasininSaklanani), "başkasının");
 }
 
 TEST(YedekNedenYazisi, Etiketler) {
