@@ -350,8 +350,12 @@ TEST_F(DosyaDeposuTesti, AcilistaYalnizcaDeponunGeciciDosyalariSilinir) {
                   (QStringList{u"B.JSON.YENI"_s, u"a.json"_s, u"notlar.yeni"_s, u"okul.json.yeni"_s}));
         EXPECT_EQ(dosyaOku(klasor + u"/okul.json.yeni"_s), okulBelgesi);
     }
-    EXPECT_EQ(klasordekiler(veri()),
-              (QStringList{u"ayarlar.json"_s, u"okul.json.yeni"_s, u"okullar"_s, u"yedekler"_s}));
+    // The settings are written on the window's thread while the store's thread lists: their temporary
+    // file is left to their next write, which replaces it.
+    EXPECT_EQ(klasordekiler(veri()), (QStringList{u"ayarlar.json"_s, u"ayarlar.json.yeni"_s, u"okul.json.yeni"_s,
+                                                  u"okullar"_s, u"yedekler"_s}));
+    EXPECT_TRUE(depo.ayarYaz(u"tema"_s, u"koyu"_s));
+    EXPECT_FALSE(QFileInfo::exists(veri() + u"/ayarlar.json.yeni"_s));
 }
 
 // A journal the store cannot finish is told in the listing, with what to do, and holds back every later
