@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QSessionManager>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -26,7 +25,6 @@
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
 #include "veri/hata.h"
-#include "veri/tek_kopya.h"
 
 namespace {
 
@@ -88,38 +86,15 @@ TevrineUygulamasi::~TevrineUygulamasi() {
     delete gezgin_;
 }
 
-const QString zatenAcikMetni =
-    QStringLiteral("Tevrine bu bilgisayarda zaten açık. Açık olan Tevrine penceresine geçin.");
-
-std::unique_ptr<TekKopya> tevrineyiBaslat(QMainWindow& pencere) {
+QString tevrineyiHazirla() {
     QCoreApplication::setApplicationName(QStringLiteral("tevrine"));
     turkceyiKur();
-    const QString veriKlasoru = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    std::unique_ptr<TekKopya> kopya = tekKopyaOl(pencere, veriKlasoru);
-    if (!kopya) return nullptr;
-    yaziTipleriniKaydet();
-    uygulamayiKur(pencere, std::make_unique<DosyaDeposu>(veriKlasoru));
-    return kopya;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-std::unique_ptr<TekKopya> tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru) {
-    auto kopya = std::make_unique<TekKopya>(veriKlasoru);
-    switch (kopya->baslat()) {
-        case TekKopya::Durum::ilk:
-            break;
-        case TekKopya::Durum::oneGetirildi:
-            return nullptr;
-        case TekKopya::Durum::ulasilamadi:
-            QMessageBox::information(nullptr, QStringLiteral("Tevrine"), zatenAcikMetni);
-            return nullptr;
-    }
-    QObject::connect(kopya.get(), &TekKopya::oneGetirIstendi, &pencere, [&pencere] {
-        pencere.setWindowState((pencere.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        pencere.show();
-        pencere.raise();
-        pencere.activateWindow();
-    });
-    return kopya;
+void tevrineyiKur(QMainWindow& pencere, const QString& veriKlasoru) {
+    yaziTipleriniKaydet();
+    uygulamayiKur(pencere, std::make_unique<DosyaDeposu>(veriKlasoru));
 }
 
 void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo) {

@@ -7,7 +7,6 @@
 
 class AnaEkran;
 class DosyaDeposu;
-class TekKopya;
 class Gezgin;
 class QMainWindow;
 
@@ -33,22 +32,12 @@ private:
     AnaEkran* anaEkran_;
 };
 
-// The application's entry point, called by the host with its main window once it exists: the Turkish
-// locale with Qt's own texts in Turkish, the one file store over the data folder, the stored
-// appearance, the root view as the window's content, and then, without waiting, the start-up jobs.
-// Answers this copy's hold on the data folder, which the caller keeps until every write of the process
-// has ended; null when another copy of the program has the folder: this copy then touches nothing and
-// must end without showing its window.
-std::unique_ptr<TekKopya> tevrineyiBaslat(QMainWindow& pencere);
-
-// Makes this copy the one that works on the data folder, and brings the window to the front whenever
-// a later start asks, for as long as the answer lives. Null when another copy has the folder: it has
-// been asked to bring its window to the front, or, when it did not answer, the user is told that
-// Tevrine is already open.
-std::unique_ptr<TekKopya> tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru);
-
-// What the user is told when the copy that has the data folder does not answer.
-extern const QString zatenAcikMetni;
+// The application's start, in two steps around the host's hold on the data folder: the Turkish
+// locale with Qt's own texts in Turkish, answering the data folder; then, once this copy holds that
+// folder, the one file store over it, the stored appearance, the root view as the window's content, and
+// then, without waiting, the start-up jobs.
+QString tevrineyiHazirla();
+void tevrineyiKur(QMainWindow& pencere, const QString& veriKlasoru);
 
 // The part after the locale, over a given store: the stored appearance, the root view, the start-up jobs.
 void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo);

@@ -2,8 +2,8 @@
 
 #include <QThreadPool>
 
+#include "tek_kopya.h"
 #include "veri/dosya_deposu.h"
-#include "veri/tek_kopya.h"
 
 bool yazmalarBitinceBirak(std::unique_ptr<TekKopya>& kopya) {
     // A document still being built for a closed preview needs the fonts of the application object;

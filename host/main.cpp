@@ -7,8 +7,8 @@
 #include "cikis.h"
 #include "main_window.h"
 #include "sonlandirma.h"
+#include "tek_kopya.h"
 #include "uygulama.h"
-#include "veri/tek_kopya.h"
 #include "veri/guncelleme_aktarimi.h"
 
 int main(int argc, char** argv) {
@@ -20,8 +20,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<TekKopya> kopya;
     {
         MainWindow pencere;
-        kopya = tevrineyiBaslat(pencere);
+        const QString veriKlasoru = tevrineyiHazirla();
+        // Another copy has the folder: this one touches nothing and ends without showing its window.
+        kopya = tekKopyaOl(pencere, veriKlasoru);
         if (!kopya) return 0;
+        tevrineyiKur(pencere, veriKlasoru);
         sonlandirmadaKapat(pencere);
         pencere.show();
         kod = uygulama.exec();

@@ -9,8 +9,8 @@
 #include <memory>
 #include <thread>
 
+#include "tek_kopya.h"
 #include "veri/dosya_deposu.h"
-#include "veri/tek_kopya.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // One copy of the program per data folder.
-#include "veri/tek_kopya.h"
+#include "tek_kopya.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,6 @@
 #include <memory>
 #include <optional>
 
-#include "uygulama.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 // One running copy of the program per data folder, as desktop programs do it, so that two copies never
@@ -55,3 +56,14 @@ private:
     // While no lock could be made (a full disk), so that a copy started later finds this one.
     QTimer deneme_;
 };
+
+class QMainWindow;
+
+// Makes this copy the one that works on the data folder, and brings the window to the front whenever
+// a later start asks, for as long as the answer lives. Null when another copy has the folder: it has
+// been asked to bring its window to the front, or, when it did not answer, the user is told that
+// Tevrine is already open.
+std::unique_ptr<TekKopya> tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru);
+
+// What the user is told when the copy that has the data folder does not answer.
+extern const QString zatenAcikMetni;

@@ -1,10 +1,12 @@
-#include "veri/tek_kopya.h"
+#include "tek_kopya.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QMainWindow>
+#include <QMessageBox>
 
 namespace {
 
@@ -112,4 +114,27 @@ std::optional<TekKopya::Durum> TekKopya::digerineSor() const {
         if (!soket.waitForReadyRead(cevapSuresiMs)) return Durum::ulasilamadi;
     }
     return soket.readLine() == cevap ? Durum::oneGetirildi : Durum::ulasilamadi;
+}
+
+const QString zatenAcikMetni =
+    QStringLiteral("Tevrine bu bilgisayarda zaten açık. Açık olan Tevrine penceresine geçin.");
+
+std::unique_ptr<TekKopya> tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru) {
+    auto kopya = std::make_unique<TekKopya>(veriKlasoru);
+    switch (kopya->baslat()) {
+        case TekKopya::Durum::ilk:
+            break;
+        case TekKopya::Durum::oneGetirildi:
+            return nullptr;
+        case TekKopya::Durum::ulasilamadi:
+            QMessageBox::information(nullptr, QStringLiteral("Tevrine"), zatenAcikMetni);
+            return nullptr;
+    }
+    QObject::connect(kopya.get(), &TekKopya::oneGetirIstendi, &pencere, [&pencere] {
+        pencere.setWindowState((pencere.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        pencere.show();
+        pencere.raise();
+        pencere.activateWindow();
+    });
+    return kopya;
 }
