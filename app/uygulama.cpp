@@ -22,6 +22,7 @@
 #include "ekranlar/ana_ekran.h"
 #include "kapanis_bekcisi.h"
 #include "tema.h"
+#include "veri/bitince.h"
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
 #include "veri/hata.h"
@@ -120,15 +121,15 @@ void acilisIsleri(DosyaDeposu& depo, QObject* baglam,
     // On the store's thread, after the school list's read, so the cards do not wait for it; the update
     // check follows the backup, which an update may need.
     try {
-        depo.arkada<bool>([](DosyaDeposu& d) { return d.gunlukYedekle().has_value(); })
-            .then(baglam, [alinamadi](DepoSonucu<bool> sonuc) {
-                try {
-                    std::move(sonuc).al();
-                } catch (const std::exception& hata) {
-                    alinamadi(hata);
-                }
-                guncellemeDenetle();
-            });
+        bitince(depo.arkada<bool>([](DosyaDeposu& d) { return d.gunlukYedekle().has_value(); }), baglam,
+                [alinamadi](DepoSonucu<bool> sonuc) {
+                    try {
+                        std::move(sonuc).al();
+                    } catch (const std::exception& hata) {
+                        alinamadi(hata);
+                    }
+                    guncellemeDenetle();
+                });
     } catch (const std::exception& hata) {
         alinamadi(hata);
         guncellemeDenetle();

@@ -38,6 +38,7 @@
 #include "ekranlar/yedek_hatasi_seridi.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "tevrine_motor/senaryolar.h"
+#include "veri/bitince.h"
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
 #include "veri/gorunur_bas.h"
@@ -427,10 +428,11 @@ void AnaEkran::_yukle() {
     okumadanYeniler_.clear();
     const int no = ++listeNo_;
     listeleniyor_ = true;
-    depo_.arkada<Listeleme>([](DosyaDeposu& depo) { return Listeleme{depo.okulDosyalari(), depo.yarimKalanSorunu()}; })
-        .then(this, [this, no](DepoSonucu<Listeleme> sonuc) {
-            if (no == listeNo_) listelendi(std::move(sonuc));
-        });
+    const auto okuma = depo_.arkada<Listeleme>(
+        [](DosyaDeposu& depo) { return Listeleme{depo.okulDosyalari(), depo.yarimKalanSorunu()}; });
+    bitince(okuma, this, [this, no](DepoSonucu<Listeleme> sonuc) {
+        if (no == listeNo_) listelendi(std::move(sonuc));
+    });
 }
 
 void AnaEkran::listelendi(DepoSonucu<Listeleme> sonuc) {
@@ -456,19 +458,18 @@ void AnaEkran::listelendi(DepoSonucu<Listeleme> sonuc) {
 
 void AnaEkran::siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is,
                          std::function<void()> sonra) {
-    depo_
-        .arkada<bool>(
-            [is = std::move(is)](DosyaDeposu& depo) {
-                is(depo);
-                return true;
-            },
-            DepoIsi::beklenir)
-        .then(this, [this, ne, sonra = std::move(sonra)](DepoSonucu<bool> sonuc) {
-            if (!sonuc.hata) return sonra();
-            const QString mesaj = ne + hataMetni(sonuc.hata);
-            qCDebug(anaEkranGunlugu).noquote() << mesaj;
-            bildir(this, mesaj);
-        });
+    bitince(depo_.arkada<bool>(
+                [is = std::move(is)](DosyaDeposu& depo) {
+                    is(depo);
+                    return true;
+                },
+                DepoIsi::beklenir),
+            this, [this, ne, sonra = std::move(sonra)](DepoSonucu<bool> sonuc) {
+                if (!sonuc.hata) return sonra();
+                const QString mesaj = ne + hataMetni(sonuc.hata);
+                qCDebug(anaEkranGunlugu).noquote() << mesaj;
+                bildir(this, mesaj);
+            });
 }
 
 // Until the files are read again the cards of those still listed stay, so nothing blinks; a card whose
@@ -686,8 +687,9 @@ std::vector<TanitimAdimi> AnaEkran::_turAdimlari() {
 
 // The tour's school is read on the store's thread, and its timetable made off the window's thread.
 void AnaEkran::_tanitimOkuluAc(std::function<void(std::exception_ptr)> bitti) {
-    depo_.arkada<Okul>([](DosyaDeposu& depo) { return tanitimOkulu(depo); })
-        .then(this, [this, bitti](DepoSonucu<Okul> sonuc) {
+    bitince(
+        depo_.arkada<Okul>([](DosyaDeposu& depo) { return tanitimOkulu(depo); }), this,
+        [this, bitti](DepoSonucu<Okul> sonuc) {
             OkulPayi okul;
             QFuture<DagitimSonucu> dagitim;
             try {
@@ -714,19 +716,18 @@ void AnaEkran::_tanitimOkuluAc(std::function<void(std::exception_ptr)> bitti) {
 
 void AnaEkran::tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti) {
     okul->guncelleme = Zaman::simdi();
-    depo_
-        .arkada<bool>(
-            [yeni = *okul](DosyaDeposu& depo) {
-                depo.kaydet(yeni);
-                return true;
-            },
-            DepoIsi::beklenir)
-        .then(this, [this, okul, bitti](DepoSonucu<bool> sonuc) {
-            if (sonuc.hata) return bitti(sonuc.hata);
-            _ac(okul);
-            // The school screen settles before the next step looks for its target.
-            QTimer::singleShot(olcekli(okulAcilisBeklemesi), this, [bitti] { bitti(nullptr); });
-        });
+    bitince(depo_.arkada<bool>(
+                [yeni = *okul](DosyaDeposu& depo) {
+                    depo.kaydet(yeni);
+                    return true;
+                },
+                DepoIsi::beklenir),
+            this, [this, okul, bitti](DepoSonucu<bool> sonuc) {
+                if (sonuc.hata) return bitti(sonuc.hata);
+                _ac(okul);
+                // The school screen settles before the next step looks for its target.
+                QTimer::singleShot(olcekli(okulAcilisBeklemesi), this, [bitti] { bitti(nullptr); });
+            });
 }
 
 void AnaEkran::_hatirlatmaTamam() {

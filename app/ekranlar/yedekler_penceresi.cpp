@@ -24,6 +24,7 @@
 #include "platform/platform.h"
 #include "tema.h"
 #include "veri/acik_okullar.h"
+#include "veri/bitince.h"
 #include "veri/dosya_deposu.h"
 #include "veri/gorunur_bas.h"
 #include "veri/okul.h"
@@ -247,17 +248,17 @@ void YedeklerPenceresi::yukle() {
         qWarning().noquote() << "Yedekler listelenemedi:" << hataMetni(hata);
     };
     try {
-        depo_.arkada<YedekListesi>([](DosyaDeposu& depo) { return depo.yedekListesi(); })
-            .then(this, [this, listelenemedi](DepoSonucu<YedekListesi> sonuc) {
-                try {
-                    YedekListesi liste = std::move(sonuc).al();
-                    yedekler_ = std::move(liste.yedekler);
-                    okunamayanYedekler_ = std::move(liste.okunamayanlar);
-                } catch (const std::exception& hata) {
-                    return listelenemedi(hata);
-                }
-                ciz();
-            });
+        bitince(depo_.arkada<YedekListesi>([](DosyaDeposu& depo) { return depo.yedekListesi(); }), this,
+                [this, listelenemedi](DepoSonucu<YedekListesi> sonuc) {
+                    try {
+                        YedekListesi liste = std::move(sonuc).al();
+                        yedekler_ = std::move(liste.yedekler);
+                        okunamayanYedekler_ = std::move(liste.okunamayanlar);
+                    } catch (const std::exception& hata) {
+                        return listelenemedi(hata);
+                    }
+                    ciz();
+                });
     } catch (const std::exception& hata) {
         listelenemedi(hata);
     }
@@ -286,8 +287,8 @@ void YedeklerPenceresi::simdiYedekle() {
         QStringList girmeyen;
     };
     calis([this](const std::function<void()>& bitti) {
-        depo_
-            .arkada<Alinan>(
+        bitince(
+            depo_.arkada<Alinan>(
                 [](DosyaDeposu& depo) {
                     Alinan alinan{depo.yedekle(QStringLiteral("elle")), {}};
                     // With no school taken, every school file there is was left out.
@@ -295,8 +296,8 @@ void YedeklerPenceresi::simdiYedekle() {
                                                    : dosyaAdlari(depo.okulListesi().okunamayanlar);
                     return alinan;
                 },
-                DepoIsi::beklenir)
-            .then(this, [this, bitti](DepoSonucu<Alinan> sonuc) {
+                DepoIsi::beklenir),
+            this, [this, bitti](DepoSonucu<Alinan> sonuc) {
                 korumali(this, QStringLiteral("Yedek alınamadı"), [&] {
                     const Alinan alinan = std::move(sonuc).al();
                     bildir(this, girmeyenlerle(alinan.yedek ? QStringLiteral("Yedek alındı.")
@@ -311,8 +312,9 @@ void YedeklerPenceresi::simdiYedekle() {
 
 void YedeklerPenceresi::dosyayaKaydet() {
     calis([this](const std::function<void()>& bitti) {
-        depo_.arkada<DisaAktarim>([](DosyaDeposu& depo) { return depo.disaAktar(); })
-            .then(this, [this, bitti](DepoSonucu<DisaAktarim> sonuc) {
+        bitince(
+            depo_.arkada<DisaAktarim>([](DosyaDeposu& depo) { return depo.disaAktar(); }), this,
+            [this, bitti](DepoSonucu<DisaAktarim> sonuc) {
                 DisaAktarim aktarim;
                 if (!korumali(this, QStringLiteral("Okullar okunamadı"),
                               [&] { aktarim = std::move(sonuc).al(); }))
@@ -342,13 +344,14 @@ void YedeklerPenceresi::kayitYeriSor(const DisaAktarim& aktarim, const std::func
                 // Written even when the window has closed meanwhile; only the notice is left out then.
                 const auto yaz = [p, depo, aktarim, bitti, basarisiz, hedef] {
                     try {
-                        depo->arkada<bool>(
+                        bitince(
+                            depo->arkada<bool>(
                                 [hedef, aktarim](DosyaDeposu&) {
                                     disaAktarimiYaz(hedef, aktarim);
                                     return true;
                                 },
-                                DepoIsi::beklenir)
-                            .then(qApp, [p, aktarim, bitti, basarisiz](DepoSonucu<bool> sonuc) {
+                                DepoIsi::beklenir),
+                            qApp, [p, aktarim, bitti, basarisiz](DepoSonucu<bool> sonuc) {
                                 try {
                                     std::move(sonuc).al();
                                 } catch (const std::exception& hata) {
@@ -405,25 +408,24 @@ void YedeklerPenceresi::dosyadanYukle() {
             okulDosyasiSec()(this, [p, depo, bitti, okunamadi](std::optional<QString> yol) {
                 if (!yol || !p) return bitti();
                 try {
-                    depo->arkada<YuklenecekDosya>([yol = *yol](DosyaDeposu& depo) {
-                            YuklenecekDosya dosya{aktarimDosyasiOku(yol), {}};
-                            for (const KayitDosyasi& kayit : depo.okulDosyalari())
-                                dosya.mevcut.insert(kayit.kok);
-                            return dosya;
-                        })
-                        .then(p.data(), [p, bitti, okunamadi](DepoSonucu<YuklenecekDosya> sonuc) {
-                            YuklenecekDosya dosya;
-                            try {
-                                dosya = std::move(sonuc).al();
-                            } catch (const BicimHatasi& hata) {
-                                gorunurseBildir(p, hata.mesaj());
-                                return bitti();
-                            } catch (const std::exception& hata) {
-                                return okunamadi(hata);
-                            }
-                            if (!gorunur(p)) return bitti();
-                            p->yuklemeyiSor(dosya.dosyadakiler, dosya.mevcut, bitti);
-                        });
+                    const auto okuma = depo->arkada<YuklenecekDosya>([yol = *yol](DosyaDeposu& depo) {
+                        YuklenecekDosya dosya{aktarimDosyasiOku(yol), {}};
+                        for (const KayitDosyasi& kayit : depo.okulDosyalari()) dosya.mevcut.insert(kayit.kok);
+                        return dosya;
+                    });
+                    bitince(okuma, p.data(), [p, bitti, okunamadi](DepoSonucu<YuklenecekDosya> sonuc) {
+                        YuklenecekDosya dosya;
+                        try {
+                            dosya = std::move(sonuc).al();
+                        } catch (const BicimHatasi& hata) {
+                            gorunurseBildir(p, hata.mesaj());
+                            return bitti();
+                        } catch (const std::exception& hata) {
+                            return okunamadi(hata);
+                        }
+                        if (!gorunur(p)) return bitti();
+                        p->yuklemeyiSor(dosya.dosyadakiler, dosya.mevcut, bitti);
+                    });
                 } catch (const std::exception& hata) {
                     okunamadi(hata);
                 }
@@ -473,30 +475,30 @@ void YedeklerPenceresi::okullariDegistir(
     try {
         acikOkullar_.degistirirken(dokunulur, [&](QList<Okul> oncekiler, AcikOkullar::Bitti degistirildi) {
             // The held schools are let go when the change ends, even after the window has closed.
-            depo_.arkada<std::optional<Yedek>>(
-                     [is, oncekiler = std::move(oncekiler)](DosyaDeposu& depo) {
-                         onceKaydet(depo, oncekiler);
-                         return is(depo);
-                     },
-                     DepoIsi::beklenir)
-                .then(&acikOkullar_,
-                      [p, degistirildi, basarisiz, basarili, bitti](DepoSonucu<std::optional<Yedek>> sonuc) {
-                          bool degisti = true;
-                          try {
-                              const std::optional<Yedek> guvenlik = std::move(sonuc).al();
-                              if (p) p->okullarDegisti_ = true;
-                              basarili(guvenlik);
-                          } catch (const HicbiriYazilmadi& hata) {
-                              degisti = false;
-                              basarisiz(hata);
-                          } catch (const std::exception& hata) {
-                              basarisiz(hata);
-                          }
-                          degistirildi(degisti);
-                          // After every attempt, failed or not: a failed one may still have changed a backup.
-                          if (p) p->yukle();
-                          bitti();
-                      });
+            bitince(depo_.arkada<std::optional<Yedek>>(
+                        [is, oncekiler = std::move(oncekiler)](DosyaDeposu& depo) {
+                            onceKaydet(depo, oncekiler);
+                            return is(depo);
+                        },
+                        DepoIsi::beklenir),
+                    &acikOkullar_,
+                    [p, degistirildi, basarisiz, basarili, bitti](DepoSonucu<std::optional<Yedek>> sonuc) {
+                        bool degisti = true;
+                        try {
+                            const std::optional<Yedek> guvenlik = std::move(sonuc).al();
+                            if (p) p->okullarDegisti_ = true;
+                            basarili(guvenlik);
+                        } catch (const HicbiriYazilmadi& hata) {
+                            degisti = false;
+                            basarisiz(hata);
+                        } catch (const std::exception& hata) {
+                            basarisiz(hata);
+                        }
+                        degistirildi(degisti);
+                        // After every attempt, failed or not: a failed one may still have changed a backup.
+                        if (p) p->yukle();
+                        bitti();
+                    });
         });
     } catch (const std::exception& hata) {
         basarisiz(hata);

@@ -1,8 +1,10 @@
 #include "veri/acik_okullar.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <nlohmann/json.hpp>
 
+#include "veri/bitince.h"
 #include "veri/dagitim.h"
 #include "veri/depo.h"
 #include "veri/dosya_islemleri.h"
@@ -107,24 +109,25 @@ void AcikOkullar::dosyadakileriAl(const std::vector<std::shared_ptr<OkulDurumu>>
     for (const std::shared_ptr<OkulDurumu>& durum : tutulanlar) idler << durum->okul().id;
     auto okunan = std::make_shared<QHash<QString, std::optional<Okul>>>();
     const QPointer<AcikOkullar> bu(this);
-    depo_.sirada([idler, okunan](Depo& depo) {
-             for (const QString& id : idler) okunan->insert(id, dosyadaki(depo, id));
-         })
-        .then(this, [bu, tutulanlar, okunan](const std::exception_ptr&) {
-            for (const std::shared_ptr<OkulDurumu>& durum : tutulanlar) {
-                const QString id = durum->okul().id;
-                std::optional<Okul> okul = okunan->value(id);
-                if (okul) {
-                    durum->tutmayiBirak(std::move(okul));
-                    continue;
-                }
-                durum->kaydetmedenBirak();
-                durum->tutmayiBirak(std::nullopt);
-                if (!bu) continue;
-                bu->birak(id);
-                emit bu->okulGitti(id, durum->okul().ad);
+    const DepoIsiSonucu okuma = depo_.sirada([idler, okunan](Depo& depo) {
+        for (const QString& id : idler) okunan->insert(id, dosyadaki(depo, id));
+    });
+    // The held states are let go even when this list has gone first.
+    bitince(okuma, QCoreApplication::instance(), [bu, tutulanlar, okunan](const std::exception_ptr&) {
+        for (const std::shared_ptr<OkulDurumu>& durum : tutulanlar) {
+            const QString id = durum->okul().id;
+            std::optional<Okul> okul = okunan->value(id);
+            if (okul) {
+                durum->tutmayiBirak(std::move(okul));
+                continue;
             }
-        });
+            durum->kaydetmedenBirak();
+            durum->tutmayiBirak(std::nullopt);
+            if (!bu) continue;
+            bu->birak(id);
+            emit bu->okulGitti(id, durum->okul().ad);
+        }
+    });
 }
 
 AcikOkullar::AcikOkullar(Depo& depo, QObject* ust) : QObject(ust), depo_(depo) {}

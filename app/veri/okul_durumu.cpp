@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <nlohmann/json.hpp>
 
+#include "veri/bitince.h"
 #include "veri/dagitim.h"
 #include "veri/depo.h"
 #include "veri/motor_verisi.h"
@@ -144,7 +145,7 @@ void OkulDurumu::kaydet() {
     yazilanSayac_ = degisiklikSayaci_;
     kayit_ = depo_.sirada([okul = *okul_](Depo& depo) { depo.kaydet(okul); });
     if (kayit_.isFinished()) return kayitBitti(no, kayit_.result());
-    kayit_.then(this, [this, no](const std::exception_ptr& hata) { kayitBitti(no, hata); });
+    bitince(kayit_, this, [this, no](const std::exception_ptr& hata) { kayitBitti(no, hata); });
 }
 
 void OkulDurumu::kaydetVeBekle() {
