@@ -114,21 +114,15 @@ void OkulDurumu::degistir(const Degisiklik& degisiklik, const std::optional<QStr
     uygula();
 }
 
-bool OkulDurumu::geriAl() {
-    if (geriAlYigini_.isEmpty()) return false;
-    Okul simdiki = *okul_;
-    okul_->yukle(geriAlYigini_.takeLast());
-    yineleYigini_.append(std::move(simdiki));
-    sonSeri_.reset();
-    uygula();
-    return true;
-}
+bool OkulDurumu::geriAl() { return adimaGec(geriAlYigini_, yineleYigini_); }
 
-bool OkulDurumu::yinele() {
-    if (yineleYigini_.isEmpty()) return false;
+bool OkulDurumu::yinele() { return adimaGec(yineleYigini_, geriAlYigini_); }
+
+bool OkulDurumu::adimaGec(QList<Okul>& alinan, QList<Okul>& birakilan) {
+    if (alinan.isEmpty()) return false;
     Okul simdiki = *okul_;
-    okul_->yukle(yineleYigini_.takeLast());
-    geriAlYigini_.append(std::move(simdiki));
+    okul_->yukle(alinan.takeLast());
+    birakilan.append(std::move(simdiki));
     sonSeri_.reset();
     uygula();
     return true;

@@ -115,6 +115,8 @@ private:
     void uygula();
     void bildir();
     void geriAlAdimi(Okul once);
+    // Takes the school to the last step of `alinan`, leaving what it was as the last step of `birakilan`.
+    bool adimaGec(QList<Okul>& alinan, QList<Okul>& birakilan);
     void kayitBitti(int no, const std::exception_ptr& hata);
     void sonKayit();
     void dagitimBitti(DagitimSonucu sonuc);
