@@ -1,5 +1,7 @@
 #include "bilesenler/simgeler.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
@@ -9,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "bilesenler/stil.h"
 #include "tema.h"
 
 namespace {
@@ -192,6 +195,20 @@ void simgeCiz(QPainter& ressam, const QRectF& alan, Simge s, const QColor& renk,
     const QRect tam = alan.toAlignedRect();
     const qreal olcek = ressam.device() ? ressam.device()->devicePixelRatioF() : 1.0;
     ressam.drawImage(tam, simgeResmi(s, tam.size(), olcek, renk, dolu));
+}
+
+QFrame* simgeKarosu(Simge s, RenkKaynagi renk, int simgeBoyutu, int kenar, const char* rol, QWidget* ebeveyn) {
+    auto* karo = new QFrame(ebeveyn);
+    if (rol) {
+        karo->setObjectName(QString::fromLatin1(rol));
+        rolVer(karo, rol);
+    }
+    karo->setFixedSize(kenar, kenar);
+    auto* duzen = new QHBoxLayout(karo);
+    const int pay = (kenar - simgeBoyutu) / 2;
+    duzen->setContentsMargins(pay, pay, pay, pay);
+    duzen->addWidget(new SimgeGorunumu(s, std::move(renk), simgeBoyutu, karo));
+    return karo;
 }
 
 SimgeGorunumu::SimgeGorunumu(Simge s, RenkKaynagi renk, int boyut, QWidget* ebeveyn)

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+class QFrame;
+
 // The application's symbols: Material icons kept as SVG files in the resources, outlined, and filled
 // for those shown selected. They are tinted at paint time, so a symbol follows a change of theme
 // without being rebuilt.
@@ -92,6 +94,10 @@ QIcon simge(Simge s, const QColor& renk, bool dolu = false);
 
 // Paints a symbol into `alan` directly, for widgets that draw themselves.
 void simgeCiz(QPainter& ressam, const QRectF& alan, Simge s, const QColor& renk, bool dolu = false);
+
+// A symbol centred on a square tile `kenar` pixels wide; a tile with a role is named by it too, and
+// the style sheet paints it by that role.
+QFrame* simgeKarosu(Simge s, RenkKaynagi renk, int simgeBoyutu, int kenar, const char* rol, QWidget* ebeveyn);
 
 // A symbol on its own, in a colour looked up when it paints.
 class SimgeGorunumu : public QWidget {

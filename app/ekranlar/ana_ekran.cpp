@@ -236,15 +236,7 @@ QWidget* AnaEkran::baslikSatiri() {
     auto* duzen = new QHBoxLayout(satir);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(14);
-    auto* karo = new QFrame(satir);
-    karo->setObjectName(QStringLiteral("logoKaro"));
-    karo->setFixedSize(52, 52);
-    rolVer(karo, "logoKaro");
-    auto* karoDuzeni = new QHBoxLayout(karo);
-    karoDuzeni->setContentsMargins(12, 12, 12, 12);
-    karoDuzeni->addWidget(new SimgeGorunumu(
-        Simge::takvim, [] { return QColor(Qt::white); }, 28, karo));
-    duzen->addWidget(karo);
+    duzen->addWidget(simgeKarosu(Simge::takvim, [] { return QColor(Qt::white); }, 28, 52, "logoKaro", satir));
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(0);
     auto* ad = yaziEtiketi(QStringLiteral("Tevrine"), YaziTuru::manset, satir);

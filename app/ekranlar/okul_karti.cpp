@@ -123,13 +123,7 @@ QFrame* acilamayanDosyaKarti(const OkunamayanOkul& dosya, QWidget* ebeveyn) {
     auto* satir = new QHBoxLayout(k);
     satir->setContentsMargins(16, 12, 16, 12);
     satir->setSpacing(14);
-    auto* simgeKutusu = new QWidget(k);
-    simgeKutusu->setFixedSize(44, 44);
-    auto* simgeDuzeni = new QHBoxLayout(simgeKutusu);
-    simgeDuzeni->setContentsMargins(10, 10, 10, 10);
-    simgeDuzeni->addWidget(new SimgeGorunumu(
-        Simge::uyari, [] { return palet().hata; }, 24, simgeKutusu));
-    satir->addWidget(simgeKutusu, 0, Qt::AlignTop);
+    satir->addWidget(simgeKarosu(Simge::uyari, [] { return palet().hata; }, 24, 44, nullptr, k), 0, Qt::AlignTop);
 
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
@@ -161,15 +155,8 @@ BuyukKart::BuyukKart(Simge ikon, const QString& baslik, const QString& metin, st
     satir->setContentsMargins(18, 18, 16, 18);
     satir->setSpacing(16);
 
-    auto* kutu = new QFrame(this);
-    kutu->setObjectName(QStringLiteral("simgeKutusu"));
-    kutu->setFixedSize(48, 48);
-    rolVer(kutu, "simgeKutusu");
-    auto* kutuDuzeni = new QHBoxLayout(kutu);
-    kutuDuzeni->setContentsMargins(12, 12, 12, 12);
-    kutuDuzeni->addWidget(new SimgeGorunumu(
-        ikon, [vurgulu] { return vurgulu ? QColor(Qt::white) : sema().birincil; }, 24, kutu));
-    satir->addWidget(kutu, 0, Qt::AlignTop);
+    const auto simgeRengi = [vurgulu] { return vurgulu ? QColor(Qt::white) : sema().birincil; };
+    satir->addWidget(simgeKarosu(ikon, simgeRengi, 24, 48, "simgeKutusu", this), 0, Qt::AlignTop);
 
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(4);
