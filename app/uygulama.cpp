@@ -18,6 +18,7 @@
 #include "bilesenler/klavye.h"
 #include "bilesenler/odak_halkasi.h"
 #include "bilesenler/tanitim_katmani.h"
+#include "bilesenler/zaman_olcegi.h"
 #include "cikti/yazi_tipleri.h"
 #include "ekranlar/ana_ekran.h"
 #include "kapanis_bekcisi.h"
@@ -100,7 +101,7 @@ void tevrineyiKur(QMainWindow& pencere, const QString& veriKlasoru) {
 
 void uygulamayiKur(QMainWindow& pencere, std::unique_ptr<DosyaDeposu> depo) {
     temaModu().ayarla(temaSecimiAyardan(depo->ayar(QStringLiteral("tema"))));
-    new TemaIzleyici(&pencere);
+    new TemaIzleyici(&pencere, olcekli);
     auto* kok = new TevrineUygulamasi(std::move(depo), &pencere);
     pencere.setCentralWidget(kok);
     kok->kapanisiBekle(pencere);

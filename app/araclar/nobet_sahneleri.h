@@ -3,14 +3,20 @@
 // The duty page's scenes for ekran_goruntuleri: a sample school with posts in two blocks, requests,
 // an exemption and a generated roster, shown as it is, in the middle of a drag, and with its dialogs.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <memory>
 
+#include "araclar/sahne.h"
+#include "bilesenler/cip.h"
 #include "bilesenler/gezgin.h"
+#include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/nobet/nobet_sayfasi.h"
+#include "ekranlar/nobet/yerler_karti.h"
 #include "ekranlar/okul_ekrani.h"
 #include "veri/anahtarlar.h"
 #include "veri/dosya_deposu.h"
@@ -161,6 +167,101 @@ inline void muafEkle(Gezgin& g, Okul okul, DosyaDeposu& depo) {
         QKeyEvent asagi(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(secici, &asagi);
     }
+}
+
+// A duty page scene over the distributed sample school with its duty data.
+template <class Kurucu>
+inline void nobetSahnesi(Gezgin& g, Kurucu kur) {
+    kur(g, nobetliOkul(programliOkul()), bosDepo());
+}
+
+// The posts card over the duty scenes' school, with a third block still empty and a block whose
+// floor-named posts are out of order.
+inline NobetYerleriKarti* nobetYerleriSayfasi(Gezgin& g) {
+    Okul okul = nobetliOkul(programliOkul());
+    const QString b = QStringLiteral("b_b");
+    okul.nobetBloklari.append(
+        NobetBlogu{.id = QStringLiteral("b_spor"), .ad = QStringLiteral("Spor salonu binası")});
+    okul.nobetYerleri.append(
+        NobetYeri{.id = QStringLiteral("n_b2"), .ad = QStringLiteral("2. kat"), .blok = b});
+    okul.nobetYerleri.append(
+        NobetYeri{.id = QStringLiteral("n_bz"), .ad = QStringLiteral("Zemin kat"), .blok = b});
+    okul.nobet = nobetDagit(okul, 7).atamalar;
+    return nobetEkrani(g, std::move(okul), bosDepo())->findChild<NobetYerleriKarti*>();
+}
+
+inline void yerPenceresiAc(Gezgin& g) {
+    nobetYerleriSayfasi(g)->_yerDuzenle(QStringLiteral("b_b"), std::nullopt);
+    for (const char* ad : {"Giriş", "3. kat"})
+        if (auto* cip = g.findChild<Cip*>(QStringLiteral("hazirYer-") + QString::fromUtf8(ad))) cip->click();
+}
+
+inline void blokPenceresiAc(Gezgin& g) {
+    nobetYerleriSayfasi(g)->_blokDuzenle(
+        NobetBlogu{.id = QStringLiteral("b_b"), .ad = QStringLiteral("B Blok")});
+}
+
+inline QList<Sahne> sahneler() {
+    return {
+        {QStringLiteral("nobet"), {1280, 1700}, [](Gezgin& g) { nobetSahnesi(g, nobetEkrani); }},
+        {QStringLiteral("nobet-bos"),
+         {1280, 900},
+         [](Gezgin& g) { nobetEkrani(g, nobetliOkul(programliOkul(), false), bosDepo()); }},
+        {QStringLiteral("nobet-dar"), {700, 1900}, [](Gezgin& g) { nobetSahnesi(g, nobetEkrani); }},
+        {QStringLiteral("nobet-sekiz-yer"),
+         {980, 640},
+         [](Gezgin& g) { nobetEkrani(g, sekizYerliOkul(programliOkul()), bosDepo()); }},
+        {QStringLiteral("nobet-sekiz-yer-tevrine"),
+         {980, 640},
+         [](Gezgin& g) { tevrineyeKaydir(g, sekizYerliOkul(programliOkul()), bosDepo()); }},
+        {QStringLiteral("nobet-odakli-hucre"),
+         {980, 640},
+         [](Gezgin& g) {
+             tevrineyeKaydir(g, sekizYerliOkul(programliOkul()), bosDepo());
+             klavyeyleOdakla(g, QStringLiteral("nobetHucresi-0-n_giris"));
+             for (const Qt::Key tus : {Qt::Key_Down, Qt::Key_Right}) {
+                 QKeyEvent ok(QEvent::KeyPress, tus, Qt::NoModifier);
+                 QApplication::sendEvent(QApplication::focusWidget(), &ok);
+             }
+         }},
+        {QStringLiteral("nobet-odakli-son-sutun"),
+         {980, 640},
+         [](Gezgin& g) {
+             tevrineyeKaydir(g, sekizYerliOkul(programliOkul()), bosDepo());
+             QTimer::singleShot(300, &g, [&g] {
+                 klavyeyleOdakla(g, QStringLiteral("nobetHucresi-0-n_giris"));
+                 tuslaraBas({{Qt::Key_Right, 10}, {Qt::Key_Down, 2}});
+             });
+         },
+         600},
+        {QStringLiteral("nobet-sekiz-yer-dar"),
+         {700, 640},
+         [](Gezgin& g) { nobetEkrani(g, sekizYerliOkul(programliOkul()), bosDepo()); }},
+        {QStringLiteral("nobet-cikti-alti-gun"),
+         {1100, 800},
+         [](Gezgin& g) {
+             g.sayfaAc(new CiktiOnizleme(altiGunluOkul(programliOkul()),
+                                         CiktiIstegi{.tur = CiktiTuru::nobetTevrinesi}));
+         },
+         1500},
+        {QStringLiteral("nobet-surukle"), {1280, 1000}, [](Gezgin& g) { nobetSahnesi(g, surukle); }},
+        {QStringLiteral("nobet-hucre"), {1280, 1000}, [](Gezgin& g) { nobetSahnesi(g, hucreDuzenle); }},
+        {QStringLiteral("nobet-hucre-odak"),
+         {1280, 1000},
+         [](Gezgin& g) {
+             nobetSahnesi(g, hucreDuzenle);
+             for (int i = 0; i < 5; ++i) QApplication::processEvents();
+             for (QCheckBox* aday : g.ustRota()->findChildren<QCheckBox*>())
+                 if (aday->objectName().startsWith(QStringLiteral("aday-")))
+                     return klavyeyleOdakla(g, aday->objectName());
+         }},
+        {QStringLiteral("nobet-istek"), {1280, 1000}, [](Gezgin& g) { nobetSahnesi(g, istekDuzenle); }},
+        {QStringLiteral("nobet-muaf"), {1280, 1000}, [](Gezgin& g) { nobetSahnesi(g, muafEkle); }},
+        {QStringLiteral("nobet-yerleri"), {1100, 1000}, [](Gezgin& g) { nobetYerleriSayfasi(g); }},
+        {QStringLiteral("nobet-yerleri-dar"), {700, 1000}, [](Gezgin& g) { nobetYerleriSayfasi(g); }},
+        {QStringLiteral("nobet-yer-penceresi"), {1100, 900}, yerPenceresiAc},
+        {QStringLiteral("nobet-blok-penceresi"), {1100, 800}, blokPenceresiAc},
+    };
 }
 
 }  // namespace nobet_sahneleri

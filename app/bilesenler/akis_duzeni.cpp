@@ -17,28 +17,11 @@ void AkisDuzeni::setOrtali(bool ortali) {
     invalidate();
 }
 
-void AkisDuzeni::setSagaYasli(bool sagaYasli) {
-    sagaYasli_ = sagaYasli;
-    invalidate();
-}
-
 void AkisDuzeni::addItem(QLayoutItem* oge) { ogeler_.append(oge); }
 
 int AkisDuzeni::count() const { return static_cast<int>(ogeler_.size()); }
 
 QLayoutItem* AkisDuzeni::itemAt(int sira) const { return ogeler_.value(sira); }
-
-bool AkisDuzeni::widgetDegistir(QWidget* eski, QWidget* yeni) {
-    for (QLayoutItem*& oge : ogeler_) {
-        if (oge->widget() != eski) continue;
-        addChildWidget(yeni);
-        delete oge;
-        oge = new QWidgetItem(yeni);
-        invalidate();
-        return true;
-    }
-    return false;
-}
 
 QLayoutItem* AkisDuzeni::takeAt(int sira) {
     if (sira < 0 || sira >= ogeler_.size()) return nullptr;
@@ -85,7 +68,7 @@ int AkisDuzeni::yerlestir(const QRect& alan, bool uygula) const {
     const auto satiriBitir = [&] {
         if (uygula) {
             const int bosluk = std::max(0, ic.width() - satirGenisligi);
-            int x = ic.x() + (sagaYasli_ ? bosluk : ortali_ ? bosluk / 2 : 0);
+            int x = ic.x() + (ortali_ ? bosluk / 2 : 0);
             for (QLayoutItem* oge : satir) {
                 const QSize boyut = oge->sizeHint().boundedTo(QSize(ic.width(), QWIDGETSIZE_MAX));
                 oge->setGeometry(QRect(QPoint(x, y + (satirYuksekligi - boyut.height()) / 2), boyut));

@@ -11,12 +11,6 @@ public:
     ~AkisDuzeni() override;
 
     void setOrtali(bool ortali);
-    // Each line is pushed against the right edge (labels that close a row).
-    void setSagaYasli(bool sagaYasli);
-
-    // Puts `yeni` in the place of `eski`, which leaves the layout (still the caller's to delete);
-    // false when `eski` is not laid out here.
-    bool widgetDegistir(QWidget* eski, QWidget* yeni);
 
     void addItem(QLayoutItem* oge) override;
     int count() const override;
@@ -36,5 +30,4 @@ private:
     int yatayAralik_;
     int dikeyAralik_;
     bool ortali_ = false;
-    bool sagaYasli_ = false;
 };

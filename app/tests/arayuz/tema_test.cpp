@@ -10,6 +10,7 @@
 
 #include "bilesenler/cip.h"
 #include "bilesenler/stil.h"
+#include "bilesenler/zaman_olcegi.h"
 #include "vurgu.h"
 
 namespace {
@@ -194,7 +195,7 @@ TEST_F(TemaTesti, IzleyiciKoyuSecilinceGorunumuDegistirirVeCerceveSonrasiHaberVe
     cip->move(20, 80);
     pencere.resize(300, 140);
     temaModu().ayarla(TemaSecimi::acik);
-    TemaIzleyici izleyici(&pencere);
+    TemaIzleyici izleyici(&pencere, olcekli);
     pencere.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
     EXPECT_FALSE(palet().koyu);
@@ -222,7 +223,7 @@ TEST_F(TemaTesti, IzleyiciKoyuSecilinceGorunumuDegistirirVeCerceveSonrasiHaberVe
 TEST_F(TemaTesti, KoyuAyarliBaslangictaPaletIlkGorunumdenOnceKoyu) {
     QWidget pencere;
     temaModu().ayarla(TemaSecimi::koyu);
-    TemaIzleyici izleyici(&pencere);
+    TemaIzleyici izleyici(&pencere, olcekli);
     EXPECT_TRUE(palet().koyu);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), Renkler::koyuPalet().zemin);
 }
@@ -231,7 +232,7 @@ TEST_F(TemaTesti, EtkinParlaklikDegismeyinceHaberYok) {
     QWidget pencere;
     const TemaSecimi ayni = sistemKoyuMu() ? TemaSecimi::koyu : TemaSecimi::acik;
     temaModu().ayarla(ayni);
-    TemaIzleyici izleyici(&pencere);
+    TemaIzleyici izleyici(&pencere, olcekli);
     QSignalSpy haber(&temaModu(), &TemaModu::paletDegisti);
     temaModu().ayarla(TemaSecimi::sistem);
     QTest::qWait(20);
