@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "bilesenler/gezgin.h"
 #include "bilesenler/onay.h"
@@ -128,6 +129,15 @@ private:
     qint64 enUzun_ = 0;
 };
 
+// Runs `is`, then the event loop until `bitti` and the window has answered: the longest the window stood.
+double enUzunDurma(const std::function<void()>& is, const std::function<bool()>& bitti) {
+    DurmaOlcer olcer;
+    is();
+    while (!bitti()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    yanitlayinca();
+    return static_cast<double>(olcer.enUzunMs());
+}
+
 // Sets the root view up over the store and runs until both cards are there and the window has answered.
 void kartlarGelinceye(QMainWindow& pencere, const QString& klasor) {
     pencere.resize(1360, 880);
@@ -230,12 +240,12 @@ void uzunAdliOtomatikKayit(benchmark::State& durum) {
     double durma = 0;
     int sira = 0;
     for (auto _ : durum) {
-        DurmaOlcer olcer;
-        okulDurumu.degistir([&sira](Okul& o) { o.mudur = QString::number(++sira); });
-        okulDurumu.kaydet();
-        while (okulDurumu.kaydedilmemis()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        yanitlayinca();
-        durma += static_cast<double>(olcer.enUzunMs());
+        durma += enUzunDurma(
+            [&] {
+                okulDurumu.degistir([&sira](Okul& o) { o.mudur = QString::number(++sira); });
+                okulDurumu.kaydet();
+            },
+            [&] { return !okulDurumu.kaydedilmemis(); });
     }
     durum.counters["durmaMs"] = benchmark::Counter(durma, benchmark::Counter::kAvgIterations);
 }
@@ -250,12 +260,10 @@ void uzunAdliTanitimOkulu(benchmark::State& durum) {
     auto* ana = pencere.findChild<AnaEkran*>();
     double durma = 0;
     for (auto _ : durum) {
-        DurmaOlcer olcer;
         bool acildi = false;
-        ana->_tanitimOkuluAc([&acildi](const std::exception_ptr&) { acildi = true; });
-        while (!acildi) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        yanitlayinca();
-        durma += static_cast<double>(olcer.enUzunMs());
+        durma += enUzunDurma(
+            [&] { ana->_tanitimOkuluAc([&acildi](const std::exception_ptr&) { acildi = true; }); },
+            [&] { return acildi; });
         durum.PauseTiming();
         Gezgin::bul(ana)->ustRota()->kapat();
         while (depoIsiSuruyor()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -279,10 +287,7 @@ void uzunAdliGecKalanDagitim(benchmark::State& durum) {
         QFuture<void> dagitim = okulDurumu->dagit(1);
         okulDurumu.reset();
         durum.ResumeTiming();
-        DurmaOlcer olcer;
-        while (!dagitim.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        yanitlayinca();
-        durma += static_cast<double>(olcer.enUzunMs());
+        durma += enUzunDurma([] {}, [&] { return dagitim.isFinished(); });
     }
     durum.counters["durmaMs"] = benchmark::Counter(durma, benchmark::Counter::kAvgIterations);
 }
