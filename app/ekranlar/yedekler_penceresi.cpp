@@ -564,15 +564,25 @@ void YedeklerPenceresi::ciz() {
         liste_->addWidget(okunamayanYedekSatiri(dosya));
 }
 
-QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
+namespace {
+
+// A row of the list: a framed line that starts with its symbol.
+QFrame* simgeliSatir(const QString& ad, Simge simge, RenkKaynagi renk) {
     auto* kutu = new QFrame;
-    kutu->setObjectName(QStringLiteral("yedekSatiri"));
+    kutu->setObjectName(ad);
     kutu->setProperty("satirKutusu", true);
     auto* duzen = new QHBoxLayout(kutu);
     duzen->setContentsMargins(14, 10, 10, 10);
     duzen->setSpacing(14);
-    duzen->addWidget(new SimgeGorunumu(
-        Simge::gecmis, [] { return palet().solukYazi; }, 22));
+    duzen->addWidget(new SimgeGorunumu(simge, std::move(renk), 22));
+    return kutu;
+}
+
+}  // namespace
+
+QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
+    auto* kutu = simgeliSatir(QStringLiteral("yedekSatiri"), Simge::gecmis, [] { return palet().solukYazi; });
+    auto* duzen = static_cast<QHBoxLayout*>(kutu->layout());
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
     QLabel* ilk = yaziEtiketi(_tarih(yedek.tarih) + QStringLiteral("  ") + _saat(yedek.tarih) +
@@ -618,14 +628,8 @@ QWidget* YedeklerPenceresi::yedekSatiri(const Yedek& yedek) {
 }
 
 QWidget* YedeklerPenceresi::okunamayanYedekSatiri(const OkunamayanKayit& dosya) {
-    auto* kutu = new QFrame;
-    kutu->setObjectName(QStringLiteral("okunamayanYedek"));
-    kutu->setProperty("satirKutusu", true);
-    auto* duzen = new QHBoxLayout(kutu);
-    duzen->setContentsMargins(14, 10, 10, 10);
-    duzen->setSpacing(14);
-    duzen->addWidget(new SimgeGorunumu(
-        Simge::uyari, [] { return palet().hata; }, 22));
+    auto* kutu = simgeliSatir(QStringLiteral("okunamayanYedek"), Simge::uyari, [] { return palet().hata; });
+    auto* duzen = static_cast<QHBoxLayout*>(kutu->layout());
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
     QLabel* ad = yaziEtiketi(dosya.ad, YaziTuru::kalin);
