@@ -10,7 +10,6 @@
 #include <QList>
 #include <QPointer>
 #include <QSemaphore>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <array>
@@ -26,6 +25,7 @@
 #include "ekranlar/okul_ekrani.h"
 #include "platform/platform.h"
 #include "tema.h"
+#include "tests/gecici_veri_klasoru.h"
 #include "tevrine_motor/model.h"
 #include "veri/bolum.h"
 #include "veri/dosya_deposu.h"
@@ -226,7 +226,7 @@ protected:
         return ekran;
     }
 
-    QTemporaryDir klasor;
+    GeciciVeriKlasoru klasor;
     std::unique_ptr<DosyaDeposu> depo;
     QPointer<OkulEkrani> ekran;
 };

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <memory>
 
+#include "tests/gecici_veri_klasoru.h"
 #include "tests/metin_yardimci.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul.h"
@@ -48,7 +48,7 @@ protected:
     const Sinif& sinif(const char* id) const { return *okul.sinif(q(id)); }
     QList<Ders> dersleri(const char* id) const { return okul.sinifDersleri(q(id)); }
 
-    QTemporaryDir klasor;
+    GeciciVeriKlasoru klasor;
     std::shared_ptr<Okul> ortakOkul = std::make_shared<Okul>(Okul{.id = q("okul_kopya")});
     Okul& okul = *ortakOkul;
     std::unique_ptr<DosyaDeposu> depo;

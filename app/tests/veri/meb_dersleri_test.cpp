@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <memory>
 
+#include "tests/gecici_veri_klasoru.h"
 #include "tests/metin_yardimci.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul.h"
@@ -29,7 +29,7 @@ protected:
         return adlar;
     }
 
-    QTemporaryDir klasor;
+    GeciciVeriKlasoru klasor;
     std::shared_ptr<Okul> ortakOkul = std::make_shared<Okul>(Okul{.id = q("okul_meb")});
     Okul& okul = *ortakOkul;
     std::unique_ptr<DosyaDeposu> depo;
