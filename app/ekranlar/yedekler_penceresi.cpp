@@ -74,11 +74,11 @@ QString girmeyenlerle(const QString& sonuc, const QStringList& girmeyen, const Q
     return girmeyen.isEmpty() ? sonuc : sonuc + u' ' + girmeyenler(girmeyen, nereye);
 }
 
-// The result, then the school files of bytes that were no JSON, kept as they were beside the safety backup.
+// The result, then the school files that could not be read, kept as they were beside the safety backup.
 // An import keeps only those it replaced, so the files the backup left out may be more.
 QString saklananlarla(const QString& sonuc, const std::optional<Yedek>& guvenlik) {
     if (!guvenlik || guvenlik->saklananlar.isEmpty()) return sonuc;
-    return sonuc + QStringLiteral(" JSON olmayan %1 okul dosyası olduğu gibi yedekler klasörüne saklandı: %2")
+    return sonuc + QStringLiteral(" Okunamayan %1 okul dosyası olduğu gibi yedekler klasörüne saklandı: %2")
                        .arg(guvenlik->saklananlar.size())
                        .arg(guvenlik->saklananlar.join(QStringLiteral(", ")));
 }

@@ -65,7 +65,7 @@ Okul okulDosyasiOku(const QString& yol) {
     try {
         belge = jsonOku(utf8(metin));
     } catch (const VeriHatasi& e) {
-        throw VeriHatasi(QStringLiteral("Dosya JSON değil: %1 (%2)").arg(yol, e.mesaj()));
+        throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1 (%2)").arg(yol, e.mesaj()));
     }
     if (!belge.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
     Okul okul = Okul::fromJson(belge);

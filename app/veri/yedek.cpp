@@ -104,7 +104,7 @@ OkulHaritasi okulHaritasi(const HamOkuma& okuma) {
         } else {
             const QString ad = kayitDosyasiAdi(kok);
             harita.disaridaKalanlar << OkunamayanOkul{
-                ad, {}, QStringLiteral("Dosya JSON değil: ") + ad, true};
+                ad, {}, QStringLiteral("Dosya okunamadı: ") + ad, true};
         }
     }
     adaGoreSirala(harita.disaridaKalanlar);

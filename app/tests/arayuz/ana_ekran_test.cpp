@@ -542,7 +542,7 @@ TEST_F(AnaEkranTesti, AcilamayanOkulDosyasiAdiVeNedeniyleGorunurDokunulmaz) {
                   QStringLiteral("bozuk.json"));
         EXPECT_TRUE(dosya->findChild<QLabel*>(QStringLiteral("acilamamaNedeni"))
                         ->text()
-                        .startsWith(QStringLiteral("Dosya JSON değil: bozuk.json (")));
+                        .startsWith(QStringLiteral("Dosya okunamadı: bozuk.json (")));
         EXPECT_EQ(bul<QWidget>(QStringLiteral("bosListe")), nullptr);
         EXPECT_EQ(kartAdlari().size(), baskaOkulVar ? 1 : 0);
         EXPECT_EQ(dosyaOku(okulDosyasi(QStringLiteral("bozuk"))), bozuk);

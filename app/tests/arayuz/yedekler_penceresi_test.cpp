@@ -250,7 +250,7 @@ TEST_F(YedeklerTesti, JsonOlmayanDosyaVarkenYedegeDonusOnuSaklarSoylerSatirdaGos
     ASSERT_EQ(yedekler[0].saklananlar.size(), 1);
     // The kept file by its name in "yedekler", where the user finds it.
     EXPECT_EQ(yedekler[0].saklananlar[0], yedekler[0].ad + QStringLiteral("--bozuk.json.saklanan"));
-    EXPECT_EQ(bildirim(), QStringLiteral("Okullarınız 09.01.2025 08:05 yedeğine döndü. JSON olmayan 1 okul "
+    EXPECT_EQ(bildirim(), QStringLiteral("Okullarınız 09.01.2025 08:05 yedeğine döndü. Okunamayan 1 okul "
                                          "dosyası olduğu gibi yedekler klasörüne saklandı: ") +
                               yedekler[0].saklananlar[0]);
     EXPECT_EQ(diskteki(dosya(QStringLiteral("veri/yedekler/")) + yedekler[0].saklananlar[0]), bozukBaytlar);
@@ -591,7 +591,7 @@ TEST_F(YedeklerTesti, YuklemeYalnizcaDegistirdigiJsonOlmayanDosyayiSakladiginiSo
     dosyaSec(dosya(QStringLiteral("tasima.tevrine")));
     const QList<Yedek> yedekler = depo->yedekler();
     ASSERT_EQ(yedekler.size(), 1);
-    EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi. JSON olmayan 1 okul dosyası olduğu gibi yedekler "
+    EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi. Okunamayan 1 okul dosyası olduğu gibi yedekler "
                                          "klasörüne saklandı: ") +
                               yedekler[0].ad + QStringLiteral("--bozuk.json.saklanan"));
     EXPECT_EQ(diskteki(dosya(QStringLiteral("veri/okullar/baska.json"))), QByteArray("{\"id\":"));

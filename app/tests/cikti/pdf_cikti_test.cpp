@@ -156,7 +156,7 @@ TEST_F(PdfCikti, HataliGirdiHataYazarVeDosyayaDokunmaz) {
         {{u"--okul"_s, yol(u"yok.json"_s), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, hedef},
          u"Hata: Dosya okunamadı: "_s},
         {{u"--okul"_s, yol(u"bozuk.json"_s), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, hedef},
-         u"Hata: Dosya JSON değil: "_s + yol(u"bozuk.json"_s)},
+         u"Hata: Dosya okunamadı: "_s + yol(u"bozuk.json"_s)},
         {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, yol(u"klasor.pdf"_s)},
          u"Hata: Düzenli bir dosya değil: "_s},
         {{u"--okul"_s, okulDosyasi(), u"--tur"_s, u"sinifProgrami"_s, u"--cikti"_s, u"/dev/null"_s},

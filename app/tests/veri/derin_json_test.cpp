@@ -59,7 +59,7 @@ TEST_F(DerinDosya, OkulListesindeOkunamayanKayitSayilir) {
     const QList<Okul> okullar = depo.okullar();
     ASSERT_EQ(okullar.size(), 1);
     EXPECT_EQ(okullar[0].id, u"iyi"_s);
-    EXPECT_TRUE(gunluk.iceren(u"Dosya JSON değil: "_s + okulDosyasi(u"derin"_s) +
+    EXPECT_TRUE(gunluk.iceren(u"Dosya okunamadı: "_s + okulDosyasi(u"derin"_s) +
                               u" (JSON 128 düzeyden derin iç içe)"_s));
 }
 

@@ -225,7 +225,7 @@ TEST_F(DosyaDeposuTesti, OkunamayanOkulDosyalariAdlariVeNedenleriyleListelenirDo
     const OkunamayanOkul& yarim = liste.okunamayanlar[1];
     EXPECT_EQ(yarim.dosyaAdi, u"yarim.json"_s);
     EXPECT_EQ(yarim.yol, QFileInfo(okulDosyasi(u"yarim"_s)).absoluteFilePath());
-    EXPECT_TRUE(yarim.neden.startsWith(u"Dosya JSON değil: yarim.json ("_s)) << yarim.neden.toStdString();
+    EXPECT_TRUE(yarim.neden.startsWith(u"Dosya okunamadı: yarim.json ("_s)) << yarim.neden.toStdString();
     EXPECT_EQ(dosyaOku(okulDosyasi(u"yarim"_s)), bozuk);
     EXPECT_EQ(dosyaOku(okulDosyasi(u"dizi"_s)), "[1,2]");
 }
