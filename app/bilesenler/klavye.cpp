@@ -43,8 +43,8 @@ protected:
         // In a dialog whose Enter confirms, a button the focus reached unseen (by a click, or handed
         // on from a control taken away) leaves Enter to the dialog's main action.
         if (!halkaGorunur(dugme) && penceresiOnaylar(dugme)) return false;
-        // There a tick box is ticked with Space, and Enter confirms.
-        if (qobject_cast<QCheckBox*>(dugme) && penceresiOnaylar(dugme)) return false;
+        // There a tick box, a switch or a choice is set with Space, and Enter confirms.
+        if (dugme->isCheckable() && penceresiOnaylar(dugme)) return false;
         // The button's own Space: a check box toggles, a menu button opens its menu, a press shows.
         QKeyEvent bosluk(olay->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          tus->isAutoRepeat());

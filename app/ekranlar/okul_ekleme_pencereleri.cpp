@@ -139,5 +139,7 @@ OrnekPenceresi::OrnekPenceresi(QWidget* ebeveyn)
     : DuzenlemePenceresi(QStringLiteral("Örnek okul seçin"), ornekGovdesi(), {}, QStringLiteral("Kapat"),
                          genislik, nullptr, ebeveyn) {
     setObjectName(QStringLiteral("ornekPenceresi"));
+    // The keyboard starts on the list, where Down and Up go.
+    findChild<ProfilKarti*>()->setFocus();
     setOnayla([this] { rotayiKapat(this); });
 }

@@ -403,9 +403,8 @@ TEST_F(AnaEkranTesti, OrnekKartlariAsagiYukariOklariylaGezilir) {
         return a->mapTo(&gezgin, QPoint()).y() < b->mapTo(&gezgin, QPoint()).y();
     });
     ASSERT_EQ(kartlar.size(), 8);
-    for (int i = 0; i < 10 && QApplication::focusWidget() != kartlar[0]; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), kartlar[0]);
+    ASSERT_EQ(QApplication::focusWidget(), kartlar[0]) << "the dialog opens on its first card";
+    EXPECT_TRUE(halkaCizili(kartlar[0]));
     const auto bas = [](Qt::Key tus, int kez) {
         for (int i = 0; i < kez; ++i) QTest::keyClick(QApplication::focusWidget(), tus);
     };

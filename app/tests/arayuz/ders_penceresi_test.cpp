@@ -366,7 +366,7 @@ TEST_F(DersPenceresiTesti, KlavyeyleDoldurulurEnterKaydeder) {
     EXPECT_EQ(QApplication::focusWidget(), cip(q("saat-2")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget(), cip(q("saat-3")));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // presses the chip, saves nothing
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // picks the chip, saves nothing
     bekle();
     EXPECT_EQ(seciliCipler(q("saat-")), QStringList{q("3")});
     EXPECT_TRUE(okul.dersler.isEmpty());
@@ -384,8 +384,8 @@ TEST_F(DersPenceresiTesti, KlavyeyleDoldurulurEnterKaydeder) {
     EXPECT_EQ(gezgin.rotalar().size(), 0);
 }
 
-// A clicked hours chip shows no focus mark and leaves Enter to "Kaydet"; an arrow from it moves the
-// focus on with the ring, and Enter then picks the chip it reached.
+// A clicked hours chip shows no focus mark; an arrow from it moves the focus on with the ring, Space
+// picks the chip it reached, and Enter saves, as in every dialog.
 TEST_F(DersPenceresiTesti, TiklananSaatCipiHalkasizEnterKaydeder) {
     ac();
     yaz("dersAdi", q("Xyz Atölyesi"));
@@ -400,17 +400,17 @@ TEST_F(DersPenceresiTesti, TiklananSaatCipiHalkasizEnterKaydeder) {
     ASSERT_TRUE(cip(q("saat-5"))->hasFocus());
     EXPECT_TRUE(halkaCizili(cip(q("saat-5"))));
     EXPECT_TRUE(halkaGorunur(cip(q("saat-5"))));
-    QTest::keyClick(cip(q("saat-5")), Qt::Key_Return);
+    QTest::keyClick(cip(q("saat-5")), Qt::Key_Space);
     bekle();
     EXPECT_EQ(seciliCipler(q("saat-")), QStringList{q("5")});
     EXPECT_TRUE(okul.dersler.isEmpty());
 
-    tikla(cip(q("saat-6")));
-    EXPECT_FALSE(halkaGorunur(cip(q("saat-6"))));
+    QTest::keyClick(cip(q("saat-5")), Qt::Key_Right);
+    ASSERT_TRUE(halkaGorunur(cip(q("saat-6"))));
     QTest::keyClick(cip(q("saat-6")), Qt::Key_Return);
     bekle();
     ASSERT_EQ(okul.dersler.size(), 1);
-    EXPECT_EQ(okul.dersler[0].saat(), 6);
+    EXPECT_EQ(okul.dersler[0].saat(), 5) << "Enter saves what was picked, not the chip it stands on";
     EXPECT_EQ(gezgin.rotalar().size(), 0);
 }
 
