@@ -428,6 +428,8 @@ HaftalikHucre* HaftalikTablo::komsuBlok(const HaftalikHucre& hucre, int tus) con
 HaftalikHucre::HaftalikHucre(HaftalikTablo* tablo, int kod) : QWidget(tablo), tablo_(tablo), kod_(kod) {
     setObjectName(QStringLiteral("hucre-%1").arg(kod));
     setMinimumWidth(40);
+    // A block is a stop of its own though it holds its pin.
+    setProperty("kendiDuragi", true);
     birakmaHedefiYap(this, BirakmaHedefi{
                                .kabulEder =
                                    [this](const SuruklemeYuku& yuk) {
