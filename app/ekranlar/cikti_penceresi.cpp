@@ -177,6 +177,8 @@ QWidget* CiktiOnizleme::baslikCubugu() {
     yazdir->setObjectName(QStringLiteral("yazdir"));
     connect(yazdir, &QPushButton::clicked, this, &CiktiOnizleme::_yazdir);
     satir->addWidget(yazdir);
+    // What the preview is opened for; Enter on it prints.
+    yazdir->setFocus();
     return cubuk;
 }
 

@@ -123,6 +123,16 @@ TEST_F(CiktiOnizlemeTesti, YakinlastirmaAdimlariVeDugmeler) {
     EXPECT_EQ(s->yakinlik(), 1.0) << "other modifiers do nothing";
 }
 
+// Opened from the keyboard, the preview gives the focus to printing, with its ring.
+TEST_F(CiktiOnizlemeTesti, OdakYazdirDugmesindeAcilir) {
+    bosSayfaAc();
+    QTest::keyClick(&gezgin, Qt::Key_Return);
+    ac();
+    auto* yazdir = bul<QPushButton>(u"yazdir"_s);
+    EXPECT_EQ(QApplication::focusWidget(), yazdir);
+    EXPECT_TRUE(halkaCizili(yazdir));
+}
+
 // Escape goes back from the preview, as the back button does, wherever the focus is on it.
 TEST_F(CiktiOnizlemeTesti, EscapeOnizlemeyiKapatir) {
     bosSayfaAc();
