@@ -211,6 +211,7 @@ private:
 
     void durakYap(QWidget* durak) {
         for (QWidget* w : uyeler()) w->setFocusPolicy(w == durak ? Qt::StrongFocus : Qt::ClickFocus);
+        if (durak) sekmeDuragiOldu(durak);
     }
 
     // The member next to `w` in the arrow's way: the nearest one across the same row or down the same

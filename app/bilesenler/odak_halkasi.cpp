@@ -140,6 +140,10 @@ public:
 
     bool halkali(const QWidget* w) const { return halka_ && w && halka_->hedef() == w; }
 
+    void durakOldu(QWidget* w) {
+        if (w->hasFocus() && klavye_ && halkaAlir(w) && !halkali(w)) halkaVer(w);
+    }
+
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
         switch (olay->type()) {
@@ -184,11 +188,15 @@ private:
         // Qt's styles mark a focused check box or item once Tab was used anywhere in the window, a
         // click's focus too: the ring is the one mark of focus.
         w->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
-        // The ring is a child of the window it shows in and goes with it.
-        if (!halka_) halka_ = new OdakHalkasi;
         // Qt hands a press's focus on before the press reaches this filter.
         const bool klavyeden = klavye_ && olay.reason() != Qt::MouseFocusReason;
-        halka_->izle(klavyeden && halkaAlir(w) ? w : nullptr);
+        halkaVer(klavyeden && halkaAlir(w) ? w : nullptr);
+    }
+
+    void halkaVer(QWidget* w) {
+        // The ring is a child of the window it shows in and goes with it.
+        if (!halka_) halka_ = new OdakHalkasi;
+        halka_->izle(w);
     }
 
     QPointer<OdakHalkasi> halka_;
@@ -209,3 +217,7 @@ void odakHalkasiniKur() {
 }
 
 bool halkaGorunur(const QWidget* w) { return izleyici() && izleyici()->halkali(w); }
+
+void sekmeDuragiOldu(QWidget* w) {
+    if (izleyici()) izleyici()->durakOldu(w);
+}

@@ -14,3 +14,7 @@ void odakHalkasiniKur();
 
 // Whether the ring shows around `w`.
 bool halkaGorunur(const QWidget* w);
+
+// `w` became a Tab stop while it had the focus (a group of one stop made it theirs after a rebuild
+// handed it the focus): it gets the ring the focus would have brought it.
+void sekmeDuragiOldu(QWidget* w);

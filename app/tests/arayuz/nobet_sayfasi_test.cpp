@@ -641,6 +641,7 @@ TEST_F(NobetSayfasiTesti, HucreDuzenleyicisindeBoslukSecerEnterKaydeder) {
     EXPECT_EQ(gezgin.findChild<_NobetciPenceresi*>(), nullptr);
     EXPECT_EQ(okul().nobetciler(0, q("kat")).contains(id), !onceden);
     EXPECT_EQ(QApplication::focusWidget(), hucre(0, "kat"));
+    EXPECT_TRUE(halkaCizili(hucre(0, "kat")));
 }
 
 TEST_F(NobetSayfasiTesti, AdaylarKuralIstekNobetVeAdSirasiyla) {
