@@ -62,12 +62,12 @@ inline void ogretmenPenceresiAc(Gezgin& g) {
     Ogretmen o = ekran->durum().okul().ogretmenler.first();
     o.bosGunIster = true;
     o.kapali = {hucreKodu(0, 0), hucreKodu(0, 1), hucreKodu(3, 7)};
-    g.pencereAc(new OgretmenPenceresi(ekran->durum(), o));
+    g.pencereAc(new OgretmenPenceresi(ekran->ortakDurum(), o));
 }
 
 inline void topluOgretmenAc(Gezgin& g) {
     OkulEkrani* ekran = ogretmenlerEkrani(g);
-    auto* pencere = new TopluOgretmenPenceresi(ekran->durum());
+    auto* pencere = new TopluOgretmenPenceresi(ekran->ortakDurum());
     g.pencereAc(pencere);
     pencere->findChild<QPlainTextEdit*>(QStringLiteral("yapistirilan"))
         ->setPlainText(
@@ -97,7 +97,7 @@ inline void dersliklerEkrani(Gezgin& g) {
 
 inline void derslikPenceresiAc(Gezgin& g) {
     OkulEkrani* ekran = bolumEkrani(g, meslekLisesi(), Bolum::derslikler);
-    g.pencereAc(new DerslikPenceresi(ekran->durum(), ekran->durum().okul().derslikler[1]));
+    g.pencereAc(new DerslikPenceresi(ekran->ortakDurum(), ekran->durum().okul().derslikler[1]));
 }
 
 inline void sinifPenceresiAc(Gezgin& g) {
@@ -106,14 +106,14 @@ inline void sinifPenceresiAc(Gezgin& g) {
     sinif.isletmeGunleri = {2};
     sinif.kapali = {hucreKodu(4, 6), hucreKodu(4, 7), hucreKodu(0, 0)};
     OkulEkrani* ekran = siniflarEkrani(g, okul);
-    g.pencereAc(new SinifPenceresi(ekran->durum(), sinif));
+    g.pencereAc(new SinifPenceresi(ekran->ortakDurum(), sinif));
 }
 
 inline void topluSinifAc(Gezgin& g) {
     auto okul = bosOkul();
     okul->siniflar << Sinif{.id = QStringLiteral("s1"), .ad = QStringLiteral("9-A")};
     OkulEkrani* ekran = siniflarEkrani(g, okul);
-    auto* pencere = new TopluSinifPenceresi(ekran->durum());
+    auto* pencere = new TopluSinifPenceresi(ekran->ortakDurum());
     g.pencereAc(pencere);
     for (const auto& [duzey, sayi] : {std::pair(9, 6), std::pair(10, 5), std::pair(12, 1)})
         for (int i = 0; i < sayi; ++i)

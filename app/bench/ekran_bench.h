@@ -36,10 +36,11 @@ struct BuyukOkulSayfasi {
         pencere.gezgin.sayfaAc(sayfa);
         QCoreApplication::processEvents();
     }
-    ~BuyukOkulSayfasi() { durum.dispose(); }
+    ~BuyukOkulSayfasi() { durum->dispose(); }
 
     BenchPenceresi pencere;
-    OkulDurumu durum{std::make_shared<Okul>(ornekOkul(ornekProfil("anadolu-buyuk"))), pencere.depo};
+    std::shared_ptr<OkulDurumu> durum = std::make_shared<OkulDurumu>(
+        std::make_shared<Okul>(ornekOkul(ornekProfil("anadolu-buyuk"))), pencere.depo);
     Sayfa* sayfa = new Sayfa(durum, [](Bolum) {});
 };
 

@@ -14,7 +14,7 @@ void ogretmenlerSayfasiYenileme(benchmark::State& durum) {
     for (auto _ : durum) {
         // The free-day wish of one teacher on and off: one row's labels change.
         const bool ister = ++n % 2 == 1;
-        sayfa.durum.degistir([ister](Okul& o) { o.ogretmenler[0].bosGunIster = ister; });
+        sayfa.durum->degistir([ister](Okul& o) { o.ogretmenler[0].bosGunIster = ister; });
         olaylariIsle();
     }
 }

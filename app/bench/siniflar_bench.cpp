@@ -11,7 +11,7 @@ void siniflarSayfasiYenileme(benchmark::State& durum) {
     for (auto _ : durum) {
         // One more or one less hour for the first lesson: one card of one level changes.
         const int saat = 1 + (++n % 2);
-        sayfa.durum.degistir([saat](Okul& o) { o.dersler[0].bloklar = {saat}; });
+        sayfa.durum->degistir([saat](Okul& o) { o.dersler[0].bloklar = {saat}; });
         olaylariIsle();
     }
 }

@@ -96,8 +96,9 @@ void YenilenenBolge::emekliEt() {
     icerik_.clear();
 }
 
-BolumSayfasi::BolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git, bool kaydirmali, QWidget* ebeveyn)
-    : QWidget(ebeveyn), bolum_(bolum), durum_(durum), git_(std::move(git)) {
+BolumSayfasi::BolumSayfasi(Bolum bolum, std::shared_ptr<OkulDurumu> durum, BolumGecisi git, bool kaydirmali,
+                           QWidget* ebeveyn)
+    : QWidget(ebeveyn), bolum_(bolum), durum_(std::move(durum)), git_(std::move(git)) {
     setObjectName(QStringLiteral("bolumSayfasi-%1").arg(bolumSirasi(bolum)));
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -114,11 +115,11 @@ BolumSayfasi::BolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git, bool
     }
     // Regions built anew put their controls at the end of the focus chain; Tab goes as they stand.
     sekmeSirasiniIzle(this);
-    connect(&durum_, &OkulDurumu::degisti, this, &BolumSayfasi::yenilemeyiCalistir);
+    connect(durum_.get(), &OkulDurumu::degisti, this, &BolumSayfasi::yenilemeyiCalistir);
     connect(&temaModu(), &TemaModu::paletDegisti, this, &BolumSayfasi::paletDegisti);
 }
 
-const Okul& BolumSayfasi::okul() const { return durum_.okul(); }
+const Okul& BolumSayfasi::okul() const { return durum_->okul(); }
 
 void BolumSayfasi::ilkYenileme() { yenile(); }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "veri/bolum.h"
@@ -60,15 +61,15 @@ private:
     std::optional<OdakYeri> bekleyenOdak_;  // where the focus the region holds belongs
 };
 
-// The base of the school screen's section pages. It reads the open school, listens to its changes
-// and to a change of palette, and refreshes in place: persistent fields keep their focus, cursor and
-// selection, the scroll position stays where it was, and only the regions whose data changed are
-// built again. Tab goes through the page in reading order, however its regions were built.
+// The base of the school screen's section pages. It shares the open school's edit state, listens to
+// its changes and to a change of palette, and refreshes in place: persistent fields keep their focus,
+// cursor and selection, the scroll position stays where it was, and only the regions whose data
+// changed are built again. Tab goes through the page in reading order, however its regions were built.
 class BolumSayfasi : public QWidget {
     Q_OBJECT
 public:
     // `kaydirmali`: the page's body scrolls as one (pages with their own item views say false).
-    BolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git, bool kaydirmali = true,
+    BolumSayfasi(Bolum bolum, std::shared_ptr<OkulDurumu> durum, BolumGecisi git, bool kaydirmali = true,
                  QWidget* ebeveyn = nullptr);
 
     Bolum bolum() const { return bolum_; }
@@ -83,7 +84,9 @@ protected:
     void ilkYenileme();
 
     const Okul& okul() const;
-    OkulDurumu& durum() const { return durum_; }
+    OkulDurumu& durum() const { return *durum_; }
+    // For what the page hands the state on to: a dialog lives in the navigator and may outlive it.
+    const std::shared_ptr<OkulDurumu>& ortakDurum() const { return durum_; }
     void git(Bolum hedef) const { git_(hedef); }
     // Where the page's content goes, inside the scrolling body when there is one.
     QVBoxLayout* govde() const { return govde_; }
@@ -96,7 +99,7 @@ private:
     void paletDegisti();
 
     Bolum bolum_;
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     BolumGecisi git_;
     QScrollArea* kaydirma_ = nullptr;
     QVBoxLayout* govde_;

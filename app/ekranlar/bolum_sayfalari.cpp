@@ -21,22 +21,22 @@ constexpr std::array<const char*, bolumSayisi> bolumAdlari = {
 
 QString bolumAdi(Bolum bolum) { return QString::fromUtf8(bolumAdlari[bolumSirasi(bolum)]); }
 
-QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn) {
+QWidget* bolumSayfasi(Bolum bolum, std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn) {
     switch (bolum) {
         case Bolum::genel:
-            return new GenelSayfasi(durum, std::move(git), ebeveyn);
+            return new GenelSayfasi(std::move(durum), std::move(git), ebeveyn);
         case Bolum::siniflar:
-            return new SiniflarSayfasi(durum, std::move(git), ebeveyn);
+            return new SiniflarSayfasi(std::move(durum), std::move(git), ebeveyn);
         case Bolum::ogretmenler:
-            return new OgretmenlerSayfasi(durum, std::move(git), ebeveyn);
+            return new OgretmenlerSayfasi(std::move(durum), std::move(git), ebeveyn);
         case Bolum::derslikler:
-            return new DersliklerSayfasi(durum, std::move(git), ebeveyn);
+            return new DersliklerSayfasi(std::move(durum), std::move(git), ebeveyn);
         case Bolum::dersler:
-            return new DerslerSayfasi(durum, std::move(git), ebeveyn);
+            return new DerslerSayfasi(std::move(durum), std::move(git), ebeveyn);
         case Bolum::program:
-            return new ProgramSayfasi(durum, std::move(git), ebeveyn);
+            return new ProgramSayfasi(std::move(durum), std::move(git), ebeveyn);
         case Bolum::nobet:
             break;
     }
-    return new NobetSayfasi(durum, std::move(git), ebeveyn);
+    return new NobetSayfasi(std::move(durum), std::move(git), ebeveyn);
 }

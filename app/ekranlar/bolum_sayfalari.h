@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "bilesenler/bolum_sayfasi.h"
 #include "veri/bolum.h"
@@ -10,6 +11,7 @@ class QWidget;
 
 QString bolumAdi(Bolum bolum);
 
-// The page of a section, built afresh at every selection; the page uses `durum` and never owns it,
-// and calls `git` to move to another section.
-QWidget* bolumSayfasi(Bolum bolum, OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+// The page of a section, built afresh at every selection; the page shares `durum` and calls `git` to
+// move to another section.
+QWidget* bolumSayfasi(Bolum bolum, std::shared_ptr<OkulDurumu> durum, BolumGecisi git,
+                      QWidget* ebeveyn = nullptr);

@@ -76,9 +76,8 @@ OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, std::shared_ptr<OkulDurumu> d
 
 OkulEkrani::~OkulEkrani() {
     etkinHedefiBirak(this);
-    // The pages (a retired one may still wait for its deletion) go before the edit state they use; the
-    // state ends with its last owner.
-    qDeleteAll(findChildren<BolumSayfasi*>(Qt::FindDirectChildrenOnly));
+    // The pages share the edit state and go after this body: what they change on their way out is not
+    // shown here any more. The state ends with its last owner.
     disconnect(_durum.get(), nullptr, this, nullptr);
 }
 
@@ -244,7 +243,7 @@ void OkulEkrani::sayfayiKur() {
         sayfaKutusu_->deleteLater();
     }
     sayfaKutusu_ = bolumSayfasi(
-        _sayfa, *_durum, [this](Bolum bolum) { _git(bolum); }, this);
+        _sayfa, _durum, [this](Bolum bolum) { _git(bolum); }, this);
     sayfaYeri_->addWidget(sayfaKutusu_);
 }
 

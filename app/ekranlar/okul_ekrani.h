@@ -20,7 +20,7 @@ struct Okul;
 // or a bottom bar (narrow), the page of the current section, and in the title bar the way back, undo
 // and redo and the save state. It edits the very school it is given; closing it ends the edit state,
 // which hands unsaved changes to the store, unless another owner keeps it for a distribution that still
-// runs or a save that still fails.
+// runs, a save that still fails or a dialog still open.
 class OkulEkrani : public QWidget, public GeriAlHedefi {
     Q_OBJECT
 public:
@@ -37,6 +37,7 @@ public:
 
     const std::shared_ptr<Okul>& okul() const { return okul_; }
     OkulDurumu& durum() const { return *_durum; }
+    const std::shared_ptr<OkulDurumu>& ortakDurum() const { return _durum; }
     Bolum sayfa() const { return _sayfa; }
     bool dar() const { return dar_; }
     // Whether a section counts as complete (the dot beside its symbol).

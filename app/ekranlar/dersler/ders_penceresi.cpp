@@ -108,14 +108,14 @@ QString dagilimYazisi(const QList<int>& bloklar) {
     return parcalar.join(u'+');
 }
 
-DersPenceresi::DersPenceresi(OkulDurumu& durum, const QString& sinifId, const std::optional<Ders>& ders,
-                             QWidget* ebeveyn)
+DersPenceresi::DersPenceresi(std::shared_ptr<OkulDurumu> durum, const QString& sinifId,
+                             const std::optional<Ders>& ders, QWidget* ebeveyn)
     : DuzenlemePenceresi(QString(), new QWidget, {}, QStringLiteral("Kaydet"), genislik, nullptr, ebeveyn),
-      durum_(durum),
+      durum_(std::move(durum)),
       _d(ders ? ders->kopya()
               : Ders{.id = yeniKimlik(QStringLiteral("d")),
                      .siniflar = {sinifId},
-                     .bloklar = varsayilanDagilim(2, durum.okul().gunSayisi)}),
+                     .bloklar = varsayilanDagilim(2, durum_->okul().gunSayisi)}),
       _kisaElle(ders.has_value()),
       _birlesikAcik(_d.siniflar.size() > 1) {
     setObjectName(QStringLiteral("dersPenceresi"));
@@ -130,7 +130,7 @@ DersPenceresi::DersPenceresi(OkulDurumu& durum, const QString& sinifId, const st
     if (!ders) adAlani_->setFocus();
 }
 
-const Okul& DersPenceresi::okul() const { return durum_.okul(); }
+const Okul& DersPenceresi::okul() const { return durum_->okul(); }
 
 QWidget* DersPenceresi::adSatiri() {
     auto* satir = new QWidget(icerik());
@@ -424,7 +424,7 @@ void DersPenceresi::_kaydet() {
     const QString kisa = trBuyuk(kisaAlani_->text().trimmed());
     _d.kisa = kisa.isEmpty() ? dersKisaAdi(_d.ad) : kisa;
     if (!gecerli()) return;
-    durum_.degistir([d = _d](Okul& okul) {
+    durum_->degistir([d = _d](Okul& okul) {
         for (Ders& mevcut : okul.dersler)
             if (mevcut.id == d.id) {
                 mevcut = d;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "bilesenler/duzenleme_penceresi.h"
@@ -25,7 +26,7 @@ public:
     static constexpr int genislik = 660;
 
     // `ders`: the lesson to change; none makes a new lesson of the class `sinifId`.
-    DersPenceresi(OkulDurumu& durum, const QString& sinifId, const std::optional<Ders>& ders,
+    DersPenceresi(std::shared_ptr<OkulDurumu> durum, const QString& sinifId, const std::optional<Ders>& ders,
                   QWidget* ebeveyn = nullptr);
 
     const Ders& ders() const { return _d; }
@@ -54,7 +55,7 @@ private:
     void dagilimCipleriniKur();
     bool gecerli() const;
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     Ders _d;
     bool _kisaElle;
     bool _birlesikAcik;

@@ -269,8 +269,8 @@ QString satirAnahtari(const Okul& okul, const Ders& d, const QString& sinifId) {
 
 }  // namespace
 
-DerslerSayfasi::DerslerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
-    : BolumSayfasi(Bolum::dersler, durum, std::move(git), false, ebeveyn) {
+DerslerSayfasi::DerslerSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::dersler, std::move(durum), std::move(git), false, ebeveyn) {
     baslik_ = bolgeEkle();
     bos_ = bolgeEkle(nullptr, 1);
 
@@ -607,13 +607,14 @@ QWidget* DerslerSayfasi::dersSatiriKur(const Ders& ders, const QString& sinifId)
 // A saved lesson's row takes the focus, the one just made or left; a dismissed dialog gives it back
 // where it was.
 void DerslerSayfasi::_dersPenceresi(const QString& sinifId, const std::optional<Ders>& ders) {
-    pencereAc<QString>(this, new DersPenceresi(durum(), sinifId, ders), [this](std::optional<QString> id) {
-        if (!id) return;
-        if (auto* satir = dersler_->findChild<QWidget*>(QStringLiteral("ders-") + *id))
-            satir->setFocus(Qt::OtherFocusReason);
-        else if (auto* ekle = panelBasligi_->findChild<QWidget*>(QStringLiteral("dersEkle")))
-            ekle->setFocus(Qt::OtherFocusReason);
-    });
+    pencereAc<QString>(
+        this, new DersPenceresi(ortakDurum(), sinifId, ders), [this](std::optional<QString> id) {
+            if (!id) return;
+            if (auto* satir = dersler_->findChild<QWidget*>(QStringLiteral("ders-") + *id))
+                satir->setFocus(Qt::OtherFocusReason);
+            else if (auto* ekle = panelBasligi_->findChild<QWidget*>(QStringLiteral("dersEkle")))
+                ekle->setFocus(Qt::OtherFocusReason);
+        });
 }
 
 void DerslerSayfasi::_dersSil(const Ders& ders) {
@@ -636,7 +637,7 @@ std::function<void()> DerslerSayfasi::mebAcici(const QString& sinifId) {
 }
 
 void DerslerSayfasi::_meb(const Sinif& sinif) {
-    mebPenceresiAc(this, durum(), sinif, [this](std::optional<int> sayi) {
+    mebPenceresiAc(this, ortakDurum(), sinif, [this](std::optional<int> sayi) {
         if (!sayi || !Gezgin::gosteriliyor(this)) return;
         if (*sayi == 0)
             bildir(this, QStringLiteral("Eklenecek yeni ders yoktu; seçilen dersler zaten vardı."));
@@ -647,7 +648,7 @@ void DerslerSayfasi::_meb(const Sinif& sinif) {
 }
 
 void DerslerSayfasi::_kopyala(const Sinif& sinif) {
-    pencereAc<int>(this, new KopyalaPenceresi(durum(), sinif), [this](std::optional<int> sayi) {
+    pencereAc<int>(this, new KopyalaPenceresi(ortakDurum(), sinif), [this](std::optional<int> sayi) {
         if (!sayi || !Gezgin::gosteriliyor(this)) return;
         bildir(this, *sayi > 0 ? QStringLiteral("%1 ders kopyalandı.").arg(*sayi)
                                : QStringLiteral("Kopyalanacak yeni ders yoktu."));

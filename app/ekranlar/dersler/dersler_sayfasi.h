@@ -24,7 +24,7 @@ public:
     // Below this window width the class list gives way to a drop-down in the lessons panel.
     static constexpr int genisEsik = 900;
 
-    DerslerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+    DerslerSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
 
     // The class whose lessons are shown: the selected one while it exists, else the first in order.
     std::optional<Sinif> gosterilenSinif() const;

@@ -18,13 +18,13 @@
 #include "veri/okul_durumu.h"
 #include "veri/sirali_siniflar.h"
 
-KopyalaPenceresi::KopyalaPenceresi(OkulDurumu& durum, const Sinif& kaynak, QWidget* ebeveyn)
+KopyalaPenceresi::KopyalaPenceresi(std::shared_ptr<OkulDurumu> durum, const Sinif& kaynak, QWidget* ebeveyn)
     : DuzenlemePenceresi(kaynak.ad + QStringLiteral(" derslerini kopyala"), new QWidget, {},
                          QStringLiteral("Kopyala"), genislik, nullptr, ebeveyn),
-      durum_(durum),
+      durum_(std::move(durum)),
       kaynak_(kaynak) {
     setObjectName(QStringLiteral("kopyalaPenceresi"));
-    for (const Sinif& s : siraliSiniflar(durum.okul()))
+    for (const Sinif& s : siraliSiniflar(durum_->okul()))
         if (s.id != kaynak.id) hedefler_.append(s);
     QStringList ayniDuzey;
     for (const Sinif& s : hedefler_)
@@ -100,6 +100,6 @@ void KopyalaPenceresi::_kopyala() {
     QList<Sinif> hedefler;
     for (const Sinif& s : hedefler_)
         if (secili_.contains(s.id)) hedefler.append(s);
-    const int sayi = dersleriKopyala(durum_, kaynak_, hedefler, ogretmenler_->isChecked());
+    const int sayi = dersleriKopyala(*durum_, kaynak_, hedefler, ogretmenler_->isChecked());
     rotayiKapat(this, sayi);
 }

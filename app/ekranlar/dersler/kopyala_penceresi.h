@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <memory>
 
 #include "bilesenler/duzenleme_penceresi.h"
 #include "veri/sinif.h"
@@ -18,7 +19,7 @@ class KopyalaPenceresi : public DuzenlemePenceresi {
 public:
     static constexpr int genislik = 640;
 
-    KopyalaPenceresi(OkulDurumu& durum, const Sinif& kaynak, QWidget* ebeveyn = nullptr);
+    KopyalaPenceresi(std::shared_ptr<OkulDurumu> durum, const Sinif& kaynak, QWidget* ebeveyn = nullptr);
 
     void _kopyala();
 
@@ -26,7 +27,7 @@ private:
     void sec(const QString& id, bool secili);
     void guncelle();
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     Sinif kaynak_;
     QList<Sinif> hedefler_;
     QSet<QString> secili_;

@@ -152,12 +152,12 @@ std::optional<OkulTuru>& sonMebTuru() {
     return tur;
 }
 
-MebPenceresi::MebPenceresi(OkulDurumu& durum, const Sinif& sinif, QWidget* ebeveyn)
+MebPenceresi::MebPenceresi(std::shared_ptr<OkulDurumu> durum, const Sinif& sinif, QWidget* ebeveyn)
     : DuzenlemePenceresi(sinif.ad + QStringLiteral(" için MEB tevrinesinden ders ekle"), new QWidget, {},
                          QStringLiteral("Ekle"), genislik, nullptr, ebeveyn),
-      durum_(durum),
+      durum_(std::move(durum)),
       sinif_(sinif),
-      _tur(sonMebTuru().value_or(okulTuruTahmini(durum.okul()))),
+      _tur(sonMebTuru().value_or(okulTuruTahmini(durum_->okul()))),
       _duzey(std::clamp(sinif.duzey, enKucukDuzey, enBuyukDuzey)),
       _hedefler{sinif.id} {
     setObjectName(QStringLiteral("mebPenceresi"));
@@ -189,7 +189,7 @@ MebPenceresi::MebPenceresi(OkulDurumu& durum, const Sinif& sinif, QWidget* ebeve
     _sifirla();
 }
 
-const Okul& MebPenceresi::_okul() const { return durum_.okul(); }
+const Okul& MebPenceresi::_okul() const { return durum_->okul(); }
 
 const MebTevrinesi& MebPenceresi::_tevrine() const {
     return mebTevrineleri().find(_tur)->find(_duzey).value();
@@ -411,10 +411,10 @@ void MebPenceresi::_ekle() {
     for (const Sinif& s : siraliSiniflar(_okul()))
         if (_hedefler.contains(s.id)) sinifIdleri << s.id;
     sonMebTuru() = _tur;
-    rotayiKapat(this, mebDersleriniEkle(durum_, adlar, saatler, sinifIdleri));
+    rotayiKapat(this, mebDersleriniEkle(*durum_, adlar, saatler, sinifIdleri));
 }
 
-void mebPenceresiAc(QWidget* yer, OkulDurumu& durum, const Sinif& sinif,
+void mebPenceresiAc(QWidget* yer, std::shared_ptr<OkulDurumu> durum, const Sinif& sinif,
                     std::function<void(std::optional<int>)> sonuc) {
-    pencereAc<int>(yer, new MebPenceresi(durum, sinif), std::move(sonuc));
+    pencereAc<int>(yer, new MebPenceresi(std::move(durum), sinif), std::move(sonuc));
 }

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "bilesenler/duzenleme_penceresi.h"
@@ -28,7 +29,7 @@ class MebPenceresi : public DuzenlemePenceresi {
 public:
     static constexpr int genislik = 680;
 
-    MebPenceresi(OkulDurumu& durum, const Sinif& sinif, QWidget* ebeveyn = nullptr);
+    MebPenceresi(std::shared_ptr<OkulDurumu> durum, const Sinif& sinif, QWidget* ebeveyn = nullptr);
 
     // Ticks every row whose name the class does not have yet; drops the choices made.
     void _sifirla();
@@ -51,7 +52,7 @@ private:
     // Everything that shows the state: ticks, names, labels, the summary and the confirm button.
     void guncelle();
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     Sinif sinif_;
     OkulTuru _tur;
     int _duzey;
@@ -72,7 +73,7 @@ private:
 
 // Opens the dialog for `sinif` above `yer`; `sonuc` gets the number of lessons added, or none when the
 // dialog was closed without adding.
-void mebPenceresiAc(QWidget* yer, OkulDurumu& durum, const Sinif& sinif,
+void mebPenceresiAc(QWidget* yer, std::shared_ptr<OkulDurumu> durum, const Sinif& sinif,
                     std::function<void(std::optional<int>)> sonuc);
 
 // The school type shown when the dialog was last confirmed in this run, for every school alike.

@@ -42,11 +42,11 @@ QString cakismaMetni(const Derslik& derslik, const OdaAdiCakismasi& cakisma) {
 
 }  // namespace
 
-DerslikPenceresi::DerslikPenceresi(OkulDurumu& durum, std::optional<Derslik> derslik, const QString& ad,
-                                   QWidget* ebeveyn)
+DerslikPenceresi::DerslikPenceresi(std::shared_ptr<OkulDurumu> durum, std::optional<Derslik> derslik,
+                                   const QString& ad, QWidget* ebeveyn)
     : DuzenlemePenceresi(derslik ? derslik->ad : QStringLiteral("Derslik ekle"), new QWidget, {},
                          QStringLiteral("Kaydet"), genislik, silDugmesi(derslik), ebeveyn),
-      durum_(durum),
+      durum_(std::move(durum)),
       _d(calismaKopyasi(derslik, ad)) {
     setObjectName(QStringLiteral("derslikPenceresi"));
     auto* duzen = new QVBoxLayout(icerik());
@@ -102,7 +102,7 @@ QWidget* DerslikPenceresi::adetSecici() {
 void DerslikPenceresi::guncelle() {
     const Derslik aday{.id = _d.id, .ad = _ad->text().trimmed(), .adet = _d.adet};
     const std::optional<OdaAdiCakismasi> cakisma =
-        aday.ad.isEmpty() ? std::nullopt : odaAdiCakismasi(aday, durum_.okul().derslikler);
+        aday.ad.isEmpty() ? std::nullopt : odaAdiCakismasi(aday, durum_->okul().derslikler);
     if (cakisma) adAlani_->setHata(cakismaMetni(aday, *cakisma));
     adAlani_->setHatali(cakisma.has_value());
     if (aday.ad.isEmpty() || cakisma)
@@ -122,8 +122,8 @@ void DerslikPenceresi::adetDegistir(int fark) {
 
 void DerslikPenceresi::_kaydet() {
     _d.ad = _ad->text().trimmed();
-    if (_d.ad.isEmpty() || odaAdiCakismasi(_d, durum_.okul().derslikler)) return;
-    durum_.degistir([d = _d](Okul& okul) { kayitYaz(okul.derslikler, d); });
+    if (_d.ad.isEmpty() || odaAdiCakismasi(_d, durum_->okul().derslikler)) return;
+    durum_->degistir([d = _d](Okul& okul) { kayitYaz(okul.derslikler, d); });
     rotayiKapat(this, true);
 }
 
@@ -134,7 +134,7 @@ void DerslikPenceresi::_sil() {
                               .arg(_d.ad);
     onayIste(this, QStringLiteral("Derslik silinsin mi?"), metin, [this, id = _d.id](bool evet) {
         if (!evet || !Gezgin::gosteriliyor(this)) return;
-        durum_.degistir([id](Okul& okul) { okul.derslikSil(id); });
+        durum_->degistir([id](Okul& okul) { okul.derslikSil(id); });
         rotayiKapat(this, true);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "bilesenler/duzenleme_penceresi.h"
@@ -19,8 +20,8 @@ public:
     static constexpr int enFazlaAdet = 20;
 
     // Without a room it makes a new one named `ad`, whose id is drawn now.
-    DerslikPenceresi(OkulDurumu& durum, std::optional<Derslik> derslik, const QString& ad = {},
-                     QWidget* ebeveyn = nullptr);
+    DerslikPenceresi(std::shared_ptr<OkulDurumu> durum, std::optional<Derslik> derslik,
+                     const QString& ad = {}, QWidget* ebeveyn = nullptr);
 
     const Derslik& duzenlenen() const { return _d; }
 
@@ -32,7 +33,7 @@ private:
     void guncelle();
     void adetDegistir(int fark);
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     Derslik _d;
     QLineEdit* _ad = nullptr;
     HataliAlan* adAlani_ = nullptr;

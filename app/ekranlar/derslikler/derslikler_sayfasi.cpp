@@ -150,8 +150,8 @@ BasilirKart* derslikKarti(const KartBilgisi& k, std::function<void()> basildi, Q
 
 }  // namespace
 
-DersliklerSayfasi::DersliklerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
-    : BolumSayfasi(Bolum::derslikler, durum, std::move(git), false, ebeveyn) {
+DersliklerSayfasi::DersliklerSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::derslikler, std::move(durum), std::move(git), false, ebeveyn) {
     QPushButton* ekle = dugme(DugmeTuru::dolu, QStringLiteral("Derslik ekle"), Simge::ekle);
     ekle->setObjectName(QStringLiteral("derslikEkle"));
     connect(ekle, &QPushButton::clicked, this, [this] { _duzenle(); });
@@ -245,5 +245,5 @@ QWidget* DersliklerSayfasi::hizliEkle(const QStringList& bosHazirlar) {
 void DersliklerSayfasi::_duzenle(const QString& ad, const QString& derslikId) {
     std::optional<Derslik> derslik;
     if (const Derslik* d = derslikId.isEmpty() ? nullptr : okul().derslik(derslikId)) derslik = *d;
-    pencereAc<bool>(this, new DerslikPenceresi(durum(), derslik, ad), nullptr);
+    pencereAc<bool>(this, new DerslikPenceresi(ortakDurum(), derslik, ad), nullptr);
 }

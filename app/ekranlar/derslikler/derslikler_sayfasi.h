@@ -17,7 +17,7 @@ extern const QStringList hazirDerslikAdlari;
 class DersliklerSayfasi : public BolumSayfasi {
     Q_OBJECT
 public:
-    DersliklerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+    DersliklerSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
 
     // Opens the room dialog: for the room `derslikId`, or for a new room named `ad` (empty: unnamed).
     void _duzenle(const QString& ad = {}, const QString& derslikId = {});

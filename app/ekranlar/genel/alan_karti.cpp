@@ -14,7 +14,8 @@
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 
-AlanKarti::AlanKarti(OkulDurumu& durum, QWidget* ebeveyn) : QFrame(ebeveyn), durum_(durum) {
+AlanKarti::AlanKarti(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn)
+    : QFrame(ebeveyn), durum_(std::move(durum)) {
     setObjectName(QStringLiteral("alanKarti"));
     setProperty("kart", true);
     auto* duzen = new QVBoxLayout(this);
@@ -55,7 +56,7 @@ void AlanKarti::yenile(const Okul& okul) {
             cip->setSilinebilir(QStringLiteral("Alanı kaldır"));
             connect(cip, &Cip::clicked, this, [this, alan] { _alanAdi(alan); });
             connect(cip, &Cip::silindi, this,
-                    [this, kod = alan.kod] { durum_.degistir([kod](Okul& o) { o.alanSil(kod); }); });
+                    [this, kod = alan.kod] { durum_->degistir([kod](Okul& o) { o.alanSil(kod); }); });
             akis->addWidget(cip);
         }
         return satir;
@@ -64,10 +65,10 @@ void AlanKarti::yenile(const Okul& okul) {
 
 void AlanKarti::_alanEkle() {
     QSet<QString> mevcut;
-    for (const Alan& a : durum_.okul().alanlar) mevcut.insert(a.kod);
+    for (const Alan& a : durum_->okul().alanlar) mevcut.insert(a.kod);
     pencereAc<QList<Alan>>(this, new AlanPenceresi(mevcut), [this](std::optional<QList<Alan>> yeni) {
         if (!yeni || yeni->isEmpty()) return;
-        durum_.degistir([liste = *yeni](Okul& o) {
+        durum_->degistir([liste = *yeni](Okul& o) {
             for (const Alan& a : liste)
                 if (!o.alan(a.kod)) o.alanlar.append(a);
         });
@@ -78,7 +79,7 @@ void AlanKarti::_alanAdi(const Alan& alan) {
     pencereAc<QString>(this, new AlanAdiPenceresi(alan.ad),
                        [this, kod = alan.kod, eski = alan.ad](std::optional<QString> ad) {
                            if (!ad || ad->isEmpty() || *ad == eski) return;
-                           durum_.degistir([kod, yeni = *ad](Okul& o) {
+                           durum_->degistir([kod, yeni = *ad](Okul& o) {
                                if (Alan* a = o.alan(kod)) a->ad = yeni;
                            });
                        });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <memory>
 
 class OkulDurumu;
 class YenilenenBolge;
@@ -12,7 +13,7 @@ struct Okul;
 class AlanKarti : public QFrame {
     Q_OBJECT
 public:
-    explicit AlanKarti(OkulDurumu& durum, QWidget* ebeveyn = nullptr);
+    explicit AlanKarti(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn = nullptr);
 
     void yenile(const Okul& okul);
 
@@ -22,6 +23,6 @@ public:
     void _alanAdi(const Alan& alan);
 
 private:
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     YenilenenBolge* alanlar_;
 };

@@ -78,15 +78,15 @@ QWidget* sayiSatiri(int sinif, int ogretmen, int ders, int saat) {
 
 }  // namespace
 
-GenelSayfasi::GenelSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
-    : BolumSayfasi(Bolum::genel, durum, std::move(git), true, ebeveyn) {
+GenelSayfasi::GenelSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::genel, std::move(durum), std::move(git), true, ebeveyn) {
     govde()->addWidget(new SayfaBasligi(
         QStringLiteral("Okul bilgileri"),
         QStringLiteral("Okulun adı ve günlük ders saati. Bunları sonra da değiştirebilirsiniz."), {}));
     govde()->addWidget(bilgiKarti());
-    zilKarti_ = new ZilKarti(this->durum());
+    zilKarti_ = new ZilKarti(ortakDurum());
     govde()->addWidget(new TanitimHedefi(QStringLiteral("zilKarti"), zilKarti_));
-    alanKarti_ = new AlanKarti(this->durum());
+    alanKarti_ = new AlanKarti(ortakDurum());
     govde()->addWidget(alanKarti_);
     sayilar_ = bolgeEkle();
     sayilar_->setObjectName(QStringLiteral("sayilar"));

@@ -12,7 +12,7 @@ class ZilKarti;
 class GenelSayfasi : public BolumSayfasi {
     Q_OBJECT
 public:
-    GenelSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+    GenelSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
 
 protected:
     void yenile() override;

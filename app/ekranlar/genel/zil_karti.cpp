@@ -275,7 +275,8 @@ private:
     QPushButton* ekle_;
 };
 
-ZilKarti::ZilKarti(OkulDurumu& durum, QWidget* ebeveyn) : QFrame(ebeveyn), durum_(durum) {
+ZilKarti::ZilKarti(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn)
+    : QFrame(ebeveyn), durum_(std::move(durum)) {
     setObjectName(QStringLiteral("zilKarti"));
     setProperty("kart", true);
     auto* duzen = new QVBoxLayout(this);
@@ -287,7 +288,7 @@ ZilKarti::ZilKarti(OkulDurumu& durum, QWidget* ebeveyn) : QFrame(ebeveyn), durum
     anahtar_ = new Salter(this);
     anahtar_->setObjectName(QStringLiteral("zilAnahtari"));
     connect(anahtar_, &Salter::clicked, this, [this](bool acik) {
-        durum_.degistir([acik](Okul& o) {
+        durum_->degistir([acik](Okul& o) {
             if (acik)
                 o.zil = ZilAyari{};
             else
@@ -344,7 +345,7 @@ ZilKarti::ZilKarti(OkulDurumu& durum, QWidget* ebeveyn) : QFrame(ebeveyn), durum
 ZilKarti::~ZilKarti() = default;
 
 void ZilKarti::degis(const ZilDegisikligi& degisiklik, const std::optional<QString>& seri) {
-    durum_.degistir(
+    durum_->degistir(
         [degisiklik](Okul& o) {
             // A changed copy replaces the stored schedule, which is never changed in place.
             ZilAyari yeni = o.zil ? o.zil->kopya() : ZilAyari{};

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class OkulDurumu;
@@ -24,7 +25,7 @@ using ZilDegis = std::function<void(const ZilDegisikligi& degisiklik, const std:
 class ZilKarti : public QFrame {
     Q_OBJECT
 public:
-    explicit ZilKarti(OkulDurumu& durum, QWidget* ebeveyn = nullptr);
+    explicit ZilKarti(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn = nullptr);
     ~ZilKarti() override;
 
     void yenile(const Okul& okul);
@@ -34,7 +35,7 @@ private:
     void cumaDegis(const ZilDegisikligi& degisiklik, const std::optional<QString>& seri = std::nullopt);
     void cumayiAc(bool acik);
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     int saatSayisi_ = 0;
     Salter* anahtar_;
     QWidget* icerik_;

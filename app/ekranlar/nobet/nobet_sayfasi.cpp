@@ -55,8 +55,8 @@ bool dagitilabilir(const Okul& okul) { return okul.program.has_value() && !okul.
 
 }  // namespace
 
-NobetSayfasi::NobetSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
-    : BolumSayfasi(Bolum::nobet, durum, std::move(git), true, ebeveyn) {
+NobetSayfasi::NobetSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::nobet, std::move(durum), std::move(git), true, ebeveyn) {
     baslikBolgesi_ = bolgeEkle();
     bosBolge_ = bolgeEkle(nullptr, 1);
 
@@ -145,7 +145,7 @@ QWidget* NobetSayfasi::bosDurum() {
 
 QWidget* NobetSayfasi::_yerlerKarti() {
     return new NobetYerleriKarti(
-        durum(), this,
+        ortakDurum(), this,
         [this](const QString& yerId, const std::optional<QString>& blok,
                const std::optional<QString>& onune) { _yerTasi(yerId, blok, onune); });
 }

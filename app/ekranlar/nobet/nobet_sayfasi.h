@@ -16,7 +16,7 @@ public:
     // Warnings listed on the card; the rest are only counted.
     static constexpr int gosterilenUyarilar = 12;
 
-    NobetSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+    NobetSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
 
 protected:
     void yenile() override;

@@ -171,14 +171,15 @@ void _SurukleCip::paintEvent(QPaintEvent*) {
     ressam.fillRect(QRect(0, 2, 3, height() - 4), nobetTohumu());
 }
 
-NobetYerleriKarti::NobetYerleriKarti(OkulDurumu& durum, QWidget* sayfa, YerTasima yerTasi, QWidget* ebeveyn)
-    : QFrame(ebeveyn), durum_(durum), sayfa_(sayfa), yerTasi_(std::move(yerTasi)) {
+NobetYerleriKarti::NobetYerleriKarti(std::shared_ptr<OkulDurumu> durum, QWidget* sayfa, YerTasima yerTasi,
+                                     QWidget* ebeveyn)
+    : QFrame(ebeveyn), durum_(std::move(durum)), sayfa_(sayfa), yerTasi_(std::move(yerTasi)) {
     setObjectName(QStringLiteral("yerlerKarti"));
     setProperty("kart", true);
     QVBoxLayout* duzen = kartDuzeni(this);
     duzen->addWidget(basliklar());
 
-    const Okul& o = durum_.okul();
+    const Okul& o = durum_->okul();
     if (o.nobetYerleri.isEmpty() && o.nobetBloklari.isEmpty()) {
         QLabel* bos = yaziEtiketi(
             QStringLiteral(
@@ -286,12 +287,12 @@ QWidget* NobetYerleriKarti::altSatir(bool bloklu) {
     ipucu->setObjectName(QStringLiteral("yerlerIpucu"));
     ipucu->setWordWrap(true);
     duzen->addWidget(ipucu, 1);
-    if (!katlarSirali(durum_.okul().nobetYerleri)) {
+    if (!katlarSirali(durum_->okul().nobetYerleri)) {
         QPushButton* sirala =
             dugme(DugmeTuru::metin, QStringLiteral("Katları sıraya diz"), Simge::sirala, satir);
         sirala->setObjectName(QStringLiteral("katlariSirala"));
         connect(sirala, &QPushButton::clicked, this,
-                [this] { durum_.degistir([](Okul& o) { katlariSirala(o.nobetYerleri); }); });
+                [this] { durum_->degistir([](Okul& o) { katlariSirala(o.nobetYerleri); }); });
         duzen->addWidget(sirala);
     }
     return satir;
@@ -300,8 +301,8 @@ QWidget* NobetYerleriKarti::altSatir(bool bloklu) {
 void NobetYerleriKarti::_yerDuzenle(const std::optional<QString>& blok, const std::optional<NobetYeri>& yer) {
     if (!sayfa_) return;
     const std::optional<QString> secili = yer && yer->blok ? yer->blok : blok;
-    pencereAc<QList<NobetYeri>>(sayfa_, new _YerPenceresi(durum_.okul(), yer, secili),
-                                [durum = &durum_](std::optional<QList<NobetYeri>> yerler) {
+    pencereAc<QList<NobetYeri>>(sayfa_, new _YerPenceresi(durum_->okul(), yer, secili),
+                                [durum = durum_](std::optional<QList<NobetYeri>> yerler) {
                                     if (!yerler || yerler->isEmpty()) return;
                                     durum->degistir([&](Okul& o) { nobetYerleriniYaz(o, *yerler); });
                                 });
@@ -310,8 +311,8 @@ void NobetYerleriKarti::_yerDuzenle(const std::optional<QString>& blok, const st
 void NobetYerleriKarti::_blokDuzenle(const std::optional<NobetBlogu>& blok) {
     if (!sayfa_) return;
     pencereAc<BlokSonucu>(
-        sayfa_, new _BlokPenceresi(durum_.okul(), blok),
-        [durum = &durum_,
+        sayfa_, new _BlokPenceresi(durum_->okul(), blok),
+        [durum = durum_,
          id = blok ? std::optional(blok->id) : std::nullopt](std::optional<BlokSonucu> sonuc) {
             if (!sonuc) return;
             durum->degistir([&](Okul& o) {
@@ -326,5 +327,5 @@ void NobetYerleriKarti::_blokDuzenle(const std::optional<NobetBlogu>& blok) {
 }
 
 void NobetYerleriKarti::_yerSil(const QString& yerId) {
-    durum_.degistir([yerId](Okul& o) { nobetYeriSil(o, yerId); });
+    durum_->degistir([yerId](Okul& o) { nobetYeriSil(o, yerId); });
 }

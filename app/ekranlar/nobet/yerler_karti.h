@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantAnimation>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "veri/nobet.h"
@@ -28,7 +29,8 @@ class NobetYerleriKarti : public QFrame {
     Q_OBJECT
 public:
     // `sayfa` holds the dialogs the card opens: they outlive a rebuilt card.
-    NobetYerleriKarti(OkulDurumu& durum, QWidget* sayfa, YerTasima yerTasi, QWidget* ebeveyn = nullptr);
+    NobetYerleriKarti(std::shared_ptr<OkulDurumu> durum, QWidget* sayfa, YerTasima yerTasi,
+                      QWidget* ebeveyn = nullptr);
 
     // Opens the post dialog: the post to edit, or new posts with `blok` preselected.
     void _yerDuzenle(const std::optional<QString>& blok, const std::optional<NobetYeri>& yer);
@@ -42,7 +44,7 @@ private:
     QWidget* grupCipleri(const std::optional<NobetBlogu>& blok, const QList<NobetYeri>& yerler);
     QWidget* altSatir(bool bloklu);
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     QPointer<QWidget> sayfa_;
     YerTasima yerTasi_;
 };

@@ -94,10 +94,11 @@ QString dersleriYaz(const Okul& okul, const QString& id) {
 
 }  // namespace
 
-OgretmenPenceresi::OgretmenPenceresi(OkulDurumu& durum, std::optional<Ogretmen> ogretmen, QWidget* ebeveyn)
+OgretmenPenceresi::OgretmenPenceresi(std::shared_ptr<OkulDurumu> durum, std::optional<Ogretmen> ogretmen,
+                                     QWidget* ebeveyn)
     : DuzenlemePenceresi(baslik(ogretmen), new QWidget, {}, QStringLiteral("Kaydet"), genislik,
                          silDugmesi(ogretmen), ebeveyn),
-      durum_(durum),
+      durum_(std::move(durum)),
       _o(ogretmen ? ogretmen->kopya() : yeniOgretmen()) {
     setObjectName(QStringLiteral("ogretmenPenceresi"));
     auto* duzen = new QVBoxLayout(icerik());
@@ -111,7 +112,7 @@ OgretmenPenceresi::OgretmenPenceresi(OkulDurumu& durum, std::optional<Ogretmen> 
 }
 
 QStringList OgretmenPenceresi::_branslar() const {
-    const Okul& okul = durum_.okul();
+    const Okul& okul = durum_->okul();
     QSet<QString> gorulen;
     QStringList liste;
     const auto ekle = [&](const QString& metin) {
@@ -128,7 +129,7 @@ QStringList OgretmenPenceresi::_branslar() const {
 }
 
 QWidget* OgretmenPenceresi::govde() {
-    const Okul& okul = durum_.okul();
+    const Okul& okul = durum_->okul();
     auto* govde = new QWidget;
     auto* duzen = new QVBoxLayout(govde);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -213,7 +214,7 @@ QWidget* OgretmenPenceresi::tercihKarti() {
     auto* secici = new AcilirListe(k);
     secici->setObjectName(QStringLiteral("gunlukEnFazla"));
     secici->addItem(QStringLiteral("Sınır yok"));
-    const int saat = durum_.okul().saatSayisi;
+    const int saat = durum_->okul().saatSayisi;
     for (int n = 2; n <= saat - 1; ++n) secici->addItem(QStringLiteral("%1 ders").arg(n), n);
     // A stored limit the day cannot reach shows as none, and stays until another is chosen.
     const int sira = _o.gunlukEnFazla ? secici->findData(*_o.gunlukEnFazla) : 0;
@@ -240,17 +241,17 @@ void OgretmenPenceresi::_kaydet() {
     _o.ad = _ad->text().trimmed();
     _o.brans = _o.brans.trimmed();
     if (_o.ad.isEmpty()) return;
-    durum_.degistir([o = _o](Okul& okul) { kayitYaz(okul.ogretmenler, o); });
+    durum_->degistir([o = _o](Okul& okul) { kayitYaz(okul.ogretmenler, o); });
     rotayiKapat(this, true);
 }
 
 void OgretmenPenceresi::_sil() {
-    const auto n = durum_.okul().ogretmenDersleri(_o.id).size();
+    const auto n = durum_->okul().ogretmenDersleri(_o.id).size();
     QString metin = QStringLiteral("\"%1\" silinecek.").arg(_o.ad);
     if (n >= 1) metin += QStringLiteral(" Girdiği %1 ders öğretmensiz kalacak.").arg(n);
     onayIste(this, QStringLiteral("Öğretmen silinsin mi?"), metin, [this, id = _o.id](bool evet) {
         if (!evet || !Gezgin::gosteriliyor(this)) return;
-        durum_.degistir([id](Okul& okul) { okul.ogretmenSil(id); });
+        durum_->degistir([id](Okul& okul) { okul.ogretmenSil(id); });
         rotayiKapat(this, true);
     });
 }

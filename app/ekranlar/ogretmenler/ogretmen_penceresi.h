@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "bilesenler/duzenleme_penceresi.h"
@@ -20,7 +21,8 @@ public:
     static constexpr int genislik = 620;
 
     // Without a teacher it makes a new one, whose id is drawn now.
-    OgretmenPenceresi(OkulDurumu& durum, std::optional<Ogretmen> ogretmen, QWidget* ebeveyn = nullptr);
+    OgretmenPenceresi(std::shared_ptr<OkulDurumu> durum, std::optional<Ogretmen> ogretmen,
+                      QWidget* ebeveyn = nullptr);
 
     const Ogretmen& duzenlenen() const { return _o; }
     // The school's branches, the default ones and the school's area names, once each, in Turkish order.
@@ -35,7 +37,7 @@ private:
     QWidget* tercihKarti();
     void adDegisti();
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     Ogretmen _o;
     QLineEdit* _ad = nullptr;
     QLineEdit* brans_ = nullptr;

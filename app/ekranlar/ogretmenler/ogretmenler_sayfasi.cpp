@@ -162,8 +162,8 @@ public:
     // The height of a row whose labels measure `boyutlar`, at `genislik`; the list lays out rows not
     // yet built by it.
     static int yukseklik(const QList<QSize>& boyutlar, int genislik) {
-        return std::max(avatarBoyu, etiketlerinBoyu(boyutlar, etiketAlani(boyutlar, genislik).width())) + ustPay +
-               altPay;
+        return std::max(avatarBoyu, etiketlerinBoyu(boyutlar, etiketAlani(boyutlar, genislik).width())) +
+               ustPay + altPay;
     }
     static QList<QSize> etiketBoyutlari(const QFont& taban, const QList<SatirEtiketi>& etiketler) {
         QList<QSize> boyutlar;
@@ -450,8 +450,8 @@ QString basHarfler(const QString& ad) {
     return trBuyuk(harfler);
 }
 
-OgretmenlerSayfasi::OgretmenlerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
-    : BolumSayfasi(Bolum::ogretmenler, durum, std::move(git), false, ebeveyn) {
+OgretmenlerSayfasi::OgretmenlerSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::ogretmenler, std::move(durum), std::move(git), false, ebeveyn) {
     QPushButton* toplu = dugme(DugmeTuru::cizgili, QStringLiteral("Liste yapıştır"), Simge::listeyeEkle);
     toplu->setObjectName(QStringLiteral("listeYapistir"));
     connect(toplu, &QPushButton::clicked, this, [this] { _topluEkle(); });
@@ -621,7 +621,9 @@ void OgretmenlerSayfasi::_duzenle(const QString& ogretmenId) {
     std::optional<Ogretmen> ogretmen;
     if (const Ogretmen* o = ogretmenId.isEmpty() ? nullptr : okul().ogretmen(ogretmenId))
         ogretmen = o->kopya();
-    pencereAc<bool>(this, new OgretmenPenceresi(durum(), ogretmen), nullptr);
+    pencereAc<bool>(this, new OgretmenPenceresi(ortakDurum(), ogretmen), nullptr);
 }
 
-void OgretmenlerSayfasi::_topluEkle() { pencereAc<bool>(this, new TopluOgretmenPenceresi(durum()), nullptr); }
+void OgretmenlerSayfasi::_topluEkle() {
+    pencereAc<bool>(this, new TopluOgretmenPenceresi(ortakDurum()), nullptr);
+}

@@ -27,7 +27,7 @@ class OgretmenlerSayfasi : public BolumSayfasi {
 public:
     static constexpr int aramaEsigi = 8;  // more teachers than this get a search field
 
-    OgretmenlerSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+    OgretmenlerSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
 
     // Opens the teacher dialog, for a new teacher when `ogretmenId` is empty.
     void _duzenle(const QString& ogretmenId = {});

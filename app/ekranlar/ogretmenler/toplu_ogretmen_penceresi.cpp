@@ -79,10 +79,10 @@ private:
 
 }  // namespace
 
-TopluOgretmenPenceresi::TopluOgretmenPenceresi(OkulDurumu& durum, QWidget* ebeveyn)
+TopluOgretmenPenceresi::TopluOgretmenPenceresi(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn)
     : DuzenlemePenceresi(QStringLiteral("Öğretmen listesi yapıştır"), new QWidget, {}, QStringLiteral("Ekle"),
                          genislik, nullptr, ebeveyn),
-      durum_(durum) {
+      durum_(std::move(durum)) {
     setObjectName(QStringLiteral("topluOgretmenPenceresi"));
     auto* duzen = new QVBoxLayout(icerik());
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -154,7 +154,7 @@ TopluOgretmenPenceresi::TopluOgretmenPenceresi(OkulDurumu& durum, QWidget* ebeve
 
 QList<std::pair<QString, QString>> TopluOgretmenPenceresi::_liste() const {
     QSet<QString> olanlar;
-    for (const Ogretmen& o : durum_.okul().ogretmenler) olanlar.insert(trKucuk(o.ad));
+    for (const Ogretmen& o : durum_->okul().ogretmenler) olanlar.insert(trKucuk(o.ad));
     QList<std::pair<QString, QString>> liste;
     for (const auto& cift : ogretmenListesiCoz(_yapistirilan->toPlainText(), _varsayilanBrans->text()))
         if (!olanlar.contains(trKucuk(cift.first))) liste.append(cift);
@@ -218,7 +218,7 @@ void TopluOgretmenPenceresi::_ekle() {
     cozme_.stop();
     const auto liste = guncelle();
     if (liste.isEmpty()) return;
-    durum_.degistir([&liste](Okul& okul) {
+    durum_->degistir([&liste](Okul& okul) {
         for (const auto& [ad, brans] : liste) {
             Ogretmen o;
             o.id = yeniKimlik(QStringLiteral("o"));

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QTimer>
+#include <memory>
 #include <utility>
 
 #include "bilesenler/duzenleme_penceresi.h"
@@ -26,7 +27,7 @@ public:
     // The list is read again once typing pauses this long (ms), not on every keystroke.
     static constexpr int duraklama = 250;
 
-    explicit TopluOgretmenPenceresi(OkulDurumu& durum, QWidget* ebeveyn = nullptr);
+    explicit TopluOgretmenPenceresi(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn = nullptr);
 
     // The (name, branch) pairs that adding would create now, in line order.
     QList<std::pair<QString, QString>> _liste() const;
@@ -40,7 +41,7 @@ private:
     QList<std::pair<QString, QString>> guncelle();
     QString sorun() const;
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     QPlainTextEdit* _yapistirilan;
     QLineEdit* _varsayilanBrans;
     QLabel* hata_;

@@ -207,8 +207,8 @@ QWidget* etiketSatiri(const QList<EtiketBilgisi>& ogeler) {
 
 }  // namespace
 
-ProgramGorunumleri::ProgramGorunumleri(OkulDurumu& durum, QWidget* ebeveyn)
-    : QWidget(ebeveyn), durum_(durum) {
+ProgramGorunumleri::ProgramGorunumleri(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn)
+    : QWidget(ebeveyn), durum_(std::move(durum)) {
     setObjectName(QStringLiteral("programGorunumleri"));
     duzen_ = new QVBoxLayout(this);
     duzen_->setContentsMargins(0, 0, 0, 0);
@@ -216,18 +216,18 @@ ProgramGorunumleri::ProgramGorunumleri(OkulDurumu& durum, QWidget* ebeveyn)
 }
 
 bool ProgramGorunumleri::duzenlemeEtkin() const {
-    return elleDuzenleme_ && !durum_.programEski() && !durum_.dagitimBaslangici();
+    return elleDuzenleme_ && !durum_->programEski() && !durum_->dagitimBaslangici();
 }
 
 void ProgramGorunumleri::yenile() {
     const QString anahtar = QStringLiteral("%1/%2/%3/%4")
-                                .arg(durum_.degisiklikSayaci())
+                                .arg(durum_->degisiklikSayaci())
                                 .arg(secimSayaci_)
-                                .arg(durum_.dagitimBaslangici().has_value())
+                                .arg(durum_->dagitimBaslangici().has_value())
                                 .arg(palet().koyu);
     if (anahtar == sonAnahtar_ && icerik_) return;
     sonAnahtar_ = anahtar;
-    const Okul& okul = durum_.okul();
+    const Okul& okul = durum_->okul();
     if (!okul.program) {
         eskiyiBirak(icerik_);
         icerik_ = new QWidget(this);
@@ -258,7 +258,7 @@ void ProgramGorunumleri::secimDegisti() {
 }
 
 ProgramGorunumleri::Liste ProgramGorunumleri::listeyiKur() const {
-    const Okul& okul = durum_.okul();
+    const Okul& okul = durum_->okul();
     Liste l;
     // The drop-down measures every entry whenever it is styled: a name longer than any a form takes
     // shows its head.
@@ -296,19 +296,19 @@ void ProgramGorunumleri::kur(const ProgramDizini& dizin) {
 }
 
 void ProgramGorunumleri::guncelle(const ProgramDizini& dizin, bool yeniKuruldu) {
-    const Okul& okul = durum_.okul();
+    const Okul& okul = durum_->okul();
     const Liste& l = liste_;
     if (gezginListesi_) gezginiGuncelle(l);
     if (elleDuzenleCipi_) {
         elleDuzenleCipi_->setChecked(elleDuzenleme_);
-        const bool eski = durum_.programEski();
-        elleDuzenleCipi_->setEnabled(!eski && !durum_.dagitimBaslangici());
+        const bool eski = durum_->programEski();
+        elleDuzenleCipi_->setEnabled(!eski && !durum_->dagitimBaslangici());
         elleDuzenleCipi_->setToolTip(eski ? QStringLiteral("Bilgiler değişti; önce yeniden dağıtın")
                                           : QStringLiteral("Dersleri sürükleyip başka saate taşıyın"));
     }
     const bool etkin = duzenlemeEtkin();
     duzenlemeBolgesi_->yenile(
-        etkin ? QStringLiteral("%1/%2").arg(durum_.geriAlinabilir()).arg(okul.sabitler.boyut()) : QString(),
+        etkin ? QStringLiteral("%1/%2").arg(durum_->geriAlinabilir()).arg(okul.sabitler.boyut()) : QString(),
         [this, etkin] { return etkin ? duzenlemeCubugu() : nullptr; });
     duzenlemeBolgesi_->setVisible(duzenlemeBolgesi_->icerik() != nullptr);
     // The bar is built anew after the table: its buttons come after the chip, before the blocks below.
@@ -451,10 +451,10 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
     };
     auto* geriAl = dugme(DugmeTuru::metin, QStringLiteral("Geri al"), Simge::geriAl, cubuk);
     geriAl->setObjectName(QStringLiteral("duzenlemeGeriAl"));
-    connect(geriAl, &QPushButton::clicked, this, [this] { durum_.geriAl(); });
+    connect(geriAl, &QPushButton::clicked, this, [this] { durum_->geriAl(); });
     satir->addWidget(geriAl);
-    yerTutan(geriAl, durum_.geriAlinabilir());
-    const int sabit = int(durum_.okul().sabitler.boyut());
+    yerTutan(geriAl, durum_->geriAlinabilir());
+    const int sabit = int(durum_->okul().sabitler.boyut());
     auto* kaldir =
         dugme(DugmeTuru::metin, QStringLiteral("Sabitleri kaldır (%1)").arg(sabit), std::nullopt, cubuk);
     kaldir->setObjectName(QStringLiteral("sabitleriKaldir"));
@@ -463,7 +463,7 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
                             kaldir->fontMetrics().horizontalAdvance(QStringLiteral("000")) -
                             kaldir->fontMetrics().horizontalAdvance(QString::number(sabit)));
     connect(kaldir, &QPushButton::clicked, this,
-            [this] { durum_.degistir([](Okul& o) { o.sabitler.temizle(); }); });
+            [this] { durum_->degistir([](Okul& o) { o.sabitler.temizle(); }); });
     satir->addWidget(kaldir);
     yerTutan(kaldir, sabit > 0);
     return cubuk;
@@ -491,14 +491,14 @@ const HucreHaritasi& ProgramGorunumleri::seciliHucreler(const ProgramDizini& diz
 // The edit hooks of the weekly table while editing is in effect.
 std::optional<TabloDuzeni> ProgramGorunumleri::tabloDuzeni() {
     if (!duzenlemeEtkin()) return std::nullopt;
-    const Okul& okul = durum_.okul();
+    const Okul& okul = durum_->okul();
     return TabloDuzeni{std::make_shared<ProgramDuzenleyici>(okul, *okul.program),
                        [this](int s, int g, int h) { tasi(s, g, h); },
                        [this](const tevrine_motor::Yerlesim& y) { sabitle(y); }};
 }
 
 SabitMi ProgramGorunumleri::sabitMi() const {
-    return [okul = durum_.okul()](const tevrine_motor::Yerlesim& y) { return ::sabitMi(okul, y); };
+    return [okul = durum_->okul()](const tevrine_motor::Yerlesim& y) { return ::sabitMi(okul, y); };
 }
 
 QWidget* ProgramGorunumleri::sinifGorunumu(const ProgramDizini& dizin, bool bos) {
@@ -507,7 +507,7 @@ QWidget* ProgramGorunumleri::sinifGorunumu(const ProgramDizini& dizin, bool bos)
     if (bos) return alan;
     auto* sutun = new QVBoxLayout(alan);
     sutun->setContentsMargins(0, 0, 0, 0);
-    tablo_ = new HaftalikTablo(durum_.okul(), seciliHucreler(dizin), false, tabloDuzeni(), sabitMi());
+    tablo_ = new HaftalikTablo(durum_->okul(), seciliHucreler(dizin), false, tabloDuzeni(), sabitMi());
     sutun->addWidget(kartIcinde(tablo_));
     bilgiBolgesi_ = new YenilenenBolge;
     sutun->addWidget(bilgiBolgesi_);
@@ -523,14 +523,14 @@ QWidget* ProgramGorunumleri::ogretmenGorunumu(const ProgramDizini& dizin, bool b
     sutun->setContentsMargins(0, 0, 0, 0);
     bilgiBolgesi_ = new YenilenenBolge;
     sutun->addWidget(bilgiBolgesi_);
-    tablo_ = new HaftalikTablo(durum_.okul(), seciliHucreler(dizin), true, tabloDuzeni(), sabitMi());
+    tablo_ = new HaftalikTablo(durum_->okul(), seciliHucreler(dizin), true, tabloDuzeni(), sabitMi());
     sutun->addWidget(kartIcinde(tablo_));
     sutun->addStretch();
     return ortada(alan);
 }
 
 QList<CarsafSatiri> ProgramGorunumleri::carsafSatirlari(bool ogretmenMi, const ProgramDizini& dizin) const {
-    const Okul& okul = durum_.okul();
+    const Okul& okul = durum_->okul();
     QList<CarsafSatiri> satirlar;
     if (ogretmenMi) {
         for (const Ogretmen& o : siraliOgretmenler(okul))
@@ -542,7 +542,7 @@ QList<CarsafSatiri> ProgramGorunumleri::carsafSatirlari(bool ogretmenMi, const P
 }
 
 QWidget* ProgramGorunumleri::carsaf(bool ogretmenMi, const ProgramDizini& dizin) {
-    carsaf_ = new CarsafTablo(durum_.okul(), carsafSatirlari(ogretmenMi, dizin), ogretmenMi);
+    carsaf_ = new CarsafTablo(durum_->okul(), carsafSatirlari(ogretmenMi, dizin), ogretmenMi);
     carsaf_->setMinimumHeight(420);
     QFrame* k = kartIcinde(carsaf_);
     k->setObjectName(ogretmenMi ? QStringLiteral("ogretmenCarsafi") : QStringLiteral("sinifCarsafi"));
@@ -550,7 +550,7 @@ QWidget* ProgramGorunumleri::carsaf(bool ogretmenMi, const ProgramDizini& dizin)
 }
 
 void ProgramGorunumleri::tasi(int sira, int gun, int saat) {
-    const Okul& okul = durum_.okul();
+    const Okul& okul = durum_->okul();
     if (!okul.program) return;
     const KayitliProgram eski = *okul.program;
     const std::optional<KayitliProgram> yeni = ProgramDuzenleyici(okul, eski).uygula(sira, gun, saat);
@@ -559,7 +559,7 @@ void ProgramGorunumleri::tasi(int sira, int gun, int saat) {
     const Ders* ders = okul.ders(QString::fromStdString(tasinan.ders));
     const QString ad = ders ? gorunurBas(ders->ad) : QStringLiteral("Ders");
     QPointer<ProgramGorunumleri> bu(this);
-    durum_.degistir([&](Okul& o) {
+    durum_->degistir([&](Okul& o) {
         o.program = *yeni;
         o.sabitler.ekle(sabitAnahtari(tasinan), hucreKodu(tasinan.gun, tasinan.saat));
         for (size_t i = 0; i < yeni->yerlesim.size() && i < eski.yerlesim.size(); ++i) {
@@ -575,7 +575,7 @@ void ProgramGorunumleri::tasi(int sira, int gun, int saat) {
 void ProgramGorunumleri::sabitle(const tevrine_motor::Yerlesim& yerlesim) {
     const QString anahtar = sabitAnahtari(yerlesim);
     const int hucre = hucreKodu(yerlesim.gun, yerlesim.saat);
-    durum_.degistir([&](Okul& o) {
+    durum_->degistir([&](Okul& o) {
         const int* var = o.sabitler.bul(anahtar);
         if (var && *var == hucre)
             o.sabitler.sil(anahtar);

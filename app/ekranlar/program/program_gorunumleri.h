@@ -27,7 +27,7 @@ class ProgramGorunumleri : public QWidget {
 public:
     enum class Gorunum { sinif, ogretmen, sinifCarsafi, ogretmenCarsafi };
 
-    explicit ProgramGorunumleri(OkulDurumu& durum, QWidget* ebeveyn = nullptr);
+    explicit ProgramGorunumleri(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn = nullptr);
 
     // Shows the school as it is now, in the widgets it has: only another view or palette builds anew.
     void yenile();
@@ -66,7 +66,7 @@ private:
     void tasi(int sira, int gun, int saat);
     void sabitle(const tevrine_motor::Yerlesim& yerlesim);
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     Gorunum gorunum_ = Gorunum::sinif;
     std::optional<QString> seciliSinif_;
     std::optional<QString> seciliOgretmen_;

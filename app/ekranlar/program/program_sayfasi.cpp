@@ -191,8 +191,8 @@ IlerlemeGorunumu ilerlemeGorunumu(qint64 gecenMs, int butce) {
                       .arg(butce)};
 }
 
-ProgramSayfasi::ProgramSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
-    : BolumSayfasi(Bolum::program, durum, std::move(git), false, ebeveyn) {
+ProgramSayfasi::ProgramSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::program, std::move(durum), std::move(git), false, ebeveyn) {
     baslikBolgesi_ = bolgeEkle();
 
     auto* ilerleme = new ProgramKarti(std::nullopt);
@@ -221,7 +221,7 @@ ProgramSayfasi::ProgramSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebev
     sebepBolgesi_ = bolgeEkle();
     sorunBolgesi_ = bolgeEkle();
     ozetBolgesi_ = bolgeEkle();
-    gorunumler_ = new ProgramGorunumleri(durum, this);
+    gorunumler_ = new ProgramGorunumleri(ortakDurum(), this);
     govde()->addWidget(gorunumler_, 1);
     bosBolge_ = bolgeEkle(nullptr, 1);
     govde()->addStretch(0);

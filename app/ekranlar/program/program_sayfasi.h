@@ -40,7 +40,7 @@ IlerlemeGorunumu ilerlemeGorunumu(qint64 gecenMs, int butce);
 class ProgramSayfasi : public BolumSayfasi {
     Q_OBJECT
 public:
-    ProgramSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+    ProgramSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
 
     int aramaSuresi() const { return aramaSuresi_; }
 

@@ -56,10 +56,11 @@ int yalnizDersleri(const Okul& okul, const QString& id) {
 
 }  // namespace
 
-SinifPenceresi::SinifPenceresi(OkulDurumu& durum, std::optional<Sinif> sinif, QWidget* ebeveyn)
+SinifPenceresi::SinifPenceresi(std::shared_ptr<OkulDurumu> durum, std::optional<Sinif> sinif,
+                               QWidget* ebeveyn)
     : DuzenlemePenceresi(baslik(sinif), new QWidget, {}, QStringLiteral("Kaydet"), genislik,
                          silDugmesi(sinif), ebeveyn),
-      durum_(durum),
+      durum_(std::move(durum)),
       _s(sinif ? sinif->kopya() : yeniSinif()) {
     setObjectName(QStringLiteral("sinifPenceresi"));
     auto* duzen = new QVBoxLayout(icerik());
@@ -73,7 +74,7 @@ SinifPenceresi::SinifPenceresi(OkulDurumu& durum, std::optional<Sinif> sinif, QW
 }
 
 QWidget* SinifPenceresi::govde() {
-    const Okul& okul = durum_.okul();
+    const Okul& okul = durum_->okul();
     auto* govde = new QWidget;
     auto* duzen = new QVBoxLayout(govde);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +117,7 @@ QWidget* SinifPenceresi::govde() {
 }
 
 QWidget* SinifPenceresi::alanSecici() {
-    const Okul& okul = durum_.okul();
+    const Okul& okul = durum_->okul();
     auto* secici = new AcilirListe;
     secici->setObjectName(QStringLiteral("sinifAlani"));
     secici->addItem(QStringLiteral("Alan yok"));
@@ -136,7 +137,7 @@ QWidget* SinifPenceresi::alanSecici() {
 QWidget* SinifPenceresi::isletmeCipleri() {
     auto* kutu = new QWidget;
     auto* akis = new AkisDuzeni(kutu, 8, 8);
-    for (int gun = 0; gun < durum_.okul().gunSayisi; ++gun) {
+    for (int gun = 0; gun < durum_->okul().gunSayisi; ++gun) {
         auto* cip = new Cip(Cip::Tur::secim, gunAdi(gun), kutu);
         cip->setObjectName(QStringLiteral("isletmeGunu-%1").arg(gun));
         cip->setChecked(_s.isletmeGunleri.contains(gun));
@@ -165,18 +166,18 @@ void SinifPenceresi::adDegisti() {
 void SinifPenceresi::_kaydet() {
     _s.ad = _ad->text().trimmed();
     if (_s.ad.isEmpty()) return;
-    durum_.degistir([s = _s](Okul& okul) { kayitYaz(okul.siniflar, s); });
+    durum_->degistir([s = _s](Okul& okul) { kayitYaz(okul.siniflar, s); });
     rotayiKapat(this, true);
 }
 
 void SinifPenceresi::_sil() {
-    const int n = yalnizDersleri(durum_.okul(), _s.id);
+    const int n = yalnizDersleri(durum_->okul(), _s.id);
     QString metin = QStringLiteral("\"%1\" sınıfı").arg(_s.ad);
     if (n >= 1) metin += QStringLiteral(" ve yalnızca bu sınıfa ait %1 ders").arg(n);
     metin += QStringLiteral(" silinecek.");
     onayIste(this, QStringLiteral("Sınıf silinsin mi?"), metin, [this, id = _s.id](bool evet) {
         if (!evet || !Gezgin::gosteriliyor(this)) return;
-        durum_.degistir([id](Okul& okul) { okul.sinifSil(id); });
+        durum_->degistir([id](Okul& okul) { okul.sinifSil(id); });
         rotayiKapat(this, true);
     });
 }

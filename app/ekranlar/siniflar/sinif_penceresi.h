@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "bilesenler/duzenleme_penceresi.h"
@@ -18,7 +19,7 @@ public:
     static constexpr int genislik = 620;
 
     // Without a class it makes a new one, whose id is drawn now.
-    SinifPenceresi(OkulDurumu& durum, std::optional<Sinif> sinif, QWidget* ebeveyn = nullptr);
+    SinifPenceresi(std::shared_ptr<OkulDurumu> durum, std::optional<Sinif> sinif, QWidget* ebeveyn = nullptr);
 
     const Sinif& duzenlenen() const { return _s; }
 
@@ -32,7 +33,7 @@ private:
     void adDegisti();
     void isletmeGunuDegisti(int gun, bool secili);
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     Sinif _s;
     QLineEdit* _ad = nullptr;
     KapaliIzgara* izgara_ = nullptr;

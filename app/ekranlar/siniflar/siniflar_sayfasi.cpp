@@ -124,8 +124,8 @@ std::map<int, QList<SinifKartiBilgisi>> kartlar(const Okul& okul) {
 
 }  // namespace
 
-SiniflarSayfasi::SiniflarSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn)
-    : BolumSayfasi(Bolum::siniflar, durum, std::move(git), false, ebeveyn) {
+SiniflarSayfasi::SiniflarSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn)
+    : BolumSayfasi(Bolum::siniflar, std::move(durum), std::move(git), false, ebeveyn) {
     QPushButton* toplu = dugme(DugmeTuru::cizgili, QStringLiteral("Toplu ekle"), Simge::listeyeEkle);
     toplu->setObjectName(QStringLiteral("topluEkle"));
     connect(toplu, &QPushButton::clicked, this, [this] { _topluEkle(); });
@@ -254,7 +254,7 @@ void SiniflarSayfasi::kartlariYenile(int duzey, const QList<SinifKartiBilgisi>& 
 void SiniflarSayfasi::_duzenle(const QString& sinifId) {
     std::optional<Sinif> sinif;
     if (const Sinif* s = sinifId.isEmpty() ? nullptr : okul().sinif(sinifId)) sinif = s->kopya();
-    pencereAc<bool>(this, new SinifPenceresi(durum(), sinif), nullptr);
+    pencereAc<bool>(this, new SinifPenceresi(ortakDurum(), sinif), nullptr);
 }
 
-void SiniflarSayfasi::_topluEkle() { pencereAc<bool>(this, new TopluSinifPenceresi(durum()), nullptr); }
+void SiniflarSayfasi::_topluEkle() { pencereAc<bool>(this, new TopluSinifPenceresi(ortakDurum()), nullptr); }

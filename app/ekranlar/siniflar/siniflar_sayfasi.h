@@ -27,7 +27,7 @@ struct SinifKartiBilgisi {
 class SiniflarSayfasi : public BolumSayfasi {
     Q_OBJECT
 public:
-    SiniflarSayfasi(OkulDurumu& durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
+    SiniflarSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn = nullptr);
 
     // Opens the class dialog, for a new class when `sinifId` is empty.
     void _duzenle(const QString& sinifId = {});

@@ -27,10 +27,10 @@ const QStringList ayraclar = {QStringLiteral("-"), QStringLiteral("/"), QString(
 
 }  // namespace
 
-TopluSinifPenceresi::TopluSinifPenceresi(OkulDurumu& durum, QWidget* ebeveyn)
+TopluSinifPenceresi::TopluSinifPenceresi(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn)
     : DuzenlemePenceresi(QStringLiteral("Toplu sınıf ekle"), new QWidget, {}, QStringLiteral("Ekle"),
                          genislik, nullptr, ebeveyn),
-      durum_(durum) {
+      durum_(std::move(durum)) {
     setObjectName(QStringLiteral("topluSinifPenceresi"));
     for (int duzey : topluDuzeyler) _sayilar.insert(duzey, 0);
 
@@ -115,7 +115,7 @@ void TopluSinifPenceresi::sayiDegistir(int duzey, int fark) {
 
 QList<std::pair<int, QString>> TopluSinifPenceresi::_yeniler() const {
     QSet<QString> olanlar;
-    for (const Sinif& s : durum_.okul().siniflar) olanlar.insert(trKucuk(s.ad));
+    for (const Sinif& s : durum_->okul().siniflar) olanlar.insert(trKucuk(s.ad));
     QList<std::pair<int, QString>> yeniler;
     for (int duzey : topluDuzeyler)
         for (int k = 0; k < _sayilar.value(duzey); ++k) {
@@ -148,7 +148,7 @@ void TopluSinifPenceresi::guncelle() {
 void TopluSinifPenceresi::_ekle() {
     const auto yeniler = _yeniler();
     if (yeniler.isEmpty()) return;
-    durum_.degistir([&yeniler](Okul& okul) {
+    durum_->degistir([&yeniler](Okul& okul) {
         for (const auto& [duzey, ad] : yeniler) {
             Sinif s;
             s.id = yeniKimlik(QStringLiteral("s"));

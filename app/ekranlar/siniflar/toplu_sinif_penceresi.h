@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <memory>
 #include <utility>
 
 #include "bilesenler/duzenleme_penceresi.h"
@@ -20,7 +21,7 @@ public:
     static constexpr int genislik = 560;
     static constexpr int enFazlaSube = 23;
 
-    explicit TopluSinifPenceresi(OkulDurumu& durum, QWidget* ebeveyn = nullptr);
+    explicit TopluSinifPenceresi(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn = nullptr);
 
     // The (level, name) pairs that adding would create now.
     QList<std::pair<int, QString>> _yeniler() const;
@@ -32,7 +33,7 @@ private:
     void sayiDegistir(int duzey, int fark);
     void guncelle();
 
-    OkulDurumu& durum_;
+    std::shared_ptr<OkulDurumu> durum_;
     QMap<int, int> _sayilar;
     QString _ayrac = QStringLiteral("-");
     struct Satir {

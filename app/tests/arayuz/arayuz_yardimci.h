@@ -246,9 +246,9 @@ protected:
     }
 
     // The school's edit state, made at the first call.
-    OkulDurumu& durumAc() {
-        if (!durum) durum = std::make_unique<OkulDurumu>(ortakOkul, *depo);
-        return *durum;
+    const std::shared_ptr<OkulDurumu>& durumAc() {
+        if (!durum) durum = std::make_shared<OkulDurumu>(ortakOkul, *depo);
+        return durum;
     }
 
     // Opens a dialog above an empty page, as the pages do.
@@ -301,7 +301,7 @@ protected:
     // The edit state shares this school; the tests read and set it in place.
     std::shared_ptr<Okul> ortakOkul = std::make_shared<Okul>();
     Okul& okul = *ortakOkul;
-    std::unique_ptr<OkulDurumu> durum;
+    std::shared_ptr<OkulDurumu> durum;
     QList<OnayIstegi> sorulanlar;
 };
 

@@ -17,8 +17,8 @@ namespace {
 // built by key from the teachers.
 class DenemeSayfasi : public BolumSayfasi {
 public:
-    DenemeSayfasi(OkulDurumu& durum, bool uzun)
-        : BolumSayfasi(Bolum::genel, durum, [](Bolum) {}), uzun_(uzun) {
+    DenemeSayfasi(std::shared_ptr<OkulDurumu> durum, bool uzun)
+        : BolumSayfasi(Bolum::genel, std::move(durum), [](Bolum) {}), uzun_(uzun) {
         ad_ = new QLineEdit(this);
         ad_->setObjectName(QStringLiteral("ad"));
         connect(ad_, &QLineEdit::textEdited, this, [this](const QString& metin) {

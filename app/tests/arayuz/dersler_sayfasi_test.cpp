@@ -402,9 +402,9 @@ TEST_F(DerslerSayfasiTesti, KopyalaPenceresiSinifinSimdikiHaliyleAcilir) {
     okul.dersler = {ders("d1", "Fizik", {q("a")}, {2})};
     ac();
     tikla(satir(q("sinifSatiri-a")));
-    durumAc().degistir([](Okul& o) { o.siniflar[0].duzey = 10; });
+    durumAc()->degistir([](Okul& o) { o.siniflar[0].duzey = 10; });
     bekle();
-    durumAc().geriAl();
+    durumAc()->geriAl();
     bekle();
     ASSERT_EQ(okul.siniflar[0].duzey, 9);
     tikla(bul<QPushButton>(q("kopyala")));

@@ -283,7 +283,7 @@ TEST_F(DuzenlemePencereleriTesti, DegisenPencereDisariBasincaAcikKalir) {
     okul.ogretmenler = {ogretmen(QStringLiteral("o"), QStringLiteral("Ali Kaya"), QStringLiteral("Fizik"))};
     okul.derslikler = {Derslik{.id = QStringLiteral("r"), .ad = QStringLiteral("Lab")}};
     okul.dersler = {ders(QStringLiteral("d"), {QStringLiteral("a")}, 2)};
-    OkulDurumu& durum = durumAc();
+    durumAc();
     const Okul once = okul;
     const std::pair<const char*, std::function<DuzenlemePenceresi*()>> pencereler[] = {
         {"class", [&] { return new SinifPenceresi(durum, okul.siniflar[0]); }},

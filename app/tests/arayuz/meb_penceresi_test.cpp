@@ -287,7 +287,7 @@ TEST_F(MebPenceresiTesti, OnaylananTurSonrakiPencereyeKalirVazgecDegistirmez) {
     // Another school, whose own guess would be a science school.
     const auto baska = std::make_shared<Okul>(
         Okul{.id = q("okul_fen"), .ad = q("Ankara Fen Lisesi"), .siniflar = {sinif("f", "11-F", 11)}});
-    OkulDurumu baskaDurum(baska, *depo);
+    const auto baskaDurum = std::make_shared<OkulDurumu>(baska, *depo);
     bool kapandi = false;
     mebPenceresiAc(&gezgin, baskaDurum, baska->siniflar[0], [&](std::optional<int> sayi) {
         kapandi = true;
@@ -303,8 +303,8 @@ TEST_F(MebPenceresiTesti, OnaylananTurSonrakiPencereyeKalirVazgecDegistirmez) {
     EXPECT_TRUE(kapandi);
     EXPECT_EQ(sonMebTuru(), OkulTuru::meslek);
     EXPECT_TRUE(baska->dersler.isEmpty());
-    EXPECT_FALSE(baskaDurum.geriAlinabilir());
-    baskaDurum.dispose();
+    EXPECT_FALSE(baskaDurum->geriAlinabilir());
+    baskaDurum->dispose();
 }
 
 TEST_F(MebPenceresiTesti, OzetSaatleriAcikSaatiAsincaHataRenginde) {

@@ -8,6 +8,7 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
+#include "bilesenler/duzenleme_penceresi.h"
 #include "bilesenler/geri_al_tuslari.h"
 #include "bilesenler/kisaltma.h"
 #include "bilesenler/tanitim.h"
@@ -289,6 +290,59 @@ TEST_F(OkulEkraniTesti, UstundePencereVarkenTuslarIslemez) {
     bekle();
     ekran->klavyeIleGeriAl();
     EXPECT_EQ(ekran->okul()->ad, QString());
+}
+
+// A dialog opened from a page lives in the navigator, not in the screen: the screen, its school's
+// only other owner, may close under it, and the dialog still edits that school and hands it on.
+TEST_F(OkulEkraniTesti, EkranKapansaDaPencereOkuluDuzenler) {
+    using Adlar = std::function<QStringList(const Okul&)>;
+    const auto adlari = [](auto Okul::*kayitlar) -> Adlar {
+        return [kayitlar](const Okul& o) {
+            QStringList adlar;
+            for (const auto& k : o.*kayitlar) adlar << k.ad;
+            return adlar;
+        };
+    };
+    const struct {
+        const char* ad;
+        Bolum bolum;
+        const char* acan;
+        const char* alan;
+        Adlar adlar;
+        bool kaydedilir;
+    } durumlar[] = {
+        {"öğretmen kaydedilir", Bolum::ogretmenler, "ogretmenEkle", "ogretmenAdi", adlari(&Okul::ogretmenler),
+         true},
+        {"ders kaydedilir", Bolum::dersler, "dersEkle", "dersAdi", adlari(&Okul::dersler), true},
+        {"sınıftan vazgeçilir", Bolum::siniflar, "sinifEkle", "sinifAdi", adlari(&Okul::siniflar), false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Okul okul;
+        okul.siniflar << sinif(QStringLiteral("9-A"));
+        bolumuAc(okul, d.bolum);
+        const std::shared_ptr<Okul> acilan = ekran->okul();
+        const std::weak_ptr<OkulDurumu> durumu = ekran->ortakDurum();
+        tikla(QString::fromUtf8(d.acan));
+        const QPointer<DuzenlemePenceresi> pencere =
+            qobject_cast<DuzenlemePenceresi*>(gezgin.ustRota()->icerik());
+        ASSERT_TRUE(pencere);
+
+        Gezgin::rotasi(ekran)->kapat();
+        bekle();
+        ASSERT_FALSE(ekran);
+        ASSERT_TRUE(Gezgin::gosteriliyor(pencere));
+        ASSERT_FALSE(durumu.expired()) << "the dialog holds the edit state";
+        alanaYaz(pencere->findChild<QLineEdit*>(QString::fromUtf8(d.alan)), QStringLiteral("Yeni"));
+        tikla(d.kaydedilir ? pencere->onayDugmesi() : pencere->vazgecDugmesi());
+        EXPECT_FALSE(pencere);
+        EXPECT_TRUE(durumu.expired()) << "the dialog was its last owner";
+
+        EXPECT_EQ(d.adlar(*acilan).contains(QStringLiteral("Yeni")), d.kaydedilir);
+        EXPECT_EQ(d.adlar(depo->okullar().value(0)).contains(QStringLiteral("Yeni")), d.kaydedilir)
+            << "written when the dialog, its last owner, let it go";
+        for (const Okul& o : depo->okullar()) depo->sil(o.id);
+    }
 }
 
 TEST_F(OkulEkraniTesti, DagitimSurerkenGeriAlReddedilir) {

@@ -58,8 +58,8 @@ Okul okulu() {
 class ProgramGorunumleriTesti : public DepoluPencereTesti {
 protected:
     ProgramGorunumleri* ac() {
-        durum = std::make_unique<OkulDurumu>(ortakOkul, *depo);
-        gorunumler = new ProgramGorunumleri(*durum);
+        durum = std::make_shared<OkulDurumu>(ortakOkul, *depo);
+        gorunumler = new ProgramGorunumleri(durum);
         QObject::connect(durum.get(), &OkulDurumu::degisti, gorunumler, &ProgramGorunumleri::yenile);
         gezgin.resize(1200, 900);
         gezgin.sayfaAc(gorunumler);
@@ -127,7 +127,7 @@ protected:
 
     std::shared_ptr<Okul> ortakOkul = std::make_shared<Okul>(okulu());
     Okul& okul = *ortakOkul;
-    std::unique_ptr<OkulDurumu> durum;
+    std::shared_ptr<OkulDurumu> durum;
     ProgramGorunumleri* gorunumler = nullptr;
 };
 

@@ -16,7 +16,7 @@ class TopluOgretmenTesti : public OkulluPencereTesti {
 public:
     TopluOgretmenPenceresi* ac() {
         durumAc();
-        pencere = pencereyiAc(new TopluOgretmenPenceresi(*durum));
+        pencere = pencereyiAc(new TopluOgretmenPenceresi(durum));
         return pencere;
     }
 

@@ -12,7 +12,7 @@ class TopluSinifTesti : public OkulluPencereTesti {
 public:
     TopluSinifPenceresi* ac() {
         durumAc();
-        pencere = pencereyiAc(new TopluSinifPenceresi(*durum));
+        pencere = pencereyiAc(new TopluSinifPenceresi(durum));
         return pencere;
     }
 
