@@ -32,7 +32,7 @@ QList<KayitDosyasi> jsonDosyalari(const QString& klasor) {
         const QString ad = bilgi.fileName();
         if (!ad.endsWith(jsonUzantisi)) continue;
         // The listing passes links to anything; a pipe or a device would hang the read.
-        if (!bilgi.isFile()) {
+        if (sonundakiTur(bilgi.absoluteFilePath()) != GirdiTuru::dosya) {
             qCDebug(depoGunlugu).noquote()
                 << QStringLiteral("Düzenli bir dosya değil, atlandı: ") + bilgi.absoluteFilePath();
             continue;
@@ -247,8 +247,7 @@ void hamKayitEkle(HamOkuma& okuma, const KayitDosyasi& dosya) {
 HamOkuma DosyaDeposu::hamKayit(const QString& kok) {
     HamOkuma okuma;
     const QString yol = _dosya(kok);
-    const QFileInfo bilgi(yol);
-    if (bilgi.exists() || bilgi.isSymLink()) hamKayitEkle(okuma, KayitDosyasi{kok, bilgi.absoluteFilePath()});
+    if (girdiVarMi(yol)) hamKayitEkle(okuma, KayitDosyasi{kok, QFileInfo(yol).absoluteFilePath()});
     return okuma;
 }
 
@@ -280,7 +279,7 @@ QStringList DosyaDeposu::yedekAdlari() {
 
 std::optional<QString> DosyaDeposu::yedekOku(const QString& ad) {
     const QString yol = _yedekDosyasi(ad);
-    if (!QFileInfo(yol).isFile()) return std::nullopt;
+    if (sonundakiTur(yol) != GirdiTuru::dosya) return std::nullopt;
     return metinOku(yol);
 }
 
@@ -423,7 +422,7 @@ QString DosyaDeposu::_ayarDosyasi() const { return veriKlasoru() + QStringLitera
 Json DosyaDeposu::_ayarlar() {
     try {
         const QString yol = _ayarDosyasi();
-        if (!QFileInfo::exists(yol)) return Json::object();
+        if (sonundakiTur(yol) == GirdiTuru::yok) return Json::object();
         Json ayarlar = jsonOku(utf8(metinOku(yol)));
         if (!ayarlar.is_object()) throw VeriHatasi(QStringLiteral("JSON nesnesi değil"));
         return ayarlar;

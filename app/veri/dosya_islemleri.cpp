@@ -12,8 +12,6 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "veri/depo.h"
@@ -24,37 +22,6 @@ namespace {
 
 // As many links as the system itself follows before it gives up.
 constexpr int enFazlaBaglanti = 40;
-
-// The reason of a failed file call in Turkish for the system's error number; numbers without a
-// Turkish text give the system's own.
-QString sistemHatasiMetni(int hataNo) {
-    switch (hataNo) {
-        case ENOSPC:
-            return QStringLiteral("diskte yer kalmadı");
-        case EDQUOT:
-            return QStringLiteral("disk kotanız doldu");
-        case EACCES:
-        case EPERM:
-            return QStringLiteral("bu dosyaya erişim izniniz yok");
-        case EROFS:
-            return QStringLiteral("disk salt okunur");
-        case ENOENT:
-            return QStringLiteral("dosya ya da klasör bulunamadı");
-        case EISDIR:
-            return QStringLiteral("aynı adda bir klasör var");
-        case EEXIST:
-            return QStringLiteral("aynı adda bir dosya var");
-        case EIO:
-            return QStringLiteral("diske erişilirken donanım hatası oluştu");
-        case ENAMETOOLONG:
-            return QStringLiteral("dosya adı çok uzun");
-        case EMFILE:
-        case ENFILE:
-            return QStringLiteral("çok fazla dosya açık");
-        default:
-            return QString::fromLocal8Bit(std::strerror(hataNo));
-    }
-}
 
 QString sistemHatasi() { return sistemHatasiMetni(errno); }
 
@@ -67,22 +34,6 @@ QString dosyaHatasi(const QFileDevice& dosya, int hataNo) {
 
 [[noreturn]] void yazilamadi(const QString& hedef, const QString& neden) {
     throw VeriHatasi(QStringLiteral("Dosya yazılamadı: %1: %2").arg(hedef, neden));
-}
-
-QByteArray yerel(const QString& yol) { return QFile::encodeName(yol); }
-
-// What an entry of a folder is, the entry itself and not what a link of that name names.
-enum class GirdiTuru { yok, dosya, baglanti, klasor, boru, aygit, baska };
-
-GirdiTuru girdiTuru(const QString& yol) {
-    struct stat durum {};
-    if (::lstat(yerel(yol).constData(), &durum) != 0) return GirdiTuru::yok;
-    if (S_ISREG(durum.st_mode)) return GirdiTuru::dosya;
-    if (S_ISLNK(durum.st_mode)) return GirdiTuru::baglanti;
-    if (S_ISDIR(durum.st_mode)) return GirdiTuru::klasor;
-    if (S_ISFIFO(durum.st_mode)) return GirdiTuru::boru;
-    if (S_ISCHR(durum.st_mode) || S_ISBLK(durum.st_mode)) return GirdiTuru::aygit;
-    return GirdiTuru::baska;
 }
 
 QString turAdi(GirdiTuru tur) {
@@ -100,21 +51,25 @@ QString turAdi(GirdiTuru tur) {
     }
 }
 
+// An entry that stands where a regular file is to be, and is none.
+bool dosyaDisiGirdi(GirdiTuru tur) { return tur != GirdiTuru::yok && tur != GirdiTuru::dosya; }
+
 // The file that writing to `hedef` means: the end of its chain of symbolic links.
 QString yazilacakDosya(const QString& hedef) {
-    QFileInfo bilgi(hedef);
-    for (int i = 0; bilgi.isSymLink(); ++i) {
+    QString dosya = hedef;
+    GirdiTuru tur = girdiTuru(dosya);
+    for (int i = 0; tur == GirdiTuru::baglanti; ++i) {
         if (i == enFazlaBaglanti) yazilamadi(hedef, QStringLiteral("çok fazla sembolik bağlantı"));
-        bilgi.setFile(bilgi.symLinkTarget());
+        dosya = QFileInfo(dosya).symLinkTarget();
+        tur = girdiTuru(dosya);
     }
-    if (bilgi.exists() && !bilgi.isFile())
-        throw VeriHatasi(QStringLiteral("Düzenli bir dosya değil: ") + hedef);
-    return bilgi.filePath();
+    if (dosyaDisiGirdi(tur)) throw VeriHatasi(QStringLiteral("Düzenli bir dosya değil: ") + hedef);
+    return dosya;
 }
 
 // Makes the entries of the folder survive a power cut: the files made, renamed and deleted in it.
 bool klasoruDiskeYaz(const QString& klasor, DosyaCagrilari& cagrilar) {
-    const int tanitici = cagrilar.ac(yerel(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int tanitici = cagrilar.ac(yerelYol(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (tanitici < 0) return false;
     const bool yazildi = cagrilar.diskeYaz(tanitici) == 0;
     const int hataNo = errno;
@@ -129,7 +84,7 @@ QByteArray dosyaBaytlari(const QString& yol, int bayraklar) {
         throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, neden));
     };
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    const int tanitici = ::open(yerel(yol).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | bayraklar);
+    const int tanitici = ::open(yerelYol(yol).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | bayraklar);
     if (tanitici < 0) okunamadi(sistemHatasi());
     QFile dosya;
     if (!dosya.open(tanitici, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -148,33 +103,6 @@ QByteArray dosyaBaytlari(const QString& yol, int bayraklar) {
 
 }  // namespace
 
-int DosyaCagrilari::ac(const char* yol, int bayraklar, mode_t kip) { return ::open(yol, bayraklar, kip); }
-
-ssize_t DosyaCagrilari::yaz(int tanitici, const char* bayt, std::size_t boyut) {
-    return ::write(tanitici, bayt, boyut);
-}
-
-int DosyaCagrilari::diskeYaz(int tanitici) { return ::fsync(tanitici); }
-
-int DosyaCagrilari::kapat(int tanitici) { return ::close(tanitici); }
-
-int DosyaCagrilari::yenidenAdlandir(const char* eski, const char* yeni, bool degistirmeden) {
-    // POSIX rename replaces an existing entry in one step; QFile::rename refuses to.
-    if (!degistirmeden) return std::rename(eski, yeni);
-    if (::renameat2(AT_FDCWD, eski, AT_FDCWD, yeni, RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return -1;
-    // A file system without it: a hard link, too, fails when the name is taken.
-    if (::link(eski, yeni) != 0) return -1;
-    return ::unlink(eski);
-}
-
-int DosyaCagrilari::sil(const char* yol) { return ::unlink(yol); }
-
-DosyaCagrilari& sistemCagrilari() {
-    static DosyaCagrilari cagrilar;
-    return cagrilar;
-}
-
 QByteArray baytOku(const QString& yol) { return dosyaBaytlari(yol, 0); }
 
 QString utf8Metni(const QByteArray& bayt, const QString& yol) {
@@ -186,15 +114,6 @@ QString utf8Metni(const QByteArray& bayt, const QString& yol) {
 
 QString metinOku(const QString& yol) { return utf8Metni(baytOku(yol), yol); }
 
-bool duzenliDosyaMi(const QString& yol) { return girdiTuru(yol) == GirdiTuru::dosya; }
-
-void dosyaSil(const QString& yol, DosyaCagrilari& cagrilar) {
-    const GirdiTuru tur = girdiTuru(yol);
-    if (tur == GirdiTuru::yok || tur == GirdiTuru::klasor) return;
-    if (cagrilar.sil(yerel(yol).constData()) != 0 && errno != ENOENT)
-        throw VeriHatasi(QStringLiteral("Dosya silinemedi: %1: %2").arg(yol, sistemHatasi()));
-}
-
 namespace {
 
 // A text written whole to its temporary file, waiting to be renamed over its target.
@@ -204,9 +123,7 @@ struct HazirDosya {
     QString gecici() const { return dosya + QStringLiteral(".yeni"); }
 };
 
-void geciciyiSil(const HazirDosya& hazir, DosyaCagrilari& cagrilar) {
-    cagrilar.sil(yerel(hazir.gecici()).constData());
-}
+void geciciyiSil(const HazirDosya& hazir, DosyaCagrilari& cagrilar) { girdiyiSil(hazir.gecici(), cagrilar); }
 
 // A regular file in the temporary file's place is what a cut write left, and goes; anything else there
 // (a folder, a link, a pipe) is no file of the store's and stops the write.
@@ -215,7 +132,7 @@ void geciciYeriniAc(const QString& gecici, DosyaCagrilari& cagrilar) {
     if (tur == GirdiTuru::yok) return;
     if (tur != GirdiTuru::dosya)
         yazilamadi(gecici, QStringLiteral("aynı adda ") + turAdi(tur) + QStringLiteral(" var"));
-    if (cagrilar.sil(yerel(gecici).constData()) != 0 && errno != ENOENT) yazilamadi(gecici, sistemHatasi());
+    if (!girdiyiSil(gecici, cagrilar)) yazilamadi(gecici, sistemHatasi());
 }
 
 // Writes the bytes to a new temporary file, with the permissions of the file it is to replace, and
@@ -224,7 +141,7 @@ void geciciyeYaz(const HazirDosya& hazir, const QByteArray& bayt, DosyaCagrilari
     const QString gecici = hazir.gecici();
     geciciYeriniAc(gecici, cagrilar);
     const int tanitici =
-        cagrilar.ac(yerel(gecici).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        cagrilar.ac(yerelYol(gecici).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (tanitici < 0) {
         const int hataNo = errno;
         // What stands in the way is the temporary file's own path, not the target's.
@@ -237,7 +154,8 @@ void geciciyeYaz(const HazirDosya& hazir, const QByteArray& bayt, DosyaCagrilari
         yazilamadi(hazir.hedef, sistemHatasiMetni(hataNo));
     };
     struct stat eski {};
-    if (::stat(yerel(hazir.dosya).constData(), &eski) == 0 && ::fchmod(tanitici, eski.st_mode & 07777) != 0)
+    if (::stat(yerelYol(hazir.dosya).constData(), &eski) == 0 &&
+        ::fchmod(tanitici, eski.st_mode & 07777) != 0)
         basarisiz(errno, true);
     qsizetype yazilan = 0;
     while (yazilan < bayt.size()) {
@@ -252,8 +170,7 @@ void geciciyeYaz(const HazirDosya& hazir, const QByteArray& bayt, DosyaCagrilari
 }
 
 void yerineKoy(const HazirDosya& hazir, DosyaCagrilari& cagrilar) {
-    if (cagrilar.yenidenAdlandir(yerel(hazir.gecici()).constData(), yerel(hazir.dosya).constData(), false) !=
-        0) {
+    if (!yeniAdVer(hazir.gecici(), hazir.dosya, false, cagrilar)) {
         const int hataNo = errno;
         geciciyiSil(hazir, cagrilar);
         yazilamadi(hazir.hedef, sistemHatasiMetni(hataNo));
@@ -286,12 +203,9 @@ QString yeniDosyaYaz(const QString& klasor, const QString& ad, const QByteArray&
         const QString aday = n == 1 ? ad : numarali(ad, n);
         const QString yol = klasor + u'/' + aday;
         const HazirDosya hazir{yol, yol};
-        const GirdiTuru geciciTuru = girdiTuru(hazir.gecici());
-        if (girdiTuru(yol) != GirdiTuru::yok ||
-            (geciciTuru != GirdiTuru::yok && geciciTuru != GirdiTuru::dosya))
-            continue;
+        if (girdiVarMi(yol) || dosyaDisiGirdi(girdiTuru(hazir.gecici()))) continue;
         geciciyeYaz(hazir, bayt, cagrilar);
-        if (cagrilar.yenidenAdlandir(yerel(hazir.gecici()).constData(), yerel(yol).constData(), true) == 0) {
+        if (yeniAdVer(hazir.gecici(), yol, true, cagrilar)) {
             klasoruDiskeYaz(klasor, cagrilar);
             return aday;
         }
@@ -366,14 +280,14 @@ QByteArray gunlukMetni(const QList<Tasima>& tasimalar, const QStringList& siline
 void gunlukYaz(const QString& gunluk, const QByteArray& metin, DosyaCagrilari& cagrilar) {
     const HazirDosya hazir{gunluk, gunluk};
     geciciyeYaz(hazir, metin, cagrilar);
-    if (cagrilar.yenidenAdlandir(yerel(hazir.gecici()).constData(), yerel(gunluk).constData(), true) != 0) {
+    if (!yeniAdVer(hazir.gecici(), gunluk, true, cagrilar)) {
         const int hataNo = errno;
         geciciyiSil(hazir, cagrilar);
         yazilamadi(gunluk, sistemHatasiMetni(hataNo));
     }
     if (!klasoruDiskeYaz(QFileInfo(gunluk).absolutePath(), cagrilar)) {
         const int hataNo = errno;
-        cagrilar.sil(yerel(gunluk).constData());
+        girdiyiSil(gunluk, cagrilar);
         yazilamadi(gunluk, sistemHatasiMetni(hataNo));
     }
 }
@@ -384,15 +298,13 @@ void gunluktekileriYap(const QString& klasor, const QStringList& tasinacaklar,
                        const QStringList& silinecekler, const QString& gunluk, DosyaCagrilari& cagrilar) {
     for (const QString& ad : tasinacaklar) {
         const QString hedef = klasor + u'/' + ad;
-        if (cagrilar.yenidenAdlandir(yerel(hedef + QStringLiteral(".yeni")).constData(),
-                                     yerel(hedef).constData(), false) != 0)
+        if (!yeniAdVer(hedef + QStringLiteral(".yeni"), hedef, false, cagrilar))
             yazilamadi(hedef, sistemHatasi());
     }
     for (const QString& ad : silinecekler) dosyaSil(klasor + u'/' + ad, cagrilar);
     if (!klasoruDiskeYaz(klasor, cagrilar))
         throw VeriHatasi(QStringLiteral("Klasör diske yazılamadı: %1: %2").arg(klasor, sistemHatasi()));
-    if (cagrilar.sil(yerel(gunluk).constData()) != 0)
-        throw VeriHatasi(QStringLiteral("Dosya silinemedi: %1: %2").arg(gunluk, sistemHatasi()));
+    dosyaSil(gunluk, cagrilar);
     klasoruDiskeYaz(QFileInfo(gunluk).absolutePath(), cagrilar);
 }
 
@@ -463,8 +375,7 @@ bool tasinacak(const QString& klasor, const Tasima& tasima) {
     const QString hedef = klasor + u'/' + tasima.ad;
     const QString gecici = hedef + QStringLiteral(".yeni");
     const GirdiTuru hedefTuru = girdiTuru(hedef);
-    if (hedefTuru != GirdiTuru::yok && hedefTuru != GirdiTuru::dosya)
-        throw VeriHatasi(hedef + QStringLiteral(" ") + turAdi(hedefTuru));
+    if (dosyaDisiGirdi(hedefTuru)) throw VeriHatasi(hedef + QStringLiteral(" ") + turAdi(hedefTuru));
     switch (girdiTuru(gecici)) {
         case GirdiTuru::dosya:
             if (!getirdiginiTasiyor(gecici, tasima))
@@ -566,8 +477,8 @@ void artikGecicileriSil(const QString& klasor, DosyaCagrilari& cagrilar) {
         if (ad.size() <= uzanti.size() || !ad.endsWith(uzanti)) continue;
         const QString yol = dizin.filePath(ad);
         // Only what a write of the store leaves: a regular file, not a link, beside the file it was for.
-        if (girdiTuru(yol) != GirdiTuru::dosya || !QFileInfo(yol.chopped(5)).isFile()) continue;
-        if (cagrilar.sil(yerel(yol).constData()) == 0)
+        if (!duzenliDosyaMi(yol) || sonundakiTur(yol.chopped(5)) != GirdiTuru::dosya) continue;
+        if (girdiyiSil(yol, cagrilar))
             qCInfo(depoGunlugu).noquote()
                 << QStringLiteral("Yarım kalan yazmanın geçici dosyası silindi: ") + yol;
     }

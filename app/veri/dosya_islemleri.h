@@ -1,33 +1,13 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <cstddef>
 #include <optional>
 #include <utility>
 
+#include "veri/dosya_girdileri.h"
 #include "veri/hata.h"
-
-// The few calls by which the store changes files, each as the system makes it. A test derives from it
-// to record the calls, or to make some of them fail, and hands that to the store instead.
-class DosyaCagrilari {
-public:
-    virtual ~DosyaCagrilari() = default;
-    virtual int ac(const char* yol, int bayraklar, mode_t kip);
-    virtual ssize_t yaz(int tanitici, const char* bayt, std::size_t boyut);
-    // fsync: of a file's bytes, or of a folder's entries when `tanitici` is an open folder.
-    virtual int diskeYaz(int tanitici);
-    virtual int kapat(int tanitici);
-    // With `degistirmeden` an entry of the new name is never replaced: the call fails with EEXIST.
-    virtual int yenidenAdlandir(const char* eski, const char* yeni, bool degistirmeden);
-    virtual int sil(const char* yol);
-};
-
-// The system's own calls, which every write makes unless it is given others.
-DosyaCagrilari& sistemCagrilari();
 
 // The whole file's bytes. Only a regular file is read, after following links: a pipe, a device or a
 // folder throws VeriHatasi with its path at once, never waiting for a writer or reading without end.
@@ -86,13 +66,6 @@ std::optional<QString> yarimKalaniTamamla(const QString& gunluk, const QString& 
 // Removes the temporary files that cut writes of the folder left: only regular files named exactly
 // "<name>.json.yeni" beside a file "<name>.json". Every other entry stays, whatever its name.
 void artikGecicileriSil(const QString& klasor, DosyaCagrilari& cagrilar = sistemCagrilari());
-
-// True when the entry itself is a regular file: not a link, a folder, a pipe or a device.
-bool duzenliDosyaMi(const QString& yol);
-
-// Deletes the file if it exists: the entry itself, never what a link names. Throws VeriHatasi when it
-// cannot.
-void dosyaSil(const QString& yol, DosyaCagrilari& cagrilar = sistemCagrilari());
 
 // Writes all the bytes to standard output; throws VeriHatasi when any of them could not be written.
 void standartCiktiyaYaz(const QByteArray& bayt);

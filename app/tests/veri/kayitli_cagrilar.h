@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <functional>
 
-#include "veri/dosya_islemleri.h"
+#include "veri/dosya_girdileri.h"
 
 // The system's file calls, each recorded as it succeeds, for a test that rebuilds what a power cut
 // could leave at any point.
