@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "bilesenler/gezgin.h"
@@ -21,6 +22,7 @@
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
+#include "veri/json_okuma.h"
 #include "veri/okul.h"
 #include "veri/ornek_okul.h"
 #include "veri/surum.h"
@@ -129,14 +131,23 @@ inline void tusaBas(Qt::Key tus) {
     if (QWidget* odak = QApplication::focusWidget()) QApplication::sendEvent(odak, &basma);
 }
 
-// The smallest sample school with a timetable, distributed once per run.
+// The smallest sample school with a timetable, distributed once per run. The search stops on the clock,
+// so two runs can differ; with TEVRINE_SAHNE_PROGRAMI naming a file, the timetable is read from it, or
+// written to it when there is none yet, and runs that compare pictures show the same one.
 inline const Okul& programliOkul() {
     static const Okul okul = [] {
         Okul o = ornekOkul(tevrine_motor::ornekProfiller().front());
         o.id = QStringLiteral("okul_ornek");
+        QFile kayit(qEnvironmentVariable("TEVRINE_SAHNE_PROGRAMI"));
+        if (!kayit.fileName().isEmpty() && kayit.open(QIODevice::ReadOnly)) {
+            o.program = KayitliProgram::fromJson(jsonOku(kayit.readAll().toStdString()));
+            return o;
+        }
         QFuture<DagitimSonucu> is = programiDagit(o, 5, 1);
         is.waitForFinished();
         o.program = is.result().dagitilanProgram;
+        if (!kayit.fileName().isEmpty() && kayit.open(QIODevice::WriteOnly))
+            kayit.write(QByteArray::fromStdString(o.program->toJson().dump()));
         return o;
     }();
     return okul;
