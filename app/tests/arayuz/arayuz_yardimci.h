@@ -96,9 +96,9 @@ inline int havuzuTutanlar = 0;
 // Whether a home screen of any window is still reading the school files.
 inline bool okulListesiOkunuyor() {
     for (QWidget* pencere : QApplication::topLevelWidgets()) {
-        if (auto* ana = qobject_cast<AnaEkran*>(pencere); ana && ana->yukleniyor()) return true;
-        for (const AnaEkran* ana : pencere->findChildren<AnaEkran*>())
-            if (ana->yukleniyor()) return true;
+        if (auto* ana = qobject_cast<AnaEkran*>(pencere); ana && ana->okulListesi().yukleniyor()) return true;
+        for (AnaEkran* ana : pencere->findChildren<AnaEkran*>())
+            if (ana->okulListesi().yukleniyor()) return true;
     }
     return false;
 }
