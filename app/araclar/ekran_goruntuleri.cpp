@@ -47,7 +47,8 @@ bool ciz(const Sahne& sahne, bool koyu, const QDir& klasor) {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     // A home screen reads its school files off the UI thread.
     for (const QPointer<AnaEkran> ana : pencere->findChildren<AnaEkran*>())
-        while (ana && ana->yukleniyor()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        while (ana && ana->okulListesi().yukleniyor())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     if (sahne.beklemeMs > 0) {
         QEventLoop dongu;

@@ -66,10 +66,10 @@ void okulEkraniniAcma(benchmark::State& durum) {
     DosyaDeposu depo(kayitli.klasor.path());
     auto* ana = new AnaEkran(depo);
     pencere.gezgin.sayfaAc(ana);
-    while (!ana->okulListesi() || ana->yukleniyor())
+    while (!ana->okulListesi().okullar() || ana->okulListesi().yukleniyor())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     for (auto _ : durum) {
-        ana->_ac(ana->okulListesi()->front());
+        ana->_ac(ana->okulListesi().okullar()->front());
         olaylariIsle();
         durum.PauseTiming();
         pencere.gezgin.ustRota()->kapat();

@@ -11,7 +11,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -129,7 +128,11 @@ PencereKutusu* okulYokPenceresi() {
 }  // namespace
 
 AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
-    : QWidget(ebeveyn), depo_(depo), acikOkullar_(depo), seridi_(new GuncellemeSeridi(this)) {
+    : QWidget(ebeveyn),
+      depo_(depo),
+      acikOkullar_(depo),
+      okulListesi_(depo, acikOkullar_),
+      seridi_(new GuncellemeSeridi(this)) {
     setObjectName(QStringLiteral("anaEkran"));
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -138,18 +141,14 @@ AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
     cizimZamanlayicisi_.setSingleShot(true);
     cizimZamanlayicisi_.setInterval(cizimAraligiMs);
     connect(&cizimZamanlayicisi_, &QTimer::timeout, this, &AnaEkran::ciz);
-    connect(&acikOkullar_, &AcikOkullar::bitti, this, [this](const QString& id) {
-        okumadanYeni(id);
-        sirala();
-        ciz();
-    });
-    connect(&acikOkullar_, &AcikOkullar::okullarDegisti, this, &AnaEkran::_yukle);
+    connect(&okulListesi_, &OkulListesiModeli::degisti, this, &AnaEkran::ciz);
+    connect(&okulListesi_, &OkulListesiModeli::okunanlarGeldi, this, &AnaEkran::cizimIste);
     connect(&acikOkullar_, &AcikOkullar::okulGitti, this, &AnaEkran::okulGitti);
     sonBicim_ = bicim();
     ciz();
     // The first frame shows the page with the list's spinner; the files are read once it is out.
     ilkKaredenSonra(this, [this] {
-        _yukle();
+        okulListesi_.yukle();
         _baslangic();
     });
 }
@@ -201,11 +200,11 @@ void AnaEkran::ciz() {
         });
         duzen->addWidget(hataSeridi);
     }
-    if (yarimKalanSorunu_) {
+    if (const std::optional<QString>& sorun = okulListesi_.yarimKalanSorunu()) {
         auto* sorunSeridi = new SeritKutusu(
             Simge::uyari, [] { return palet().hata; }, [] { return palet().hataZemini; }, sutun);
         sorunSeridi->setObjectName(QStringLiteral("yarimKalanSeridi"));
-        sorunSeridi->yaziEkle(*yarimKalanSorunu_, YaziTuru::govde, QStringLiteral("yarimKalanMetni"));
+        sorunSeridi->yaziEkle(*sorun, YaziTuru::govde, QStringLiteral("yarimKalanMetni"));
         duzen->addWidget(sorunSeridi);
     }
     duzen->addWidget(seridi_);
@@ -283,8 +282,8 @@ QWidget* AnaEkran::eylemKartlari(bool yanYana) {
 }
 
 QWidget* AnaEkran::okulBolumu() {
-    if (yuklemeHatasi_) {
-        auto* hata = yaziEtiketi(QStringLiteral("Kayıtlar okunamadı: ") + *yuklemeHatasi_, YaziTuru::normal);
+    if (const std::optional<QString>& yuklemeHatasi = okulListesi_.yuklemeHatasi()) {
+        auto* hata = yaziEtiketi(QStringLiteral("Kayıtlar okunamadı: ") + *yuklemeHatasi, YaziTuru::normal);
         hata->setObjectName(QStringLiteral("yuklemeHatasi"));
         hata->setWordWrap(true);
         rolVer(hata, "hata");
@@ -294,10 +293,11 @@ QWidget* AnaEkran::okulBolumu() {
     auto* duzen = new QVBoxLayout(kutu);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(10);
-    const QList<OkulPayi> okullar = okulListesi_.value_or(QList<OkulPayi>{});
-    for (const OkunamayanOkul& dosya : okunamayanlar_) duzen->addWidget(acilamayanDosyaKarti(dosya, kutu));
-    const bool okunuyor = yukleniyor();
-    if (!okunuyor && okullar.isEmpty() && okunamayanlar_.isEmpty()) {
+    const QList<OkulPayi> okullar = okulListesi_.okullar().value_or(QList<OkulPayi>{});
+    const QList<OkunamayanOkul>& okunamayanlar = okulListesi_.okunamayanlar();
+    for (const OkunamayanOkul& dosya : okunamayanlar) duzen->addWidget(acilamayanDosyaKarti(dosya, kutu));
+    const bool okunuyor = okulListesi_.yukleniyor();
+    if (!okunuyor && okullar.isEmpty() && okunamayanlar.isEmpty()) {
         QFrame* bos = kart(kutu);
         bos->setObjectName(QStringLiteral("bosListe"));
         auto* bosDuzen = new QVBoxLayout(bos);
@@ -407,44 +407,8 @@ QAbstractButton* AnaEkran::denetimDugmesi(bool genis, QWidget* ebeveyn) {
     return d;
 }
 
-AnaEkran::~AnaEkran() { okumayiBirak(); }
-
 void AnaEkran::gunlukYedekAlinamadi(const QString& mesaj) {
     yedekHatasi_ = mesaj;
-    ciz();
-}
-
-// The folder is listed on the store's thread, after every write before it, and only then read.
-void AnaEkran::_yukle() {
-    okumayiBirak();
-    okumadanYeniler_.clear();
-    const int no = ++listeNo_;
-    listeleniyor_ = true;
-    const auto okuma = depo_.arkada<Listeleme>(
-        [](DosyaDeposu& depo) { return Listeleme{depo.okulDosyalari(), depo.yarimKalanSorunu()}; });
-    bitince(okuma, this, [this, no](DepoSonucu<Listeleme> sonuc) {
-        if (no == listeNo_) listelendi(std::move(sonuc));
-    });
-}
-
-void AnaEkran::listelendi(DepoSonucu<Listeleme> sonuc) {
-    listeleniyor_ = false;
-    QList<KayitDosyasi> dosyalar;
-    try {
-        Listeleme listeleme = std::move(sonuc).al();
-        dosyalar = std::move(listeleme.dosyalar);
-        yarimKalanSorunu_ = std::move(listeleme.yarimKalanSorunu);
-    } catch (const std::exception& hata) {
-        yuklemeHatasi_ = hataMetni(hata);
-        ciz();
-        return;
-    }
-    yuklemeHatasi_.reset();
-    listelenenleriTut(dosyalar);
-    okuma_ = new QFutureWatcher<OkulOkumasi>(this);
-    connect(okuma_, &QFutureWatcherBase::resultsReadyAt, this, &AnaEkran::okunanlariAl);
-    connect(okuma_, &QFutureWatcherBase::finished, this, &AnaEkran::okumaBitti);
-    okuma_->setFuture(okulDosyalariniOku(std::move(dosyalar)));
     ciz();
 }
 
@@ -464,62 +428,6 @@ void AnaEkran::siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo
             });
 }
 
-// Until the files are read again the cards of those still listed stay, so nothing blinks; a card whose
-// file is gone goes at once.
-void AnaEkran::listelenenleriTut(const QList<KayitDosyasi>& dosyalar) {
-    QSet<QString> adlar;
-    for (const KayitDosyasi& dosya : dosyalar) adlar.insert(kayitDosyasiAdi(dosya.kok));
-    QList<OkulPayi> liste = okulListesi_.value_or(QList<OkulPayi>{});
-    liste.removeIf([&adlar](const OkulPayi& okul) { return !adlar.contains(kayitDosyasiAdi(okul->id)); });
-    okulListesi_ = std::move(liste);
-    okunamayanlar_.removeIf(
-        [&adlar](const OkunamayanOkul& dosya) { return !adlar.contains(dosya.dosyaAdi); });
-}
-
-void AnaEkran::okunanlariAl(int bas, int son) {
-    for (int i = bas; i < son; ++i) okunaniEkle(okuma_->resultAt(i));
-    sirala();
-    cizimIste();
-}
-
-// A file read again replaces what its earlier read gave, a school or the reason it could not be read,
-// unless its school was opened or saved since this read began.
-void AnaEkran::okunaniEkle(OkulOkumasi okuma) {
-    Okul* okul = std::get_if<Okul>(&okuma);
-    const QString dosyaAdi = okul ? kayitDosyasiAdi(okul->id) : std::get<OkunamayanOkul>(okuma).dosyaAdi;
-    if (okumadanYeniler_.contains(dosyaAdi)) return;
-    okunamayanlar_.removeIf([&](const OkunamayanOkul& d) { return d.dosyaAdi == dosyaAdi; });
-    const auto yer = std::find_if(okulListesi_->begin(), okulListesi_->end(),
-                                  [&](const OkulPayi& o) { return kayitDosyasiAdi(o->id) == dosyaAdi; });
-    if (!okul) {
-        if (yer != okulListesi_->end()) okulListesi_->erase(yer);
-        okunamayanlar_ << std::get<OkunamayanOkul>(std::move(okuma));
-        adaGoreSirala(okunamayanlar_);
-        return;
-    }
-    // A school still open behind the page is newer than its file.
-    OkulPayi acik = acikOkullar_.okul(okul->id);
-    OkulPayi pay = acik ? acik : std::make_shared<Okul>(std::move(*okul));
-    if (yer != okulListesi_->end())
-        *yer = std::move(pay);
-    else
-        okulListesi_->append(std::move(pay));
-}
-
-void AnaEkran::okumaBitti() {
-    okuma_->deleteLater();
-    okuma_ = nullptr;
-    ciz();
-}
-
-void AnaEkran::okumayiBirak() {
-    if (!okuma_) return;
-    disconnect(okuma_, nullptr, this, nullptr);
-    okuma_->future().cancel();
-    okuma_->deleteLater();
-    okuma_ = nullptr;
-}
-
 // Files read one after another are drawn together: the page is rebuilt at most every few frames while
 // they come, not once a file.
 void AnaEkran::cizimIste() {
@@ -529,7 +437,7 @@ void AnaEkran::cizimIste() {
 void AnaEkran::_ac(const OkulPayi& okul) {
     Gezgin* gezgin = Gezgin::bul(this);
     if (!gezgin) return;
-    okumadanYeni(okul->id);
+    okulListesi_.okumadanYeni(okul->id);
     const AcikOkullar::Acik acik = acikOkullar_.ac(okul);
     Rota* rota = gezgin->sayfaAc(new OkulEkrani(acik.okul, acik.durum));
     acikRotalar_.insert(okul->id, rota);
@@ -550,42 +458,21 @@ void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
     acikRotalar_.remove(acik.okul->id);
     // Its file is gone; the list read after the change has left its card out.
     if (acik.durum->birakildi()) return;
-    okumadanYeni(acik.okul->id);
     if (acikOkullar_.kapandi(acik) && acik.durum->kayitHatasi()) {
         const AcikOkullar::KayitSorunu sorun{acik.okul->ad, *acik.durum->kayitHatasi()};
         bildir(this,
                sorun.metin() +
                    QStringLiteral(". Değişiklikleriniz kaybolmadı; kaydedilene kadar yeniden denenecek."));
     }
-    QList<OkulPayi> liste = okulListesi_.value_or(QList<OkulPayi>{});
-    auto ayni = std::find_if(liste.begin(), liste.end(),
-                             [&acik](const OkulPayi& o) { return o->id == acik.okul->id; });
-    if (ayni != liste.end())
-        *ayni = acik.okul;
-    else
-        liste.prepend(acik.okul);
-    okulListesi_ = std::move(liste);
-    sirala();
-    ciz();
+    okulListesi_.kapandi(acik.okul);
     // Back where the user left: the card of the school just closed.
     odaklan(QStringLiteral("okulKarti"), acik.okul->id);
 }
 
-// A school opened, or saved behind the page, is newer than what a read begun before found in its file;
-// the next read begins after it and finds it as it is.
-void AnaEkran::okumadanYeni(const QString& id) {
-    if (okuma_ || listeleniyor_) okumadanYeniler_.insert(kayitDosyasiAdi(id));
-}
-
-void AnaEkran::sirala() {
-    if (!okulListesi_) return;
-    std::stable_sort(okulListesi_->begin(), okulListesi_->end(),
-                     [](const OkulPayi& a, const OkulPayi& b) { return a->guncelleme > b->guncelleme; });
-}
-
 void AnaEkran::_kopyala(const Okul& okul) {
     siradaYaz(QStringLiteral("Kopya kaydedilemedi: "),
-              [kopya = okul.kopyasi()](DosyaDeposu& depo) { depo.kaydet(kopya); }, [this] { _yukle(); });
+              [kopya = okul.kopyasi()](DosyaDeposu& depo) { depo.kaydet(kopya); },
+              [this] { okulListesi_.yukle(); });
 }
 
 void AnaEkran::_sil(const Okul& okul) {
@@ -598,7 +485,7 @@ void AnaEkran::_sil(const Okul& okul) {
         if (!evet) return;
         acikOkullar_.birak(id);
         siradaYaz(QStringLiteral("Okul silinemedi: "), [id](DosyaDeposu& depo) { depo.sil(id); },
-                  [this] { _yukle(); });
+                  [this] { okulListesi_.yukle(); });
     });
 }
 
@@ -615,7 +502,7 @@ void AnaEkran::_temaSec(TemaSecimi secim) {
 
 void AnaEkran::_yedekler() {
     yedeklerPenceresiAc(this, depo_, acikOkullar_, [yer = QPointer<AnaEkran>(this)](bool) {
-        if (yer) yer->_yukle();
+        if (yer) yer->okulListesi_.yukle();
     });
 }
 

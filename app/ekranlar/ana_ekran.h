@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QFutureWatcher>
 #include <QHash>
 #include <QPointer>
-#include <QList>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
@@ -17,6 +14,7 @@
 #include "tema.h"
 #include "veri/acik_okullar.h"
 #include "veri/dosya_deposu.h"
+#include "veri/okul_listesi_modeli.h"
 
 class BolumluDugme;
 class GuncellemeSeridi;
@@ -27,9 +25,10 @@ class Rota;
 
 // The first page, at the bottom of the stack for the whole run: the stored schools and the way to
 // everything else (new and sample schools, opening, copying and deleting, backups, appearance).
-// It owns the listed schools; an opened school is edited in place and comes back without a file
-// being read when its screen closes. A school whose screen closed while its distribution ran or its
-// save failed stays open behind the page (AcikOkullar) until that is over, and its card follows it.
+// It shows the list that its OkulListesiModeli reads; an opened school is edited in place and comes
+// back to the list without a file being read when its screen closes. A school whose screen closed
+// while its distribution ran or its save failed stays open behind the page (AcikOkullar) until that is
+// over, and its card follows it.
 class AnaEkran : public QWidget {
     Q_OBJECT
 public:
@@ -40,22 +39,15 @@ public:
     static constexpr int turOkulSuresi = 3;     // seconds of search for the tour school's timetable
 
     explicit AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn = nullptr);
-    ~AnaEkran() override;
 
-    // The schools read so far; none before the first read has begun.
-    const std::optional<QList<OkulPayi>>& okulListesi() const { return okulListesi_; }
-    // The list is not read yet, or the school files are being read again off the UI thread; the cards
-    // come as each file is read.
-    bool yukleniyor() const { return listeleniyor_ || okuma_ || (!okulListesi_ && !yuklemeHatasi_); }
-    const std::optional<QString>& yuklemeHatasi() const { return yuklemeHatasi_; }
-    const QList<OkunamayanOkul>& okunamayanlar() const { return okunamayanlar_; }
+    // The stored schools the cards show; their first read begins once the page's first frame is out.
+    OkulListesiModeli& okulListesi() { return okulListesi_; }
     bool guncellendi() const { return guncellendi_; }
     // Today's backup could not be taken: told in a banner until the user closes it.
     void gunlukYedekAlinamadi(const QString& mesaj);
     bool denetleniyor() const { return denetleniyor_; }
     AcikOkullar& acikOkullar() { return acikOkullar_; }
 
-    void _yukle();
     void _ac(const OkulPayi& okul);
     void _kopyala(const Okul& okul);
     void _sil(const Okul& okul);
@@ -97,44 +89,20 @@ private:
     void tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti);
     void okulKapandi(const AcikOkullar::Acik& acik);
     void okulGitti(const QString& id, const QString& ad);
-    // The school files as the store's thread listed them, and why a change a crash cut stays unfinished.
-    struct Listeleme {
-        QList<KayitDosyasi> dosyalar;
-        std::optional<QString> yarimKalanSorunu;
-    };
-    void listelendi(DepoSonucu<Listeleme> sonuc);
     // Hands `is` to the store's thread, after every write before it; `sonra` runs here once it is done,
     // and a failure is told after `ne`.
     void siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is, std::function<void()> sonra);
-    void okumadanYeni(const QString& id);
-    void sirala();
-    void listelenenleriTut(const QList<KayitDosyasi>& dosyalar);
-    void okunanlariAl(int bas, int son);
-    void okunaniEkle(OkulOkumasi okuma);
-    void okumaBitti();
-    void okumayiBirak();
     void cizimIste();
 
     DosyaDeposu& depo_;
     AcikOkullar acikOkullar_;
-    std::optional<QList<OkulPayi>> okulListesi_;
-    QList<OkunamayanOkul> okunamayanlar_;
-    std::optional<QString> yuklemeHatasi_;
-    QFutureWatcher<OkulOkumasi>* okuma_ = nullptr;
+    OkulListesiModeli okulListesi_;
     // The screens of the schools opened here, by id.
     QHash<QString, QPointer<Rota>> acikRotalar_;
-    // The folder is being listed for the read numbered listeNo_.
-    bool listeleniyor_ = false;
-    int listeNo_ = 0;
-    // The files of the schools opened or saved since the running read began: what it found in them may
-    // be older than the list.
-    QSet<QString> okumadanYeniler_;
     QTimer cizimZamanlayicisi_;
     GuncellemeSeridi* seridi_;
     bool guncellendi_ = false;
     std::optional<QString> yedekHatasi_;
-    // A change of many files that a crash cut and the store could not finish, and what to do.
-    std::optional<QString> yarimKalanSorunu_;
     bool denetleniyor_ = false;
     QScrollArea* kaydirma_ = nullptr;
     QWidget* alt_ = nullptr;

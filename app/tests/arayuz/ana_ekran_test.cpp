@@ -185,7 +185,7 @@ TEST_F(AnaEkranTesti, OkulDosyalariOkunurkenCemberGorunurBosListeYazisiGorunmez)
     gezgin.sayfaAc(ekran);
     // Not bekle(), which waits for the read that the pool holds.
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    EXPECT_TRUE(ekran->yukleniyor());
+    EXPECT_TRUE(ekran->okulListesi().yukleniyor());
     auto* cember = bul<QWidget>(QStringLiteral("listeCemberi"));
     ASSERT_NE(cember, nullptr);
     EXPECT_TRUE(cember->isVisible());
@@ -194,7 +194,7 @@ TEST_F(AnaEkranTesti, OkulDosyalariOkunurkenCemberGorunurBosListeYazisiGorunmez)
 
     havuz.birak();
     bekle();
-    EXPECT_FALSE(ekran->yukleniyor());
+    EXPECT_FALSE(ekran->okulListesi().yukleniyor());
     EXPECT_EQ(bul<QWidget>(QStringLiteral("listeCemberi")), nullptr);
     EXPECT_EQ(kartAdlari(), QStringList{QStringLiteral("Lise")});
 }
@@ -371,7 +371,7 @@ TEST_F(AnaEkranTesti, KapananOkulListeyiDosyaOkumadanGunceller) {
 
     tikla(bul<QToolButton>(QStringLiteral("geriDon")));
     EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("İkinci Lise"), QStringLiteral("Birinci")}));
-    EXPECT_EQ(ekran->okulListesi()->size(), 2);
+    EXPECT_EQ(ekran->okulListesi().okullar()->size(), 2);
     EXPECT_TRUE(Gezgin::ondeMi(ekran));
 }
 

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
-#include <QSemaphore>
 #include <QTest>
 #include <QWheelEvent>
 #include <array>
@@ -26,6 +25,7 @@
 #include "platform/platform.h"
 #include "tema.h"
 #include "tests/gecici_veri_klasoru.h"
+#include "tests/havuz_tutucu.h"
 #include "tevrine_motor/model.h"
 #include "veri/bolum.h"
 #include "veri/dosya_deposu.h"
@@ -90,15 +90,12 @@ inline bool kendiOdakIziVar(QWidget* w) {
     return w->grab().toImage() != odakli;
 }
 
-// How many HavuzTutucu hold the store's thread now: its jobs are not waited for then.
-inline int havuzuTutanlar = 0;
-
 // Whether a home screen of any window is still reading the school files.
 inline bool okulListesiOkunuyor() {
     for (QWidget* pencere : QApplication::topLevelWidgets()) {
-        if (auto* ana = qobject_cast<AnaEkran*>(pencere); ana && ana->yukleniyor()) return true;
-        for (const AnaEkran* ana : pencere->findChildren<AnaEkran*>())
-            if (ana->yukleniyor()) return true;
+        if (auto* ana = qobject_cast<AnaEkran*>(pencere); ana && ana->okulListesi().yukleniyor()) return true;
+        for (AnaEkran* ana : pencere->findChildren<AnaEkran*>())
+            if (ana->okulListesi().yukleniyor()) return true;
     }
     return false;
 }
@@ -337,29 +334,3 @@ inline QStringList tekerlekleDegisenListeler(const QWidget* kok) {
     }
     return degisenler;
 }
-
-// Holds the store's thread until it is let go, as one very large file would.
-class HavuzTutucu {
-public:
-    HavuzTutucu() {
-        ++havuzuTutanlar;
-        okumaHavuzu().start([this] {
-            kilit_.acquire();
-            cikti_.release();
-        });
-    }
-    ~HavuzTutucu() { birak(); }
-    // Lets the thread go and waits until the holding task has left, so the locks outlive it.
-    void birak() {
-        if (!tutuyor_) return;
-        tutuyor_ = false;
-        --havuzuTutanlar;
-        kilit_.release();
-        cikti_.acquire();
-    }
-
-private:
-    bool tutuyor_ = true;
-    QSemaphore kilit_;
-    QSemaphore cikti_;
-};

@@ -37,7 +37,11 @@ protected:
         pencere->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(pencere.get()));
         ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return ana() && ana()->okulListesi().has_value() && !ana()->yukleniyor(); }, 10000));
+            [this] {
+                return ana() && ana()->okulListesi().okullar().has_value() &&
+                       !ana()->okulListesi().yukleniyor();
+            },
+            10000));
         bekle();
     }
 

@@ -120,7 +120,7 @@ protected:
 
     int listedekiTanitimOkullari() const {
         int adet = 0;
-        for (const OkulPayi& o : ekran->okulListesi().value_or(QList<OkulPayi>{}))
+        for (const OkulPayi& o : ekran->okulListesi().okullar().value_or(QList<OkulPayi>{}))
             adet += o->id == tanitimOkuluKimligi;
         return adet;
     }

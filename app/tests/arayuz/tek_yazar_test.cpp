@@ -56,7 +56,7 @@ protected:
     }
 
     OkulPayi listede(AnaEkran& ana, const QString& id) const {
-        for (const OkulPayi& o : ana.okulListesi().value_or(QList<OkulPayi>{}))
+        for (const OkulPayi& o : ana.okulListesi().okullar().value_or(QList<OkulPayi>{}))
             if (o->id == id) return o;
         return nullptr;
     }
@@ -140,7 +140,7 @@ TEST_P(TekYazarTesti, DegisiklikSurerkenYazilanlarArdindanGelirEskiKopyaGeriYazi
     bekle();
     EXPECT_FALSE(dosyasiVar(QStringLiteral("c")));
     QStringList adlar;
-    for (const OkulPayi& o : *ana->okulListesi()) adlar << o->ad;
+    for (const OkulPayi& o : *ana->okulListesi().okullar()) adlar << o->ad;
     adlar.sort();
     EXPECT_EQ(adlar, (QStringList{QStringLiteral("A eski"), QStringLiteral("C (kopya)")}));
 }
@@ -201,7 +201,7 @@ TEST_F(GeriDonusTesti, YedekteOlmayanAcikOkulunEkraniKapanir) {
     bekle();
     EXPECT_FALSE(dosyasiVar(QStringLiteral("b"))) << "nothing brings it back";
     QStringList adlar;
-    for (const OkulPayi& o : *ana->okulListesi()) adlar << o->ad;
+    for (const OkulPayi& o : *ana->okulListesi().okullar()) adlar << o->ad;
     EXPECT_EQ(adlar, QStringList{QStringLiteral("A")});
 }
 

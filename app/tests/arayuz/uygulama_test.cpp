@@ -122,14 +122,15 @@ TEST(Uygulama, GunlukYedekHatasiAnaEkrandaBirKezGorunur) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
         auto* ana = qobject_cast<AnaEkran*>(kok->gezgin()->rotalar().first()->icerik());
         ASSERT_NE(ana, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ana->okulListesi().has_value() && !ana->yukleniyor(); }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return ana->okulListesi().okullar().has_value() && !ana->okulListesi().yukleniyor(); }));
         // The start-up jobs run after the first frame: the backup is taken or its failure told.
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return d.yedekKlasoruDosya ? !yedekHatalari(*kok->gezgin()).isEmpty()
                                        : !kok->depo().yedekler().isEmpty();
         }));
         const QStringList ilk = yedekHatalari(*kok->gezgin());
-        ana->_yukle();
+        ana->okulListesi().yukle();
         pencere.resize(700, 700);
         olaylariIsle();
         EXPECT_EQ(yedekHatalari(*kok->gezgin()), ilk) << "told once, and kept however often it is drawn";

@@ -415,12 +415,12 @@ TEST_F(OkulDurumuTesti, ArayaSilinenOkulGeriGelmez) {
     EXPECT_EQ(depo.kayitSayisi, kayitOnce);
 }
 
-struct OkunamayanKayit {
+struct OkunamayanDosya {
     const char* kok;
     bool saklanir;
 };
 
-class GecKalanDagitim : public OkulDurumuTesti, public ::testing::WithParamInterface<OkunamayanKayit> {};
+class GecKalanDagitim : public OkulDurumuTesti, public ::testing::WithParamInterface<OkunamayanDosya> {};
 
 // Only the school's own file matters: another that cannot be read does not stop the save, and its own
 // unreadable file is not written over.
@@ -442,7 +442,7 @@ TEST_P(GecKalanDagitim, YalnizcaKendiDosyasiOkunamazsaSaklanmaz) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ornekler, GecKalanDagitim,
-                         ::testing::Values(OkunamayanKayit{"baska", true}, OkunamayanKayit{"okul1", false}));
+                         ::testing::Values(OkunamayanDosya{"baska", true}, OkunamayanDosya{"okul1", false}));
 
 TEST_F(OkulDurumuTesti, KapandiktanSonrakiKayitHatasiGelecegeUlasir) {
     adDegistir(q("Bir"));

@@ -1,0 +1,164 @@
+#include "veri/okul_listesi_modeli.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "depo_test_yardimcilari.h"
+#include "sahte_depo.h"
+#include "tests/gecici_veri_klasoru.h"
+#include "tests/havuz_tutucu.h"
+#include "veri/acik_okullar.h"
+#include "veri/okul_durumu.h"
+
+namespace {
+
+constexpr qint64 eskiGuncelleme = 1'700'000'000'000'000;
+constexpr qint64 yeniGuncelleme = 1'800'000'000'000'000;
+
+class OkulListesiModeliTesti : public ::testing::Test {
+protected:
+    // Reads the list again and waits until every file is read.
+    void oku() {
+        liste.yukle();
+        okunmasiniBekle();
+    }
+
+    void okunmasiniBekle() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !liste.yukleniyor(); }, 20000));
+    }
+
+    std::shared_ptr<Okul> listede(const QString& id) const {
+        for (const std::shared_ptr<Okul>& okul : liste.okullar().value_or(QList<std::shared_ptr<Okul>>{}))
+            if (okul->id == id) return okul;
+        return nullptr;
+    }
+
+    QStringList adlar() const {
+        QStringList adlar;
+        for (const std::shared_ptr<Okul>& okul : liste.okullar().value_or(QList<std::shared_ptr<Okul>>{}))
+            adlar << okul->ad;
+        return adlar;
+    }
+
+    QString dosya(const QString& kok) const {
+        return klasor.filePath(QStringLiteral("okullar/") + kok + QStringLiteral(".json"));
+    }
+
+    GeciciVeriKlasoru klasor;
+    DosyaDeposu depo{klasor.path()};
+    AcikOkullar acikOkullar{depo};
+    OkulListesiModeli liste{depo, acikOkullar};
+};
+
+// What the listing shows at once, before any file is read again: the schools and the unreadable files
+// whose files are still there stay as they were, those whose files are gone have gone.
+TEST_F(OkulListesiModeliTesti, OkunanaDekListelenenKalirDosyasiGidenHemenGider) {
+    depo.kaydet(denemeOkulu(QStringLiteral("a"), QStringLiteral("A"), yeniGuncelleme));
+    depo.kaydet(denemeOkulu(QStringLiteral("b"), QStringLiteral("B"), eskiGuncelleme));
+    dosyaYaz(dosya(QStringLiteral("bozuk")), "{\"id\":");
+    oku();
+    const std::shared_ptr<Okul> a = listede(QStringLiteral("a"));
+    ASSERT_EQ(adlar(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    ASSERT_EQ(dosyaAdlari(liste.okunamayanlar()), QStringList{QStringLiteral("bozuk.json")});
+
+    ASSERT_TRUE(QFile::remove(dosya(QStringLiteral("b"))));
+    ASSERT_TRUE(QFile::remove(dosya(QStringLiteral("bozuk"))));
+    std::optional<QStringList> listelenince;
+    std::shared_ptr<Okul> listelenenA;
+    QStringList listelenenOkunamayanlar;
+    QObject::connect(&liste, &OkulListesiModeli::degisti, &liste, [&] {
+        if (listelenince) return;
+        listelenince = adlar();
+        listelenenA = listede(QStringLiteral("a"));
+        listelenenOkunamayanlar = dosyaAdlari(liste.okunamayanlar());
+    });
+    oku();
+    EXPECT_EQ(listelenince, QStringList{QStringLiteral("A")});
+    EXPECT_EQ(listelenenA, a) << "kept until its file is read again";
+    EXPECT_TRUE(listelenenOkunamayanlar.isEmpty());
+    EXPECT_EQ(adlar(), QStringList{QStringLiteral("A")});
+    EXPECT_NE(listede(QStringLiteral("a")), a) << "then what its file holds takes its place";
+}
+
+// A school whose file goes after the folder was listed, before the read reaches it, has no card; the
+// file is named with why it could not be read.
+TEST_F(OkulListesiModeliTesti, ListelemeyleOkumaArasindaSilinenOkulunKartiGider) {
+    depo.kaydet(denemeOkulu(QStringLiteral("a"), QStringLiteral("A")));
+    depo.kaydet(denemeOkulu(QStringLiteral("b"), QStringLiteral("B")));
+    oku();
+    {
+        HavuzTutucu havuz;
+        liste.yukle();
+        // Queued behind the listing, so it runs before the read that the listing starts.
+        depo.arkada<bool>([](DosyaDeposu& arka) {
+            arka.sil(QStringLiteral("b"));
+            return true;
+        });
+    }
+    okunmasiniBekle();
+    EXPECT_EQ(adlar(), QStringList{QStringLiteral("A")});
+    ASSERT_EQ(dosyaAdlari(liste.okunamayanlar()), QStringList{QStringLiteral("b.json")});
+    EXPECT_FALSE(liste.okunamayanlar().first().neden.isEmpty());
+}
+
+// A school whose screen closed after the read began is newer than what the read finds in its file; the
+// next read begins after it and finds the file as it is.
+TEST_F(OkulListesiModeliTesti, OkumaBasladiktanSonraKapananOkulYeniHaliyleKalir) {
+    depo.kaydet(denemeOkulu(QStringLiteral("a"), QStringLiteral("Dosyadaki"), eskiGuncelleme));
+    oku();
+    liste.yukle();
+    const auto ekrandaki =
+        std::make_shared<Okul>(denemeOkulu(QStringLiteral("a"), QStringLiteral("Ekrandaki"), yeniGuncelleme));
+    liste.kapandi(ekrandaki);
+    okunmasiniBekle();
+    EXPECT_EQ(listede(QStringLiteral("a")), ekrandaki);
+
+    oku();
+    EXPECT_EQ(adlar(), QStringList{QStringLiteral("Dosyadaki")});
+}
+
+// A school kept open behind the page, whose changes could not be saved, is listed as that very object.
+TEST_F(OkulListesiModeliTesti, ArkadaAcikKalanOkulDosyasininYerineListelenir) {
+    depo.kaydet(denemeOkulu(QStringLiteral("a"), QStringLiteral("Dosyadaki")));
+    SahteDepo dolu;
+    dolu.hata = QStringLiteral("Dosya yazılamadı: diskte yer kalmadı");
+    AcikOkullar tutan(dolu);
+    OkulListesiModeli tutanListe(depo, tutan);
+    const auto okul = std::make_shared<Okul>(denemeOkulu(QStringLiteral("a"), QStringLiteral("Dosyadaki")));
+    const AcikOkullar::Acik acik = tutan.ac(okul);
+    acik.durum->degistir([](Okul& o) { o.ad = QStringLiteral("Kaydedilemeyen"); });
+    ASSERT_TRUE(tutan.kapandi(acik));
+
+    tutanListe.yukle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tutanListe.yukleniyor(); }, 20000));
+    ASSERT_EQ(tutanListe.okullar()->size(), 1);
+    EXPECT_EQ(tutanListe.okullar()->first(), okul);
+    EXPECT_EQ(okul->ad, QStringLiteral("Kaydedilemeyen"));
+}
+
+// A change of many files that changed them has the list read again, without anyone asking; one that
+// changed nothing leaves it as it is.
+TEST_F(OkulListesiModeliTesti, CokluDegisiklikDosyalariDegistirinceYenidenOkunur) {
+    for (const bool degisti : {false, true}) {
+        SCOPED_TRACE(degisti);
+        depo.sil(QStringLiteral("b"));
+        depo.kaydet(denemeOkulu(QStringLiteral("a"), QStringLiteral("A"), eskiGuncelleme));
+        oku();
+        acikOkullar.degistirirken(
+            [](const QString&) { return false; },
+            [this, degisti](QList<Okul>, AcikOkullar::Bitti bitti) {
+                depo.kaydet(denemeOkulu(QStringLiteral("b"), QStringLiteral("B"), yeniGuncelleme));
+                bitti(degisti);
+            });
+        EXPECT_EQ(liste.yukleniyor(), degisti);
+        okunmasiniBekle();
+        EXPECT_EQ(adlar(), degisti ? (QStringList{QStringLiteral("B"), QStringLiteral("A")})
+                                   : QStringList{QStringLiteral("A")});
+    }
+}
+
+}  // namespace

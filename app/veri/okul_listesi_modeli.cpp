@@ -1,0 +1,137 @@
+#include "veri/okul_listesi_modeli.h"
+
+#include <algorithm>
+
+#include "veri/acik_okullar.h"
+#include "veri/bitince.h"
+#include "veri/dagitim.h"
+
+OkulListesiModeli::OkulListesiModeli(DosyaDeposu& depo, AcikOkullar& acikOkullar, QObject* ust)
+    : QObject(ust), depo_(depo), acikOkullar_(acikOkullar) {
+    connect(&acikOkullar_, &AcikOkullar::bitti, this, [this](const QString& id) {
+        okumadanYeni(id);
+        sirala();
+        emit degisti();
+    });
+    connect(&acikOkullar_, &AcikOkullar::okullarDegisti, this, &OkulListesiModeli::yukle);
+}
+
+OkulListesiModeli::~OkulListesiModeli() { okumayiBirak(); }
+
+// The folder is listed on the store's thread, after every write before it, and only then read.
+void OkulListesiModeli::yukle() {
+    okumayiBirak();
+    okumadanYeniler_.clear();
+    const int no = ++listeNo_;
+    listeleniyor_ = true;
+    const auto okuma = depo_.arkada<Listeleme>([](DosyaDeposu& depo) {
+        return Listeleme{depo.okulDosyalari(), depo.yarimKalanSorunu()};
+    });
+    bitince(okuma, this, [this, no](DepoSonucu<Listeleme> sonuc) {
+        if (no == listeNo_) listelendi(std::move(sonuc));
+    });
+}
+
+void OkulListesiModeli::listelendi(DepoSonucu<Listeleme> sonuc) {
+    listeleniyor_ = false;
+    if (sonuc.hata) {
+        yuklemeHatasi_ = hataMetni(sonuc.hata);
+        emit degisti();
+        return;
+    }
+    Listeleme listeleme = std::move(sonuc).al();
+    yarimKalanSorunu_ = std::move(listeleme.yarimKalanSorunu);
+    yuklemeHatasi_.reset();
+    listelenenleriTut(listeleme.dosyalar);
+    okuma_ = new QFutureWatcher<OkulOkumasi>(this);
+    connect(okuma_, &QFutureWatcherBase::resultsReadyAt, this, &OkulListesiModeli::okunanlariAl);
+    connect(okuma_, &QFutureWatcherBase::finished, this, &OkulListesiModeli::okumaBitti);
+    okuma_->setFuture(okulDosyalariniOku(std::move(listeleme.dosyalar)));
+    emit degisti();
+}
+
+// Until the files are read again the schools of those still listed stay, so nothing blinks; a school
+// whose file is gone goes at once.
+void OkulListesiModeli::listelenenleriTut(const QList<KayitDosyasi>& dosyalar) {
+    QSet<QString> adlar;
+    for (const KayitDosyasi& dosya : dosyalar) adlar.insert(kayitDosyasiAdi(dosya.kok));
+    QList<std::shared_ptr<Okul>> liste = okullar_.value_or(QList<std::shared_ptr<Okul>>{});
+    liste.removeIf(
+        [&adlar](const std::shared_ptr<Okul>& okul) { return !adlar.contains(kayitDosyasiAdi(okul->id)); });
+    okullar_ = std::move(liste);
+    okunamayanlar_.removeIf(
+        [&adlar](const OkunamayanOkul& dosya) { return !adlar.contains(dosya.dosyaAdi); });
+}
+
+void OkulListesiModeli::okunanlariAl(int bas, int son) {
+    for (int i = bas; i < son; ++i) okunaniEkle(okuma_->resultAt(i));
+    sirala();
+    emit okunanlarGeldi();
+}
+
+// A file read again replaces what its earlier read gave, a school or the reason it could not be read,
+// unless its school was opened or saved since this read began.
+void OkulListesiModeli::okunaniEkle(OkulOkumasi okuma) {
+    Okul* okul = std::get_if<Okul>(&okuma);
+    const QString dosyaAdi = okul ? kayitDosyasiAdi(okul->id) : std::get<OkunamayanOkul>(okuma).dosyaAdi;
+    if (okumadanYeniler_.contains(dosyaAdi)) return;
+    okunamayanlar_.removeIf([&](const OkunamayanOkul& d) { return d.dosyaAdi == dosyaAdi; });
+    const auto yer = std::find_if(okullar_->begin(), okullar_->end(), [&](const std::shared_ptr<Okul>& o) {
+        return kayitDosyasiAdi(o->id) == dosyaAdi;
+    });
+    if (!okul) {
+        if (yer != okullar_->end()) okullar_->erase(yer);
+        okunamayanlar_ << std::get<OkunamayanOkul>(std::move(okuma));
+        adaGoreSirala(okunamayanlar_);
+        return;
+    }
+    // A school still open behind the page is newer than its file.
+    std::shared_ptr<Okul> acik = acikOkullar_.okul(okul->id);
+    std::shared_ptr<Okul> pay = acik ? acik : std::make_shared<Okul>(std::move(*okul));
+    if (yer != okullar_->end())
+        *yer = std::move(pay);
+    else
+        okullar_->append(std::move(pay));
+}
+
+void OkulListesiModeli::okumaBitti() {
+    okuma_->deleteLater();
+    okuma_ = nullptr;
+    emit degisti();
+}
+
+void OkulListesiModeli::okumayiBirak() {
+    if (!okuma_) return;
+    disconnect(okuma_, nullptr, this, nullptr);
+    okuma_->future().cancel();
+    okuma_->deleteLater();
+    okuma_ = nullptr;
+}
+
+// A school opened, or saved behind the page, is newer than what a read begun before found in its file;
+// the next read begins after it and finds it as it is.
+void OkulListesiModeli::okumadanYeni(const QString& id) {
+    if (okuma_ || listeleniyor_) okumadanYeniler_.insert(kayitDosyasiAdi(id));
+}
+
+void OkulListesiModeli::kapandi(const std::shared_ptr<Okul>& okul) {
+    okumadanYeni(okul->id);
+    QList<std::shared_ptr<Okul>> liste = okullar_.value_or(QList<std::shared_ptr<Okul>>{});
+    auto ayni = std::find_if(liste.begin(), liste.end(),
+                             [&okul](const std::shared_ptr<Okul>& o) { return o->id == okul->id; });
+    if (ayni != liste.end())
+        *ayni = okul;
+    else
+        liste.prepend(okul);
+    okullar_ = std::move(liste);
+    sirala();
+    emit degisti();
+}
+
+void OkulListesiModeli::sirala() {
+    if (!okullar_) return;
+    std::stable_sort(okullar_->begin(), okullar_->end(),
+                     [](const std::shared_ptr<Okul>& a, const std::shared_ptr<Okul>& b) {
+                         return a->guncelleme > b->guncelleme;
+                     });
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "veri/dosya_deposu.h"
+
+class AcikOkullar;
+
+// The stored schools as the home screen lists them, newest update first, with the files that could not
+// be read. The folder is listed on the store's thread after every write before it, then the files are
+// read off this thread and each school is taken as it comes. A school still open behind the page
+// (AcikOkullar) is listed as that very object, and a change of many files (a restore, an import) has the
+// list read again. Main thread only.
+class OkulListesiModeli : public QObject {
+    Q_OBJECT
+public:
+    // The store and the open schools must outlive the list.
+    OkulListesiModeli(DosyaDeposu& depo, AcikOkullar& acikOkullar, QObject* ust = nullptr);
+    ~OkulListesiModeli() override;
+
+    // The schools read so far; none before the first read has begun.
+    const std::optional<QList<std::shared_ptr<Okul>>>& okullar() const { return okullar_; }
+    const QList<OkunamayanOkul>& okunamayanlar() const { return okunamayanlar_; }
+    // Why the folder could not be listed at the last read.
+    const std::optional<QString>& yuklemeHatasi() const { return yuklemeHatasi_; }
+    // A change of many files that a crash cut and the store could not finish, and what to do.
+    const std::optional<QString>& yarimKalanSorunu() const { return yarimKalanSorunu_; }
+    // The list is not read yet, or the school files are being read again; the schools come as each
+    // file is read.
+    bool yukleniyor() const { return listeleniyor_ || okuma_ || (!okullar_ && !yuklemeHatasi_); }
+
+    // Reads the list again, in place of a read still running.
+    void yukle();
+    // The school `id` was opened, or saved behind the page: what a running read finds in its file is
+    // older than it.
+    void okumadanYeni(const QString& id);
+    // The screen of `okul` has closed: the list holds it as it is, without its file being read.
+    void kapandi(const std::shared_ptr<Okul>& okul);
+
+signals:
+    // The list has changed, to be shown at once.
+    void degisti();
+    // Files read one after another came in, and more may follow.
+    void okunanlarGeldi();
+
+private:
+    // The school files as the store's thread listed them, and why a change a crash cut stays unfinished.
+    struct Listeleme {
+        QList<KayitDosyasi> dosyalar;
+        std::optional<QString> yarimKalanSorunu;
+    };
+    void listelendi(DepoSonucu<Listeleme> sonuc);
+    void listelenenleriTut(const QList<KayitDosyasi>& dosyalar);
+    void okunanlariAl(int bas, int son);
+    void okunaniEkle(OkulOkumasi okuma);
+    void okumaBitti();
+    void okumayiBirak();
+    void sirala();
+
+    DosyaDeposu& depo_;
+    AcikOkullar& acikOkullar_;
+    std::optional<QList<std::shared_ptr<Okul>>> okullar_;
+    QList<OkunamayanOkul> okunamayanlar_;
+    std::optional<QString> yuklemeHatasi_;
+    std::optional<QString> yarimKalanSorunu_;
+    QFutureWatcher<OkulOkumasi>* okuma_ = nullptr;
+    // The folder is being listed for the read numbered listeNo_.
+    bool listeleniyor_ = false;
+    int listeNo_ = 0;
+    // The files of the schools opened or saved since the running read began: what it found in them may
+    // be older than the list.
+    QSet<QString> okumadanYeniler_;
+};
