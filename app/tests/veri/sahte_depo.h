@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "veri/depo.h"
