@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QCheckBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
