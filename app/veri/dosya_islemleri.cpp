@@ -78,6 +78,14 @@ bool klasoruDiskeYaz(const QString& klasor, DosyaCagrilari& cagrilar) {
     return yazildi;
 }
 
+// "83,2 MB", "32 MB".
+QString megabayt(qint64 bayt) {
+    const double mb = double(bayt) / (1 << 20);
+    QString metin = QString::number(mb, 'f', 1);
+    if (metin.endsWith(QStringLiteral(".0"))) metin.chop(2);
+    return metin.replace(u'.', u',') + QStringLiteral(" MB");
+}
+
 // The whole file's bytes; with O_NOFOLLOW in `bayraklar` a link of that name is not followed.
 QByteArray dosyaBaytlari(const QString& yol, int bayraklar) {
     const auto okunamadi = [&](const QString& neden) {
@@ -94,6 +102,9 @@ QByteArray dosyaBaytlari(const QString& yol, int bayraklar) {
     struct stat durum {};
     if (::fstat(tanitici, &durum) != 0) okunamadi(sistemHatasi());
     if (!S_ISREG(durum.st_mode)) okunamadi(QStringLiteral("düzenli bir dosya değil"));
+    if (durum.st_size > enBuyukOkunanDosya)
+        okunamadi(QStringLiteral("dosya çok büyük (%1); en çok %2 olan bir dosya okunabilir")
+                      .arg(megabayt(durum.st_size), megabayt(enBuyukOkunanDosya)));
     ::fcntl(tanitici, F_SETFL, ::fcntl(tanitici, F_GETFL) & ~O_NONBLOCK);
     errno = 0;
     QByteArray bayt = dosya.readAll();

@@ -9,6 +9,10 @@
 #include "veri/dosya_girdileri.h"
 #include "veri/hata.h"
 
+// The largest file read. Reading one costs many times its size in memory, and a school is well under
+// 1 MB, so a larger file is refused before any of it is read, with its size named.
+inline constexpr qint64 enBuyukOkunanDosya = qint64(32) << 20;
+
 // The whole file's bytes. Only a regular file is read, after following links: a pipe, a device or a
 // folder throws VeriHatasi with its path at once, never waiting for a writer or reading without end.
 QByteArray baytOku(const QString& yol);

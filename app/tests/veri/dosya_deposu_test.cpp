@@ -230,6 +230,22 @@ TEST_F(DosyaDeposuTesti, OkunamayanOkulDosyalariAdlariVeNedenleriyleListelenirDo
     EXPECT_EQ(dosyaOku(okulDosyasi(u"dizi"_s)), "[1,2]");
 }
 
+// A school file too large to read shows as unreadable with its size, beside the others, and stays.
+TEST_F(DosyaDeposuTesti, CokBuyukOkulDosyasiBoyutuylaOkunamayanListelenir) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+    {
+        QFile buyuk(okulDosyasi(u"buyuk"_s));
+        ASSERT_TRUE(buyuk.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(buyuk.resize(qint64(100) << 20));
+    }
+    const OkulListesi liste = depo.okulListesi();
+    EXPECT_EQ(kimlikler(liste.okullar), QStringList{u"a"_s});
+    ASSERT_EQ(liste.okunamayanlar.size(), 1);
+    EXPECT_TRUE(liste.okunamayanlar[0].neden.contains(u"dosya çok büyük (100 MB); en çok 32 MB"_s))
+        << liste.okunamayanlar[0].neden.toStdString();
+    EXPECT_EQ(QFileInfo(okulDosyasi(u"buyuk"_s)).size(), qint64(100) << 20);
+}
+
 class GecersizAdlar : public DepoTesti, public ::testing::WithParamInterface<QString> {};
 
 TEST_P(GecersizAdlar, YolKuranHerIslemReddederVeHicbirSeyDegismez) {

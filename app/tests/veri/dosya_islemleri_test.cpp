@@ -448,6 +448,38 @@ TEST(BaytOku, DuzenliDosyaOlmayanHemenHataVerir) {
     }
 }
 
+// A sparse file of the size, which costs no disk.
+void seyrekDosya(const QString& yol, qint64 boyut) {
+    QFile dosya(yol);
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(dosya.resize(boyut));
+}
+
+// Reading costs many times a file's size: one too large is refused before it is read, with its size.
+TEST(BaytOku, CokBuyukDosyaOkunmadanReddedilirBoyutuSoylenir) {
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"buyuk.json"_s);
+    seyrekDosya(yol, enBuyukOkunanDosya + 1);
+    try {
+        baytOku(yol);
+        ADD_FAILURE();
+    } catch (const VeriHatasi& e) {
+        EXPECT_EQ(e.mesaj(), u"Dosya okunamadı: "_s + yol +
+                                 u": dosya çok büyük (32 MB); en çok 32 MB olan bir dosya okunabilir"_s);
+    }
+    const qint64 seksenUcMb = (qint64(83) << 20) + 200 * 1024;
+    seyrekDosya(yol, seksenUcMb);
+    try {
+        metinOku(yol);
+        ADD_FAILURE();
+    } catch (const VeriHatasi& e) {
+        EXPECT_TRUE(e.mesaj().contains(u"(83,2 MB)"_s)) << e.mesaj().toStdString();
+    }
+    EXPECT_EQ(QFileInfo(yol).size(), seksenUcMb);
+    seyrekDosya(yol, enBuyukOkunanDosya);
+    EXPECT_EQ(baytOku(yol).size(), enBuyukOkunanDosya);
+}
+
 TEST(MetinOku, UtfSekizOlmayanDosyaOkunmaz) {
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(u"a.json"_s);
