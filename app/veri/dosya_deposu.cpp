@@ -333,9 +333,35 @@ QStringList yedektekiSaklananlar(const QString& yol) {
 
 }  // namespace
 
+namespace {
+
+// A backup owns only the kept files named after it, "<backup>--<file>.saklanan", or after its name
+// without the "~<n>" that a taken name gave it, since its kept files were named before it took it. A
+// name that another backup's own name begins too is that backup's: in doubt a file is kept.
+bool kendiSaklanani(const QString& yedek, const QString& saklanan, const QStringList& yedekler) {
+    static const QRegularExpression numara(QStringLiteral("~\\d+$"));
+    const QString numarasiz = QString(yedek).remove(numara);
+    const auto onEki = [&saklanan](const QString& ad) { return saklanan.startsWith(ad + saklananAyiraci); };
+    const QString& sahibi = onEki(yedek) ? yedek : numarasiz;
+    if (!onEki(sahibi) || !saklanan.endsWith(saklananUzantisi)) return false;
+    return std::none_of(yedekler.cbegin(), yedekler.cend(), [&](const QString& baska) {
+        return baska != yedek && baska.size() >= sahibi.size() && onEki(baska);
+    });
+}
+
+}  // namespace
+
 void DosyaDeposu::yedekSil(const QString& ad) {
     const QString yol = _yedekDosyasi(ad);
-    for (const QString& saklanan : yedektekiSaklananlar(yol)) saklananSil(saklanan);
+    const QStringList yedekler = yedekAdlari();
+    for (const QString& saklanan : yedektekiSaklananlar(yol)) {
+        if (kendiSaklanani(ad, saklanan, yedekler)) {
+            saklananSil(saklanan);
+            continue;
+        }
+        qCWarning(depoGunlugu).noquote()
+            << QStringLiteral("Bu yedeğin saklanan dosyası olmadığı için silinmedi: ") + saklanan;
+    }
     dosyaSil(yol, *cagrilar);
 }
 

@@ -809,6 +809,41 @@ TEST_F(DikilenAdlar, YedekYalnizcaAdlandirdigiSaklananlarlaSilinir) {
     EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u'/' + baskasininSaklanani), "başkasının");
 }
 
+// Whatever its list says, a backup takes only its own kept files: another backup's, the only copy of a
+// school file that was no JSON, and a user's file of that ending stay, deleted or pruned alike.
+TEST_F(DikilenAdlar, YedekBaskasininSaklananiniVeKullanicininDosyasiniAlmaz) {
+    const QString eski = u"2025-01-01_09-00-00_elle"_s;
+    const QString baska = u"2025-01-02_09-00-00_geri-donus"_s;
+    const QString baskasininSaklanani = baska + u"--a.json.saklanan"_s;
+    const QString onEkliSaklanan = eski + u"--x--a.json.saklanan"_s;
+    const QString kendiSaklanani = eski + u"--b.json.saklanan"_s;
+    const auto yedekMetni = [](const QStringList& saklananlar) {
+        return uR"({"surum":1,"tarih":"2025-01-01T09:00:00.000","neden":"elle","okullar":{},"saklananlar":[")"_s +
+               saklananlar.join(u"\",\""_s) + u"\"]}"_s;
+    };
+    for (const bool budanir : {false, true}) {
+        SCOPED_TRACE(budanir ? "pruned" : "deleted");
+        for (const QString& ad : {baskasininSaklanani, onEkliSaklanan, kendiSaklanani, u"x.saklanan"_s})
+            dosyaYaz(yedeklerKlasoru() + u'/' + ad, ad.toUtf8());
+        depo.yedekYaz(eski,
+                      yedekMetni({kendiSaklanani, baskasininSaklanani, onEkliSaklanan, u"x.saklanan"_s}));
+        depo.yedekYaz(baska, yedekMetni({baskasininSaklanani}));
+        depo.yedekYaz(eski + u"--x"_s, yedekMetni({onEkliSaklanan}));
+        if (budanir) {
+            depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
+            for (int gun = 3; gun <= 20; ++gun) depo.yedekle(u"gunluk"_s, yerel(2025, 1, gun, 9, 0, 0));
+            ASSERT_EQ(depo.yedekAdlari().size(), 20);
+            ASSERT_FALSE(depo.yedekAdlari().contains(eski));
+        } else {
+            depo.yedekSil(eski);
+        }
+        EXPECT_FALSE(QFileInfo::exists(yedeklerKlasoru() + u'/' + kendiSaklanani));
+        for (const QString& ad : {baskasininSaklanani, onEkliSaklanan, u"x.saklanan"_s})
+            EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u'/' + ad), ad.toUtf8()) << ad.toStdString();
+        for (const QString& ad : depo.yedekAdlari()) depo.yedekSil(ad);
+    }
+}
+
 TEST(YedekNedenYazisi, Etiketler) {
     const std::pair<QString, QString> tablo[] = {
         {u"gunluk"_s, u"Günlük yedek"_s},
