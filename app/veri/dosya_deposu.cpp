@@ -414,9 +414,13 @@ QString DosyaDeposu::_k() {
         const QString kok = veriKlasoru();
         const QString klasor = klasorHazirla(kok + QStringLiteral("/okullar"));
         yarimKalan = yarimKalaniTamamla(_gunluk(), klasor, *cagrilar);
-        // Of the school folder only: a temporary file of the data folder itself is the settings', written
-        // on another thread, or the journal's, which its next write takes away.
-        if (!yarimKalan) artikGecicileriSil(klasor, *cagrilar);
+        // Of the data folder itself only the journal's: the settings' temporary file is written on
+        // another thread.
+        if (!yarimKalan) {
+            artikGecicileriSil(klasor, *cagrilar);
+            const QString gunlukGecicisi = _gunluk() + QStringLiteral(".yeni");
+            if (duzenliDosyaMi(gunlukGecicisi)) girdiyiSil(gunlukGecicisi, *cagrilar);
+        }
         okulKlasoru = klasor;
     }
     return *okulKlasoru;

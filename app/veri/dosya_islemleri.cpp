@@ -487,8 +487,9 @@ void artikGecicileriSil(const QString& klasor, DosyaCagrilari& cagrilar) {
              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted)) {
         if (ad.size() <= uzanti.size() || !ad.endsWith(uzanti)) continue;
         const QString yol = dizin.filePath(ad);
-        // Only what a write of the store leaves: a regular file, not a link, beside the file it was for.
-        if (!duzenliDosyaMi(yol) || sonundakiTur(yol.chopped(5)) != GirdiTuru::dosya) continue;
+        // Only what a write of the store leaves: a regular file, not a link, whether the file it was for
+        // stands beside it or a cut write of a new file left it alone.
+        if (!duzenliDosyaMi(yol)) continue;
         if (girdiyiSil(yol, cagrilar))
             qCInfo(depoGunlugu).noquote()
                 << QStringLiteral("Yarım kalan yazmanın geçici dosyası silindi: ") + yol;

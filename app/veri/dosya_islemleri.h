@@ -68,7 +68,8 @@ void hepsiniAtomikYaz(const QString& klasor, const TopluDegisiklik& degisiklik, 
 std::optional<QString> yarimKalaniTamamla(const QString& gunluk, const QString& klasor,
                                           DosyaCagrilari& cagrilar = sistemCagrilari());
 // Removes the temporary files that cut writes of the folder left: only regular files named exactly
-// "<name>.json.yeni" beside a file "<name>.json". Every other entry stays, whatever its name.
+// "<name>.json.yeni", whether "<name>.json" stands beside them or not. Every other entry stays, whatever
+// its name.
 void artikGecicileriSil(const QString& klasor, DosyaCagrilari& cagrilar = sistemCagrilari());
 
 // Writes all the bytes to standard output; throws VeriHatasi when any of them could not be written.

@@ -359,15 +359,15 @@ TEST_F(DosyaDeposuTesti, AcilistaYalnizcaDeponunGeciciDosyalariSilinir) {
     dosyaYaz(veri() + u"/ayarlar.json"_s, "{}");
     dosyaYaz(veri() + u"/ayarlar.json.yeni"_s, "kesik");
     dosyaYaz(veri() + u"/okul.json.yeni"_s, okulBelgesi);
+    dosyaYaz(veri() + u"/toplu-yazma.gunluk.yeni"_s, "kesik günlük");
     depo.okulListesi();
     depo.yedekAdlari();
     for (const QString& klasor : {okullarKlasoru(), yedeklerKlasoru()}) {
-        EXPECT_EQ(klasordekiler(klasor),
-                  (QStringList{u"B.JSON.YENI"_s, u"a.json"_s, u"notlar.yeni"_s, u"okul.json.yeni"_s}));
-        EXPECT_EQ(dosyaOku(klasor + u"/okul.json.yeni"_s), okulBelgesi);
+        // A cut write of a new file leaves its temporary file alone; it goes too.
+        EXPECT_EQ(klasordekiler(klasor), (QStringList{u"B.JSON.YENI"_s, u"a.json"_s, u"notlar.yeni"_s}));
     }
     // The settings are written on the window's thread while the store's thread lists: their temporary
-    // file is left to their next write, which replaces it.
+    // file is left to their next write, which replaces it. The journal's own temporary file goes.
     EXPECT_EQ(klasordekiler(veri()), (QStringList{u"ayarlar.json"_s, u"ayarlar.json.yeni"_s, u"okul.json.yeni"_s,
                                                   u"okullar"_s, u"yedekler"_s}));
     EXPECT_TRUE(depo.ayarYaz(u"tema"_s, u"koyu"_s));

@@ -196,8 +196,7 @@ TEST_F(TopluYazma, AyniDosyaIkiKezAdlanincaBirKezSonrakiYazilir) {
 }
 
 // What a failed rename after the journal leaves: the journal, a file renamed, a temporary file not yet
-// renamed and a deletion not yet made. Beside them, a file of the user's that only looks like a
-// temporary one.
+// renamed and a deletion not yet made. Beside them, the temporary file of a cut write of a new file.
 class YarimKalanGunluk : public AtomikYazma {
 protected:
     void SetUp() override {
@@ -220,12 +219,12 @@ protected:
     QString gunluk() const { return yol(u"gunluk"_s); }
 };
 
-TEST_F(YarimKalanGunluk, TamamlanirKullanicininYeniDosyasiKalir) {
+TEST_F(YarimKalanGunluk, TamamlanirArtikGeciciSilinir) {
     EXPECT_EQ(yarimKalaniTamamla(gunluk(), klasor.path()), std::nullopt);
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "yeni a");
     EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "yeni b");
     artikGecicileriSil(klasor.path());
-    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json"_s, u"baska.json.yeni"_s}));
+    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json"_s}));
     EXPECT_EQ(yarimKalaniTamamla(gunluk(), klasor.path()), std::nullopt) << "no journal, nothing to do";
 }
 
@@ -409,12 +408,13 @@ TEST_P(YabanciGunlukler, HicbirSeyeDokunulmazKullaniciyaSoylenirSonrakiTopluYazm
 INSTANTIATE_TEST_SUITE_P(Durumlar, YabanciGunlukler, ::testing::ValuesIn(yabanciGunlukler),
                          [](const auto& bilgi) { return "durum" + std::to_string(bilgi.index); });
 
-// Only a regular file left by a write of the store goes: "<name>.json.yeni" beside its "<name>.json".
+// Only a regular file left by a write of the store goes: "<name>.json.yeni", with or without its
+// "<name>.json" beside it.
 TEST(ArtikGeciciler, YalnizcaDeponunBiraktigiGeciciDosyalarSilinir) {
     QTemporaryDir klasor;
     dosyaYaz(klasor.filePath(u"a.json"_s), "a");
     dosyaYaz(klasor.filePath(u"a.json.yeni"_s), "kesik");
-    dosyaYaz(klasor.filePath(u"tek.json.yeni"_s), "kullanıcının tek dosyası");
+    dosyaYaz(klasor.filePath(u"tek.json.yeni"_s), "yeni bir dosyanın kesik yazması");
     dosyaYaz(klasor.filePath(u"A.JSON.YENI"_s), "kullanıcının");
     dosyaYaz(klasor.filePath(u"A.JSON"_s), "kullanıcının");
     dosyaYaz(klasor.filePath(u"notlar.yeni"_s), "kullanıcının");
@@ -425,7 +425,7 @@ TEST(ArtikGeciciler, YalnizcaDeponunBiraktigiGeciciDosyalarSilinir) {
     artikGecicileriSil(klasor.path());
     EXPECT_EQ(klasordekiler(klasor.path()),
               (QStringList{u"A.JSON"_s, u"A.JSON.YENI"_s, u"a.json"_s, u"b.json"_s, u"b.json.yeni"_s,
-                           u"c.json"_s, u"c.json.yeni"_s, u"notlar.yeni"_s, u"tek.json.yeni"_s}));
+                           u"c.json"_s, u"c.json.yeni"_s, u"notlar.yeni"_s}));
     EXPECT_EQ(dosyaOku(klasor.filePath(u"a.json"_s)), "a");
 }
 
