@@ -69,7 +69,7 @@ int calistir(const QCommandLineParser& cozucu) {
     sure.start();
     const QByteArray pdf = ciktiOlustur(okul, istek, tipler);
     const qint64 sureMs = sure.elapsed();
-    atomikYaz(cozucu.value(u"cikti"_s), pdf);
+    disariYaz(cozucu.value(u"cikti"_s), pdf);
     const QString satir = u"tur=%1 sayfa=%2 sureMs=%3 bayt=%4 dosyaAdi=%5\n"_s.arg(cozucu.value(u"tur"_s))
                               .arg(sayfaSayisi(pdf))
                               .arg(sureMs)

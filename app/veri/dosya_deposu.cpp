@@ -187,7 +187,7 @@ QByteArray okulMetni(const Okul& okul) { return QByteArray::fromStdString(okul.t
 
 }  // namespace
 
-void okulDosyasiYaz(const QString& yol, const Okul& okul) { atomikYaz(yol, okulMetni(okul)); }
+void okulDosyasiYaz(const QString& yol, const Okul& okul) { disariYaz(yol, okulMetni(okul)); }
 
 void DosyaDeposu::kaydet(const Okul& okul) { atomikYaz(_dosya(okul.id), okulMetni(okul), *cagrilar); }
 
@@ -288,7 +288,7 @@ std::optional<QString> DosyaDeposu::yedekOku(const QString& ad) {
 QString DosyaDeposu::yedekYaz(const QString& ad, const QString& metin) {
     const QString yol = _yedekDosyasi(ad);
     if (duzenliDosyaMi(yol)) {
-        atomikYaz(yol, metin.toUtf8(), *cagrilar);
+        kendiDosyasiniYaz(yol, metin.toUtf8(), *cagrilar);
         return ad;
     }
     return yeniDosyaYaz(_yk(), kayitDosyasiAdi(ad), metin.toUtf8(), *cagrilar).chopped(jsonUzantisi.size());
@@ -395,7 +395,7 @@ bool DosyaDeposu::ayarYaz(const QString& anahtar, const QString& deger) {
     Json ayarlar = _ayarlar();
     ayarlar[utf8(anahtar)] = utf8(deger);
     try {
-        atomikYaz(_ayarDosyasi(), QByteArray::fromStdString(ayarlar.dump()), *cagrilar);
+        kendiDosyasiniYaz(_ayarDosyasi(), QByteArray::fromStdString(ayarlar.dump()), *cagrilar);
         return true;
     } catch (const std::exception& e) {
         qCDebug(depoGunlugu).noquote()

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
 #include <cerrno>
@@ -131,7 +132,9 @@ namespace {
 struct HazirDosya {
     QString hedef;  // as the caller named it, for messages
     QString dosya;  // the end of its links
-    QString gecici() const { return dosya + QStringLiteral(".yeni"); }
+    // A name of its own beside a file of the user's; the store's own "<file>.yeni" when empty.
+    QString benzersizGecici = {};
+    QString gecici() const { return benzersizGecici.isEmpty() ? dosya + QStringLiteral(".yeni") : benzersizGecici; }
 };
 
 void geciciyiSil(const HazirDosya& hazir, DosyaCagrilari& cagrilar) { girdiyiSil(hazir.gecici(), cagrilar); }
@@ -150,7 +153,7 @@ void geciciYeriniAc(const QString& gecici, DosyaCagrilari& cagrilar) {
 // syncs it. A failure removes it.
 void geciciyeYaz(const HazirDosya& hazir, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
     const QString gecici = hazir.gecici();
-    geciciYeriniAc(gecici, cagrilar);
+    if (hazir.benzersizGecici.isEmpty()) geciciYeriniAc(gecici, cagrilar);
     const int tanitici =
         cagrilar.ac(yerelYol(gecici).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (tanitici < 0) {
@@ -165,7 +168,7 @@ void geciciyeYaz(const HazirDosya& hazir, const QByteArray& bayt, DosyaCagrilari
         yazilamadi(hazir.hedef, sistemHatasiMetni(hataNo));
     };
     struct stat eski {};
-    if (::stat(yerelYol(hazir.dosya).constData(), &eski) == 0 &&
+    if (::lstat(yerelYol(hazir.dosya).constData(), &eski) == 0 && S_ISREG(eski.st_mode) &&
         ::fchmod(tanitici, eski.st_mode & 07777) != 0)
         basarisiz(errno, true);
     qsizetype yazilan = 0;
@@ -197,6 +200,14 @@ QString numarali(const QString& ad, int n) {
 
 constexpr int enFazlaAdDenemesi = 100;
 
+// Six letters or digits, for a temporary name no file of the user's has.
+QString rastgeleEk() {
+    static const QString harfler = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString ek;
+    for (int i = 0; i < 6; ++i) ek += harfler.at(QRandomGenerator::global()->bounded(harfler.size()));
+    return ek;
+}
+
 }  // namespace
 
 void atomikYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
@@ -206,6 +217,29 @@ void atomikYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cag
     // The new file is whole either way; a folder that cannot be synced costs only the rename's
     // surviving a power cut.
     klasoruDiskeYaz(QFileInfo(hazir.dosya).absolutePath(), cagrilar);
+}
+
+void kendiDosyasiniYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
+    const GirdiTuru tur = girdiTuru(hedef);
+    if (dosyaDisiGirdi(tur) && tur != GirdiTuru::baglanti)
+        throw VeriHatasi(QStringLiteral("Düzenli bir dosya değil: ") + hedef);
+    const HazirDosya hazir{hedef, hedef};
+    geciciyeYaz(hazir, bayt, cagrilar);
+    yerineKoy(hazir, cagrilar);
+    klasoruDiskeYaz(QFileInfo(hedef).absolutePath(), cagrilar);
+}
+
+void disariYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
+    const QString dosya = yazilacakDosya(hedef);
+    for (int n = 0; n < enFazlaAdDenemesi; ++n) {
+        const HazirDosya hazir{hedef, dosya, dosya + u'.' + rastgeleEk() + QStringLiteral(".yeni")};
+        if (girdiVarMi(hazir.gecici())) continue;
+        geciciyeYaz(hazir, bayt, cagrilar);
+        yerineKoy(hazir, cagrilar);
+        klasoruDiskeYaz(QFileInfo(dosya).absolutePath(), cagrilar);
+        return;
+    }
+    yazilamadi(hedef, QStringLiteral("geçici dosya için boş bir ad bulunamadı"));
 }
 
 QString yeniDosyaYaz(const QString& klasor, const QString& ad, const QByteArray& bayt,

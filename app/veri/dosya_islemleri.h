@@ -30,6 +30,14 @@ QString metinOku(const QString& yol);
 // Turkish message naming the target, and leaves the old file as it was.
 void atomikYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar = sistemCagrilari());
 
+// Writes one of the store's own files (the settings) as atomikYaz does, but never through a link: a link
+// in its place is replaced by the file itself, and what it named stays as it was.
+void kendiDosyasiniYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar = sistemCagrilari());
+
+// Writes a file the user chose outside the store's folders as atomikYaz does, through a temporary file
+// of a name no entry has, so that nothing of the user's beside it is touched.
+void disariYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar = sistemCagrilari());
+
 // Creates the file `ad` in `klasor` with the bytes, as atomikYaz writes them, but never in the place of
 // an entry already there, nor through it: when the name is taken, "<stem>~2<ending>", "~3" and so on
 // are tried. Answers the name it took.

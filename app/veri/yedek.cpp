@@ -425,5 +425,5 @@ AktarimDosyasi okulDosyasiniCoz(const QString& metin) {
 AktarimDosyasi aktarimDosyasiOku(const QString& yol) { return okulDosyasiniCoz(metinOku(yol)); }
 
 void disaAktarimiYaz(const QString& yol, const DisaAktarim& aktarim) {
-    atomikYaz(yol, aktarim.metin.toUtf8());
+    disariYaz(yol, aktarim.metin.toUtf8());
 }

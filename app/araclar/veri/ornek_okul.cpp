@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     try {
         const QByteArray belge = QByteArray::fromStdString(ornekOkul(*profil).toJson().dump());
         if (secenekler->cikti)
-            atomikYaz(*secenekler->cikti, belge);
+            disariYaz(*secenekler->cikti, belge);
         else
             standartCiktiyaYaz(belge);
     } catch (const VeriHatasi& e) {

@@ -448,6 +448,23 @@ TEST_F(DosyaDeposuTesti, AyarYazDigerAnahtarlariKorur) {
     EXPECT_EQ(klasordekiler(veri()), QStringList{u"ayarlar.json"_s});
 }
 
+// "ayarlar.json" planted as a link, to a file outside or to nothing: nothing outside the data folder changes.
+TEST_F(DosyaDeposuTesti, AyarlarBaglantidanYazilmaz) {
+    QDir().mkpath(veri());
+    const QString disari = kok.filePath(u"disaridaki.json"_s);
+    dosyaYaz(disari, R"({"tema":"acik"})");
+    const QString ayarlar = veri() + u"/ayarlar.json"_s;
+    for (const QString& hedef : {disari, kok.filePath(u"olmayan.json"_s)}) {
+        QFile::remove(ayarlar);
+        ASSERT_TRUE(QFile::link(hedef, ayarlar));
+        EXPECT_TRUE(depo.ayarYaz(u"tanitim"_s, u"soruldu"_s));
+        EXPECT_FALSE(QFileInfo(ayarlar).isSymLink());
+        EXPECT_EQ(depo.ayar(u"tanitim"_s), u"soruldu"_s);
+    }
+    EXPECT_EQ(dosyaOku(disari), QByteArray(R"({"tema":"acik"})"));
+    EXPECT_FALSE(QFileInfo::exists(kok.filePath(u"olmayan.json"_s)));
+}
+
 class BozukAyarlar : public DepoTesti, public ::testing::WithParamInterface<QByteArray> {};
 
 TEST_P(BozukAyarlar, BosOkunurVeYazilincaTekAnahtarKalir) {

@@ -480,6 +480,39 @@ TEST(BaytOku, CokBuyukDosyaOkunmadanReddedilirBoyutuSoylenir) {
     EXPECT_EQ(baytOku(yol).size(), enBuyukOkunanDosya);
 }
 
+// Beside a file the user chose, a temporary file takes a name of its own: the user's "<file>.yeni" stays.
+TEST(DisariYazma, KullanicininYeniDosyasinaDokunulmaz) {
+    QTemporaryDir klasor;
+    const QString hedef = klasor.filePath(u"okullar.tevrine"_s);
+    dosyaYaz(hedef, "eski");
+    dosyaYaz(hedef + u".yeni"_s, "kullanıcının");
+    disariYaz(hedef, "yeni");
+    EXPECT_EQ(dosyaOku(hedef), "yeni");
+    EXPECT_EQ(dosyaOku(hedef + u".yeni"_s), "kullanıcının");
+    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"okullar.tevrine"_s, u"okullar.tevrine.yeni"_s}));
+    ASSERT_TRUE(QFile::link(hedef, klasor.filePath(u"baglanti.tevrine"_s)));
+    disariYaz(klasor.filePath(u"baglanti.tevrine"_s), "bağlantıdan");
+    EXPECT_EQ(dosyaOku(hedef), "bağlantıdan");
+    EXPECT_TRUE(QFileInfo(klasor.filePath(u"baglanti.tevrine"_s)).isSymLink());
+}
+
+// The store's own files are never written through a link: the link gives way to a file, its target stays.
+TEST(KendiDosyasi, BaglantininYerineDosyaYazilirHedefiDegismez) {
+    QTemporaryDir klasor;
+    const QString disari = klasor.filePath(u"disari"_s);
+    dosyaYaz(disari, "dışarıdaki");
+    for (const QString& hedefi : {disari, klasor.filePath(u"olmayan"_s)}) {
+        const QString yol = klasor.filePath(u"ayarlar.json"_s);
+        QFile::remove(yol);
+        ASSERT_TRUE(QFile::link(hedefi, yol));
+        kendiDosyasiniYaz(yol, "{}");
+        EXPECT_FALSE(QFileInfo(yol).isSymLink());
+        EXPECT_EQ(dosyaOku(yol), "{}");
+    }
+    EXPECT_EQ(dosyaOku(disari), "dışarıdaki");
+    EXPECT_FALSE(QFileInfo::exists(klasor.filePath(u"olmayan"_s)));
+}
+
 TEST(MetinOku, UtfSekizOlmayanDosyaOkunmaz) {
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(u"a.json"_s);
