@@ -6,6 +6,7 @@
 #include "veri/dosya_deposu.h"
 
 bool yazmalarBitinceBirak(std::unique_ptr<TekKopya>& kopya) {
+    kopya->kapanmayaBasla();
     // A document still being built for a closed preview needs the fonts of the application object;
     // distributions stopped when quitting began.
     QThreadPool::globalInstance()->waitForDone();

@@ -1,12 +1,17 @@
 #include "tek_kopya.h"
 
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <cerrno>
 
 namespace {
 
@@ -14,10 +19,13 @@ Q_LOGGING_CATEGORY(kopyaGunlugu, "tevrine.kopya")
 
 const QByteArray istek = QByteArrayLiteral("one-getir\n");
 const QByteArray cevap = QByteArrayLiteral("tamam\n");
+const QByteArray kapaniyorCevabi = QByteArrayLiteral("kapaniyor\n");
 
 constexpr int baglanmaSuresiMs = 1000;
 // The first copy may still be busy with its own start before it reads the request.
 constexpr int cevapSuresiMs = 5000;
+// A socket left by a crashed copy is removed and the name tried again; another copy may take it meanwhile.
+constexpr int adDenemesi = 3;
 
 // Local sockets live in the temporary folder, where a path is too long for some systems: the name
 // only stands for the data folder.
@@ -27,19 +35,54 @@ QString soketAdi(const QString& klasor) {
     return QStringLiteral("tevrine-") + QString::fromLatin1(ozet.toHex().left(32));
 }
 
+QByteArray soketYolu(const QString& ad) { return QFile::encodeName(QDir(QDir::tempPath()).filePath(ad)); }
+
+// Until it takes the folder's name, the socket listens under a name of its own.
+QString geciciAd(const QString& ad) {
+    return ad + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate64(), 36);
+}
+
 }  // namespace
 
 TekKopya::TekKopya(const QString& veriKlasoru, QObject* ebeveyn)
-    : QObject(ebeveyn), klasor_(veriKlasoru), kilit_(veriKlasoru + QStringLiteral("/kilit")) {
+    : QObject(ebeveyn),
+      klasor_(veriKlasoru),
+      kilit_(veriKlasoru + QStringLiteral("/kilit")),
+      sunucu_(new QLocalServer(this)) {
     // The lock is held for the whole run; only a holder that is gone makes it stale.
     kilit_.setStaleLockTime(0);
-    sunucu_.setSocketOptions(QLocalServer::UserAccessOption);
+    sunucu_->setSocketOptions(QLocalServer::UserAccessOption);
     deneme_.setInterval(yenidenDenemeMs);
     connect(&deneme_, &QTimer::timeout, this, &TekKopya::yenidenDene);
-    connect(&sunucu_, &QLocalServer::newConnection, this, &TekKopya::istekleriCevapla);
+    // Answered in the server's thread, which is the answering thread once this copy closes.
+    connect(sunucu_, &QLocalServer::newConnection, sunucu_, [this] { istekleriCevapla(); });
+}
+
+TekKopya::~TekKopya() {
+    if (kilit_.isLocked()) kilit_.unlock();
+    // The name goes while the socket still listens, so no other copy's socket can stand there yet.
+    if (!adYolu_.isEmpty()) ::unlink(adYolu_.constData());
+    // The server goes with the thread, and with it the connections of copies waiting for this one.
+    cevapci_.quit();
+    cevapci_.wait();
+}
+
+bool TekKopya::oncekiKapandiMi() const {
+    return !kapanan_ || kapanan_->state() == QLocalSocket::UnconnectedState;
+}
+
+void TekKopya::kapanmayaBasla() {
+    deneme_.stop();
+    kapaniyor_ = true;
+    if (!sunucu_->isListening()) return;
+    sunucu_->setParent(nullptr);
+    sunucu_->moveToThread(&cevapci_);
+    connect(&cevapci_, &QThread::finished, sunucu_, &QObject::deleteLater);
+    cevapci_.start();
 }
 
 TekKopya::Durum TekKopya::baslat() {
+    kapanan_.reset();
     QDir().mkpath(klasor_);
     if (!kilit_.tryLock(0)) {
         if (kilit_.error() == QLockFile::LockFailedError) return digerineSor().value_or(Durum::ulasilamadi);
@@ -49,10 +92,7 @@ TekKopya::Durum TekKopya::baslat() {
     // A copy that could not make the lock may be running and listening. It is the one that runs, so a
     // lock just taken here is given back.
     std::optional<Durum> cevabi = digerineSor();
-    if (!cevabi) {
-        sorduktanSonra();
-        cevabi = dinle();
-    }
+    if (!cevabi) cevabi = dinle();
     if (cevabi) {
         if (kilit_.isLocked()) kilit_.unlock();
         return *cevabi;
@@ -68,67 +108,118 @@ void TekKopya::yenidenDene() {
     if (!kilit_.tryLock(0)) return;
     deneme_.stop();
     qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Veri klasörü kilitlendi: ") + klasor_;
-    if (!sunucu_.isListening()) dinle();
+    if (!sunucu_->isListening()) dinle();
 }
 
 std::optional<TekKopya::Durum> TekKopya::dinle() {
     const QString ad = soketAdi(klasor_);
-    // Listening puts the socket in place by a rename, over whatever is there: a socket that a copy
-    // answers on stays that copy's; only one that no copy answers on is the leftover of a crash.
-    if (QFileInfo::exists(QDir(QDir::tempPath()).filePath(ad))) {
-        if (const std::optional<Durum> cevabi = digerineSor()) return cevabi;
+    const QString gecici = geciciAd(ad);
+    // Listening puts a socket in place by a rename, over whatever is there; so it listens under a name
+    // no one else has, and a link gives it the folder's name only where none stands.
+    if (!sunucu_->listen(gecici)) {
+        qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Yerel soket açılamadı: ") + sunucu_->errorString();
+        return std::nullopt;
+    }
+    adiAlmadanOnce();
+    const QByteArray geciciYol = soketYolu(gecici);
+    const QByteArray yol = soketYolu(ad);
+    for (int deneme = 0; deneme < adDenemesi; ++deneme) {
+        if (::link(geciciYol.constData(), yol.constData()) == 0) {
+            ::unlink(geciciYol.constData());
+            adYolu_ = yol;
+            return std::nullopt;
+        }
+        if (errno != EEXIST) break;
+        // A socket that a copy answers on stays that copy's; only one that no copy answers on is the
+        // leftover of a crash.
+        if (const std::optional<Durum> cevabi = digerineSor()) {
+            sunucu_->close();
+            return cevabi;
+        }
         QLocalServer::removeServer(ad);
     }
-    if (!sunucu_.listen(ad))
-        qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Yerel soket açılamadı: ") + sunucu_.errorString();
+    qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Yerel soket adını alamadı: ") + ad;
+    sunucu_->close();
     return std::nullopt;
 }
 
 void TekKopya::istekleriCevapla() {
-    while (QLocalSocket* soket = sunucu_.nextPendingConnection()) {
+    while (QLocalSocket* soket = sunucu_->nextPendingConnection()) {
         connect(soket, &QLocalSocket::disconnected, soket, &QObject::deleteLater);
-        connect(soket, &QLocalSocket::readyRead, this, [this, soket] {
+        connect(soket, &QLocalSocket::readyRead, soket, [this, soket] {
             if (!soket->canReadLine()) return;
-            if (soket->readLine() == istek) {
+            if (soket->readLine() != istek) {
+                soket->disconnectFromServer();
+            } else if (kapaniyor_) {
+                // The connection stays open until this copy has gone.
+                soket->write(kapaniyorCevabi);
+            } else {
                 emit oneGetirIstendi();
                 soket->write(cevap);
+                soket->disconnectFromServer();
             }
-            soket->disconnectFromServer();
         });
     }
 }
 
-std::optional<TekKopya::Durum> TekKopya::digerineSor() const {
-    QLocalSocket soket;
-    soket.connectToServer(soketAdi(klasor_));
-    if (!soket.waitForConnected(baglanmaSuresiMs)) {
+std::optional<TekKopya::Durum> TekKopya::digerineSor() {
+    auto soket = std::make_unique<QLocalSocket>();
+    soket->connectToServer(soketAdi(klasor_));
+    if (!soket->waitForConnected(baglanmaSuresiMs)) {
         // No socket, or one that a crashed copy left behind.
-        const QLocalSocket::LocalSocketError hata = soket.error();
+        const QLocalSocket::LocalSocketError hata = soket->error();
         if (hata == QLocalSocket::ServerNotFoundError || hata == QLocalSocket::ConnectionRefusedError)
             return std::nullopt;
         return Durum::ulasilamadi;
     }
-    soket.write(istek);
-    if (!soket.waitForBytesWritten(baglanmaSuresiMs)) return Durum::ulasilamadi;
-    while (!soket.canReadLine()) {
-        if (!soket.waitForReadyRead(cevapSuresiMs)) return Durum::ulasilamadi;
+    soket->write(istek);
+    if (!soket->waitForBytesWritten(baglanmaSuresiMs)) return Durum::ulasilamadi;
+    while (!soket->canReadLine()) {
+        if (!soket->waitForReadyRead(cevapSuresiMs)) return Durum::ulasilamadi;
     }
-    return soket.readLine() == cevap ? Durum::oneGetirildi : Durum::ulasilamadi;
+    const QByteArray cevabi = soket->readLine();
+    if (cevabi == cevap) return Durum::oneGetirildi;
+    if (cevabi != kapaniyorCevabi) return Durum::ulasilamadi;
+    connect(soket.get(), &QLocalSocket::disconnected, this, &TekKopya::oncekiKapandi);
+    kapanan_ = std::move(soket);
+    return Durum::kapaniyor;
 }
 
 const QString zatenAcikMetni =
     QStringLiteral("Tevrine bu bilgisayarda zaten açık. Açık olan Tevrine penceresine geçin.");
+const QString kapaniyorMetni = QStringLiteral(
+    "Açık olan Tevrine kapanıyor, son değişiklikler kaydediliyor. Kapanınca Tevrine kendiliğinden açılacak.");
+
+namespace {
+
+// Until the copy that was closing has ended; false when the user gave up waiting.
+bool kapanmasiniBekle(TekKopya& kopya) {
+    if (kopya.oncekiKapandiMi()) return true;
+    QMessageBox kutu(QMessageBox::Information, QStringLiteral("Tevrine"), kapaniyorMetni,
+                     QMessageBox::Cancel);
+    kutu.button(QMessageBox::Cancel)->setText(QStringLiteral("Vazgeç"));
+    QObject::connect(&kopya, &TekKopya::oncekiKapandi, &kutu, [&kutu] { kutu.done(QDialog::Accepted); });
+    return kutu.exec() == QDialog::Accepted;
+}
+
+}  // namespace
 
 std::unique_ptr<TekKopya> tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru) {
     auto kopya = std::make_unique<TekKopya>(veriKlasoru);
-    switch (kopya->baslat()) {
-        case TekKopya::Durum::ilk:
-            break;
-        case TekKopya::Durum::oneGetirildi:
-            return nullptr;
-        case TekKopya::Durum::ulasilamadi:
-            QMessageBox::information(nullptr, QStringLiteral("Tevrine"), zatenAcikMetni);
-            return nullptr;
+    for (bool bekle = true; bekle;) {
+        switch (kopya->baslat()) {
+            case TekKopya::Durum::ilk:
+                bekle = false;
+                break;
+            case TekKopya::Durum::oneGetirildi:
+                return nullptr;
+            case TekKopya::Durum::ulasilamadi:
+                QMessageBox::information(nullptr, QStringLiteral("Tevrine"), zatenAcikMetni);
+                return nullptr;
+            case TekKopya::Durum::kapaniyor:
+                if (!kapanmasiniBekle(*kopya)) return nullptr;
+                break;
+        }
     }
     QObject::connect(kopya.get(), &TekKopya::oneGetirIstendi, &pencere, [&pencere] {
         pencere.setWindowState((pencere.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

@@ -2,7 +2,11 @@
 #include "tek_kopya.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <QAbstractButton>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -214,15 +218,16 @@ private:
     std::atomic<int> oneGetirilen_{0};
 };
 
-// A copy that could not make its lock, and starts listening only after a later copy has begun to, leaves
-// that copy's socket alone: it brings that copy forward and ends, so that one copy runs.
+// A copy that could not make its lock, slow to bind its socket (a busy machine) while a later copy starts
+// and listens, leaves that copy's socket alone: it brings that copy forward and ends, so that one copy
+// runs, and the name stays the running copy's after the slow one has gone.
 class GecDinleyenKopya : public TekKopya {
 public:
     GecDinleyenKopya(const QString& klasor, std::function<void()> arada)
         : TekKopya(klasor), arada_(std::move(arada)) {}
 
 protected:
-    void sorduktanSonra() override { arada_(); }
+    void adiAlmadanOnce() override { arada_(); }
 
 private:
     std::function<void()> arada_;
@@ -234,11 +239,136 @@ TEST_F(TekKopyaTesti, GecDinleyenKilitsizKopyaSonrakininSoketiniSilmez) {
     engel.close();
     AyriKopya sonraki(veriKlasoru());
     std::optional<TekKopya::Durum> sonrakininDurumu;
-    GecDinleyenKopya yavas(veriKlasoru(), [&] { sonrakininDurumu = sonraki.baslat(); });
-
-    EXPECT_EQ(yavas.baslat(), TekKopya::Durum::oneGetirildi) << "two copies would run on one folder";
-    EXPECT_EQ(sonrakininDurumu, TekKopya::Durum::ilk);
-    EXPECT_EQ(sonraki.oneGetirilen(), 1);
+    {
+        GecDinleyenKopya yavas(veriKlasoru(), [&] { sonrakininDurumu = sonraki.baslat(); });
+        EXPECT_EQ(yavas.baslat(), TekKopya::Durum::oneGetirildi) << "two copies would run on one folder";
+        EXPECT_EQ(sonrakininDurumu, TekKopya::Durum::ilk);
+        EXPECT_EQ(sonraki.oneGetirilen(), 1);
+    }
+    TekKopya ucuncu(veriKlasoru());
+    EXPECT_EQ(ucuncu.baslat(), TekKopya::Durum::oneGetirildi);
+    EXPECT_EQ(sonraki.oneGetirilen(), 2);
 }
+
+// The socket that a killed copy leaves in the temporary folder, which no copy answers on, is taken over.
+TEST_F(TekKopyaTesti, CokenKopyaninSoketiDevralinir) {
+    // A temporary folder of its own, where the copies' sockets are the only ones.
+    QTemporaryDir gecici;
+    ASSERT_TRUE(gecici.isValid());
+    const std::optional<QByteArray> eskiTmp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    const std::unique_ptr<void, std::function<void(void*)>> geriAl(&gecici, [&](void*) {
+        if (eskiTmp)
+            qputenv("TMPDIR", *eskiTmp);
+        else
+            qunsetenv("TMPDIR");
+    });
+    qputenv("TMPDIR", QFile::encodeName(gecici.path()));
+    QFile engel(veriKlasoru());
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    QString soket;
+    {
+        AyriKopya onceki(veriKlasoru());
+        ASSERT_EQ(onceki.baslat(), TekKopya::Durum::ilk);
+        const QStringList soketler = klasordekiler(gecici.path());
+        ASSERT_EQ(soketler.size(), 1);
+        soket = gecici.filePath(soketler.front());
+    }
+    const QByteArray yol = QFile::encodeName(soket);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(yol.size()), sizeof(adres.sun_path));
+    std::copy(yol.begin(), yol.end(), adres.sun_path);
+    const int kalan = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(kalan, reinterpret_cast<sockaddr*>(&adres), sizeof(adres)), 0);
+    ::close(kalan);
+
+    {
+        AyriKopya yeni(veriKlasoru());
+        EXPECT_EQ(yeni.baslat(), TekKopya::Durum::ilk);
+        TekKopya sonraki(veriKlasoru());
+        EXPECT_EQ(sonraki.baslat(), TekKopya::Durum::oneGetirildi);
+        EXPECT_EQ(yeni.oneGetirilen(), 1);
+    }
+    EXPECT_EQ(klasordekiler(gecici.path()), QStringList{}) << "the copy that ended leaves no socket";
+}
+
+// A copy that has closed its window and waits for its last writes, its own thread busy with them as the
+// main thread is, until the test lets it end.
+class KapananKopya : public QThread {
+public:
+    explicit KapananKopya(QString klasor) : klasor_(std::move(klasor)) {}
+    ~KapananKopya() override {
+        bitir();
+        wait();
+    }
+
+    TekKopya::Durum baslat() {
+        start();
+        hazir_.acquire();
+        return durum_;
+    }
+    void bitir() {
+        if (!bitti_.exchange(true)) bitir_.release();
+    }
+
+protected:
+    void run() override {
+        TekKopya kopya(klasor_);
+        durum_ = kopya.baslat();
+        kopya.kapanmayaBasla();
+        hazir_.release();
+        bitir_.acquire();
+    }
+
+private:
+    QString klasor_;
+    TekKopya::Durum durum_ = TekKopya::Durum::ulasilamadi;
+    QSemaphore hazir_;
+    QSemaphore bitir_;
+    std::atomic<bool> bitti_{false};
+};
+
+// A start while the copy that has the folder is closing says so while it waits, and opens once that copy
+// has ended; or ends when the user gives up waiting, leaving the closing copy alone.
+class KapanirkenBaslatmaTesti : public TekKopyaTesti, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KapanirkenBaslatmaTesti, KapandigiSoylenirVeKapanincaAcilir) {
+    const bool bekler = GetParam();
+    KapananKopya kapanan(veriKlasoru());
+    ASSERT_EQ(kapanan.baslat(), TekKopya::Durum::ilk);
+    QString gosterilen;
+    QString dugme;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 10000));
+        auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(kutu, nullptr);
+        gosterilen = kutu->text();
+        dugme = kutu->buttons().front()->text();
+        if (bekler)
+            kapanan.bitir();
+        else
+            QTest::mouseClick(kutu->buttons().front(), Qt::LeftButton);
+    });
+    QMainWindow pencere;
+    const std::unique_ptr<TekKopya> kopya = tekKopyaOl(pencere, veriKlasoru());
+
+    EXPECT_EQ(gosterilen, kapaniyorMetni);
+    EXPECT_EQ(dugme, QStringLiteral("Vazgeç"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QLockFile kilit(veriKlasoru() + QStringLiteral("/kilit"));
+    EXPECT_FALSE(kilit.tryLock(0)) << "the folder is held by the one copy that runs";
+    if (bekler) {
+        ASSERT_TRUE(kopya);
+        EXPECT_TRUE(kopya->kilitli());
+        EXPECT_TRUE(kapanan.wait(10000));
+    } else {
+        EXPECT_FALSE(kopya);
+        EXPECT_FALSE(kapanan.isFinished());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kullanici, KapanirkenBaslatmaTesti, ::testing::Values(true, false));
 
 }  // namespace
