@@ -23,6 +23,13 @@ bool enterMi(const QKeyEvent* tus) {
            (tus->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+constexpr char grupUyesi[] = "tekSekmeDuragiUyesi";
+
+// A tick box, a switch, a choice or a cell of a grid: a control that sets something rather than acts.
+bool secerMi(const QAbstractButton* dugme) {
+    return dugme->isCheckable() || dugme->property(grupUyesi).toBool();
+}
+
 bool penceresiOnaylar(const QWidget* w) {
     for (; w; w = w->parentWidget())
         if (const auto* kutu = qobject_cast<const PencereKutusu*>(w)) return kutu->enterOnaylar();
@@ -42,8 +49,8 @@ protected:
         // In a dialog whose Enter confirms, a button the focus reached unseen (by a click, or handed
         // on from a control taken away) leaves Enter to the dialog's main action.
         if (!halkaGorunur(dugme) && penceresiOnaylar(dugme)) return false;
-        // There a tick box, a switch or a choice is set with Space, and Enter confirms.
-        if (dugme->isCheckable() && penceresiOnaylar(dugme)) return false;
+        // There a tick box, a switch, a choice or a grid's cell is set with Space, and Enter confirms.
+        if (secerMi(dugme) && penceresiOnaylar(dugme)) return false;
         // The button's own Space: a check box toggles, a menu button opens its menu, a press shows.
         QKeyEvent bosluk(olay->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          tus->isAutoRepeat());
@@ -131,6 +138,7 @@ public:
             if (!w->property(sahipDuragi).isValid())
                 w->setProperty(sahipDuragi, bool(w->focusPolicy() & Qt::TabFocus));
             w->installEventFilter(this);  // once: installing again only moves it to the front
+            w->setProperty(grupUyesi, true);
             if (auto* d = qobject_cast<QAbstractButton*>(w))
                 connect(d, &QAbstractButton::toggled, this, &SekmeGrubu::duzenle, Qt::UniqueConnection);
         }

@@ -6,8 +6,9 @@
 class QWidget;
 
 // Enter and Return press the focused button, as Space does; in a dialog whose Enter confirms its main
-// action, only a button whose focus ring shows, and never a tick box (Space ticks it). One for the
-// process, installed once.
+// action, only a button whose focus ring shows, and never one that sets something (Space does): a
+// checkable one, or a member of a group of one Tab stop (a choice, a grid's cell). One for the process,
+// installed once.
 void enterTusunuKur();
 
 // How the arrows move in a group of one Tab stop: `sira` steps through the members in reading order

@@ -8,7 +8,9 @@ class QWidget;
 // controls it rings, and Qt's styles, draw no mark of focus of their own. Text fields, spin boxes and
 // drop-downs show their focus in their own outline and get no ring; a control opts out with the
 // property "odakHalkasiYok" and sets its corner with "odakYaricapi". A box marked "odakKutusu" has the
-// ring go around it whole when a control inside it has the focus.
+// ring go around it whole when a control inside it has the focus; a control that stands for more than
+// itself (a table's block over several rows) names the rectangle to ring, in its own coordinates, with
+// "odakAlani".
 // One for the process, installed once; it follows the focus from window to window.
 void odakHalkasiniKur();
 

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "bilesenler/kisaltma.h"
+#include "bilesenler/odak_halkasi.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/surukle_birak.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr int baslikYuksekligi = 38;
 constexpr int satirYuksekligi = 62;
 constexpr int saatSutunu = 58;
+constexpr int raptiyeTusu = Qt::Key_S;
 const QString blokTuru = QStringLiteral("programBlogu");
 
 QString sinifAdlari(const Okul& okul, const Ders& ders) {
@@ -210,20 +212,22 @@ void HaftalikTablo::ayarla(const Okul& okul, HucreHaritasi hucreler, bool sinifA
         if (HaftalikHucre* yeni = blokHucresi(odakSirasi)) odakla(yeni);
 }
 
-// Blocks and their pins in reading order: hour by hour, day by day, as the cells stand.
+// The table is one Tab stop: the block the focus was last on, else the first in reading order (hour
+// by hour, day by day); the arrows reach the others.
 void HaftalikTablo::sekmeSirasiniKur() {
-    QWidget* onceki = nullptr;
-    const auto sirala = [&onceki](QWidget* w) {
-        if (onceki) setTabOrder(onceki, w);
-        onceki = w;
-    };
-    for (int saat = 0; saat < kurulanSaat_; ++saat)
-        for (int gun = 0; gun < kurulanGun_; ++gun) {
-            HaftalikHucre* h = hucreler_.value(hucreKodu(gun, saat));
-            if (!h || !h->blokBasi()) continue;
-            sirala(h);
-            if (h->raptiye_ && h->raptiye_->focusPolicy() != Qt::NoFocus) sirala(h->raptiye_);
-        }
+    HaftalikHucre* durak = durakSirasi_ >= 0 ? blokHucresi(durakSirasi_) : nullptr;
+    for (int saat = 0; saat < kurulanSaat_ && !durak; ++saat)
+        for (int gun = 0; gun < kurulanGun_ && !durak; ++gun)
+            if (HaftalikHucre* h = hucreler_.value(hucreKodu(gun, saat)); h && h->blokBasi()) durak = h;
+    for (HaftalikHucre* h : std::as_const(hucreler_))
+        h->setFocusPolicy(!h->blokBasi() ? Qt::NoFocus : h == durak ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void HaftalikTablo::durakYap(HaftalikHucre* hucre) {
+    if (!hucre->blokBasi() || hucre->focusPolicy() == Qt::StrongFocus) return;
+    durakSirasi_ = *hucre->blokBasi();
+    sekmeSirasiniKur();
+    sekmeDuragiOldu(hucre);
 }
 
 HaftalikHucre* HaftalikTablo::blokHucresi(int sira) const {
@@ -233,6 +237,8 @@ HaftalikHucre* HaftalikTablo::blokHucresi(int sira) const {
 }
 
 void HaftalikTablo::odakla(HaftalikHucre* hucre) {
+    // The stop first, so that the ring sees a control Tab reaches.
+    durakYap(hucre);
     hucre->setFocus(Qt::OtherFocusReason);
     gorunurYap(hucre);
 }
@@ -359,6 +365,10 @@ bool HaftalikTablo::tus(HaftalikHucre* hucre, const QKeyEvent& olay) {
         return al || ok || k == Qt::Key_Escape;
     }
     if (suruklemede() || !duzeni_ || !hucre->blokBasi()) return false;
+    if (k == raptiyeTusu) {
+        if (auto* raptiye = qobject_cast<QToolButton*>(hucre->raptiye_.data())) raptiye->click();
+        return true;
+    }
     if (al) klavyeyleAl(hucre);
     if (HaftalikHucre* komsu = ok ? komsuBlok(*hucre, k) : nullptr) odakla(komsu);
     return al || ok;
@@ -428,8 +438,6 @@ HaftalikHucre* HaftalikTablo::komsuBlok(const HaftalikHucre& hucre, int tus) con
 HaftalikHucre::HaftalikHucre(HaftalikTablo* tablo, int kod) : QWidget(tablo), tablo_(tablo), kod_(kod) {
     setObjectName(QStringLiteral("hucre-%1").arg(kod));
     setMinimumWidth(40);
-    // A block is a stop of its own though it holds its pin.
-    setProperty("kendiDuragi", true);
     birakmaHedefiYap(this, BirakmaHedefi{
                                .kabulEder =
                                    [this](const SuruklemeYuku& yuk) {
@@ -485,6 +493,11 @@ void HaftalikHucre::keyPressEvent(QKeyEvent* olay) {
     QWidget::keyPressEvent(olay);
 }
 
+void HaftalikHucre::focusInEvent(QFocusEvent* olay) {
+    tablo_->durakYap(this);
+    QWidget::focusInEvent(olay);
+}
+
 // A block picked up by a key goes back when the focus leaves it (Tab, a click elsewhere).
 void HaftalikHucre::focusOutEvent(QFocusEvent* olay) {
     if (tablo_->klavyeyle_ && tablo_->tutulanKod_ == kod_) tablo_->bitir();
@@ -521,7 +534,6 @@ void HaftalikHucre::yenile() {
     const QList<HucreDersi>* l = dersler();
     const bool duzenlenir = tablo_->duzeni_.has_value();
     setCursor(duzenlenir && l && l->size() == 1 ? Qt::OpenHandCursor : Qt::ArrowCursor);
-    setFocusPolicy(blokBasi() ? Qt::StrongFocus : Qt::NoFocus);
     const bool ilkSaat = l && l->size() == 1 && kod_ % 16 == l->first().yerlesim->saat;
     const bool sabit = ilkSaat && tablo_->sabitMi_ && tablo_->sabitMi_(*l->first().yerlesim);
     // The pin stays the same widget while the cell keeps its kind of pin; only what it shows changes.
@@ -538,6 +550,8 @@ void HaftalikHucre::yenile() {
             dugme->setObjectName(QStringLiteral("raptiye"));
             dugme->setFixedSize(26, 26);
             dugme->setCheckable(false);
+            // For the mouse: the keyboard pins the focused block with its key.
+            dugme->setFocusPolicy(Qt::NoFocus);
             connect(dugme, &QToolButton::clicked, this, [this] {
                 if (!tablo_->duzeni_) return;
                 // The refresh this starts gives the table new hooks and the cell a new block.
@@ -563,7 +577,23 @@ void HaftalikHucre::yenile() {
         raptiye_->move(width() - raptiye_->width() - 2, 2);
         raptiye_->show();
     }
+    odakAlaniniAyarla();
     update();
+}
+
+// The ring of a block goes round all of its hours.
+void HaftalikHucre::odakAlaniniAyarla() {
+    const QList<HucreDersi>* l = dersler();
+    const int uzunluk =
+        blokBasi() ? std::clamp(l->first().yerlesim->uzunluk, 1, std::max(tablo_->kurulanSaat_ - kod_ % 16, 1))
+                   : 1;
+    const int yukseklik = uzunluk * height() + (uzunluk - 1) * tablo_->izgara_->spacing();
+    setProperty("odakAlani", QRect(0, 0, width(), yukseklik));
+}
+
+void HaftalikHucre::resizeEvent(QResizeEvent* olay) {
+    odakAlaniniAyarla();
+    QWidget::resizeEvent(olay);
 }
 
 void HaftalikHucre::paintEvent(QPaintEvent*) {
@@ -576,9 +606,11 @@ void HaftalikHucre::paintEvent(QPaintEvent*) {
         ressam.fillRect(alan, p.yuzey);
         kesikIpucu(this, {}, {});
     } else {
-        const bool soluk = tablo_->suruklemede() && tablo_->tutulanKod_ == kod_;
+        // Every hour of the block being moved fades, not only the one it was taken by.
+        const bool soluk =
+            tablo_->suruklemede() && !cakisma() && l->first().sira == tablo_->suruklenen_->sira;
         QColor zemin = cakisma() ? p.hataZemini : p.ders(l->first().ders->kisa);
-        if (soluk && !cakisma()) {
+        if (soluk) {
             ressam.fillRect(alan, p.yuzey);
             zemin.setAlphaF(0.35);
         }

@@ -35,9 +35,9 @@ class HaftalikHucre;
 // conflicts and pins. With edit hooks every cell takes drops and a one-lesson cell can be dragged:
 // at the start of a drag the move rules give a verdict for every cell once, and while the card is
 // over a cell it shows whether the block may go there, or why not. The keyboard makes the same move:
-// each block's first hour is a Tab stop in reading order and the arrows go from block to block;
-// Space or Enter picks the block up, the arrows then move the target as the card would, the same key
-// drops it there and Escape puts it back.
+// the table is one Tab stop, a block's first hour, and the arrows go from block to block; Space or
+// Enter picks the block up, the arrows then move the target as the card would, the same key drops it
+// there and Escape puts it back. S pins or unpins the focused block, as its pin button does.
 // The cells point into the timetable index they came from, which must outlive the table.
 class HaftalikTablo : public QWidget {
     Q_OBJECT
@@ -75,6 +75,7 @@ private:
     HaftalikHucre* komsuBlok(const HaftalikHucre& hucre, int tus) const;
     HaftalikHucre* blokHucresi(int sira) const;
     void sekmeSirasiniKur();
+    void durakYap(HaftalikHucre* hucre);
     void odakla(HaftalikHucre* hucre);
     static void gorunurYap(QWidget* hucre);
 
@@ -85,6 +86,7 @@ private:
     SabitMi sabitMi_;
     std::optional<Suruklenen> suruklenen_;
     bool klavyeyle_ = false;  // the block was picked up by a key, not by the mouse
+    int durakSirasi_ = -1;    // the placement index of the block that is the table's Tab stop
     int tutulanKod_ = -1;
     int uzerindekiKod_ = -1;
     QHash<int, std::optional<QString>> engeller_;
@@ -119,11 +121,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* olay) override;
     void keyPressEvent(QKeyEvent* olay) override;
+    void focusInEvent(QFocusEvent* olay) override;
     void focusOutEvent(QFocusEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
 
 private:
     friend class HaftalikTablo;
     const QList<HucreDersi>* dersler() const;
+    void odakAlaniniAyarla();
     // The lines with the teachers' short forms, as drawn, or their whole names.
     QStringList metinSatirlari(bool kisaAdlar) const;
 

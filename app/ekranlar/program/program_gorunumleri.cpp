@@ -437,7 +437,8 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
         QStringLiteral(
             "Dersi tutup başka bir saate sürükleyin; yeşil yerler uygun. Dolu bir yere bırakırsanız "
             "iki ders yer değiştirir. Taşıdığınız ders kendiliğinden sabitlenir (raptiye); yeniden "
-            "dağıtınca yerinde kalır."),
+            "dağıtınca yerinde kalır. Klavyeyle: oklarla derse gelin, Boşluk ile tutun, oklarla taşıyıp "
+            "Enter ile bırakın (Esc vazgeçer); S dersi sabitler ya da sabitlemeyi kaldırır."),
         YaziTuru::govde, cubuk);
     ipucu->setWordWrap(true);
     satir->addWidget(ipucu, 1);

@@ -263,6 +263,30 @@ TEST_F(OgretmenPenceresiTesti, DoluAlandaEnterKaydeder) {
     EXPECT_EQ(okul.ogretmen(id)->brans, QStringLiteral("Fizik"));
 }
 
+// In the grid Space toggles an hour and Enter saves the dialog, on a cell and on a header alike; the
+// closed hours stay as they were.
+TEST_F(OgretmenPenceresiTesti, IzgaradaEnterKaydederSaatDegistirmez) {
+    Ogretmen o = ogretmen("o1", "Ali Kaya");
+    o.kapali = {hucreKodu(0, 1)};
+    okul.ogretmenler << o;
+    for (const int yukari : {0, 1}) {
+        ac(QStringLiteral("o1"));
+        alan("ogretmenAdi")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(alan("ogretmenAdi"), Qt::Key_End);
+        tuslaYaz(alan("ogretmenAdi"), QStringLiteral("x"));
+        for (int i = 0; i < 40 && !QApplication::focusWidget()->objectName().startsWith(u"kapaliHucre-"); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget()->objectName().startsWith(u"kapaliHucre-"));
+        if (yukari) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        ASSERT_TRUE(halkaCizili(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        bekle();
+        EXPECT_FALSE(acikMi(pencere)) << yukari;
+        EXPECT_EQ(okul.ogretmen(QStringLiteral("o1"))->kapali, o.kapali) << yukari;
+    }
+    EXPECT_EQ(okul.ogretmen(QStringLiteral("o1"))->ad, QStringLiteral("Ali Kayaxx"));
+}
+
 // "Hepsini aç" pressed from the keyboard leaves the screen; the focus stays in the grid beside it, so
 // the next Space does not reach "Vazgeç" and throw the edit away.
 TEST_F(OgretmenPenceresiTesti, HepsiniAcGidinceOdakIzgaradaKalir) {

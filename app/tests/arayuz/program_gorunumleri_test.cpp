@@ -317,24 +317,33 @@ TEST_F(ProgramGorunumleriTesti, OgretmenGorunumuEtiketleriVeCarsaflar) {
     EXPECT_EQ(bul<Cip>(u"elleDuzenle"_s), nullptr) << "no edit chip on the sheets";
 }
 
-// The keyboard reaches the blocks of the weekly table in reading order, each block's pin after it,
-// and the arrows go from block to block.
-TEST_F(ProgramGorunumleriTesti, BloklarOkumaSirasiylaSekmeDuragiOklarBloktanBlogaGider) {
+// The weekly table is one Tab stop, its first block in reading order; the pins are none, and the
+// arrows go from block to block.
+TEST_F(ProgramGorunumleriTesti, TabloTekSekmeDuragiOklarBloktanBlogaGider) {
     okul.dersler.append(
         Ders{.id = u"d4"_s, .ad = u"Müzik"_s, .kisa = u"MÜZ"_s, .siniflar = {u"s1"_s}, .bloklar = {1}});
     okul.program->yerlesim.push_back(yerlesimYap("d4", 0, 0, 3, 1));  // Monday 4, after Tuesday 1 in reading
     okul.program->imza = programImzasi(okul);
     ac();
     elleDuzenleTusla();
-    QList<QWidget*> sira;
-    for (int i = 0; i < 6; ++i) {
+    QList<QWidget*> tablodakiler;
+    for (int i = 0; i < 40; ++i) {
         tus(Qt::Key_Tab);
-        sira << QApplication::focusWidget();
+        QWidget* odak = QApplication::focusWidget();
+        if (odak == bul<Cip>(u"elleDuzenle"_s)) break;
+        if (tablo()->isAncestorOf(odak)) tablodakiler << odak;
     }
-    EXPECT_EQ(sira, (QList<QWidget*>{hucre(0, 0), hucre(0, 0)->raptiye(), hucre(1, 0), hucre(1, 0)->raptiye(),
-                                     hucre(0, 3), hucre(0, 3)->raptiye()}));
-    EXPECT_TRUE(halkaCizili(hucre(0, 3)->raptiye()));
+    EXPECT_EQ(tablodakiler, QList<QWidget*>{hucre(0, 0)}) << "one stop, no pin";
 
+    sekmeyle(hucre(0, 0));
+    tus(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), hucre(0, 3));
+    EXPECT_TRUE(halkaCizili(hucre(0, 3)));
+    // The stop is the block the focus was last on: Shift+Tab out and Tab back lands there again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_NE(QApplication::focusWidget(), hucre(0, 3));
+    tus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), hucre(0, 3));
     sekmeyle(hucre(0, 3));
     EXPECT_TRUE(halkaCizili(hucre(0, 3)));
     const auto ok = [&](int tusu, HaftalikHucre* beklenen) {
@@ -387,7 +396,8 @@ TEST_F(ProgramGorunumleriTesti, TuslaTasimaSuruklemeninTasimasiTekGeriAlmaAdimi)
         sira << QApplication::focusWidget();
     }
     EXPECT_EQ(sira, (QList<QWidget*>{bul<QPushButton>(u"duzenlemeGeriAl"_s),
-                                     bul<QPushButton>(u"sabitleriKaldir"_s), hucre(1, 0)}));
+                                     bul<QPushButton>(u"sabitleriKaldir"_s), hucre(2, 2)}))
+        << "the table's stop is the block moved last";
     sekmeyle(hucre(2, 2));
 
     // Undone, the block and its focus are back where they were: one step.
@@ -397,6 +407,33 @@ TEST_F(ProgramGorunumleriTesti, TuslaTasimaSuruklemeninTasimasiTekGeriAlmaAdimi)
     EXPECT_TRUE(okul.sabitler.bosMu());
     EXPECT_FALSE(durum->geriAlinabilir());
     EXPECT_EQ(QApplication::focusWidget(), hucre(0, 0));
+}
+
+// S pins the focused block and unpins it again, the focus staying on it; a two-hour block shows its
+// ring and, picked up, its faded mark over both hours.
+TEST_F(ProgramGorunumleriTesti, SRaptiyeyiTakarIkiSaatlikBlokBoyuncaIsaretlenir) {
+    ac();
+    elleDuzenleTusla();
+    sekmeyle(hucre(0, 0));
+    tus(Qt::Key_S);
+    bekle();
+    ASSERT_NE(okul.sabitler.bul(u"d1#0"_s), nullptr);
+    EXPECT_EQ(*okul.sabitler.bul(u"d1#0"_s), hucreKodu(0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), hucre(0, 0));
+    tus(Qt::Key_S);
+    bekle();
+    EXPECT_TRUE(okul.sabitler.bosMu());
+    EXPECT_EQ(QApplication::focusWidget(), hucre(0, 0));
+    EXPECT_TRUE(halkaCizili(hucre(0, 0)));
+    EXPECT_TRUE(halkaCizili(hucre(0, 1))) << "the ring goes round the block's second hour too";
+    EXPECT_FALSE(halkaCizili(hucre(0, 2)));
+
+    const QImage once = hucre(0, 1)->grab().toImage();
+    tus(Qt::Key_Space);
+    ASSERT_TRUE(tablo()->suruklemede());
+    EXPECT_NE(hucre(0, 1)->grab().toImage(), once) << "the second hour fades with the first";
+    tus(Qt::Key_Escape);
+    EXPECT_EQ(hucre(0, 1)->grab().toImage(), once);
 }
 
 TEST_F(ProgramGorunumleriTesti, TuslaDoluYereBirakmaYerDegistirir) {

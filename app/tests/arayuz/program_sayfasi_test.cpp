@@ -294,9 +294,8 @@ TEST_F(ProgramSayfasiTesti, DagitimBitinceOdakDagitDugmesinde) {
     EXPECT_TRUE(halkaCizili(dagitDugmesi()));
 }
 
-// On the page, as alone, Tab reaches each block of the hand-edited table and then its pin: a cell that
-// holds its pin is a stop of its own, not a box Tab passes through.
-TEST_F(ProgramSayfasiTesti, ElleDuzenlemedeSekmeBloklaraVeRaptiyelerineUlasir) {
+// On the page the hand-edited table is one Tab stop, a block with its ring; Tab goes on past it.
+TEST_F(ProgramSayfasiTesti, ElleDuzenlemedeTabloTekSekmeDuragidir) {
     Okul o = kucukOkul();
     o.program = dagitilmis(o);
     ac(o);
@@ -306,20 +305,19 @@ TEST_F(ProgramSayfasiTesti, ElleDuzenlemedeSekmeBloklaraVeRaptiyelerineUlasir) {
     bekle();
     QList<QWidget*> sira;
     bool ilkHalkali = false;
-    for (int i = 0; i < 8 && sira.size() < 3; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* odak = QApplication::focusWidget();
         if (qobject_cast<HaftalikHucre*>(odak) || qobject_cast<HaftalikHucre*>(odak->parentWidget())) {
             if (sira.isEmpty()) ilkHalkali = halkaCizili(odak);
             sira << odak;
+        } else if (!sira.isEmpty()) {
+            break;
         }
     }
-    ASSERT_EQ(sira.size(), 3);
-    auto* ilk = qobject_cast<HaftalikHucre*>(sira[0]);
-    ASSERT_NE(ilk, nullptr) << "the first stop in the table is a block, not a pin";
+    ASSERT_EQ(sira.size(), 1);
+    EXPECT_NE(qobject_cast<HaftalikHucre*>(sira[0]), nullptr) << "a block, not a pin";
     EXPECT_TRUE(ilkHalkali);
-    EXPECT_EQ(sira[1], ilk->raptiye());
-    EXPECT_NE(qobject_cast<HaftalikHucre*>(sira[2]), nullptr);
 }
 
 TEST_F(ProgramSayfasiTesti, HicYerlestiremeyenDagitimSebepleriniSayar) {

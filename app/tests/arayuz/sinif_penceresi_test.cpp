@@ -85,6 +85,25 @@ TEST_F(SinifPenceresiTesti, IzgaraDegisiklikleriKaydedinceTekAdimVeMotoraKapaliS
     EXPECT_FALSE(durum->geriAlinabilir());
 }
 
+// Enter on an hour of the grid saves the dialog and closes no hour.
+TEST_F(SinifPenceresiTesti, IzgaradaEnterKaydederSaatDegistirmez) {
+    okul.siniflar << sinif(QStringLiteral("s1"), QStringLiteral("9-A"));
+    ac(QStringLiteral("s1"));
+    adAlani()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(adAlani(), Qt::Key_End);
+    QTest::keyClicks(adAlani(), QStringLiteral("1"));
+    for (int i = 0; i < 40 && QApplication::focusWidget() != hucre(0, 0); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), hucre(0, 0));
+    QTest::keyClick(hucre(0, 0), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), hucre(0, 1));
+    QTest::keyClick(hucre(0, 1), Qt::Key_Enter, Qt::KeypadModifier);
+    bekle();
+    EXPECT_FALSE(acikMi(pencere));
+    EXPECT_EQ(okul.sinif(QStringLiteral("s1"))->ad, QStringLiteral("9-A1"));
+    EXPECT_TRUE(okul.sinif(QStringLiteral("s1"))->kapali.empty());
+}
+
 TEST_F(SinifPenceresiTesti, IsletmeGunuIzgaradaKilitlerVeKapaliSaatleriGeriGetirir) {
     Sinif s = sinif(QStringLiteral("s1"), QStringLiteral("12-A"), 12);
     s.kapali = {hucreKodu(2, 5)};
