@@ -67,7 +67,8 @@ QString yazilacakDosya(const QString& hedef) {
     return dosya;
 }
 
-// Makes the entries of the folder survive a power cut: the files made, renamed and deleted in it.
+}  // namespace
+
 bool klasoruDiskeYaz(const QString& klasor, DosyaCagrilari& cagrilar) {
     const int tanitici = cagrilar.ac(yerelYol(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (tanitici < 0) return false;
@@ -77,6 +78,8 @@ bool klasoruDiskeYaz(const QString& klasor, DosyaCagrilari& cagrilar) {
     errno = hataNo;
     return yazildi;
 }
+
+namespace {
 
 // The whole file's bytes; with O_NOFOLLOW in `bayraklar` a link of that name is not followed.
 QByteArray dosyaBaytlari(const QString& yol, int bayraklar) {

@@ -25,6 +25,9 @@ QString metinOku(const QString& yol);
 // The new file keeps the permissions of the one it replaces. Every failure throws VeriHatasi with a
 // Turkish message naming the target, and leaves the old file as it was.
 void atomikYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar = sistemCagrilari());
+// Makes the entries of the folder survive a power cut: the files made, renamed and deleted in it. False,
+// with errno, when it could not.
+bool klasoruDiskeYaz(const QString& klasor, DosyaCagrilari& cagrilar);
 
 // Creates the file `ad` in `klasor` with the bytes, as atomikYaz writes them, but never in the place of
 // an entry already there, nor through it: when the name is taken, "<stem>~2<ending>", "~3" and so on
