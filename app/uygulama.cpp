@@ -122,8 +122,9 @@ void acilisIsleri(DosyaDeposu& depo, QObject* baglam,
     // On the store's thread, after the school list's read, so the cards do not wait for it; the update
     // check follows the backup, which an update may need.
     try {
-        bitince(depo.arkada<bool>([](DosyaDeposu& d) { return d.gunlukYedekle().has_value(); }), baglam,
-                [alinamadi](DepoSonucu<bool> sonuc) {
+        bitince(depo.arkada<bool>([](DosyaDeposu& d) { return d.gunlukYedekle().has_value(); },
+                                  DepoIsi::kesilebilir),
+                baglam, [alinamadi](DepoSonucu<bool> sonuc) {
                     try {
                         std::move(sonuc).al();
                     } catch (const std::exception& hata) {

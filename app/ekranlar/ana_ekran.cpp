@@ -414,15 +414,10 @@ void AnaEkran::gunlukYedekAlinamadi(const QString& mesaj) {
 
 void AnaEkran::siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is,
                          std::function<void()> sonra) {
-    bitince(depo_.arkada<bool>(
-                [is = std::move(is)](DosyaDeposu& depo) {
-                    is(depo);
-                    return true;
-                },
-                DepoIsi::beklenir),
-            this, [this, ne, sonra = std::move(sonra)](DepoSonucu<bool> sonuc) {
-                if (!sonuc.hata) return sonra();
-                const QString mesaj = ne + hataMetni(sonuc.hata);
+    bitince(depo_.arkada(std::move(is)), this,
+            [this, ne, sonra = std::move(sonra)](const std::exception_ptr& hata) {
+                if (!hata) return sonra();
+                const QString mesaj = ne + hataMetni(hata);
                 qCDebug(anaEkranGunlugu).noquote() << mesaj;
                 bildir(this, mesaj);
             });
@@ -567,7 +562,7 @@ std::vector<TanitimAdimi> AnaEkran::_turAdimlari() {
 // The tour's school is read on the store's thread, and its timetable made off the window's thread.
 void AnaEkran::_tanitimOkuluAc(std::function<void(std::exception_ptr)> bitti) {
     bitince(
-        depo_.arkada<Okul>([](DosyaDeposu& depo) { return tanitimOkulu(depo); }), this,
+        depo_.arkada<Okul>([](DosyaDeposu& depo) { return tanitimOkulu(depo); }, DepoIsi::kesilebilir), this,
         [this, bitti](DepoSonucu<Okul> sonuc) {
             OkulPayi okul;
             QFuture<DagitimSonucu> dagitim;
@@ -595,14 +590,9 @@ void AnaEkran::_tanitimOkuluAc(std::function<void(std::exception_ptr)> bitti) {
 
 void AnaEkran::tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti) {
     okul->guncelleme = Zaman::simdi();
-    bitince(depo_.arkada<bool>(
-                [yeni = *okul](DosyaDeposu& depo) {
-                    depo.kaydet(yeni);
-                    return true;
-                },
-                DepoIsi::beklenir),
-            this, [this, okul, bitti](DepoSonucu<bool> sonuc) {
-                if (sonuc.hata) return bitti(sonuc.hata);
+    bitince(depo_.arkada([yeni = *okul](DosyaDeposu& depo) { depo.kaydet(yeni); }), this,
+            [this, okul, bitti](const std::exception_ptr& hata) {
+                if (hata) return bitti(hata);
                 _ac(okul);
                 // The school screen settles before the next step looks for its target.
                 QTimer::singleShot(olcekli(okulAcilisBeklemesi), this, [bitti] { bitti(nullptr); });

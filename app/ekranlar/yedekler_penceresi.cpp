@@ -248,8 +248,9 @@ void YedeklerPenceresi::yukle() {
         qWarning().noquote() << "Yedekler listelenemedi:" << hataMetni(hata);
     };
     try {
-        bitince(depo_.arkada<YedekListesi>([](DosyaDeposu& depo) { return depo.yedekListesi(); }), this,
-                [this, listelenemedi](DepoSonucu<YedekListesi> sonuc) {
+        bitince(depo_.arkada<YedekListesi>([](DosyaDeposu& depo) { return depo.yedekListesi(); },
+                                           DepoIsi::kesilebilir),
+                this, [this, listelenemedi](DepoSonucu<YedekListesi> sonuc) {
                     try {
                         YedekListesi liste = std::move(sonuc).al();
                         yedekler_ = std::move(liste.yedekler);
@@ -313,8 +314,9 @@ void YedeklerPenceresi::simdiYedekle() {
 void YedeklerPenceresi::dosyayaKaydet() {
     calis([this](const std::function<void()>& bitti) {
         bitince(
-            depo_.arkada<DisaAktarim>([](DosyaDeposu& depo) { return depo.disaAktar(); }), this,
-            [this, bitti](DepoSonucu<DisaAktarim> sonuc) {
+            depo_.arkada<DisaAktarim>([](DosyaDeposu& depo) { return depo.disaAktar(); },
+                                      DepoIsi::kesilebilir),
+            this, [this, bitti](DepoSonucu<DisaAktarim> sonuc) {
                 DisaAktarim aktarim;
                 if (!korumali(this, QStringLiteral("Okullar okunamadı"),
                               [&] { aktarim = std::move(sonuc).al(); }))
@@ -345,15 +347,10 @@ void YedeklerPenceresi::kayitYeriSor(const DisaAktarim& aktarim, const std::func
                 const auto yaz = [p, depo, aktarim, bitti, basarisiz, hedef] {
                     try {
                         bitince(
-                            depo->arkada<bool>(
-                                [hedef, aktarim](DosyaDeposu&) {
-                                    disaAktarimiYaz(hedef, aktarim);
-                                    return true;
-                                },
-                                DepoIsi::beklenir),
-                            qApp, [p, aktarim, bitti, basarisiz](DepoSonucu<bool> sonuc) {
+                            depo->arkada([hedef, aktarim](DosyaDeposu&) { disaAktarimiYaz(hedef, aktarim); }),
+                            qApp, [p, aktarim, bitti, basarisiz](const std::exception_ptr& sonuc) {
                                 try {
-                                    std::move(sonuc).al();
+                                    if (sonuc) std::rethrow_exception(sonuc);
                                 } catch (const std::exception& hata) {
                                     return basarisiz(hata);
                                 }
@@ -408,11 +405,14 @@ void YedeklerPenceresi::dosyadanYukle() {
             okulDosyasiSec()(this, [p, depo, bitti, okunamadi](std::optional<QString> yol) {
                 if (!yol || !p) return bitti();
                 try {
-                    const auto okuma = depo->arkada<YuklenecekDosya>([yol = *yol](DosyaDeposu& depo) {
-                        YuklenecekDosya dosya{aktarimDosyasiOku(yol), {}};
-                        for (const KayitDosyasi& kayit : depo.okulDosyalari()) dosya.mevcut.insert(kayit.kok);
-                        return dosya;
-                    });
+                    const auto okuma = depo->arkada<YuklenecekDosya>(
+                        [yol = *yol](DosyaDeposu& depo) {
+                            YuklenecekDosya dosya{aktarimDosyasiOku(yol), {}};
+                            for (const KayitDosyasi& kayit : depo.okulDosyalari())
+                                dosya.mevcut.insert(kayit.kok);
+                            return dosya;
+                        },
+                        DepoIsi::kesilebilir);
                     bitince(okuma, p.data(), [p, bitti, okunamadi](DepoSonucu<YuklenecekDosya> sonuc) {
                         YuklenecekDosya dosya;
                         try {

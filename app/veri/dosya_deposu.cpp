@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <atomic>
 #include <nlohmann/json.hpp>
@@ -147,18 +146,15 @@ QThreadPool& okumaHavuzu() {
 }
 
 QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar) {
-    return QtConcurrent::run(
-        &okumaHavuzu(),
-        [sayac = std::make_shared<DepoIsiSayaci>(DepoIsi::kesilebilir)](QPromise<OkulOkumasi>& soz,
-                                                                         QList<KayitDosyasi> dosyalar) {
+    return okumaHavuzundaBaslat<OkulOkumasi>(
+        DepoIsi::kesilebilir, [dosyalar = std::move(dosyalar)](QPromise<OkulOkumasi>& soz) mutable {
             // One large file, damaged or edited by hand, then holds back no other.
             kucuktenBuyuge(dosyalar);
             for (const KayitDosyasi& dosya : std::as_const(dosyalar)) {
                 if (soz.isCanceled()) return;
                 soz.addResult(listedekiOkulOku(dosya));
             }
-        },
-        std::move(dosyalar));
+        });
 }
 
 QList<KayitDosyasi> DosyaDeposu::okulDosyalari() { return jsonDosyalari(_k()); }
@@ -212,14 +208,20 @@ void DosyaDeposu::yarimKalaniBitir() {
         throw HicbiriYazilmadi(*sorun);
 }
 
+DepoIsiSonucu DosyaDeposu::arkada(std::function<void(DosyaDeposu& depo)> is, DepoIsi tur) {
+    return okumaHavuzundaBaslat<std::exception_ptr>(
+        tur, [arka = arka_, is = std::move(is)](QPromise<std::exception_ptr>& soz) {
+            try {
+                is(*arka);
+                soz.addResult(std::exception_ptr());
+            } catch (...) {
+                soz.addResult(std::current_exception());
+            }
+        });
+}
+
 DepoIsiSonucu DosyaDeposu::sirada(std::function<void(Depo& depo)> is) {
-    return arkada<bool>(
-               [is = std::move(is)](DosyaDeposu& depo) {
-                   is(depo);
-                   return true;
-               },
-               DepoIsi::beklenir)
-        .then([](DepoSonucu<bool> sonuc) { return sonuc.hata; });
+    return arkada([is = std::move(is)](DosyaDeposu& depo) { is(depo); });
 }
 
 namespace {
@@ -281,6 +283,13 @@ std::optional<QString> DosyaDeposu::yedekOku(const QString& ad) {
     const QString yol = _yedekDosyasi(ad);
     if (sonundakiTur(yol) != GirdiTuru::dosya) return std::nullopt;
     return metinOku(yol);
+}
+
+void DosyaDeposu::yedekleriDiskeYaz() {
+    const QString klasor = _yk();
+    if (!klasoruDiskeYaz(klasor, *cagrilar))
+        throw HicbiriYazilmadi(
+            QStringLiteral("Yedek klasörü diske yazılamadı: %1: %2").arg(klasor, sistemHatasiMetni(errno)));
 }
 
 // A backup of the same name is replaced, as a later backup of the same second does; an entry of another

@@ -2,10 +2,10 @@
 
 #include <QFuture>
 #include <QList>
+#include <QPromise>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -34,15 +34,13 @@ using OkulOkumasi = std::variant<Okul, OkunamayanOkul>;
 // Reads one school file as okulListesi does. It touches that file alone, so any thread may run it.
 OkulOkumasi listedekiOkulOku(const KayitDosyasi& dosya);
 // The one thread the school files are read on in the background, apart from the pool that painting and
-// distributions use, so that a large file holds back neither.
+// distributions use, so that a large file holds back neither. Jobs go on it only through
+// okumaHavuzundaBaslat.
 QThreadPool& okumaHavuzu();
-// Reads the files on okumaHavuzu, reporting each as soon as it is read; the smallest come first. Stops
-// between two files when cancelled.
-QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar);
 
-// What a program that ends does with a job of the store: it may cut a read, or the day's backup that the
-// next start takes again, but waits for what the user asked for (a restore, an import, an export).
-enum class DepoIsi { kesilebilir, beklenir };
+// What a program that ends does with a job of the store: it waits for what the user asked for (a save, a
+// restore, an import, an export), but may cut a read, or the day's backup that the next start takes again.
+enum class DepoIsi { beklenir, kesilebilir };
 
 // Counts a job of the store from before it is queued until it ends.
 class DepoIsiSayaci {
@@ -59,6 +57,32 @@ private:
 bool depoIsiBekleniyor();
 // True while any job of any store is queued or running.
 bool depoIsiSuruyor();
+
+// Starts `is`, which reports into the promise it is given, on okumaHavuzu after every job queued before.
+// Every job of the store starts here, and its future is that of a promise: waiting on it only waits.
+// A future of QtConcurrent::run would run a job not yet started on the thread that waits, ahead of the
+// jobs before it, and break the one order in which the data folder is written.
+template <class T, class Is>
+QFuture<T> okumaHavuzundaBaslat(DepoIsi tur, Is is) {
+    auto soz = std::make_shared<QPromise<T>>();
+    soz->start();
+    QFuture<T> gelecek = soz->future();
+    okumaHavuzu().start([soz, sayac = std::make_shared<DepoIsiSayaci>(tur), is = std::move(is)]() mutable {
+        try {
+            is(*soz);
+        } catch (...) {
+            soz->setException(std::current_exception());
+        }
+        // Uncounted before its future finishes, so that whatever the future wakes finds the job ended.
+        sayac.reset();
+        soz->finish();
+    });
+    return gelecek;
+}
+
+// Reads the files on okumaHavuzu, reporting each as soon as it is read; the smallest come first. Stops
+// between two files when cancelled.
+QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar);
 
 // The outcome of a job of the store: its value, or the error it threw.
 template <class T>
@@ -122,27 +146,27 @@ public:
     void yedekSil(const QString& ad) override;
     QString kayitSakla(const QString& kok, const QString& ad) override;
     void saklananSil(const QString& saklanan) override;
+    void yedekleriDiskeYaz() override;
 
     std::optional<QString> ayar(const QString& anahtar) override;
     bool ayarYaz(const QString& anahtar, const QString& deger) override;
 
     // Runs `is` on okumaHavuzu, after the jobs before it, over the store's own store of the same folders,
     // which only that thread uses, so that a job still running after this store is gone (the window
-    // closed) uses nothing of it.
+    // closed) uses nothing of it. A read passes DepoIsi::kesilebilir.
     template <class T>
-    QFuture<DepoSonucu<T>> arkada(std::function<T(DosyaDeposu& depo)> is,
-                                  DepoIsi tur = DepoIsi::kesilebilir) {
-        auto sayac = std::make_shared<DepoIsiSayaci>(tur);
-        return QtConcurrent::run(&okumaHavuzu(),
-                                 [arka = arka_, sayac, is = std::move(is)]() mutable -> DepoSonucu<T> {
-                                     const std::shared_ptr<DepoIsiSayaci> biterken = std::move(sayac);
-                                     try {
-                                         return {is(*arka), nullptr};
-                                     } catch (...) {
-                                         return {std::nullopt, std::current_exception()};
-                                     }
-                                 });
+    QFuture<DepoSonucu<T>> arkada(std::function<T(DosyaDeposu& depo)> is, DepoIsi tur = DepoIsi::beklenir) {
+        return okumaHavuzundaBaslat<DepoSonucu<T>>(
+            tur, [arka = arka_, is = std::move(is)](QPromise<DepoSonucu<T>>& soz) {
+                try {
+                    soz.addResult(DepoSonucu<T>{is(*arka), nullptr});
+                } catch (...) {
+                    soz.addResult(DepoSonucu<T>{std::nullopt, std::current_exception()});
+                }
+            });
     }
+    // A job that answers nothing, a write: its future gives the error it threw, null when it succeeded.
+    DepoIsiSonucu arkada(std::function<void(DosyaDeposu& depo)> is, DepoIsi tur = DepoIsi::beklenir);
 
 private:
     struct Arkadaki {};

@@ -105,7 +105,11 @@ bool yeniAdVer(const QString& eski, const QString& yeni, bool degistirmeden, Dos
 
 bool girdiyiSil(const QString& yol, DosyaCagrilari& cagrilar) {
     const GirdiTuru tur = girdiTuru(yol);
-    if (tur == GirdiTuru::yok || tur == GirdiTuru::klasor) return true;
+    if (tur == GirdiTuru::yok) return true;
+    if (tur == GirdiTuru::klasor) {
+        errno = EISDIR;
+        return false;
+    }
     return cagrilar.sil(yerelYol(yol).constData()) == 0 || errno == ENOENT;
 }
 

@@ -55,7 +55,8 @@ GirdiTuru sonundakiTur(const QString& yol);
 bool yeniAdVer(const QString& eski, const QString& yeni, bool degistirmeden, DosyaCagrilari& cagrilar);
 
 // Every deletion of the store: the entry itself through `cagrilar`. An entry that is not there is gone
-// already and a folder is no file, so neither is touched. False, with errno, when the entry stays.
+// already; a folder is no file, so it is not touched and stays (EISDIR). False, with errno, when the entry
+// stays.
 bool girdiyiSil(const QString& yol, DosyaCagrilari& cagrilar);
 // As girdiyiSil, but throws VeriHatasi naming the file when it stays.
 void dosyaSil(const QString& yol, DosyaCagrilari& cagrilar = sistemCagrilari());

@@ -68,7 +68,8 @@ QString yazilacakDosya(const QString& hedef) {
     return dosya;
 }
 
-// Makes the entries of the folder survive a power cut: the files made, renamed and deleted in it.
+}  // namespace
+
 bool klasoruDiskeYaz(const QString& klasor, DosyaCagrilari& cagrilar) {
     const int tanitici = cagrilar.ac(yerelYol(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (tanitici < 0) return false;
@@ -78,6 +79,8 @@ bool klasoruDiskeYaz(const QString& klasor, DosyaCagrilari& cagrilar) {
     errno = hataNo;
     return yazildi;
 }
+
+namespace {
 
 // "83,2 MB", "32 MB".
 QString megabayt(qint64 bayt) {

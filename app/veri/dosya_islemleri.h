@@ -29,6 +29,9 @@ QString metinOku(const QString& yol);
 // The new file keeps the permissions of the one it replaces. Every failure throws VeriHatasi with a
 // Turkish message naming the target, and leaves the old file as it was.
 void atomikYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar = sistemCagrilari());
+// Makes the entries of the folder survive a power cut: the files made, renamed and deleted in it. False,
+// with errno, when it could not.
+bool klasoruDiskeYaz(const QString& klasor, DosyaCagrilari& cagrilar);
 
 // Writes one of the store's own files (the settings) as atomikYaz does, but never through a link: a link
 // in its place is replaced by the file itself, and what it named stays as it was.

@@ -24,9 +24,11 @@ void OkulListesiModeli::yukle() {
     okumadanYeniler_.clear();
     const int no = ++listeNo_;
     listeleniyor_ = true;
-    const auto okuma = depo_.arkada<Listeleme>([](DosyaDeposu& depo) {
-        return Listeleme{depo.okulDosyalari(), depo.yarimKalanSorunu()};
-    });
+    const auto okuma = depo_.arkada<Listeleme>(
+        [](DosyaDeposu& depo) {
+            return Listeleme{depo.okulDosyalari(), depo.yarimKalanSorunu()};
+        },
+        DepoIsi::kesilebilir);
     bitince(okuma, this, [this, no](DepoSonucu<Listeleme> sonuc) {
         if (no == listeNo_) listelendi(std::move(sonuc));
     });

@@ -162,7 +162,7 @@ void buda(Depo& depo, const QStringList& korunanlar) {
 // hold, a file of bytes that are no JSON, is kept beside it as it is. When `yaz` fails
 // before any file changed, the safety backup goes again, so that a failed attempt leaves the backups as
 // they were; only after it succeeded are the oldest pruned, never those in `korunanlar`.
-std::optional<Yedek> yedekleyipDegistir(Depo& depo, const QString& neden,
+std::optional<Yedek> yedekleyipDegistir(Yedekleyen& depo, const QString& neden,
                                         const std::function<bool(const QString& dosyaAdi)>& dokunulur,
                                         const std::function<void(const QStringList& yedeklenenler)>& yaz,
                                         const QStringList& korunanlar = {}) {
@@ -199,6 +199,8 @@ std::optional<Yedek> yedekleyipDegistir(Depo& depo, const QString& neden,
     QStringList yedeklenenler = saklanacaklar;
     for (const auto& [kok, belge] : simdiki.okullar.items()) yedeklenenler << QString::fromStdString(kok);
     try {
+        // A school file replaced while its backup may still vanish in a power cut would be lost with it.
+        depo.yedekleriDiskeYaz();
         yaz(yedeklenenler);
     } catch (const HicbiriYazilmadi& hata) {
         geriAl();

@@ -85,6 +85,9 @@ public:
     // id replaces it, and only the files it replaces are kept or stop it.
     std::optional<Yedek> iceAktar(const QList<Okul>& okullar);
     DisaAktarim disaAktar();
+
+    // Makes the backups written so far survive a power cut; throws HicbiriYazilmadi when it cannot.
+    virtual void yedekleriDiskeYaz() = 0;
 };
 
 // What an export or backup file holds: its schools, and those that cannot be read, with their reasons.

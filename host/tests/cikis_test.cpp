@@ -24,13 +24,10 @@ TEST(Cikis, VeriKlasoruBeklenenSonIsBitinceBirakilir) {
     QSemaphore basladi;
     QSemaphore birak;
     DosyaDeposu depo(kok.path());
-    depo.arkada<bool>(
-        [&](DosyaDeposu&) {
-            basladi.release();
-            birak.acquire();
-            return true;
-        },
-        DepoIsi::beklenir);
+    depo.arkada([&](DosyaDeposu&) {
+        basladi.release();
+        birak.acquire();
+    });
     basladi.acquire();
     std::atomic<bool> isSurerkenTutuluyordu{false};
     std::thread sonraki([&] {

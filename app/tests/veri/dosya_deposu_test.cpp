@@ -4,9 +4,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSemaphore>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "depo_test_yardimcilari.h"
 #include "gunluk_yakalayici.h"
@@ -43,6 +47,53 @@ TEST_F(DosyaDeposuTesti, ArkadaOkunanDosyalarEnKucuktenBildirilir) {
     EXPECT_EQ(std::get<OkunamayanOkul>(sonuclar[0]).dosyaAdi, u"c.json"_s);
     EXPECT_EQ(std::get<Okul>(sonuclar[1]).ad, u"Küçük"_s);
     EXPECT_EQ(std::get<Okul>(sonuclar[2]).ad, u"Büyük"_s);
+}
+
+// Waiting on a job still queued only waits: the job runs on the store's thread after the one before it,
+// never at once on the waiting thread.
+TEST_F(DosyaDeposuTesti, KuyruktakiIsBeklenirkenOncekiIsiGecmez) {
+    QSemaphore birinciBasladi;
+    QSemaphore birinciSurebilir;
+    QSemaphore ikinciBasladi;
+    std::atomic<bool> birinciBitti{false};
+    const DepoIsiSonucu birinci = depo.arkada([&](DosyaDeposu&) {
+        birinciBasladi.release();
+        birinciSurebilir.acquire();
+        birinciBitti = true;
+    });
+    birinciBasladi.acquire();
+    QThread* ikincininParcacigi = nullptr;
+    bool ikinciBirincidenSonra = false;
+    QFuture<DepoSonucu<bool>> ikinci = depo.arkada<bool>([&](DosyaDeposu&) {
+        ikincininParcacigi = QThread::currentThread();
+        ikinciBirincidenSonra = birinciBitti;
+        ikinciBasladi.release();
+        return true;
+    });
+    // Lets the first job end once the second has run ahead of it, or once it plainly has not.
+    std::thread birakan([&] {
+        ikinciBasladi.tryAcquire(1, 1000);
+        birinciSurebilir.release();
+    });
+    ikinci.waitForFinished();
+    birakan.join();
+    EXPECT_NE(ikincininParcacigi, QThread::currentThread());
+    EXPECT_TRUE(ikinciBirincidenSonra);
+    EXPECT_FALSE(birinci.result());
+    EXPECT_FALSE(ikinci.result().hata);
+}
+
+// A folder in a school's place is no school file: deleting that school says so and leaves the folder.
+TEST_F(DosyaDeposuTesti, KlasorOlanOkulSilinemezVeSoylenir) {
+    ASSERT_TRUE(QDir().mkpath(okulDosyasi(u"a"_s)));
+    try {
+        depo.sil(u"a"_s);
+        ADD_FAILURE() << "hata bekleniyordu";
+    } catch (const VeriHatasi& hata) {
+        EXPECT_EQ(hata.mesaj(),
+                  u"Dosya silinemedi: "_s + okulDosyasi(u"a"_s) + u": aynı adda bir klasör var"_s);
+    }
+    EXPECT_TRUE(QFileInfo(okulDosyasi(u"a"_s)).isDir());
 }
 
 TEST_F(DosyaDeposuTesti, BosKlasorIlkCagridaOlusurVeOkulYok) {
@@ -505,19 +556,16 @@ TEST_F(DosyaDeposuTesti, YazilamayanAyarlarProgramiDurdurmaz) {
 // store's one thread, so none meets another's temporary file and none fails.
 TEST_F(DosyaDeposuTesti, AyniOkulIkiYerdenYazilincaHicbiriBasarisizOlmaz) {
     depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
-    QList<DepoIsiSonucu> kayitlar;
-    QList<QFuture<DepoSonucu<bool>>> toplular;
+    QList<DepoIsiSonucu> isler;
     for (int i = 0; i < 300; ++i) {
         Okul okul = denemeOkulu(u"a"_s, u"A"_s);
         okul.mudur = QString::number(i);
-        kayitlar << depo.sirada([okul](Depo& d) { d.kaydet(okul); });
-        toplular << depo.arkada<bool>([okul](DosyaDeposu& d) {
+        isler << depo.sirada([okul](Depo& d) { d.kaydet(okul); });
+        isler << depo.arkada([okul](DosyaDeposu& d) {
             d.okullariKaydet({okul, denemeOkulu(u"b"_s, u"B"_s)});
-            return true;
         });
     }
-    for (DepoIsiSonucu& kayit : kayitlar) EXPECT_FALSE(kayit.result());
-    for (QFuture<DepoSonucu<bool>>& toplu : toplular) EXPECT_FALSE(toplu.result().hata);
+    for (DepoIsiSonucu& is : isler) EXPECT_FALSE(is.result());
     EXPECT_EQ(depo.okulListesi().okullar.size(), 2);
     EXPECT_FALSE(QFileInfo::exists(veri() + u"/toplu-yazma.gunluk"_s));
     EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"a.json"_s, u"b.json"_s}));

@@ -63,7 +63,10 @@ TEST_P(Girdiler, KendisiyleTaninirKendisiSilinir) {
     EXPECT_EQ(sonundakiTur(yol), GetParam().sonundaki);
 
     KayitliCagrilar cagrilar;
-    EXPECT_TRUE(girdiyiSil(yol, cagrilar));
+    errno = 0;
+    const bool klasor = GetParam().kendisi == GirdiTuru::klasor;
+    EXPECT_EQ(girdiyiSil(yol, cagrilar), !klasor);
+    EXPECT_EQ(errno == EISDIR, klasor);
     EXPECT_EQ(girdiTuru(yol), GetParam().silinir ? GirdiTuru::yok : GetParam().kendisi);
     EXPECT_EQ(cagrilar.islemler.size(), GetParam().silinir ? 1 : 0);
     EXPECT_EQ(dosyaOku(disari + u"/dosya"_s), "dışarıdaki");

@@ -78,11 +78,11 @@ private:
     QHash<int, Islem> aciklar;
 };
 
-// The system's file calls, but the one `bozulur` picks fails with `hataNo`, as a full disk or a failing
-// rename would.
+// The system's file calls, but the one `bozulur` picks fails with `hataNo`, as a full disk, a failing
+// rename or a failing sync would.
 class BozulanCagrilar : public DosyaCagrilari {
 public:
-    enum class Tur { yaz, adlandir };
+    enum class Tur { yaz, adlandir, diskeYaz };
     BozulanCagrilar(Tur tur, std::function<bool(const QString& yol)> bozulur, int hataNo)
         : tur(tur), bozulur(std::move(bozulur)), hataNo(hataNo) {}
 
@@ -94,6 +94,10 @@ public:
     ssize_t yaz(int tanitici, const char* bayt, std::size_t boyut) override {
         if (tur == Tur::yaz && bozulur(yollar.value(tanitici))) return hata();
         return DosyaCagrilari::yaz(tanitici, bayt, boyut);
+    }
+    int diskeYaz(int tanitici) override {
+        if (tur == Tur::diskeYaz && bozulur(yollar.value(tanitici))) return hata();
+        return DosyaCagrilari::diskeYaz(tanitici);
     }
     int yenidenAdlandir(const char* eski, const char* yeni, bool degistirmeden) override {
         if (tur == Tur::adlandir && bozulur(QFile::decodeName(yeni))) return hata();

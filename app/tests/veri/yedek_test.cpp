@@ -10,6 +10,7 @@
 
 #include "depo_test_yardimcilari.h"
 #include "gunluk_yakalayici.h"
+#include "kayitli_cagrilar.h"
 #include "yetkisiz_kullanici.h"
 
 using namespace Qt::StringLiterals;
@@ -492,6 +493,35 @@ TEST_F(YarimKalanYazim, IceAktarmaYaHepsiniYaHicbiriniDegistirir) {
     ASSERT_TRUE(QDir().rmdir(engel));
     depo.iceAktar(dosyadakiler);
     EXPECT_EQ(kayitliAdlar(), (QStringList{u"A dosyadaki"_s, u"B dosyadaki"_s, u"C"_s}));
+}
+
+// A safety backup whose entry in its folder a power cut could still undo protects nothing: the restore and
+// the import stop before any school file is replaced, and take the backup they wrote with them.
+TEST_F(YedekTesti, YedekKlasoruDiskeYazilamayincaHicbirOkulDegismez) {
+    depo.kaydet(denemeOkulu(u"a"_s, u"A yedekteki"_s));
+    const Yedek yedek = *depo.yedekle(u"elle"_s, yerel(2025, 1, 1, 9, 0, 0));
+    depo.kaydet(denemeOkulu(u"a"_s, u"A şimdiki"_s));
+    const QByteArray once = dosyaOku(okulDosyasi(u"a"_s));
+    const QStringList yedeklerOnce = yedekDosyalari();
+    BozulanCagrilar bozuk(
+        BozulanCagrilar::Tur::diskeYaz, [](const QString& yol) { return yol.endsWith(u"/yedekler"_s); }, EIO);
+    DosyaDeposu bozulan(veri(), bozuk);
+    const std::function<void()> isler[] = {
+        [&] { bozulan.yedektenDon(yedek); },
+        [&] { bozulan.iceAktar({denemeOkulu(u"a"_s, u"A dosyadaki"_s)}); },
+    };
+    for (const std::function<void()>& is : isler) {
+        try {
+            is();
+            ADD_FAILURE() << "hata bekleniyordu";
+        } catch (const HicbiriYazilmadi& hata) {
+            EXPECT_EQ(hata.mesaj(),
+                      u"Yedek klasörü diske yazılamadı: "_s + yedeklerKlasoru() +
+                          u": diske erişilirken donanım hatası oluştu; hiçbir okul değiştirilmedi."_s);
+        }
+        EXPECT_EQ(dosyaOku(okulDosyasi(u"a"_s)), once);
+        EXPECT_EQ(yedekDosyalari(), yedeklerOnce);
+    }
 }
 
 class BozukYedegeDonus : public YedekTesti, public ::testing::WithParamInterface<QString> {};
