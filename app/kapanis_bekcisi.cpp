@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
 
+#include "bilesenler/bildirim.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/pencere_kutusu.h"
 #include "bilesenler/stil.h"
@@ -35,11 +37,20 @@ KapanisBekcisi::KapanisBekcisi(QWidget* pencere, AcikOkullar& okullar, QWidget* 
     : QObject(&okullar), pencere_(pencere), okullar_(okullar), yer_(yer) {
     deneme_.setInterval(yenidenDenemeMs);
     connect(&deneme_, &QTimer::timeout, this, &KapanisBekcisi::yenidenDene);
+    connect(&okullar, &AcikOkullar::tutmaBitti, this, [this] {
+        if (std::exchange(degisimBekleniyor_, false)) kapat();
+    });
     pencere->installEventFilter(this);
 }
 
 bool KapanisBekcisi::kapanabilir(const std::function<bool()>& sorulabilir) {
     if (serbest_) return true;
+    // What a held school holds is written, or given way, only when its change ends.
+    if (okullar_.tutulanDegisiklikVar()) {
+        if (!sorulabilir()) return true;
+        degisimiBekle();
+        return false;
+    }
     const QList<AcikOkullar::KayitSorunu> sorunlar = okullar_.hepsiniKaydet();
     if (sorunlar.isEmpty()) {
         soruyuKapat();
@@ -57,6 +68,11 @@ bool KapanisBekcisi::eventFilter(QObject* nesne, QEvent* olay) {
         return true;
     }
     return QObject::eventFilter(nesne, olay);
+}
+
+void KapanisBekcisi::degisimiBekle() {
+    if (std::exchange(degisimBekleniyor_, true)) return;
+    bildir(yer_, QStringLiteral("Okullarınız değiştiriliyor; bu iş bitince pencere kapanacak."));
 }
 
 void KapanisBekcisi::sor(const QList<AcikOkullar::KayitSorunu>& sorunlar) {

@@ -14,6 +14,8 @@ class Rota;
 // Stands between the window and its closing: changes that are not in their files are saved first, and
 // when that fails the window stays open and asks, naming the reason, while the saves are retried.
 // Once they land the window closes as asked; "Kaydetmeden çık" closes it and writes nothing more.
+// Changes typed into a school that a restore or an import holds wait for it: the window closes once it
+// has ended and they are saved (or given way to the file it left).
 class KapanisBekcisi : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    void degisimiBekle();
     void sor(const QList<AcikOkullar::KayitSorunu>& sorunlar);
     void yenidenDene();
     void soruyuKapat();
@@ -44,4 +47,5 @@ private:
     QPointer<QLabel> soruMetni_;
     QTimer deneme_;
     bool serbest_ = false;  // the user chose to leave without saving
+    bool degisimBekleniyor_ = false;
 };

@@ -60,6 +60,9 @@ constexpr int okulAcilisBeklemesi = 450;  // ms
 constexpr int cemberBoyu = 16;
 constexpr int cizimAraligiMs = 100;
 
+// A school without a name is named "Okul" to the user; a long name is cut as a line shows it.
+QString gorunenAd(const QString& ad) { return ad.isEmpty() ? QStringLiteral("Okul") : gorunurBas(ad); }
+
 // The school whose card `w` is part of, none elsewhere.
 QVariant okulunu(const QWidget* w) {
     for (; w; w = w->parentWidget())
@@ -144,6 +147,7 @@ AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
     connect(&okulListesi_, &OkulListesiModeli::degisti, this, &AnaEkran::ciz);
     connect(&okulListesi_, &OkulListesiModeli::okunanlarGeldi, this, &AnaEkran::cizimIste);
     connect(&acikOkullar_, &AcikOkullar::okulGitti, this, &AnaEkran::okulGitti);
+    connect(&acikOkullar_, &AcikOkullar::yazilanlarGitti, this, &AnaEkran::yazilanlarGitti);
     sonBicim_ = bicim();
     ciz();
     // The first frame shows the page with the list's spinner; the files are read once it is out.
@@ -429,7 +433,19 @@ void AnaEkran::cizimIste() {
     if (!cizimZamanlayicisi_.isActive()) cizimZamanlayicisi_.start();
 }
 
+// A card that a change of many files made stale opens what its file holds now; meanwhile no other
+// card opens over it.
 void AnaEkran::_ac(const OkulPayi& okul) {
+    if (aciliyor_) return;
+    aciliyor_ = true;
+    okulListesi_.guncelHali(okul, [this, ad = okul->ad](OkulPayi guncel, const QString& neden) {
+        aciliyor_ = false;
+        if (guncel) return ekraniAc(guncel);
+        bildir(this, QStringLiteral("\"%1\" açılamadı: ").arg(gorunenAd(ad)) + neden);
+    });
+}
+
+void AnaEkran::ekraniAc(const OkulPayi& okul) {
     Gezgin* gezgin = Gezgin::bul(this);
     if (!gezgin) return;
     okulListesi_.okumadanYeni(okul->id);
@@ -445,8 +461,20 @@ void AnaEkran::okulGitti(const QString& id, const QString& ad) {
     Gezgin* gezgin = Gezgin::bul(this);
     if (!rota || !gezgin) return;
     while (rota && rota->acik() && gezgin->ustRota()) gezgin->ustRota()->kapat();
-    bildir(this, QStringLiteral("\"%1\" döndüğünüz yedekte yok; ekranı kapatıldı.")
-                     .arg(ad.isEmpty() ? QStringLiteral("Okul") : gorunurBas(ad)));
+    bildir(this, QStringLiteral("\"%1\" döndüğünüz yedekte yok; ekranı kapatıldı.").arg(gorunenAd(ad)));
+}
+
+// What was typed while a restore or an import waited is not in any file: the user hears of it, and on
+// an open screen one "Geri al" brings it back.
+void AnaEkran::yazilanlarGitti(OkulDurumu* durum) {
+    const QString metin =
+        QStringLiteral("\"%1\" dosyadaki yeni hâline geçti; ").arg(gorunenAd(durum->okul().ad)) +
+        QStringLiteral("bu arada yaptığınız değişiklikler kaydedilmedi");
+    const QPointer<Rota> rota = acikRotalar_.value(durum->okul().id);
+    if (rota && rota->acik())
+        geriAlmaliBildir(rota, metin + QStringLiteral(", \"Geri al\" ile geri gelir."), *durum);
+    else
+        bildir(this, metin + u'.');
 }
 
 void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
@@ -501,9 +529,17 @@ void AnaEkran::_yedekler() {
     });
 }
 
+// The new school is saved after the store's work before it; a long one (a restore, an import) is said.
+void AnaEkran::ardindanAcilir(const Okul& okul) {
+    if (depoIsiBekleniyor())
+        bildir(this,
+               QStringLiteral("Süren işlem bitince \"%1\" kaydedilip açılacak.").arg(gorunenAd(okul.ad)));
+}
+
 void AnaEkran::_yeniOkul() {
     pencereAc<OkulPayi>(this, new YeniOkulPenceresi, [this](std::optional<OkulPayi> okul) {
         if (!okul) return;
+        ardindanAcilir(**okul);
         siradaYaz(QStringLiteral("Yeni okul kaydedilemedi: "),
                   [yeni = **okul](DosyaDeposu& depo) { depo.kaydet(yeni); }, [this, okul] { _ac(*okul); });
     });
@@ -520,6 +556,7 @@ void AnaEkran::_ornekOkul() {
             bildir(this, QStringLiteral("Örnek okul kurulamadı: ") + hataMetni(hata));
             return;
         }
+        ardindanAcilir(*okul);
         siradaYaz(QStringLiteral("Örnek okul kurulamadı: "),
                   [yeni = *okul](DosyaDeposu& depo) { depo.kaydet(yeni); }, [this, okul] { _ac(okul); });
     });

@@ -89,6 +89,10 @@ private:
     void tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti);
     void okulKapandi(const AcikOkullar::Acik& acik);
     void okulGitti(const QString& id, const QString& ad);
+    void yazilanlarGitti(OkulDurumu* durum);
+    void ekraniAc(const OkulPayi& okul);
+    // Says that the school `okul` waits for the store's work before it to be saved and opened.
+    void ardindanAcilir(const Okul& okul);
     // Hands `is` to the store's thread, after every write before it; `sonra` runs here once it is done,
     // and a failure is told after `ne`.
     void siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is, std::function<void()> sonra);
@@ -104,6 +108,8 @@ private:
     bool guncellendi_ = false;
     std::optional<QString> yedekHatasi_;
     bool denetleniyor_ = false;
+    // A stale card's file is being read for it to open.
+    bool aciliyor_ = false;
     QScrollArea* kaydirma_ = nullptr;
     QWidget* alt_ = nullptr;
     Bicim sonBicim_{};

@@ -1,5 +1,6 @@
 #include "ekranlar/yedekler_penceresi.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
@@ -193,6 +194,7 @@ YedeklerPenceresi::YedeklerPenceresi(DosyaDeposu& depo, AcikOkullar& acikOkullar
       kaydetDugmesi_(dugme(DugmeTuru::tonlu, QStringLiteral("Okullarımı dosyaya kaydet"), Simge::kaydet)),
       yukleDugmesi_(dugme(DugmeTuru::cizgili, QStringLiteral("Dosyadan yükle"), Simge::yukle)),
       simdiDugmesi_(dugme(DugmeTuru::metin, QStringLiteral("Şimdi yedek al"), Simge::kaydet)),
+      kapatDugmesi_(dugme(DugmeTuru::dolu, QStringLiteral("Kapat"))),
       liste_(new QVBoxLayout) {
     setObjectName(QStringLiteral("yedeklerPenceresi"));
     auto* duzen = new QVBoxLayout(icerik());
@@ -231,14 +233,13 @@ YedeklerPenceresi::YedeklerPenceresi(DosyaDeposu& depo, AcikOkullar& acikOkullar
     altSatir()->addStretch(1);
     simdiDugmesi_->setObjectName(QStringLiteral("simdiYedekAl"));
     altSatir()->addWidget(simdiDugmesi_);
-    QPushButton* kapat = dugme(DugmeTuru::dolu, QStringLiteral("Kapat"));
-    kapat->setObjectName(QStringLiteral("yedeklerKapat"));
-    altSatir()->addWidget(kapat);
+    kapatDugmesi_->setObjectName(QStringLiteral("yedeklerKapat"));
+    altSatir()->addWidget(kapatDugmesi_);
 
     connect(kaydetDugmesi_, &QPushButton::clicked, this, &YedeklerPenceresi::dosyayaKaydet);
     connect(yukleDugmesi_, &QPushButton::clicked, this, &YedeklerPenceresi::dosyadanYukle);
     connect(simdiDugmesi_, &QPushButton::clicked, this, &YedeklerPenceresi::simdiYedekle);
-    connect(kapat, &QPushButton::clicked, this, [this] { rotayiKapat(this, okullarDegisti_); });
+    connect(kapatDugmesi_, &QPushButton::clicked, this, [this] { rotayiKapat(this, okullarDegisti_); });
     ciz();
     QTimer::singleShot(0, this, &YedeklerPenceresi::yukle);
 }
@@ -541,6 +542,16 @@ void YedeklerPenceresi::don(const Yedek& yedek) {
 
 void YedeklerPenceresi::ciz() {
     for (QPushButton* d : {kaydetDugmesi_, yukleDugmesi_, simdiDugmesi_}) d->setEnabled(!mesgul_);
+    // A row that goes with the focus (its "Bu yedeğe dön" pressed) would leave the keys nowhere, Escape
+    // included: they go to "Kapat", which a job leaves working.
+    const QWidget* odak = QApplication::focusWidget();
+    for (int i = 0; odak && i < liste_->count(); ++i) {
+        const QWidget* satir = liste_->itemAt(i)->widget();
+        if (satir && satir->isAncestorOf(odak)) {
+            kapatDugmesi_->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     while (QLayoutItem* oge = liste_->takeAt(0)) {
         delete oge->widget();
         delete oge;

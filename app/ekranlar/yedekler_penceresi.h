@@ -73,6 +73,7 @@ private:
     QPushButton* kaydetDugmesi_;
     QPushButton* yukleDugmesi_;
     QPushButton* simdiDugmesi_;
+    QPushButton* kapatDugmesi_;
     QVBoxLayout* liste_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "veri/bitince.h"
@@ -38,7 +39,7 @@ void onceKaydet(Depo& depo, const QList<Okul>& oncekiler) {
 }
 
 // A run that ended later would write its school over the replaced file.
-void AcikOkullar::degistirirken(const std::function<bool(const QString& id)>& dokunulur,
+void AcikOkullar::degistirirken(const Dokunulur& dokunulur,
                                 const std::function<void(QList<Okul> oncekiler, Bitti bitti)>& degisiklik) {
     std::vector<std::shared_ptr<OkulDurumu>> etkilenen;
     for (const std::shared_ptr<OkulDurumu>& durum : canlilar())
@@ -54,7 +55,7 @@ void AcikOkullar::degistirirken(const std::function<bool(const QString& id)>& do
     QList<Okul> oncekiler;
     for (const std::shared_ptr<OkulDurumu>& durum : etkilenen) {
         if (std::optional<Okul> kaydedilmemis = durum->tut()) oncekiler << std::move(*kaydedilmemis);
-        degisim->tutulanlar.push_back(durum);
+        degisim->tutulanlar.push_back({durum, durum->okul(), durum->degisiklikSayaci()});
     }
     degisimler_.push_back(degisim);
     const QPointer<AcikOkullar> bu(this);
@@ -68,17 +69,22 @@ void AcikOkullar::degistirirken(const std::function<bool(const QString& id)>& do
     }
 }
 
+void AcikOkullar::tut(Degisim& degisim, const std::shared_ptr<OkulDurumu>& durum) {
+    durum->tut();
+    degisim.tutulanlar.push_back({durum, durum->okul(), durum->degisiklikSayaci()});
+}
+
 void AcikOkullar::degisimBitti(const std::shared_ptr<Degisim>& degisim, bool degisti) {
     std::erase(degisimler_, degisim);
-    std::vector<std::shared_ptr<OkulDurumu>> tutulanlar;
-    for (const std::weak_ptr<OkulDurumu>& d : degisim->tutulanlar)
-        if (std::shared_ptr<OkulDurumu> durum = d.lock()) tutulanlar.push_back(std::move(durum));
     if (!degisti) {
-        for (const std::shared_ptr<OkulDurumu>& durum : tutulanlar) durum->tutmayiBirak(std::nullopt);
+        for (const Tutulan& tutulan : degisim->tutulanlar)
+            if (std::shared_ptr<OkulDurumu> durum = tutulan.durum.lock()) durum->tutmayiBirak(std::nullopt);
+        emit tutmaBitti();
         return;
     }
-    dosyadakileriAl(tutulanlar);
-    emit okullarDegisti();
+    // At once, before anything can open or write a copy that the change has made stale.
+    emit okullarDegisti(degisim->dokunulur);
+    dosyadakileriAl(degisim->tutulanlar);
 }
 
 namespace {
@@ -99,26 +105,53 @@ std::optional<Okul> dosyadaki(Depo& depo, const QString& id) {
     }
 }
 
+// What a change left in the file of a held school.
+struct Dosyadaki {
+    // The file holds the school as the hold began: the change did not replace it.
+    bool ayni = false;
+    // Else what the file holds now; none when it is gone or cannot be read.
+    std::optional<Okul> okul;
+};
+
 }  // namespace
 
 // The files are read on the store's thread, after the change and before any later write; the held
 // states write nothing until then.
-void AcikOkullar::dosyadakileriAl(const std::vector<std::shared_ptr<OkulDurumu>>& tutulanlar) {
-    if (tutulanlar.empty()) return;
-    QStringList idler;
-    for (const std::shared_ptr<OkulDurumu>& durum : tutulanlar) idler << durum->okul().id;
-    auto okunan = std::make_shared<QHash<QString, std::optional<Okul>>>();
+void AcikOkullar::dosyadakileriAl(const std::vector<Tutulan>& tutulanlar) {
+    std::vector<std::pair<std::shared_ptr<OkulDurumu>, int>> durumlar;
+    QList<std::pair<QString, Okul>> onceler;
+    for (const Tutulan& tutulan : tutulanlar) {
+        std::shared_ptr<OkulDurumu> durum = tutulan.durum.lock();
+        if (!durum) continue;
+        onceler.append({durum->okul().id, tutulan.once});
+        durumlar.emplace_back(std::move(durum), tutulan.sayac);
+    }
+    if (durumlar.empty()) {
+        emit tutmaBitti();
+        return;
+    }
+    auto okunan = std::make_shared<QHash<QString, Dosyadaki>>();
     const QPointer<AcikOkullar> bu(this);
-    const DepoIsiSonucu okuma = depo_.sirada([idler, okunan](Depo& depo) {
-        for (const QString& id : idler) okunan->insert(id, dosyadaki(depo, id));
+    const DepoIsiSonucu okuma = depo_.sirada([onceler, okunan](Depo& depo) {
+        for (const auto& [id, once] : onceler) {
+            std::optional<Okul> okul = dosyadaki(depo, id);
+            const bool ayni = okul && *okul == once;
+            okunan->insert(id, ayni ? Dosyadaki{true, std::nullopt} : Dosyadaki{false, std::move(okul)});
+        }
     });
     // The held states are let go even when this list has gone first.
-    bitince(okuma, QCoreApplication::instance(), [bu, tutulanlar, okunan](const std::exception_ptr&) {
-        for (const std::shared_ptr<OkulDurumu>& durum : tutulanlar) {
+    bitince(okuma, QCoreApplication::instance(), [bu, durumlar, okunan](const std::exception_ptr&) {
+        for (const auto& [durum, sayac] : durumlar) {
             const QString id = durum->okul().id;
-            std::optional<Okul> okul = okunan->value(id);
-            if (okul) {
-                durum->tutmayiBirak(std::move(okul));
+            Dosyadaki dosyadaki = okunan->value(id);
+            if (dosyadaki.ayni) {
+                durum->tutmayiBirak(std::nullopt);
+                continue;
+            }
+            if (dosyadaki.okul) {
+                const bool yazilanVar = durum->degisiklikSayaci() != sayac;
+                durum->tutmayiBirak(std::move(dosyadaki.okul));
+                if (yazilanVar && bu) emit bu->yazilanlarGitti(durum.get());
                 continue;
             }
             durum->kaydetmedenBirak();
@@ -127,6 +160,7 @@ void AcikOkullar::dosyadakileriAl(const std::vector<std::shared_ptr<OkulDurumu>>
             bu->birak(id);
             emit bu->okulGitti(id, durum->okul().ad);
         }
+        if (bu) emit bu->tutmaBitti();
     });
 }
 
@@ -145,11 +179,8 @@ AcikOkullar::Acik AcikOkullar::ac(const std::shared_ptr<Okul>& okul) {
     auto durum = std::make_shared<OkulDurumu>(okul, depo_);
     verilenler_.push_back(durum);
     // Opened while a change replaces its file: it shows what the change leaves once that has ended.
-    for (const std::shared_ptr<Degisim>& degisim : degisimler_) {
-        if (!degisim->dokunulur(okul->id)) continue;
-        durum->tut();
-        degisim->tutulanlar.push_back(durum);
-    }
+    for (const std::shared_ptr<Degisim>& degisim : degisimler_)
+        if (degisim->dokunulur(okul->id)) tut(*degisim, durum);
     return {okul, std::move(durum)};
 }
 
@@ -202,6 +233,13 @@ QList<AcikOkullar::KayitSorunu> AcikOkullar::hepsiniKaydet() {
             sorunlar << KayitSorunu{durum->okul().ad, durum->kayitHatasi().value_or(QString())};
     }
     return sorunlar;
+}
+
+bool AcikOkullar::tutulanDegisiklikVar() {
+    const QList<std::shared_ptr<OkulDurumu>> durumlar = canlilar();
+    return std::any_of(durumlar.cbegin(), durumlar.cend(), [](const std::shared_ptr<OkulDurumu>& durum) {
+        return durum->tutuluyor() && durum->kaydedilmemis();
+    });
 }
 
 void AcikOkullar::kaydetmedenBirak() {

@@ -50,16 +50,22 @@ public:
     // The call to make on this thread once a change of many files has ended, with whether any file may
     // have changed.
     using Bitti = std::function<void(bool degisti)>;
+    // Whether a change of many files replaces or deletes the file of the school `id`.
+    using Dokunulur = std::function<bool(const QString& id)>;
     // Starts `degisiklik`, which replaces or deletes from elsewhere (a restore, an import, run on the
     // store's thread) the files of the schools that `dokunulur` names. Every state of such a school, open
     // on a screen or kept here, and every one opened before the change ends, is held meanwhile: it writes
     // nothing, and what it had not saved goes to `degisiklik` as `oncekiler`, to be written before the
     // change (onceKaydet). When one of them runs a distribution, VeriHatasi names the school and nothing
-    // starts. Once the change has changed a file, every held state takes what its file holds, the state
-    // as it was becoming an undo step (a state whose file is gone writes nothing more), and okullarDegisti
-    // is emitted; else the states go on as they were.
-    void degistirirken(const std::function<bool(const QString& id)>& dokunulur,
+    // starts. Once the change may have changed a file, okullarDegisti is emitted and every held state
+    // whose file no longer holds the school as the hold began takes what its file holds, the state as it
+    // was becoming an undo step (a state whose file is gone writes nothing more); the others go on as they
+    // were and save what was typed meanwhile.
+    void degistirirken(const Dokunulur& dokunulur,
                        const std::function<void(QList<Okul> oncekiler, Bitti bitti)>& degisiklik);
+    // A state held by a change has changes that are not in its file: once the change has ended they are
+    // saved, or the file the change left replaces them.
+    bool tutulanDegisiklikVar();
 
     // Every school made here, open on a screen or kept, whose changes are not in its file is handed to
     // the store now. Answers those whose save still fails; their states go on retrying.
@@ -70,21 +76,35 @@ public:
 signals:
     // A kept state has nothing left to do and was let go; its school holds the outcome.
     void bitti(const QString& id);
-    // A change of many files has changed the school files: every list of them is to be read again.
-    void okullarDegisti();
+    // A change of many files may have changed the files of the schools `dokunulur` names: every copy of
+    // those schools is stale now, and every list of them is to be read again.
+    void okullarDegisti(const AcikOkullar::Dokunulur& dokunulur);
+    // What was typed into `durum` while a change held it gave way to what the change left in its file;
+    // it is the state's last undo step.
+    void yazilanlarGitti(OkulDurumu* durum);
+    // The states a change held have been let go: their edits are saved or given way by now.
+    void tutmaBitti();
     // The school of a state held by that change has no file any more: its state writes nothing now, and
     // a screen that shows it is to close.
     void okulGitti(const QString& id, const QString& ad);
 
 private:
+    // A state held by a change, with its school and its count of changes as the hold began: the file
+    // holds that school when the change starts. A state that ends meanwhile is not kept for the change.
+    struct Tutulan {
+        std::weak_ptr<OkulDurumu> durum;
+        Okul once;
+        int sayac;
+    };
     struct Degisim {
-        std::function<bool(const QString& id)> dokunulur;
-        std::vector<std::weak_ptr<OkulDurumu>> tutulanlar;
+        Dokunulur dokunulur;
+        std::vector<Tutulan> tutulanlar;
     };
 
+    static void tut(Degisim& degisim, const std::shared_ptr<OkulDurumu>& durum);
     void denetle(const QString& id);
     void degisimBitti(const std::shared_ptr<Degisim>& degisim, bool degisti);
-    void dosyadakileriAl(const std::vector<std::shared_ptr<OkulDurumu>>& tutulanlar);
+    void dosyadakileriAl(const std::vector<Tutulan>& tutulanlar);
     // The states made here that are still alive.
     QList<std::shared_ptr<OkulDurumu>> canlilar();
 

@@ -1,5 +1,6 @@
 #include "veri/okul_listesi_modeli.h"
 
+#include <QPointer>
 #include <algorithm>
 
 #include "veri/acik_okullar.h"
@@ -13,13 +14,68 @@ OkulListesiModeli::OkulListesiModeli(DosyaDeposu& depo, AcikOkullar& acikOkullar
         sirala();
         emit degisti();
     });
-    connect(&acikOkullar_, &AcikOkullar::okullarDegisti, this, &OkulListesiModeli::yukle);
+    connect(&acikOkullar_, &AcikOkullar::okullarDegisti, this, &OkulListesiModeli::dosyalariDegisti);
 }
 
 OkulListesiModeli::~OkulListesiModeli() { okumayiBirak(); }
 
-// The folder is listed on the store's thread, after every write before it, and only then read.
 void OkulListesiModeli::yukle() {
+    if (!okumaKancasi_) return oku();
+    okumaKancasi_([bu = QPointer<OkulListesiModeli>(this)] {
+        if (bu) bu->oku();
+    });
+}
+
+// The cards are stale until their files are read again; until then, what opens one reads its file.
+void OkulListesiModeli::dosyalariDegisti(const std::function<bool(const QString& id)>& dokunulur) {
+    for (const std::shared_ptr<Okul>& okul : okullar_.value_or(QList<std::shared_ptr<Okul>>{}))
+        if (dokunulur(okul->id)) bayatlar_.insert(kayitDosyasiAdi(okul->id));
+    yukle();
+}
+
+namespace {
+
+// What the file of the school `id` holds now, read as the list reads it; none when it is gone.
+std::optional<OkulOkumasi> dosyasindaki(DosyaDeposu& depo, const QString& id) {
+    for (const KayitDosyasi& dosya : depo.okulDosyalari())
+        if (dosya.kok == id) return listedekiOkulOku(dosya);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void OkulListesiModeli::guncelHali(const std::shared_ptr<Okul>& okul, Guncel sonra) {
+    if (!bayat(okul->id)) return sonra(okul, QString());
+    const QString id = okul->id;
+    bitince(
+        depo_.arkada<std::optional<OkulOkumasi>>([id](DosyaDeposu& depo) { return dosyasindaki(depo, id); }),
+        this, [this, id, sonra = std::move(sonra)](DepoSonucu<std::optional<OkulOkumasi>> sonuc) {
+            guncelGeldi(id, std::move(sonuc), sonra);
+        });
+}
+
+// The file was read after the change: what it gave takes the card's place, as a read of the list would.
+void OkulListesiModeli::guncelGeldi(const QString& id, DepoSonucu<std::optional<OkulOkumasi>> sonuc,
+                                    const Guncel& sonra) {
+    if (sonuc.hata) return sonra(nullptr, hataMetni(sonuc.hata));
+    std::optional<OkulOkumasi> okuma = std::move(sonuc).al();
+    const QString dosyaAdi = kayitDosyasiAdi(id);
+    bayatlar_.remove(dosyaAdi);
+    if (!okuma) {
+        okullar_->removeIf([&id](const std::shared_ptr<Okul>& o) { return o->id == id; });
+        emit degisti();
+        return sonra(nullptr, QStringLiteral("dosyası artık yok."));
+    }
+    const OkunamayanOkul* okunamayan = std::get_if<OkunamayanOkul>(&*okuma);
+    const QString neden = okunamayan ? okunamayan->neden : QString();
+    std::shared_ptr<Okul> guncel = yerineKoy(std::move(*okuma));
+    sirala();
+    emit degisti();
+    sonra(std::move(guncel), neden);
+}
+
+// The folder is listed on the store's thread, after every write before it, and only then read.
+void OkulListesiModeli::oku() {
     okumayiBirak();
     okumadanYeniler_.clear();
     const int no = ++listeNo_;
@@ -74,9 +130,16 @@ void OkulListesiModeli::okunanlariAl(int bas, int son) {
 // A file read again replaces what its earlier read gave, a school or the reason it could not be read,
 // unless its school was opened or saved since this read began.
 void OkulListesiModeli::okunaniEkle(OkulOkumasi okuma) {
-    Okul* okul = std::get_if<Okul>(&okuma);
+    const Okul* okul = std::get_if<Okul>(&okuma);
     const QString dosyaAdi = okul ? kayitDosyasiAdi(okul->id) : std::get<OkunamayanOkul>(okuma).dosyaAdi;
     if (okumadanYeniler_.contains(dosyaAdi)) return;
+    yerineKoy(std::move(okuma));
+}
+
+std::shared_ptr<Okul> OkulListesiModeli::yerineKoy(OkulOkumasi okuma) {
+    Okul* okul = std::get_if<Okul>(&okuma);
+    const QString dosyaAdi = okul ? kayitDosyasiAdi(okul->id) : std::get<OkunamayanOkul>(okuma).dosyaAdi;
+    bayatlar_.remove(dosyaAdi);
     okunamayanlar_.removeIf([&](const OkunamayanOkul& d) { return d.dosyaAdi == dosyaAdi; });
     const auto yer = std::find_if(okullar_->begin(), okullar_->end(), [&](const std::shared_ptr<Okul>& o) {
         return kayitDosyasiAdi(o->id) == dosyaAdi;
@@ -85,15 +148,16 @@ void OkulListesiModeli::okunaniEkle(OkulOkumasi okuma) {
         if (yer != okullar_->end()) okullar_->erase(yer);
         okunamayanlar_ << std::get<OkunamayanOkul>(std::move(okuma));
         adaGoreSirala(okunamayanlar_);
-        return;
+        return nullptr;
     }
     // A school still open behind the page is newer than its file.
     std::shared_ptr<Okul> acik = acikOkullar_.okul(okul->id);
     std::shared_ptr<Okul> pay = acik ? acik : std::make_shared<Okul>(std::move(*okul));
     if (yer != okullar_->end())
-        *yer = std::move(pay);
+        *yer = pay;
     else
-        okullar_->append(std::move(pay));
+        okullar_->append(pay);
+    return pay;
 }
 
 void OkulListesiModeli::okumaBitti() {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,8 +16,9 @@ class AcikOkullar;
 // The stored schools as the home screen lists them, newest update first, with the files that could not
 // be read. The folder is listed on the store's thread after every write before it, then the files are
 // read off this thread and each school is taken as it comes. A school still open behind the page
-// (AcikOkullar) is listed as that very object, and a change of many files (a restore, an import) has the
-// list read again. Main thread only.
+// (AcikOkullar) is listed as that very object. A change of many files (a restore, an import) makes the
+// schools it touched stale at once and has the list read again; a stale school is not opened as it is
+// (guncelHali). Main thread only.
 class OkulListesiModeli : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +39,17 @@ public:
 
     // Reads the list again, in place of a read still running.
     void yukle();
+    // The school of the card `id` may be older than its file: a change of many files has changed the file
+    // since, and the list has not read it again yet.
+    bool bayat(const QString& id) const { return bayatlar_.contains(kayitDosyasiAdi(id)); }
+    // The school of a card as its file holds it now, handed to `sonra` here: the card's own school, or
+    // for a stale one its file read on the store's thread after every write before, which the card shows
+    // from then on. A file that is gone or cannot be read gives null and the reason.
+    using Guncel = std::function<void(std::shared_ptr<Okul> okul, const QString& neden)>;
+    void guncelHali(const std::shared_ptr<Okul>& okul, Guncel sonra);
+    // Tests: every read is handed to `kanca` as `oku`, for it to start when it likes.
+    using OkumaKancasi = std::function<void(std::function<void()> oku)>;
+    void okumaKancasi(OkumaKancasi kanca) { okumaKancasi_ = std::move(kanca); }
     // The school `id` was opened, or saved behind the page: what a running read finds in its file is
     // older than it.
     void okumadanYeni(const QString& id);
@@ -55,10 +68,15 @@ private:
         QList<KayitDosyasi> dosyalar;
         std::optional<QString> yarimKalanSorunu;
     };
+    void oku();
+    void dosyalariDegisti(const std::function<bool(const QString& id)>& dokunulur);
+    void guncelGeldi(const QString& id, DepoSonucu<std::optional<OkulOkumasi>> sonuc, const Guncel& sonra);
     void listelendi(DepoSonucu<Listeleme> sonuc);
     void listelenenleriTut(const QList<KayitDosyasi>& dosyalar);
     void okunanlariAl(int bas, int son);
     void okunaniEkle(OkulOkumasi okuma);
+    // Puts what a read gave in the place of the file's card; answers the school the card holds now.
+    std::shared_ptr<Okul> yerineKoy(OkulOkumasi okuma);
     void okumaBitti();
     void okumayiBirak();
     void sirala();
@@ -76,4 +94,7 @@ private:
     // The files of the schools opened or saved since the running read began: what it found in them may
     // be older than the list.
     QSet<QString> okumadanYeniler_;
+    // The files, by name, that a change of many files changed after their cards were read.
+    QSet<QString> bayatlar_;
+    OkumaKancasi okumaKancasi_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/bildirim.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_karti.h"
 #include "kapanis_bekcisi.h"
@@ -20,6 +22,7 @@
 #include "veri/hata.h"
 #include "veri/json_okuma.h"
 #include "veri/okul.h"
+#include "veri/okul_durumu.h"
 
 namespace {
 
@@ -234,5 +237,63 @@ TEST_F(KapanisTesti, BekleyenDegisiklikKapanirkenYazilir) {
     EXPECT_TRUE(pencere->close());
     EXPECT_EQ(kayitliMudur(), QStringLiteral("Ayla Demir"));
 }
+
+// How the restore under test fails: before it changes anything, or refused because one school's file
+// cannot be written.
+enum class Bozulma { yedekSilindi, geciciYerindeKlasor };
+
+class TutulurkenKapanisTesti : public KapanisTesti, public ::testing::WithParamInterface<Bozulma> {};
+
+// What is typed into a school that a restore holds is not lost when the restore then fails and the
+// window was asked to close meanwhile: the close waits for the restore, the typing is saved, and then
+// the window closes.
+TEST_P(TutulurkenKapanisTesti, DegisimBasarisizOlupPencereKapanincaYazilanDosyada) {
+    depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("B")));
+    const Yedek yedek = *depo->yedekle(QStringLiteral("elle"));
+    std::optional<HavuzTutucu> havuz;
+    onayKancasi() = [&havuz](QWidget*, const OnayIstegi&, OnayCevabi evet) {
+        havuz.emplace();
+        evet(true);
+    };
+    kok->anaEkran()->_yedekler();
+    bekle();
+    if (GetParam() == Bozulma::yedekSilindi)
+        ASSERT_TRUE(
+            QFile::remove(klasor.filePath(QStringLiteral("yedekler/") + yedek.ad + QStringLiteral(".json"))));
+    else
+        ASSERT_TRUE(QDir(klasor.path()).mkpath(QStringLiteral("okullar/b.json.yeni")));
+    // From here on the store's thread is held: only events run, no job is waited for.
+    const auto olaylar = [] {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    };
+    QTest::mouseClick(bul<QPushButton>(QStringLiteral("yedegeDon")), Qt::LeftButton);
+    ASSERT_TRUE(havuz.has_value());
+    kok->findChild<Gezgin*>()->ustRota()->kapat();
+    olaylar();
+    ASSERT_NE(kart(), nullptr);
+    QTest::mouseClick(kart(), Qt::LeftButton);
+    olaylar();
+    auto* mudur = bul<QLineEdit>(QStringLiteral("mudurAdi"));
+    ASSERT_NE(mudur, nullptr);
+    QTest::keyClicks(mudur, QStringLiteral("Ayla Demir"));
+    QTest::qWait(OkulDurumu::kayitGecikmesiMs + 100);
+
+    EXPECT_FALSE(pencere->close());
+    olaylar();
+    EXPECT_TRUE(pencere->isVisible());
+    QStringList bildirimler;
+    for (Bildirim* b : pencere->findChildren<Bildirim*>())
+        if (b->isVisible()) bildirimler << b->mesaj();
+    EXPECT_EQ(bildirimler,
+              QStringList{QStringLiteral("Okullarınız değiştiriliyor; bu iş bitince pencere kapanacak.")});
+    EXPECT_EQ(kayitliMudur(), QString());
+
+    havuz.reset();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !pencere->isVisible(); }, 20000));
+    EXPECT_EQ(kayitliMudur(), QStringLiteral("Ayla Demir"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bozulmalar, TutulurkenKapanisTesti,
+                         ::testing::Values(Bozulma::yedekSilindi, Bozulma::geciciYerindeKlasor));
 
 }  // namespace

@@ -10,12 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
 #include "ekranlar/okul_ekrani.h"
+#include "ekranlar/okul_karti.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul_durumu.h"
@@ -203,6 +207,135 @@ TEST_F(GeriDonusTesti, YedekteOlmayanAcikOkulunEkraniKapanir) {
     QStringList adlar;
     for (const OkulPayi& o : *ana->okulListesi().okullar()) adlar << o->ad;
     EXPECT_EQ(adlar, QStringList{QStringLiteral("A")});
+}
+
+// A card opened once a restore has ended, before the list has read the files again, opens the school as
+// the restore left it, and its save keeps that.
+TEST_F(GeriDonusTesti, BittiktenSonraOkunmadanAcilanKartDonulenOkuluAcarKaydiOnuKorur) {
+    Okul a = adliOkul(QStringLiteral("a"), QStringLiteral("A"));
+    a.mudur = QStringLiteral("Sonra");
+    depo->kaydet(a);
+    ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
+    a.mudur = QStringLiteral("Önce");
+    depo->kaydet(a);
+    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+    auto* ana = new AnaEkran(*depo);
+    gezgin.sayfaAc(ana);
+    bekle();
+    QList<std::function<void()>> okumalar;
+    ana->okulListesi().okumaKancasi([&okumalar](std::function<void()> oku) { okumalar << std::move(oku); });
+
+    ana->_yedekler();
+    bekle();
+    QTest::mouseClick(bul<QPushButton>(QStringLiteral("yedegeDon")), Qt::LeftButton);
+    bekle();
+    ASSERT_EQ(dosyadaki(QStringLiteral("a")).mudur, QStringLiteral("Sonra"));
+    gezgin.ustRota()->kapat();
+    bekle();
+    ASSERT_FALSE(okumalar.isEmpty()) << "the list's read waits";
+    ASSERT_EQ(listede(*ana, QStringLiteral("a"))->mudur, QStringLiteral("Önce")) << "the card is as it was";
+
+    OkulKarti* kart = nullptr;
+    for (OkulKarti* k : gezgin.findChildren<OkulKarti*>())
+        if (k->property("okulId") == QStringLiteral("a") && k->isVisibleTo(&gezgin)) kart = k;
+    ASSERT_NE(kart, nullptr);
+    QTest::mouseClick(kart, Qt::LeftButton);
+    bekle();
+    auto* ekran = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
+    ASSERT_NE(ekran, nullptr);
+    EXPECT_EQ(ekran->durum().okul().mudur, QStringLiteral("Sonra"));
+    EXPECT_EQ(listede(*ana, QStringLiteral("a")), ekran->okul()) << "the card shares what opened";
+    ekran->durum().degistir([](Okul& o) { o.ad = QStringLiteral("A yeni ad"); });
+    ekran->durum().kaydet();
+    bekle();
+    EXPECT_EQ(dosyadaki(QStringLiteral("a")).mudur, QStringLiteral("Sonra"));
+    EXPECT_EQ(dosyadaki(QStringLiteral("a")).ad, QStringLiteral("A yeni ad"));
+
+    gezgin.ustRota()->kapat();
+    for (const std::function<void()>& oku : std::exchange(okumalar, {})) oku();
+    bekle();
+    EXPECT_EQ(listede(*ana, QStringLiteral("a"))->mudur, QStringLiteral("Sonra"));
+    EXPECT_EQ(dosyadaki(QStringLiteral("a")).mudur, QStringLiteral("Sonra"));
+}
+
+// What was typed into an open school while a restore waited gives way to the restored school: the user
+// is told, and the notice's "Geri al" brings it back, to be saved.
+TEST_F(GeriDonusTesti, BeklerkenYazilanGidinceSoylenirGeriAlGetirir) {
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A eski")));
+    ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A yeni")));
+    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+    auto* ana = new AnaEkran(*depo);
+    gezgin.sayfaAc(ana);
+    bekle();
+
+    degisikligiBaslat(*ana, Degisiklik::geriDonus);
+    ana->_ac(listede(*ana, QStringLiteral("a")));
+    olaylar();
+    auto* ekran = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
+    ASSERT_NE(ekran, nullptr);
+    ekran->durum().degistir([](Okul& o) { o.mudur = QStringLiteral("Araya giren"); });
+    havuz->birak();
+    bekle();
+
+    Bildirim* bildirim = nullptr;
+    for (Bildirim* b : gezgin.findChildren<Bildirim*>())
+        if (b->isVisible()) bildirim = b;
+    ASSERT_NE(bildirim, nullptr);
+    EXPECT_EQ(bildirim->mesaj(), QStringLiteral("\"A eski\" dosyadaki yeni hâline geçti; bu arada yaptığınız "
+                                                "değişiklikler kaydedilmedi, \"Geri al\" ile geri gelir."));
+    EXPECT_EQ(ekran->durum().okul().mudur, QString());
+    QTest::mouseClick(bildirim->findChild<QPushButton*>(QStringLiteral("bildirimEylemi")), Qt::LeftButton);
+    ekran->durum().kaydet();
+    bekle();
+    EXPECT_EQ(ekran->durum().okul().mudur, QStringLiteral("Araya giren"));
+    EXPECT_EQ(dosyadaki(QStringLiteral("a")).mudur, QStringLiteral("Araya giren"));
+    EXPECT_EQ(dosyadaki(QStringLiteral("a")).ad, QStringLiteral("A yeni"))
+        << "the school as it was typed into";
+}
+
+// "Yeni okul" and a sample pressed while a restore waits say that they wait for it, then open.
+TEST_F(GeriDonusTesti, GeriDonusSurerkenYeniVeOrnekOkulBeklediginiSoyler) {
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
+    ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
+    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+    auto* ana = new AnaEkran(*depo);
+    gezgin.sayfaAc(ana);
+    bekle();
+    const auto bildirim = [this] {
+        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
+            if (b->isVisible()) return b->mesaj();
+        return QString();
+    };
+    const std::vector<std::pair<QString, std::function<void()>>> eylemler = {
+        {QStringLiteral("Süren işlem bitince \"Araya giren\" kaydedilip açılacak."),
+         [this] {
+             QTest::keyClicks(bul<QLineEdit>(QStringLiteral("okulAdi")), QStringLiteral("Araya giren"));
+             QTest::mouseClick(bul<YeniOkulPenceresi>(QStringLiteral("yeniOkulPenceresi"))->onayDugmesi(),
+                               Qt::LeftButton);
+         }},
+        {QStringLiteral(
+             "Süren işlem bitince \"Küçük Anadolu Lisesi (12 şube) — örnek\" kaydedilip açılacak."),
+         [this] { QTest::mouseClick(bul<QWidget>(QStringLiteral("ornek-anadolu-kucuk")), Qt::LeftButton); }},
+    };
+    for (const auto& [beklenen, sec] : eylemler) {
+        SCOPED_TRACE(beklenen.toStdString());
+        degisikligiBaslat(*ana, Degisiklik::geriDonus);
+        const QString kart = beklenen.contains(QStringLiteral("örnek")) ? QStringLiteral("ornekOkul")
+                                                                        : QStringLiteral("yeniOkul");
+        QTest::mouseClick(bul<QWidget>(kart), Qt::LeftButton);
+        olaylar();
+        sec();
+        olaylar();
+        EXPECT_EQ(bildirim(), beklenen);
+        EXPECT_EQ(bul<OkulEkrani>(QStringLiteral("okulEkrani")), nullptr);
+        havuz->birak();
+        havuz.reset();
+        bekle();
+        ASSERT_NE(bul<OkulEkrani>(QStringLiteral("okulEkrani")), nullptr) << "opened once it was saved";
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Degisiklikler, TekYazarTesti,

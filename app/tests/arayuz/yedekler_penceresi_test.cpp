@@ -720,6 +720,43 @@ TEST_F(YedeklerTesti, IsDeponunIsParcacigindaSurerkenPencereMesgulGorunurCevapVe
     EXPECT_EQ(satirlar().size(), 1);
 }
 
+// While a restore or an import runs, Escape closes the window as "Kapat" does, whichever button started
+// it from the keyboard; the job goes on.
+TEST_F(YedeklerTesti, IsSurerkenEscapePencereyiKapatirIsSurer) {
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
+    yaz(dosya(QStringLiteral("tasima.tevrine")), depo->disaAktar().metin.toUtf8());
+    depo->yedekle(QStringLiteral("elle"));
+    for (const char* ad : {"yedegeDon", "dosyadanYukle"}) {
+        SCOPED_TRACE(ad);
+        cevap.reset();
+        ac();
+        const qsizetype yedekSayisi = depo->yedekler().size();
+        // The change is asked for, and waits behind the held thread of the store.
+        std::optional<HavuzTutucu> havuz;
+        bool soruldu = false;
+        okulDosyasiSec() = [this](QWidget*, YolCevabi sec) { sec(dosya(QStringLiteral("tasima.tevrine"))); };
+        onayKancasi() = [&](QWidget*, const OnayIstegi&, OnayCevabi evet) {
+            havuz.emplace();
+            soruldu = true;
+            evet(true);
+        };
+        bul<QPushButton>(QString::fromLatin1(ad))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
+        // The import reads its file on the store's thread before it asks.
+        ASSERT_TRUE(QTest::qWaitFor([&soruldu] { return soruldu; }, 20000));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(pencere->mesgul());
+
+        QTest::keyClick(gezgin.windowHandle(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bul<YedeklerPenceresi>(QStringLiteral("yedeklerPenceresi")), nullptr);
+        EXPECT_EQ(cevap, false);
+        havuz.reset();
+        isleriBekle();
+        EXPECT_EQ(depo->yedekler().size(), yedekSayisi + 1) << "the job went on: its safety backup is there";
+    }
+}
+
 TEST_F(YedeklerTesti, DisariBasilincaVeDegisiklikYokkenCevapHayir) {
     depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     depo->yedekle(QStringLiteral("elle"));

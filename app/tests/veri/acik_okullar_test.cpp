@@ -223,6 +223,69 @@ TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
     ASSERT_TRUE(durum->geriAlinabilir());
 }
 
+// What is typed into a held school while its change runs is saved once the change has left the file as
+// the hold found it (it failed before writing, or wrote that very school), with the close waiting for
+// it meanwhile; when the change replaced the file, the file wins, the typing is one undo step away and
+// is said.
+TEST_F(AcikOkullarTesti, TutulurkenYazilanDosyaAyniKaldiysaKaydedilirDegistiyseGeriAlinirSoylenir) {
+    struct Durum {
+        const char* ne;
+        std::optional<QString> yazilan;  // the name the change writes into the file
+        bool degisti;                    // what the change answers
+    };
+    const Durum durumlar[] = {
+        {"reddedildi, hiçbir dosya yazılmadı", std::nullopt, false},
+        {"başarısız, dosyaya dokunmadı", std::nullopt, true},
+        {"aynı okulu yazdı", QStringLiteral("Küçük"), true},
+        {"dosyayı değiştirdi", QStringLiteral("Yedekteki"), true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        depo.kaydet(kucukOkul());
+        AcikOkullar::Acik acik = acikOkullar.ac(std::make_shared<Okul>(kucukOkul()));
+        std::vector<OkulDurumu*> gidenler;
+        const QMetaObject::Connection baglanti =
+            QObject::connect(&acikOkullar, &AcikOkullar::yazilanlarGitti,
+                             [&](OkulDurumu* durum) { gidenler.push_back(durum); });
+        int bitenTutma = 0;
+        const QMetaObject::Connection tutma =
+            QObject::connect(&acikOkullar, &AcikOkullar::tutmaBitti, [&] { ++bitenTutma; });
+        AcikOkullar::Bitti bitir;
+        acikOkullar.degistirirken([](const QString&) { return true; },
+                                  [&](QList<Okul> oncekiler, AcikOkullar::Bitti bitti) {
+                                      onceKaydet(depo, oncekiler);
+                                      if (d.yazilan) {
+                                          Okul okul = kucukOkul();
+                                          okul.ad = *d.yazilan;
+                                          depo.kaydet(okul);
+                                      }
+                                      bitir = std::move(bitti);
+                                  });
+        EXPECT_FALSE(acikOkullar.tutulanDegisiklikVar());
+        acik.durum->degistir([](Okul& o) { o.mudur = QStringLiteral("Araya giren"); });
+        EXPECT_TRUE(acikOkullar.tutulanDegisiklikVar()) << "the close waits for the change";
+        EXPECT_EQ(depo.kayitli(okul->id).mudur, QString()) << "nothing written during the hold";
+
+        bitir(d.degisti);
+        EXPECT_FALSE(acikOkullar.tutulanDegisiklikVar());
+        EXPECT_EQ(bitenTutma, 1);
+        if (d.yazilan != QStringLiteral("Yedekteki")) {
+            EXPECT_EQ(depo.kayitli(okul->id).mudur, QStringLiteral("Araya giren"));
+            EXPECT_FALSE(acik.durum->kaydedilmemis());
+            EXPECT_TRUE(gidenler.empty());
+        } else {
+            EXPECT_EQ(acik.durum->okul().ad, QStringLiteral("Yedekteki"));
+            EXPECT_EQ(acik.durum->okul().mudur, QString());
+            EXPECT_EQ(depo.kayitli(okul->id).mudur, QString());
+            EXPECT_EQ(gidenler, std::vector<OkulDurumu*>{acik.durum.get()});
+            ASSERT_TRUE(acik.durum->geriAl());
+            EXPECT_EQ(acik.durum->okul().mudur, QStringLiteral("Araya giren"));
+        }
+        QObject::disconnect(baglanti);
+        QObject::disconnect(tutma);
+    }
+}
+
 // Whoever holds an open school lets go of its school and its state in some order; the state's last save
 // writes the change into the file whatever that order, also when nothing else holds the school.
 TEST_F(AcikOkullarTesti, OkulVeDurumHangiSiraylaBirakilsaSonKayitDegisikligiYazar) {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -159,6 +160,57 @@ TEST_F(OkulListesiModeliTesti, CokluDegisiklikDosyalariDegistirinceYenidenOkunur
         EXPECT_EQ(adlar(), degisti ? (QStringList{QStringLiteral("B"), QStringLiteral("A")})
                                    : QStringList{QStringLiteral("A")});
     }
+}
+
+// A change of many files makes the cards of the schools it touched stale at once, before the list is
+// read again: what opens one gets what its file holds now, read on the store's thread, and the card
+// shows it from then on; a card it did not touch opens as it is.
+TEST_F(OkulListesiModeliTesti, CokluDegisiklikDokundugunuBayatlatirAcilanDosyasindanOkunur) {
+    depo.kaydet(denemeOkulu(QStringLiteral("a"), QStringLiteral("A önce")));
+    depo.kaydet(denemeOkulu(QStringLiteral("b"), QStringLiteral("B")));
+    depo.kaydet(denemeOkulu(QStringLiteral("c"), QStringLiteral("C")));
+    oku();
+    const std::shared_ptr<Okul> b = listede(QStringLiteral("b"));
+    QList<std::function<void()>> bekleyenOkumalar;
+    liste.okumaKancasi([&](std::function<void()> oku) { bekleyenOkumalar << std::move(oku); });
+    acikOkullar.degistirirken([](const QString& id) { return id != QStringLiteral("b"); },
+                              [this](QList<Okul>, AcikOkullar::Bitti bitti) {
+                                  depo.kaydet(denemeOkulu(QStringLiteral("a"), QStringLiteral("A sonra")));
+                                  depo.sil(QStringLiteral("c"));
+                                  bitti(true);
+                              });
+    ASSERT_EQ(bekleyenOkumalar.size(), 1) << "the read after the change is held";
+    EXPECT_TRUE(liste.bayat(QStringLiteral("a")));
+    EXPECT_TRUE(liste.bayat(QStringLiteral("c")));
+    EXPECT_FALSE(liste.bayat(QStringLiteral("b")));
+    EXPECT_EQ(listede(QStringLiteral("a"))->ad, QStringLiteral("A önce")) << "the card waits for the read";
+
+    const auto guncelHali = [this](const QString& id) {
+        std::optional<std::pair<std::shared_ptr<Okul>, QString>> sonuc;
+        liste.guncelHali(listede(id), [&sonuc](std::shared_ptr<Okul> okul, const QString& neden) {
+            sonuc.emplace(std::move(okul), neden);
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&sonuc] { return sonuc.has_value(); }, 20000));
+        return sonuc.value_or(std::pair<std::shared_ptr<Okul>, QString>{});
+    };
+    const auto [a, aNeden] = guncelHali(QStringLiteral("a"));
+    ASSERT_NE(a, nullptr) << aNeden.toStdString();
+    EXPECT_EQ(a->ad, QStringLiteral("A sonra"));
+    EXPECT_EQ(listede(QStringLiteral("a")), a) << "the card shows what opened";
+    EXPECT_FALSE(liste.bayat(QStringLiteral("a")));
+    EXPECT_EQ(guncelHali(QStringLiteral("a")).first, a) << "read once";
+    EXPECT_EQ(guncelHali(QStringLiteral("b")).first, b);
+
+    const auto [c, cNeden] = guncelHali(QStringLiteral("c"));
+    EXPECT_EQ(c, nullptr);
+    EXPECT_EQ(cNeden, QStringLiteral("dosyası artık yok."));
+    EXPECT_EQ(listede(QStringLiteral("c")), nullptr);
+
+    bekleyenOkumalar.takeFirst()();
+    okunmasiniBekle();
+    QStringList sonra = adlar();
+    sonra.sort();
+    EXPECT_EQ(sonra, (QStringList{QStringLiteral("A sonra"), QStringLiteral("B")}));
 }
 
 }  // namespace
