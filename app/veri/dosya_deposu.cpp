@@ -237,6 +237,12 @@ YarimKalanCozumu DosyaDeposu::yarimKalaniBirak() {
     return cozum;
 }
 
+QStringList DosyaDeposu::disariBaglananlar() {
+    QStringList kokler;
+    for (const QString& ad : klasorDisinaBaglananlar(_k())) kokler << ad.chopped(jsonUzantisi.size());
+    return kokler;
+}
+
 void DosyaDeposu::_gunluguYokla(const QString& okullar) {
     if (girdiTuru(_gunluk()) == GirdiTuru::yok) {
         yarimKalan.reset();

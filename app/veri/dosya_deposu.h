@@ -126,6 +126,9 @@ public:
     // journal names it), after a backup of the state as it is. When it took none, or that backup is gone,
     // nothing else is done. A journal that can be finished after all is finished instead.
     YarimKalanCozumu yarimKalaniBirak();
+    // The ids of the schools whose files are links out of the school folder, which no restore or import
+    // can write.
+    QStringList disariBaglananlar();
 
     DepoIsiSonucu sirada(std::function<void(Depo& depo)> is) override;
     HamOkuma hamKayitlar() override;

@@ -295,6 +295,13 @@ struct Silme {
     std::optional<Json> onceki;
 };
 
+// Whether `dosya`, the end of a school file's links, is a school file of the folder `klasorYolu` (its
+// canonical path) itself.
+bool klasorunOkulDosyasi(const QString& klasorYolu, const QString& dosya) {
+    const QFileInfo bilgi(dosya);
+    return gunlukAdi(bilgi.fileName()) && QFileInfo(bilgi.absolutePath()).canonicalFilePath() == klasorYolu;
+}
+
 // The targets at the end of their links, each once: two names of one file would share a temporary file.
 // The later text wins, as writing them one after another would leave it. The journal names files of the
 // folder, so a link that leads out of it cannot be written.
@@ -307,8 +314,7 @@ QList<std::pair<HazirDosya, QByteArray>> tekilHedefler(
         const QString hedef = klasor + u'/' + ad;
         if (!gunlukAdi(ad)) yazilamadi(hedef, QStringLiteral("okul dosyası adı değil"));
         HazirDosya hazir{hedef, yazilacakDosya(hedef)};
-        const QFileInfo dosya(hazir.dosya);
-        if (!gunlukAdi(dosya.fileName()) || QFileInfo(dosya.absolutePath()).canonicalFilePath() != klasorYolu)
+        if (!klasorunOkulDosyasi(klasorYolu, hazir.dosya))
             yazilamadi(hedef, QStringLiteral("klasörün dışındaki bir dosyaya bağlantı"));
         const auto var = yeri.constFind(hazir.dosya);
         if (var != yeri.cend()) {
@@ -675,6 +681,23 @@ void artikGecicileriSil(const QString& klasor, const QStringList& korunanlar, Do
             qCInfo(depoGunlugu).noquote()
                 << QStringLiteral("Yarım kalan yazmanın geçici dosyası silindi: ") + yol;
     }
+}
+
+QStringList klasorDisinaBaglananlar(const QString& klasor) {
+    const QString klasorYolu = QFileInfo(klasor).canonicalFilePath();
+    const QDir dizin(klasor);
+    QStringList adlar;
+    for (const QString& ad :
+         dizin.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString yol = dizin.filePath(ad);
+        if (!gunlukAdi(ad) || girdiTuru(yol) != GirdiTuru::baglanti) continue;
+        try {
+            if (!klasorunOkulDosyasi(klasorYolu, yazilacakDosya(yol))) adlar << ad;
+        } catch (const VeriHatasi&) {
+            // A link to no regular file is refused for that, and says so.
+        }
+    }
+    return adlar;
 }
 
 void artikGunlukGecicisiniSil(const QString& gunluk, DosyaCagrilari& cagrilar) {

@@ -93,6 +93,9 @@ QStringList gunluguKenaraKoy(const QString& gunluk, const QString& klasor, const
 // (the temporary files a standing journal waits for). Every other entry stays, whatever its name.
 void artikGecicileriSil(const QString& klasor, const QStringList& korunanlar = {},
                         DosyaCagrilari& cagrilar = sistemCagrilari());
+// The school files of `klasor` ("<name>.json") that are links to a file outside it, by name, sorted:
+// hepsiniAtomikYaz refuses to write them.
+QStringList klasorDisinaBaglananlar(const QString& klasor);
 // Removes the journal's own temporary file "<gunluk>.yeni", when it is a regular file.
 void artikGunlukGecicisiniSil(const QString& gunluk, DosyaCagrilari& cagrilar = sistemCagrilari());
 
