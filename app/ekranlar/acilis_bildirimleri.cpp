@@ -1,5 +1,6 @@
 #include "ekranlar/acilis_bildirimleri.h"
 
+#include <QLocale>
 #include <QLoggingCategory>
 
 #include "veri/depo.h"
@@ -38,6 +39,22 @@ bool tanitimSorusuKaydet(Depo& depo) {
 }
 
 void hatirlatmaTamam(Depo& depo) { yaz(depo, hatirlatAnahtari, QString()); }
+
+QString yarimKalanCozumBildirimi(const YarimKalanCozumu& cozum) {
+    if (cozum.kenaraKonanlar.isEmpty()) return QStringLiteral("Yarım kalan değişiklik tamamlandı.");
+    const QString kenarda = QStringLiteral("Yarım kalan değişiklik yedekler klasörüne kaldırıldı (") +
+                            cozum.kenaraKonanlar.join(QStringLiteral(", ")) + QStringLiteral("). ");
+    if (!cozum.donulen)
+        return kenarda + QStringLiteral(
+                             "Değişiklikten önce alınmış bir yedek olmadığı için okullarınız olduğu gibi "
+                             "bırakıldı; bir okul eksik ya da eski görünürse \"Yedekler ve taşıma\" "
+                             "bölümünden bir yedeğe dönebilirsiniz.");
+    const QString an =
+        QLocale(QLocale::Turkish, QLocale::Turkey)
+            .toString(cozum.donulen->tarih.qDateTime().toLocalTime(), QStringLiteral("d MMMM yyyy HH:mm"));
+    return kenarda + QStringLiteral("Okullarınız değişiklikten önceki hâline (") + an +
+           QStringLiteral(" yedeğine) döndü; şu anki hâlin de yedeği alındı.");
+}
 
 QString denetimBildirimi(const std::optional<Guncelleme>& yeni) {
     if (!yeni) return QStringLiteral("Programınız güncel (sürüm ") + calisanSurum + QStringLiteral(").");

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"
 
 class Depo;
@@ -19,6 +20,10 @@ bool tanitimSorusuKaydet(Depo& depo);
 
 // The reminder is acknowledged: the key stays, emptied, so later starts show no banner.
 void hatirlatmaTamam(Depo& depo);
+
+// The notice of the way out of a change of many files that could not be finished: what was set aside
+// where, and whether the schools returned to the backup that change took.
+QString yarimKalanCozumBildirimi(const YarimKalanCozumu& cozum);
 
 // The notice of a check made on request that found `yeni`, or nothing newer.
 QString denetimBildirimi(const std::optional<Guncelleme>& yeni);

@@ -209,6 +209,9 @@ void AnaEkran::ciz() {
             Simge::uyari, [] { return palet().hata; }, [] { return palet().hataZemini; }, sutun);
         sorunSeridi->setObjectName(QStringLiteral("yarimKalanSeridi"));
         sorunSeridi->yaziEkle(*sorun, YaziTuru::govde, QStringLiteral("yarimKalanMetni"));
+        connect(sorunSeridi->dugmeEkle(DugmeTuru::cizgili, QStringLiteral("Değişiklikten önceki hâle dön"),
+                                       Simge::gecmis, QStringLiteral("yarimKalaniBirak")),
+                &QPushButton::clicked, this, &AnaEkran::_yarimKalaniBirak);
         duzen->addWidget(sorunSeridi);
     }
     duzen->addWidget(seridi_);
@@ -510,6 +513,54 @@ void AnaEkran::_sil(const Okul& okul) {
         siradaYaz(QStringLiteral("Okul silinemedi: "), [id](DosyaDeposu& depo) { depo.sil(id); },
                   [this] { okulListesi_.yukle(); });
     });
+}
+
+void AnaEkran::_yarimKalaniBirak() {
+    const QString metin = QStringLiteral(
+        "Tamamlanamayan değişikliğin günlüğü ve geçici dosyaları yedekler klasörüne kaldırılır; okullarınız "
+        "o değişiklikten önce alınan yedeğe döner. Dönmeden önce şu anki hâlin de yedeği alınır.");
+    onayIste(this, QStringLiteral("Değişiklikten önceki hâle dönülsün mü?"), metin,
+             [this](bool evet) {
+                 if (!evet) return;
+                 try {
+                     // As a restore: every school may be replaced, and open ones take what their files hold.
+                     acikOkullar_.degistirirken(
+                         [](const QString&) { return true; },
+                         [this](QList<Okul> oncekiler, AcikOkullar::Bitti degistirildi) {
+                             yarimKalaniBirakmayaBasla(std::move(oncekiler), degistirildi);
+                         });
+                 } catch (const std::exception& hata) {
+                     bildir(this, QStringLiteral("Değişiklikten önceki hâle dönülemedi: ") + hataMetni(hata));
+                 }
+             },
+             {.evet = QStringLiteral("Dön"), .tehlikeli = false});
+}
+
+void AnaEkran::yarimKalaniBirakmayaBasla(QList<Okul> oncekiler, const AcikOkullar::Bitti& degistirildi) {
+    const QPointer<AnaEkran> yer(this);
+    bitince(depo_.arkada<YarimKalanCozumu>(
+                [oncekiler = std::move(oncekiler)](DosyaDeposu& depo) {
+                    onceKaydet(depo, oncekiler);
+                    return depo.yarimKalaniBirak();
+                },
+                DepoIsi::beklenir),
+            &acikOkullar_, [yer, degistirildi](DepoSonucu<YarimKalanCozumu> sonuc) {
+                bool degisti = false;
+                QString mesaj;
+                try {
+                    const YarimKalanCozumu cozum = std::move(sonuc).al();
+                    degisti = cozum.donulen.has_value();
+                    mesaj = yarimKalanCozumBildirimi(cozum);
+                } catch (const std::exception& hata) {
+                    // The journal may be set aside already and a return begun.
+                    degisti = true;
+                    mesaj = QStringLiteral("Değişiklikten önceki hâle dönülemedi: ") + hataMetni(hata);
+                }
+                degistirildi(degisti);
+                if (!yer) return;
+                yer->okulListesi_.yukle();
+                bildir(yer, mesaj);
+            });
 }
 
 void AnaEkran::_okulYok() {

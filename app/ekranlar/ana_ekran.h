@@ -52,6 +52,8 @@ public:
     void _kopyala(const Okul& okul);
     void _sil(const Okul& okul);
     void _okulYok();
+    // The notice's way out of a change of many files that cannot be finished (DosyaDeposu::yarimKalaniBirak).
+    void _yarimKalaniBirak();
     void _temaSec(TemaSecimi secim);
     void _yedekler();
     void _yeniOkul();
@@ -97,6 +99,7 @@ private:
     // and a failure is told after `ne`.
     void siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is, std::function<void()> sonra);
     void cizimIste();
+    void yarimKalaniBirakmayaBasla(QList<Okul> oncekiler, const AcikOkullar::Bitti& degistirildi);
 
     DosyaDeposu& depo_;
     AcikOkullar acikOkullar_;

@@ -111,7 +111,22 @@ QString tekSatirda(const QList<OkunamayanKayit>& kayitlar) {
     return parcalar.join(QStringLiteral(", "));
 }
 
-QString yuklemeSorusu(const AktarimDosyasi& dosya, const QStringList& degisecekler) {
+// What the question of a change says of the school files that are links out of the school folder
+// (by id): the change cannot write them, and what to do.
+QString baglantiUyarisi(const QStringList& baglantilar, const QString& sonuc) {
+    if (baglantilar.isEmpty()) return {};
+    QStringList dosyalar;
+    for (const QString& kok : baglantilar) dosyalar << kayitDosyasiAdi(kok);
+    return QStringLiteral("\n\nŞu okul dosyaları okullar klasörünün dışındaki bir dosyaya bağlantı: ") +
+           dosyalar.join(QStringLiteral(", ")) +
+           QStringLiteral(". Tevrine okullar klasörünün dışına yazmaz; ") + sonuc +
+           QStringLiteral(
+               " Önce her bağlantının gösterdiği dosyayı okullar klasörüne, bağlantının yerine "
+               "taşıyın, sonra yeniden deneyin.");
+}
+
+QString yuklemeSorusu(const AktarimDosyasi& dosya, const QStringList& degisecekler,
+                      const QStringList& baglantilar) {
     QString metin = QStringLiteral("Dosyadaki okullar: ") + adDizisi(adlar(dosya.okullar)) + u'.';
     if (!dosya.okunamayanlar.isEmpty())
         metin += QStringLiteral("\n\nŞu okullar okunamadığı için yüklenmeyecek:\n") +
@@ -119,6 +134,9 @@ QString yuklemeSorusu(const AktarimDosyasi& dosya, const QStringList& degisecekl
     if (!degisecekler.isEmpty())
         metin += QStringLiteral("\n\nBu bilgisayarda zaten olan okullar dosyadaki hâliyle değişecek: ") +
                  adDizisi(degisecekler) + u'.';
+    metin += baglantiUyarisi(baglantilar,
+                             QStringLiteral("bu okullar değiştirilemediği için yükleme yapılmaz, hiçbir okul "
+                                            "değişmez."));
     return metin + QStringLiteral("\n\nYüklemeden önce şu anki okullarınızın yedeği alınır.");
 }
 
@@ -390,6 +408,7 @@ namespace {
 struct YuklenecekDosya {
     AktarimDosyasi dosyadakiler;
     QSet<QString> mevcut;
+    QStringList baglantilar;  // of the schools it replaces, as DosyaDeposu::disariBaglananlar
 };
 
 }  // namespace
@@ -408,9 +427,14 @@ void YedeklerPenceresi::dosyadanYukle() {
                 try {
                     const auto okuma = depo->arkada<YuklenecekDosya>(
                         [yol = *yol](DosyaDeposu& depo) {
-                            YuklenecekDosya dosya{aktarimDosyasiOku(yol), {}};
+                            YuklenecekDosya dosya{aktarimDosyasiOku(yol), {}, {}};
                             for (const KayitDosyasi& kayit : depo.okulDosyalari())
                                 dosya.mevcut.insert(kayit.kok);
+                            for (const QString& kok : depo.disariBaglananlar())
+                                if (std::any_of(dosya.dosyadakiler.okullar.cbegin(),
+                                                dosya.dosyadakiler.okullar.cend(),
+                                                [&kok](const Okul& okul) { return okul.id == kok; }))
+                                    dosya.baglantilar << kok;
                             return dosya;
                         },
                         DepoIsi::kesilebilir);
@@ -425,7 +449,7 @@ void YedeklerPenceresi::dosyadanYukle() {
                             return okunamadi(hata);
                         }
                         if (!gorunur(p)) return bitti();
-                        p->yuklemeyiSor(dosya.dosyadakiler, dosya.mevcut, bitti);
+                        p->yuklemeyiSor(dosya.dosyadakiler, dosya.mevcut, dosya.baglantilar, bitti);
                     });
                 } catch (const std::exception& hata) {
                     okunamadi(hata);
@@ -438,13 +462,13 @@ void YedeklerPenceresi::dosyadanYukle() {
 }
 
 void YedeklerPenceresi::yuklemeyiSor(const AktarimDosyasi& dosya, const QSet<QString>& mevcut,
-                                     const std::function<void()>& bitti) {
+                                     const QStringList& baglantilar, const std::function<void()>& bitti) {
     QStringList degisecekler;
     for (const Okul& okul : dosya.okullar)
         if (mevcut.contains(okul.id)) degisecekler << okul.ad;
     const QPointer<YedeklerPenceresi> p(this);
     onayIste(this, QString::number(dosya.okullar.size()) + QStringLiteral(" okul yüklensin mi?"),
-             yuklemeSorusu(dosya, degisecekler),
+             yuklemeSorusu(dosya, degisecekler, baglantilar),
              [p, bitti, dosyadakiler = dosya.okullar](bool evet) {
                  if (!evet || !p) return bitti();
                  const auto dosyada = [dosyadakiler](const QString& id) {
@@ -508,6 +532,21 @@ void YedeklerPenceresi::okullariDegistir(
 }
 
 void YedeklerPenceresi::don(const Yedek& yedek) {
+    const QPointer<YedeklerPenceresi> p(this);
+    bitince(depo_.arkada<QStringList>([](DosyaDeposu& depo) { return depo.disariBaglananlar(); }), this,
+            [p, yedek](DepoSonucu<QStringList> sonuc) {
+                QStringList baglantilar;
+                try {
+                    baglantilar = std::move(sonuc).al();
+                } catch (const std::exception& hata) {
+                    // The question is asked all the same; the restore itself refuses such a file.
+                    qWarning().noquote() << "Okul dosyaları denetlenemedi:" << hataMetni(hata);
+                }
+                if (gorunur(p)) p->donmeyiSor(yedek, baglantilar);
+            });
+}
+
+void YedeklerPenceresi::donmeyiSor(const Yedek& yedek, const QStringList& baglantilar) {
     const QString an = _tarih(yedek.tarih) + u' ' + _saat(yedek.tarih);
     const QString metin =
         QStringLiteral("Okullarınız ") + an + QStringLiteral(" tarihindeki hâline döner (") +
@@ -518,7 +557,10 @@ void YedeklerPenceresi::don(const Yedek& yedek) {
         (yedek.okunamayanOkullar.isEmpty()
              ? QString()
              : QStringLiteral("\n\nŞu okullar okunamıyor; dosyaları olduğu gibi geri yazılır:\n") +
-                   okunamayanlarMetni(yedek.okunamayanOkullar));
+                   okunamayanlarMetni(yedek.okunamayanOkullar)) +
+        baglantiUyarisi(baglantilar,
+                        QStringLiteral("yedek bu okulları tutuyorsa yedeğe dönülemez, hiçbir okul "
+                                       "değişmez."));
     const QPointer<YedeklerPenceresi> p(this);
     onayIste(this, QStringLiteral("Bu yedeğe dönülsün mü?"), metin,
              [p, yedek, an](bool evet) {

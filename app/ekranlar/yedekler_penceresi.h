@@ -51,8 +51,10 @@ private:
     void kayitYeriSor(const DisaAktarim& aktarim, const std::function<void()>& bitti);
     void dosyadanYukle();
     void yuklemeyiSor(const AktarimDosyasi& dosya, const QSet<QString>& mevcut,
-                      const std::function<void()>& bitti);
+                      const QStringList& baglantilar, const std::function<void()>& bitti);
     void don(const Yedek& yedek);
+    // `baglantilar`: the school files that are links out of the folder, which the restore cannot write.
+    void donmeyiSor(const Yedek& yedek, const QStringList& baglantilar);
     // Runs `is`, a restore or an import, on the store's thread after settling the held schools it
     // touches; says its failure after `hataOneki`, its success through `basarili`.
     void okullariDegistir(const std::function<bool(const QString& id)>& dokunulur,

@@ -66,8 +66,9 @@ public:
     virtual ~Depo() = default;
 
     virtual void kaydet(const Okul& okul) = 0;
-    // Saves every school, all or none: throws HicbiriYazilmadi when no file changed.
-    virtual void okullariKaydet(const QList<Okul>& okullar) = 0;
+    // Saves every school, all or none: throws HicbiriYazilmadi when no file changed. `guvenlikYedegi`
+    // names the backup taken just before, if any, for the way out of a change that cannot be finished.
+    virtual void okullariKaydet(const QList<Okul>& okullar, const QString& guvenlikYedegi) = 0;
 
     // Runs `is` over the store after every job handed to it before, and before every later one: the one
     // order in which the data folder is written. The default runs it at once, on the caller's thread.
@@ -78,7 +79,9 @@ public:
     virtual HamOkuma hamKayit(const QString& kok);
     // Writes every record, all or none (HicbiriYazilmadi when no file changed), then deletes the school
     // files of `silinebilir` that it does not hold, and no other; checks every key before writing any.
-    virtual void hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir) = 0;
+    // `guvenlikYedegi` as okullariKaydet.
+    virtual void hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir,
+                                 const QString& guvenlikYedegi) = 0;
 
     virtual QStringList yedekAdlari() = 0;
     // None when the backup file does not exist.

@@ -185,27 +185,84 @@ QByteArray okulMetni(const Okul& okul) { return QByteArray::fromStdString(okul.t
 
 void okulDosyasiYaz(const QString& yol, const Okul& okul) { disariYaz(yol, okulMetni(okul)); }
 
-void DosyaDeposu::kaydet(const Okul& okul) { atomikYaz(_dosya(okul.id), okulMetni(okul), *cagrilar); }
+void DosyaDeposu::kaydet(const Okul& okul) {
+    const QString yol = _dosya(okul.id);
+    _gunlukBeklemiyorsa(yol);
+    atomikYaz(yol, okulMetni(okul), *cagrilar);
+}
 
-void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar) {
+void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar, const QString& guvenlikYedegi) {
     TopluDegisiklik degisiklik;
+    degisiklik.guvenlikYedegi = guvenlikYedegi;
     for (const Okul& okul : okullar) {
         duzDosyaAdiOlmali(okul.id);
         degisiklik.yazilacaklar.emplaceBack(kayitDosyasiAdi(okul.id), okulMetni(okul));
     }
-    hepsiniAtomikYaz(_k(), degisiklik, _gunluk(), *cagrilar);
+    yarimKalaniBitir();
+    hepsiniAtomikYaz(_k(), degisiklik, _gunluk(), _yk(), *cagrilar);
 }
 
-void DosyaDeposu::sil(const QString& id) { dosyaSil(_dosya(id), *cagrilar); }
+void DosyaDeposu::sil(const QString& id) {
+    const QString yol = _dosya(id);
+    _gunlukBeklemiyorsa(yol);
+    dosyaSil(yol, *cagrilar);
+}
 
 std::optional<QString> DosyaDeposu::yarimKalanSorunu() {
-    _k();
+    _gunluguYokla(_k());
     return yarimKalan;
 }
 
 void DosyaDeposu::yarimKalaniBitir() {
-    if (const std::optional<QString> sorun = yarimKalaniTamamla(_gunluk(), _k(), *cagrilar))
-        throw HicbiriYazilmadi(*sorun);
+    _gunluguYokla(_k());
+    if (yarimKalan) throw HicbiriYazilmadi(*yarimKalan);
+}
+
+YarimKalanCozumu DosyaDeposu::yarimKalaniBirak() {
+    YarimKalanCozumu cozum;
+    _gunluguYokla(_k());
+    if (!yarimKalan) return cozum;
+    // Only the backup this very change took is the state before it; any older one is not.
+    const std::optional<QString> ad = gunluktekiYedek(_gunluk());
+    cozum.kenaraKonanlar = gunluguKenaraKoy(_gunluk(), _k(), _yk(), *cagrilar);
+    yarimKalan.reset();
+    if (!ad) return cozum;
+    for (const Yedek& yedek : yedekler())
+        if (yedek.ad == *ad) cozum.donulen = yedek;
+    if (cozum.donulen) cozum.guvenlik = yedektenDon(*cozum.donulen);
+    return cozum;
+}
+
+QStringList DosyaDeposu::disariBaglananlar() {
+    QStringList kokler;
+    for (const QString& ad : klasorDisinaBaglananlar(_k())) kokler << ad.chopped(jsonUzantisi.size());
+    return kokler;
+}
+
+void DosyaDeposu::_gunluguYokla(const QString& okullar) {
+    if (girdiTuru(_gunluk()) == GirdiTuru::yok) {
+        yarimKalan.reset();
+        return;
+    }
+    yarimKalan = yarimKalaniTamamla(_gunluk(), okullar, _yk(), *cagrilar).sorun;
+}
+
+void DosyaDeposu::_gunlukBeklemiyorsa(const QString& yol) {
+    _gunluguYokla(_k());
+    if (!yarimKalan) return;
+    const std::optional<QStringList> bekledikleri = gunluktekiAdlar(_gunluk());
+    if (!bekledikleri) return;
+    // The name written, and the file of the folder at the end of its links.
+    QStringList adlar{QFileInfo(yol).fileName()};
+    const QFileInfo son(QFileInfo(yol).canonicalFilePath());
+    if (son.exists() && son.absolutePath() == QFileInfo(_k()).canonicalFilePath()) adlar << son.fileName();
+    for (const QString& ad : std::as_const(adlar))
+        if (bekledikleri->contains(ad))
+            throw VeriHatasi(QStringLiteral("Yarıda kalmış bir yedeğe dönme ya da dosyadan yükleme bu okulun "
+                                            "dosyasını (%1) bekliyor ve tamamlanamadı; o çözülene dek okul "
+                                            "kaydedilmez, değişiklikleriniz kaybolmaz. Ana ekrandaki "
+                                            "uyarıya bakın.")
+                                 .arg(ad));
 }
 
 DepoIsiSonucu DosyaDeposu::arkada(std::function<void(DosyaDeposu& depo)> is, DepoIsi tur) {
@@ -260,8 +317,10 @@ HamOkuma DosyaDeposu::hamKayitlar() {
     return okuma;
 }
 
-void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir) {
+void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir,
+                                  const QString& guvenlikYedegi) {
     TopluDegisiklik degisiklik;
+    degisiklik.guvenlikYedegi = guvenlikYedegi;
     for (const auto& [kok, metin] : kayitlar) {
         duzDosyaAdiOlmali(kok);
         degisiklik.yazilacaklar.emplaceBack(kayitDosyasiAdi(kok), metin.toUtf8());
@@ -270,7 +329,8 @@ void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList
         duzDosyaAdiOlmali(kok);
         if (!kayitlar.icerir(kok)) degisiklik.silinecekler << kayitDosyasiAdi(kok);
     }
-    hepsiniAtomikYaz(_k(), degisiklik, _gunluk(), *cagrilar);
+    yarimKalaniBitir();
+    hepsiniAtomikYaz(_k(), degisiklik, _gunluk(), _yk(), *cagrilar);
 }
 
 QStringList DosyaDeposu::yedekAdlari() {
@@ -416,20 +476,23 @@ bool DosyaDeposu::ayarYaz(const QString& anahtar, const QString& deger) {
 QString DosyaDeposu::veriKlasoru() const { return klasorHazirla(kokKlasor); }
 
 // Before the school files are first listed, a change of many files that a crash cut is finished, and
-// the temporary files of cut writes go; when the change cannot be finished, they are kept for it, and
-// the listing tells why.
+// the temporary files of cut writes go; when the change cannot be finished, those it names are kept for
+// it (all of them when it cannot be read), and the listing tells why.
 QString DosyaDeposu::_k() {
     if (!okulKlasoru) {
         const QString kok = veriKlasoru();
         const QString klasor = klasorHazirla(kok + QStringLiteral("/okullar"));
-        yarimKalan = yarimKalaniTamamla(_gunluk(), klasor, *cagrilar);
+        _gunluguYokla(klasor);
+        const std::optional<QStringList> bekledikleri =
+            yarimKalan ? gunluktekiAdlar(_gunluk()) : std::optional<QStringList>(QStringList{});
+        if (bekledikleri) {
+            QStringList korunanlar;
+            for (const QString& ad : *bekledikleri) korunanlar << ad + QStringLiteral(".yeni");
+            artikGecicileriSil(klasor, korunanlar, *cagrilar);
+        }
         // Of the data folder itself only the journal's: the settings' temporary file is written on
         // another thread.
-        if (!yarimKalan) {
-            artikGecicileriSil(klasor, *cagrilar);
-            const QString gunlukGecicisi = _gunluk() + QStringLiteral(".yeni");
-            if (duzenliDosyaMi(gunlukGecicisi)) girdiyiSil(gunlukGecicisi, *cagrilar);
-        }
+        artikGunlukGecicisiniSil(_gunluk(), *cagrilar);
         okulKlasoru = klasor;
     }
     return *okulKlasoru;
@@ -438,7 +501,7 @@ QString DosyaDeposu::_k() {
 QString DosyaDeposu::_yk() {
     if (!yedekKlasoru) {
         const QString klasor = klasorHazirla(veriKlasoru() + QStringLiteral("/yedekler"));
-        artikGecicileriSil(klasor, *cagrilar);
+        artikGecicileriSil(klasor, {}, *cagrilar);
         yedekKlasoru = klasor;
     }
     return *yedekKlasoru;

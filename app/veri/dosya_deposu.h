@@ -100,6 +100,17 @@ struct DepoSonucu {
 // The name of the school file whose bytes `saklanan`, kept beside the backup `yedek`, holds.
 QString saklananDosyaAdi(const QString& yedek, const QString& saklanan);
 
+// What settling a journal that cannot be finished did (DosyaDeposu::yarimKalaniBirak).
+struct YarimKalanCozumu {
+    // The journal and its temporary files, by the names they took in "yedekler"; none when the journal
+    // could be finished after all, or there was none.
+    QStringList kenaraKonanlar;
+    // The backup returned to, and the backup of the state before that return; none when the change
+    // named no backup that is still there, the schools then left as they are.
+    std::optional<Yedek> donulen;
+    std::optional<Yedek> guvenlik;
+};
+
 struct OkulListesi {
     QList<Okul> okullar;                  // newest update first
     QList<OkunamayanOkul> okunamayanlar;  // by file name
@@ -127,18 +138,27 @@ public:
     // The readable schools of okulListesi; unreadable files are logged and skipped.
     QList<Okul> okullar();
     void kaydet(const Okul& okul) override;
-    void okullariKaydet(const QList<Okul>& okullar) override;
+    void okullariKaydet(const QList<Okul>& okullar, const QString& guvenlikYedegi) override;
     // Does nothing when the school has no file.
     void sil(const QString& id);
-    // Why a change of many files that a crash cut, found when the school files were first listed,
-    // could not be finished; none when there was none or it was finished.
+    // Why a change of many files that a crash or a failed rename cut could not be finished; none when
+    // there was none or it is finished now: a journal that stands is tried again first.
     std::optional<QString> yarimKalanSorunu();
     void yarimKalaniBitir() override;
+    // The way out of a change of many files that cannot be finished: the journal and its temporary
+    // files go into "yedekler", and the schools return to the backup that change took before it (the
+    // journal names it), after a backup of the state as it is. When it took none, or that backup is gone,
+    // nothing else is done. A journal that can be finished after all is finished instead.
+    YarimKalanCozumu yarimKalaniBirak();
+    // The ids of the schools whose files are links out of the school folder, which no restore or import
+    // can write.
+    QStringList disariBaglananlar();
 
     DepoIsiSonucu sirada(std::function<void(Depo& depo)> is) override;
     HamOkuma hamKayitlar() override;
     HamOkuma hamKayit(const QString& kok) override;
-    void hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir) override;
+    void hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir,
+                         const QString& guvenlikYedegi) override;
 
     QStringList yedekAdlari() override;
     std::optional<QString> yedekOku(const QString& ad) override;
@@ -181,6 +201,11 @@ private:
     // The journal of a change of many school files, in the data folder where no listing reads.
     QString _gunluk() const;
     Json _ayarlar();
+    // Tries a standing journal again, keeping what it finds changed in "yedekler".
+    void _gunluguYokla(const QString& okullar);
+    // Settles a standing journal before a write of the school file `yol`; throws VeriHatasi, in Turkish,
+    // when it cannot be finished and waits for that file.
+    void _gunlukBeklemiyorsa(const QString& yol);
 
     QString kokKlasor;
     std::optional<QString> okulKlasoru;

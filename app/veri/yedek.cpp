@@ -158,14 +158,14 @@ void buda(Depo& depo, const QStringList& korunanlar) {
 }
 
 // The safety backup, then `yaz`, which changes the school files that `dokunulur` names, all or none, and
-// gets the stems of those the backup holds or keeps: no other may be deleted. What the backup cannot
-// hold, a file of bytes that are no JSON, is kept beside it as it is. When `yaz` fails
+// gets the stems of those the backup holds or keeps (no other may be deleted) and the backup's name. What
+// the backup cannot hold, a file of bytes that are no JSON, is kept beside it as it is. When `yaz` fails
 // before any file changed, the safety backup goes again, so that a failed attempt leaves the backups as
 // they were; only after it succeeded are the oldest pruned, never those in `korunanlar`.
-std::optional<Yedek> yedekleyipDegistir(Yedekleyen& depo, const QString& neden,
-                                        const std::function<bool(const QString& dosyaAdi)>& dokunulur,
-                                        const std::function<void(const QStringList& yedeklenenler)>& yaz,
-                                        const QStringList& korunanlar = {}) {
+std::optional<Yedek> yedekleyipDegistir(
+    Yedekleyen& depo, const QString& neden, const std::function<bool(const QString& dosyaAdi)>& dokunulur,
+    const std::function<void(const QStringList& yedeklenenler, const QString& guvenlik)>& yaz,
+    const QStringList& korunanlar = {}) {
     depo.yarimKalaniBitir();
     const OkulHaritasi simdiki = okulHaritasi(depo.hamKayitlar());
     QStringList saklanacaklar;
@@ -201,7 +201,7 @@ std::optional<Yedek> yedekleyipDegistir(Yedekleyen& depo, const QString& neden,
     try {
         // A school file replaced while its backup may still vanish in a power cut would be lost with it.
         depo.yedekleriDiskeYaz();
-        yaz(yedeklenenler);
+        yaz(yedeklenenler, yedek ? yedek->ad : QString());
     } catch (const HicbiriYazilmadi& hata) {
         geriAl();
         throw HicbiriYazilmadi(hata.mesaj() + QStringLiteral("; hiçbir okul değiştirilmedi."));
@@ -347,7 +347,10 @@ std::optional<Yedek> Yedekleyen::yedektenDon(const Yedek& yedek) {
     // The restore replaces or deletes every school file.
     return yedekleyipDegistir(
         *this, QStringLiteral("geri-donus"), [](const QString&) { return true; },
-        [&](const QStringList& yedeklenenler) { hamKayitlariYaz(kayitlar, yedeklenenler); }, {yedek.ad});
+        [&](const QStringList& yedeklenenler, const QString& guvenlik) {
+            hamKayitlariYaz(kayitlar, yedeklenenler, guvenlik);
+        },
+        {yedek.ad});
 }
 
 std::optional<Yedek> Yedekleyen::iceAktar(const QList<Okul>& okullar) {
@@ -360,7 +363,7 @@ std::optional<Yedek> Yedekleyen::iceAktar(const QList<Okul>& okullar) {
                 return kayitDosyasiAdi(okul.id) == dosyaAdi;
             });
         },
-        [&](const QStringList&) { okullariKaydet(okullar); });
+        [&](const QStringList&, const QString& guvenlik) { okullariKaydet(okullar, guvenlik); });
 }
 
 DisaAktarim Yedekleyen::disaAktar() {

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "../veri/kayitli_cagrilar.h"
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/cip.h"
@@ -161,8 +162,59 @@ TEST_F(AnaEkranTesti, BitirilemeyenYarimDegisiklikSeritteSoylenir) {
     ASSERT_NE(metin, nullptr);
     EXPECT_TRUE(metin->isVisibleTo(&gezgin));
     EXPECT_TRUE(metin->text().contains(QStringLiteral("düzenli bir dosya değil, bir klasör")));
-    EXPECT_TRUE(metin->text().contains(QStringLiteral("Bu günlüğü veri klasöründen kaldırın")));
+    EXPECT_TRUE(metin->text().contains(QStringLiteral("\"Değişiklikten önceki hâle dön\" düğmesi")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return kart(depo->okullar().first().id) != nullptr; }, 20000));
+}
+
+// The notice's way out of a restore that cannot be finished (a temporary file of it lost): the schools
+// are as before the restore, the notice is gone, and the user is told what was set aside.
+TEST_F(AnaEkranTesti, YarimKalanSeridiDegisiklikOncesineDondurur) {
+    const Okul a = kayitliOkul(QStringLiteral("A eski"), QStringLiteral("2025-05-01T08:00:00"));
+    const Okul b = kayitliOkul(QStringLiteral("B eski"), QStringLiteral("2025-05-01T08:00:00"));
+    const Yedek yedek = *depo->yedekle(QStringLiteral("elle"));
+    Okul sonra = a;
+    sonra.ad = QStringLiteral("A sonra");
+    depo->kaydet(sonra);
+    Okul bSonra = b;
+    bSonra.ad = QStringLiteral("B sonra");
+    depo->kaydet(bSonra);
+    const Okul c = kayitliOkul(QStringLiteral("C sonra"), QStringLiteral("2025-05-01T08:00:00"));
+    const QString bYeni = okulDosyasi(b.id) + QStringLiteral(".yeni");
+    {
+        BozulanCagrilar bozuk(
+            BozulanCagrilar::Tur::adlandir, [&](const QString& yol) { return yol == okulDosyasi(b.id); },
+            EIO);
+        DosyaDeposu bozulan(klasor.path(), bozuk);
+        ASSERT_THROW(bozulan.yedektenDon(yedek), VeriHatasi);
+    }
+    ASSERT_TRUE(QFile::remove(bYeni));
+    depo = std::make_unique<DosyaDeposu>(klasor.path());
+    ac();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bul<QPushButton>(QStringLiteral("yarimKalaniBirak")); }, 20000));
+    auto* dugme = bul<QPushButton>(QStringLiteral("yarimKalaniBirak"));
+    EXPECT_EQ(dugme->text(), QStringLiteral("Değişiklikten önceki hâle dön"));
+    std::optional<OnayIstegi> soru;
+    onayKancasi() = [&](QWidget*, const OnayIstegi& istek, OnayCevabi cevapla) {
+        soru = istek;
+        cevapla(true);
+    };
+    tikla(dugme);
+    ASSERT_TRUE(soru);
+    EXPECT_EQ(soru->baslik, QStringLiteral("Değişiklikten önceki hâle dönülsün mü?"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bildirim().isEmpty(); }, 20000));
+    EXPECT_TRUE(
+        bildirim().startsWith(QStringLiteral("Yarım kalan değişiklik yedekler klasörüne kaldırıldı (")))
+        << bildirim().toStdString();
+    EXPECT_TRUE(bildirim().contains(QStringLiteral("yedeğine) döndü"))) << bildirim().toStdString();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bul<QWidget>(QStringLiteral("yarimKalanSeridi")) == nullptr; }, 20000));
+    EXPECT_FALSE(QFile::exists(klasor.filePath(QStringLiteral("toplu-yazma.gunluk"))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kartAdlari().size() == 3; }, 20000));
+    QStringList adlar = kartAdlari();
+    adlar.sort();
+    EXPECT_EQ(adlar,
+              (QStringList{QStringLiteral("A sonra"), QStringLiteral("B sonra"), QStringLiteral("C sonra")}));
+    EXPECT_EQ(okulDosyasiOku(okulDosyasi(c.id)).ad, QStringLiteral("C sonra"));
 }
 
 TEST_F(AnaEkranTesti, BosDepoBosListeyiGosterir) {

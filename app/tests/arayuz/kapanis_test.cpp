@@ -266,8 +266,9 @@ TEST_P(TutulurkenKapanisTesti, DegisimBasarisizOlupPencereKapanincaYazilanDosyad
     const auto olaylar = [] {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     };
+    // The question comes once the store has looked for school files linked out of their folder.
     QTest::mouseClick(bul<QPushButton>(QStringLiteral("yedegeDon")), Qt::LeftButton);
-    ASSERT_TRUE(havuz.has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&havuz] { return havuz.has_value(); }, 20000));
     kok->findChild<Gezgin*>()->ustRota()->kapat();
     olaylar();
     ASSERT_NE(kart(), nullptr);

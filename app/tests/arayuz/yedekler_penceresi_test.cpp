@@ -262,6 +262,47 @@ TEST_F(YedeklerTesti, JsonOlmayanDosyaVarkenYedegeDonusOnuSaklarSoylerSatirdaGos
         << saklanan->text().toStdString();
 }
 
+// A school file that is a link out of the school folder, which no restore or import writes, is named in
+// their questions before anything starts, with what to do; a link inside the folder is no such file.
+TEST_F(YedeklerTesti, DisariBaglananOkulDosyasiSorulardaNeYapilacagiylaAdlandirilir) {
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("B")));
+    depo->kaydet(adliOkul(QStringLiteral("c"), QStringLiteral("C")));
+    depo->yedekle(QStringLiteral("elle"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
+    const QString disari = depo->disaAktar().metin;
+    yaz(dosya(QStringLiteral("tasima.tevrine")), disari.toUtf8());
+    const QString okullar = dosya(QStringLiteral("veri/okullar/"));
+    ASSERT_TRUE(QFile::rename(okullar + QStringLiteral("b.json"), dosya(QStringLiteral("b.json"))));
+    ASSERT_TRUE(QFile::link(dosya(QStringLiteral("b.json")), okullar + QStringLiteral("b.json")));
+    ASSERT_TRUE(QFile::rename(okullar + QStringLiteral("c.json"), okullar + QStringLiteral("c-asil.json")));
+    ASSERT_TRUE(QFile::link(okullar + QStringLiteral("c-asil.json"), okullar + QStringLiteral("c.json")));
+    const QString uyari = QStringLiteral(
+        "\n\nŞu okul dosyaları okullar klasörünün dışındaki bir dosyaya bağlantı: b.json. Tevrine okullar "
+        "klasörünün dışına yazmaz; %1 Önce her bağlantının gösterdiği dosyayı okullar klasörüne, "
+        "bağlantının yerine taşıyın, sonra yeniden deneyin.");
+    ac();
+    onayCevabi = false;
+    tikla("yedegeDon");
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_TRUE(sorular[0].metin.endsWith(
+        uyari.arg(QStringLiteral("yedek bu okulları tutuyorsa yedeğe dönülemez, hiçbir okul değişmez."))))
+        << sorular[0].metin.toStdString();
+    tikla("dosyadanYukle");
+    dosyaSec(dosya(QStringLiteral("tasima.tevrine")));
+    ASSERT_EQ(sorular.size(), 2);
+    EXPECT_TRUE(sorular[1].metin.contains(uyari.arg(
+        QStringLiteral("bu okullar değiştirilemediği için yükleme yapılmaz, hiçbir okul değişmez."))))
+        << sorular[1].metin.toStdString();
+
+    // The refusal stands when the user goes on, and nothing outside changes.
+    const QByteArray disaridaki = diskteki(dosya(QStringLiteral("b.json")));
+    onayCevabi = true;
+    tikla("yedegeDon");
+    EXPECT_TRUE(bildirim().contains(QStringLiteral("klasörün dışındaki bir dosyaya bağlantı")))
+        << bildirim().toStdString();
+    EXPECT_EQ(diskteki(dosya(QStringLiteral("b.json"))), disaridaki);
+}
+
 // A failed restore of the oldest of 20 backups keeps it: the list is read anew and the retry finds it.
 TEST_F(YedeklerTesti, BasarisizDonustenSonraListeYenidenOkunurAyniYedegeYenidenDonulur) {
     depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));

@@ -313,7 +313,7 @@ TEST_P(GecersizAdlar, YolKuranHerIslemReddederVeHicbirSeyDegismez) {
     kayitlar.ekle(ad, u"{}"_s);
     EXPECT_THROW(depo.kaydet(denemeOkulu(ad, u"Kaçak"_s)), VeriHatasi);
     EXPECT_THROW(depo.sil(ad), VeriHatasi);
-    EXPECT_THROW(depo.hamKayitlariYaz(kayitlar, {}), VeriHatasi);
+    EXPECT_THROW(depo.hamKayitlariYaz(kayitlar, {}, {}), VeriHatasi);
     EXPECT_THROW(depo.yedekYaz(ad, u"{}"_s), VeriHatasi);
     EXPECT_THROW(depo.yedekOku(ad), VeriHatasi);
     EXPECT_THROW(depo.yedekSil(ad), VeriHatasi);
@@ -370,12 +370,12 @@ TEST_F(DosyaDeposuTesti, HamKayitlariYazYalnizcaSilinebilirleriSiler) {
     HamKayitlar kayitlar;
     kayitlar.ekle(u"b"_s, u"{\"id\":\"b\",\"ad\":\"B2\"}"_s);
     kayitlar.ekle(u"c"_s, u"{\"id\":\"c\",\"ad\":\"C\"}"_s);
-    depo.hamKayitlariYaz(kayitlar, {u"a"_s, u"b"_s});
+    depo.hamKayitlariYaz(kayitlar, {u"a"_s, u"b"_s}, {});
 
     EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"b.json"_s, u"c.json"_s, u"sonra.json"_s}));
     EXPECT_EQ(dosyaOku(okulDosyasi(u"b"_s)), QByteArray("{\"id\":\"b\",\"ad\":\"B2\"}"));
 
-    depo.hamKayitlariYaz({}, {u"b"_s, u"c"_s, u"sonra"_s});
+    depo.hamKayitlariYaz({}, {u"b"_s, u"c"_s, u"sonra"_s}, {});
     EXPECT_TRUE(klasordekiler(okullarKlasoru()).isEmpty());
 }
 
@@ -436,7 +436,7 @@ TEST_F(DosyaDeposuTesti, BitirilemeyenGunlukListedeSoylenirDegisiklikBekler) {
     const OkulListesi liste = acilan.okulListesi();
     ASSERT_TRUE(liste.yarimKalanSorunu);
     EXPECT_TRUE(liste.yarimKalanSorunu->contains(u"düzenli bir dosya değil, bir klasör"_s));
-    EXPECT_TRUE(liste.yarimKalanSorunu->contains(u"Bu günlüğü veri klasöründen kaldırın"_s));
+    EXPECT_TRUE(liste.yarimKalanSorunu->contains(u"\"Değişiklikten önceki hâle dön\" düğmesi"_s));
     EXPECT_EQ(acilan.yarimKalanSorunu(), liste.yarimKalanSorunu);
     EXPECT_EQ(kimlikler(liste.okullar), QStringList{u"a"_s});
     const QStringList yedeklerOnce = klasordekiler(yedeklerKlasoru());
@@ -479,6 +479,102 @@ TEST_F(DosyaDeposuTesti, KalanGunlukSonrakiTopluYazmadanOnceBiter) {
     EXPECT_EQ(adlar, (QStringList{u"a eski"_s, u"b eski"_s, u"c eski"_s, u"e dosyadaki"_s}));
     EXPECT_EQ(klasordekiler(okullarKlasoru()),
               (QStringList{u"a.json"_s, u"b.json"_s, u"c.json"_s, u"e.json"_s}));
+}
+
+// A restore whose rename of b fails leaves its journal: a, b, c to return to "eski", d to go.
+class YarimKalanGeriDonus : public DepoTesti {
+protected:
+    void SetUp() override {
+        for (const QString& id : {u"a"_s, u"b"_s, u"c"_s}) depo.kaydet(denemeOkulu(id, id + u" eski"_s));
+        const Yedek yedek =
+            *depo.yedekle(u"elle"_s, Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 1), QTime(9, 0))));
+        for (const QString& id : {u"a"_s, u"b"_s, u"d"_s}) depo.kaydet(denemeOkulu(id, id + u" yeni"_s));
+        EXPECT_THROW(bozulan.yedektenDon(yedek), VeriHatasi);
+        ASSERT_TRUE(QFileInfo::exists(gunluk()));
+        ASSERT_TRUE(QFileInfo::exists(okulDosyasi(u"b"_s) + u".yeni"_s));
+    }
+    QString gunluk() const { return veri() + u"/toplu-yazma.gunluk"_s; }
+    static QStringList adlar(DosyaDeposu& d) {
+        QStringList sonuc;
+        for (const Okul& okul : d.okullar()) sonuc << okul.ad;
+        sonuc.sort();
+        return sonuc;
+    }
+
+    bool bozuk = true;
+    BozulanCagrilar cagrilar{BozulanCagrilar::Tur::adlandir,
+                             [this](const QString& yol) { return bozuk && yol.endsWith(u"/b.json"_s); }, EIO};
+    DosyaDeposu bozulan{veri(), cagrilar};
+};
+
+// While the journal cannot be finished, the schools it renames over or deletes are not written (their
+// edits stay with the caller); once it can, the next save finishes it first, so no later start undoes a
+// save.
+TEST_F(YarimKalanGeriDonus, GunlugunBekledigiOkullarKaydedilmezBitinceHerKayitDosyasinda) {
+    for (const QString& id : {u"b"_s, u"d"_s}) {
+        try {
+            bozulan.kaydet(denemeOkulu(id, id + u" düzenlendi"_s));
+            ADD_FAILURE() << "a school the journal waits for must wait";
+        } catch (const VeriHatasi& hata) {
+            EXPECT_TRUE(hata.mesaj().contains(id + u".json"_s)) << hata.mesaj().toStdString();
+            EXPECT_TRUE(hata.mesaj().contains(u"değişiklikleriniz kaybolmaz"_s));
+        }
+        EXPECT_EQ(okulDosyasiOku(okulDosyasi(id)).ad, id + u" yeni"_s);
+    }
+    EXPECT_TRUE(QFileInfo::exists(okulDosyasi(u"b"_s) + u".yeni"_s)) << "the journal's temporary stays";
+    bozulan.kaydet(denemeOkulu(u"e"_s, u"e yeni"_s));  // a school it does not name
+
+    bozuk = false;
+    bozulan.kaydet(denemeOkulu(u"d"_s, u"d düzenlendi"_s));
+    bozulan.kaydet(denemeOkulu(u"b"_s, u"b düzenlendi"_s));
+    EXPECT_FALSE(QFileInfo::exists(gunluk()));
+
+    DosyaDeposu yeniden(veri());
+    EXPECT_EQ(adlar(yeniden),
+              (QStringList{u"a eski"_s, u"b düzenlendi"_s, u"c eski"_s, u"d düzenlendi"_s, u"e yeni"_s}));
+    EXPECT_EQ(yeniden.yarimKalanSorunu(), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(gunluk()));
+}
+
+// The way out of a journal that cannot be finished (its temporary file of b lost): the journal and its
+// temporary files go into "yedekler", and the schools return to the backup the restore took first.
+TEST_F(YarimKalanGeriDonus, BirakilincaGunlukKenaraKonurGuvenlikYedegineDonulur) {
+    ASSERT_TRUE(QFile::remove(okulDosyasi(u"b"_s) + u".yeni"_s));
+    bozuk = false;
+    ASSERT_TRUE(bozulan.yarimKalanSorunu());
+    const YarimKalanCozumu cozum = bozulan.yarimKalaniBirak();
+    EXPECT_EQ(cozum.kenaraKonanlar, (QStringList{u"toplu-yazma--c.json.yeni.saklanan"_s,
+                                                 u"toplu-yazma--toplu-yazma.gunluk.saklanan"_s}));
+    ASSERT_TRUE(cozum.donulen);
+    EXPECT_EQ(cozum.donulen->neden, u"geri-donus"_s);
+    EXPECT_TRUE(cozum.guvenlik);
+    EXPECT_EQ(adlar(bozulan), (QStringList{u"a yeni"_s, u"b yeni"_s, u"c eski"_s, u"d yeni"_s}));
+    EXPECT_EQ(bozulan.yarimKalanSorunu(), std::nullopt);
+    for (const QString& ad : cozum.kenaraKonanlar)
+        EXPECT_TRUE(QFileInfo::exists(yedeklerKlasoru() + u'/' + ad));
+    EXPECT_EQ(klasordekiler(okullarKlasoru()),
+              (QStringList{u"a.json"_s, u"b.json"_s, u"c.json"_s, u"d.json"_s}));
+}
+
+// A change that took no backup (an import into an empty folder) is only set aside: an older backup is
+// not the state before it.
+TEST_F(DosyaDeposuTesti, YedeksizDegisiklikBirakilincaYalnizcaKenaraKonur) {
+    depo.kaydet(denemeOkulu(u"x"_s, u"x eski"_s));
+    ASSERT_TRUE(
+        depo.yedekle(u"geri-donus"_s, Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 1), QTime(9, 0)))));
+    depo.sil(u"x"_s);
+    BozulanCagrilar bozuk(
+        BozulanCagrilar::Tur::adlandir, [](const QString& yol) { return yol.endsWith(u"/q.json"_s); }, EIO);
+    DosyaDeposu bozulan(veri(), bozuk);
+    EXPECT_THROW(bozulan.iceAktar({denemeOkulu(u"p"_s, u"p"_s), denemeOkulu(u"q"_s, u"q"_s)}), VeriHatasi);
+    DosyaDeposu acilan(veri(), bozuk);
+    ASSERT_TRUE(acilan.yarimKalanSorunu());
+    const YarimKalanCozumu cozum = acilan.yarimKalaniBirak();
+    EXPECT_EQ(cozum.kenaraKonanlar, (QStringList{u"toplu-yazma--q.json.yeni.saklanan"_s,
+                                                 u"toplu-yazma--toplu-yazma.gunluk.saklanan"_s}));
+    EXPECT_FALSE(cozum.donulen);
+    EXPECT_EQ(kimlikler(acilan.okullar()), QStringList{u"p"_s});
+    EXPECT_EQ(acilan.yarimKalanSorunu(), std::nullopt);
 }
 
 TEST_F(DosyaDeposuTesti, AyarDosyasiYokkenAyarlarBos) {
@@ -562,7 +658,7 @@ TEST_F(DosyaDeposuTesti, AyniOkulIkiYerdenYazilincaHicbiriBasarisizOlmaz) {
         okul.mudur = QString::number(i);
         isler << depo.sirada([okul](Depo& d) { d.kaydet(okul); });
         isler << depo.arkada([okul](DosyaDeposu& d) {
-            d.okullariKaydet({okul, denemeOkulu(u"b"_s, u"B"_s)});
+            d.okullariKaydet({okul, denemeOkulu(u"b"_s, u"B"_s)}, {});
         });
     }
     for (DepoIsiSonucu& is : isler) EXPECT_FALSE(is.result());

@@ -32,6 +32,8 @@ protected:
     }
 
     QTemporaryDir klasor;
+    // Where a replay keeps the files it finds changed.
+    QTemporaryDir saklama;
 };
 
 TEST_F(AtomikYazma, DosyayiYazarVarOlaniDegistirirGeciciBirakmaz) {
@@ -162,7 +164,7 @@ protected:
 
 TEST_F(TopluYazma, BiriYazilamazsaHicbiriDegismezGeciciKalmaz) {
     try {
-        hepsiniAtomikYaz(klasor.path(), degisiklik(), gunluk(), doluDisk);
+        hepsiniAtomikYaz(klasor.path(), degisiklik(), gunluk(), saklama.path(), doluDisk);
         FAIL() << "hata bekleniyordu";
     } catch (const HicbiriYazilmadi& e) {
         EXPECT_EQ(e.mesaj(), u"Dosya yazılamadı: "_s + yol(u"b.json"_s) + u": diskte yer kalmadı"_s);
@@ -173,7 +175,7 @@ TEST_F(TopluYazma, BiriYazilamazsaHicbiriDegismezGeciciKalmaz) {
 }
 
 TEST_F(TopluYazma, HepsiYazilinceHepsiYerineGecerSilinecekGiderGunlukKalmaz) {
-    hepsiniAtomikYaz(klasor.path(), degisiklik(), gunluk());
+    hepsiniAtomikYaz(klasor.path(), degisiklik(), gunluk(), saklama.path());
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "yeni a");
     EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "yeni b");
     EXPECT_EQ(dosyaOku(yol(u"c.json"_s)), "yeni c");
@@ -187,7 +189,7 @@ TEST_F(TopluYazma, AyniDosyaIkiKezAdlanincaBirKezSonrakiYazilir) {
         klasor.path(),
         {{{u"a.json"_s, "ilk"}, {u"c.json"_s, "c"}, {u"a2.json"_s, "sonraki"}, {u"c.json"_s, "c sonraki"}},
          {}},
-        gunluk());
+        gunluk(), saklama.path());
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "sonraki");
     EXPECT_EQ(dosyaOku(yol(u"c.json"_s)), "c sonraki");
     EXPECT_TRUE(QFileInfo(yol(u"a2.json"_s)).isSymLink());
@@ -209,7 +211,7 @@ protected:
             EIO);
         EXPECT_THROW(hepsiniAtomikYaz(klasor.path(),
                                       {{{u"a.json"_s, "yeni a"}, {u"b.json"_s, "yeni b"}}, {u"d.json"_s}},
-                                      gunluk(), bozuk),
+                                      gunluk(), saklama.path(), bozuk),
                      VeriHatasi);
         ASSERT_EQ(klasordekiler(klasor.path()),
                   (QStringList{u"a.json"_s, u"b.json"_s, u"b.json.yeni"_s, u"baska.json.yeni"_s, u"d.json"_s,
@@ -220,17 +222,44 @@ protected:
 };
 
 TEST_F(YarimKalanGunluk, TamamlanirArtikGeciciSilinir) {
-    EXPECT_EQ(yarimKalaniTamamla(gunluk(), klasor.path()), std::nullopt);
+    EXPECT_EQ(yarimKalaniTamamla(gunluk(), klasor.path(), saklama.path()).sorun, std::nullopt);
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "yeni a");
     EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "yeni b");
     artikGecicileriSil(klasor.path());
     EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json"_s}));
-    EXPECT_EQ(yarimKalaniTamamla(gunluk(), klasor.path()), std::nullopt) << "no journal, nothing to do";
+    EXPECT_EQ(yarimKalaniTamamla(gunluk(), klasor.path(), saklama.path()).sorun, std::nullopt)
+        << "no journal, nothing to do";
+}
+
+// A file changed since the journal (a save, or by hand) is neither replaced nor deleted unkept: it goes
+// aside as a kept file, named in the result, and the rest of the change goes on.
+TEST_F(YarimKalanGunluk, DegisenHedefSaklanirGeriKalaniTamamlanir) {
+    dosyaYaz(yol(u"b.json"_s), "elle değişen b");
+    dosyaYaz(yol(u"d.json"_s), "elle değişen d");
+    const GunlukSonucu sonuc = yarimKalaniTamamla(gunluk(), klasor.path(), saklama.path());
+    EXPECT_EQ(sonuc.sorun, std::nullopt);
+    EXPECT_EQ(sonuc.saklananlar,
+              (QStringList{u"toplu-yazma--b.json.saklanan"_s, u"toplu-yazma--d.json.saklanan"_s}));
+    EXPECT_EQ(dosyaOku(saklama.filePath(u"toplu-yazma--b.json.saklanan"_s)), "elle değişen b");
+    EXPECT_EQ(dosyaOku(saklama.filePath(u"toplu-yazma--d.json.saklanan"_s)), "elle değişen d");
+    EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "yeni a");
+    EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "yeni b");
+    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json"_s, u"baska.json.yeni"_s}));
+}
+
+// A target changed after its temporary file was lost is left as it is, not taken for a rename lost.
+TEST_F(YarimKalanGunluk, GeciciDosyasiKaybolanDegisenHedefOlduguGibiKalir) {
+    ASSERT_TRUE(QFile::remove(yol(u"b.json.yeni"_s)));
+    dosyaYaz(yol(u"b.json"_s), "elle değişen b");
+    const GunlukSonucu sonuc = yarimKalaniTamamla(gunluk(), klasor.path(), saklama.path());
+    EXPECT_EQ(sonuc.sorun, std::nullopt);
+    EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "elle değişen b");
+    EXPECT_EQ(klasordekiler(klasor.path()), (QStringList{u"a.json"_s, u"b.json"_s, u"baska.json.yeni"_s}));
 }
 
 // The next change finishes the one left first, never writing its journal over it.
 TEST_F(YarimKalanGunluk, SonrakiTopluYazmaOnceOnuTamamlar) {
-    hepsiniAtomikYaz(klasor.path(), {{{u"c.json"_s, "yeni c"}}, {}}, gunluk());
+    hepsiniAtomikYaz(klasor.path(), {{{u"c.json"_s, "yeni c"}}, {}}, gunluk(), saklama.path());
     EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "yeni b");
     EXPECT_EQ(dosyaOku(yol(u"c.json"_s)), "yeni c");
     EXPECT_EQ(klasordekiler(klasor.path()),
@@ -241,14 +270,14 @@ TEST_F(YarimKalanGunluk, SonrakiTopluYazmaOnceOnuTamamlar) {
 // cut can lose a temporary file whose folder was not synced.
 TEST_F(YarimKalanGunluk, KaybolanGeciciDosyaYapilmisSayilmaz) {
     ASSERT_TRUE(QFile::remove(yol(u"b.json.yeni"_s)));
-    const std::optional<QString> sorun = yarimKalaniTamamla(gunluk(), klasor.path());
+    const std::optional<QString> sorun = yarimKalaniTamamla(gunluk(), klasor.path(), saklama.path()).sorun;
     ASSERT_TRUE(sorun);
     EXPECT_TRUE(sorun->contains(yol(u"b.json.yeni"_s) + u" kayıp"_s)) << sorun->toStdString();
     EXPECT_EQ(dosyaOku(yol(u"b.json"_s)), "eski b");
     EXPECT_EQ(dosyaOku(yol(u"d.json"_s)), "eski d") << "nothing of it is done";
     EXPECT_TRUE(QFileInfo::exists(gunluk()));
     try {
-        hepsiniAtomikYaz(klasor.path(), {{{u"c.json"_s, "yeni c"}}, {}}, gunluk());
+        hepsiniAtomikYaz(klasor.path(), {{{u"c.json"_s, "yeni c"}}, {}}, gunluk(), saklama.path());
         ADD_FAILURE() << "the next change must wait";
     } catch (const HicbiriYazilmadi& hata) {
         EXPECT_EQ(hata.mesaj(), *sorun);
@@ -386,18 +415,19 @@ TEST_P(YabanciGunlukler, HicbirSeyeDokunulmazKullaniciyaSoylenirSonrakiTopluYazm
     const QString gunluk = veri + u"/toplu-yazma.gunluk"_s;
     const QMap<QString, QByteArray> once = agacIzi(kok.path());
 
-    const std::optional<QString> sorun = yarimKalaniTamamla(gunluk, okullar);
+    const std::optional<QString> sorun = yarimKalaniTamamla(gunluk, okullar, veri).sorun;
     ASSERT_TRUE(sorun);
     EXPECT_TRUE(
         sorun->startsWith(u"Yarıda kalmış bir yedeğe dönme ya da dosyadan yükleme tamamlanamadı: "_s
                           u"günlüğü "_s +
                           gunluk + u' ' + QString(GetParam().neden).replace(u"%1"_s, veri) + u". "_s))
         << sorun->toStdString();
-    EXPECT_TRUE(sorun->contains(u"Bu günlüğü veri klasöründen kaldırın ya da başka bir yere taşıyın"_s));
+    EXPECT_TRUE(sorun->contains(u"\"Değişiklikten önceki hâle dön\" düğmesi"_s))
+        << "a way out inside the program";
     EXPECT_EQ(agacIzi(kok.path()), once);
 
     try {
-        hepsiniAtomikYaz(okullar, {{{u"a.json"_s, "yeni a"}}, {u"c.json"_s}}, gunluk);
+        hepsiniAtomikYaz(okullar, {{{u"a.json"_s, "yeni a"}}, {u"c.json"_s}}, gunluk, veri);
         ADD_FAILURE() << "the change must wait for the journal";
     } catch (const HicbiriYazilmadi& hata) {
         EXPECT_EQ(hata.mesaj(), *sorun);

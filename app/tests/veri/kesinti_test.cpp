@@ -69,7 +69,7 @@ protected:
         for (int i = 30; i < 30 + okulSayisi; ++i)
             dosyadakiler << buyukOkul(u"o%1"_s.arg(i), u"Dosyadaki %1"_s.arg(i));
         DosyaDeposu aktaran(kok.filePath(u"aktaran"_s));
-        aktaran.okullariKaydet(dosyadakiler);
+        aktaran.okullariKaydet(dosyadakiler, {});
         aktarimDosyasi = kok.filePath(u"aktarim.tevrine"_s);
         dosyaYaz(aktarimDosyasi, aktaran.disaAktar().metin.toUtf8());
         once = durum(sablon());

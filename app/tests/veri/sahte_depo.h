@@ -17,11 +17,11 @@ public:
         if (hata) throw VeriHatasi(*hata);
         kayitlar.ekle(okul.id, QString::fromStdString(okul.toJson().dump()));
     }
-    void okullariKaydet(const QList<Okul>& okullar) override {
+    void okullariKaydet(const QList<Okul>& okullar, const QString&) override {
         for (const Okul& okul : okullar) kaydet(okul);
     }
     HamOkuma hamKayitlar() override { return {kayitlar, okunamayanlar}; }
-    void hamKayitlariYaz(const HamKayitlar& yeni, const QStringList& silinebilir) override {
+    void hamKayitlariYaz(const HamKayitlar& yeni, const QStringList& silinebilir, const QString&) override {
         HamKayitlar kalan;
         for (const auto& [kok, metin] : kayitlar)
             if (!silinebilir.contains(kok)) kalan.ekle(kok, metin);
