@@ -149,7 +149,26 @@ TEST_P(TekYazarTesti, DegisiklikSurerkenYazilanlarArdindanGelirEskiKopyaGeriYazi
     EXPECT_EQ(adlar, (QStringList{QStringLiteral("A eski"), QStringLiteral("C (kopya)")}));
 }
 
-class GeriDonusTesti : public TekYazarTesti {};
+class GeriDonusTesti : public TekYazarTesti {
+protected:
+    // A home screen whose restore is started and held while the school `id` is opened and typed into
+    // ("Araya giren"); then the restore goes on. Answers the home screen.
+    AnaEkran* bekleyenGeriDonusteYaz(const QString& id) {
+        depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+        auto* ana = new AnaEkran(*depo);
+        gezgin.sayfaAc(ana);
+        bekle();
+        degisikligiBaslat(*ana, Degisiklik::geriDonus);
+        ana->_ac(listede(*ana, id));
+        olaylar();
+        auto* ekran = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
+        EXPECT_NE(ekran, nullptr) << "opened while the restore waits";
+        if (ekran) ekran->durum().degistir([](Okul& o) { o.mudur = QStringLiteral("Araya giren"); });
+        havuz->birak();
+        bekle();
+        return ana;
+    }
+};
 
 // A school added while a restore waits is saved after it, so the restore does not delete it.
 TEST_F(GeriDonusTesti, GeriDonusSurerkenEklenenOkulKalir) {
@@ -181,19 +200,7 @@ TEST_F(GeriDonusTesti, YedekteOlmayanAcikOkulunEkraniKapanir) {
     depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
     depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("Sonradan")));
-    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
-    auto* ana = new AnaEkran(*depo);
-    gezgin.sayfaAc(ana);
-    bekle();
-
-    degisikligiBaslat(*ana, Degisiklik::geriDonus);
-    ana->_ac(listede(*ana, QStringLiteral("b")));
-    olaylar();
-    auto* ekran = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
-    ASSERT_NE(ekran, nullptr);
-    ekran->durum().degistir([](Okul& o) { o.mudur = QStringLiteral("Araya giren"); });
-    havuz->birak();
-    bekle();
+    AnaEkran* ana = bekleyenGeriDonusteYaz(QStringLiteral("b"));
 
     EXPECT_EQ(bul<OkulEkrani>(QStringLiteral("okulEkrani")), nullptr);
     EXPECT_TRUE(Gezgin::ondeMi(ana));
@@ -264,19 +271,9 @@ TEST_F(GeriDonusTesti, BeklerkenYazilanGidinceSoylenirGeriAlGetirir) {
     depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A eski")));
     ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
     depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A yeni")));
-    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
-    auto* ana = new AnaEkran(*depo);
-    gezgin.sayfaAc(ana);
-    bekle();
-
-    degisikligiBaslat(*ana, Degisiklik::geriDonus);
-    ana->_ac(listede(*ana, QStringLiteral("a")));
-    olaylar();
+    bekleyenGeriDonusteYaz(QStringLiteral("a"));
     auto* ekran = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
     ASSERT_NE(ekran, nullptr);
-    ekran->durum().degistir([](Okul& o) { o.mudur = QStringLiteral("Araya giren"); });
-    havuz->birak();
-    bekle();
 
     Bildirim* bildirim = nullptr;
     for (Bildirim* b : gezgin.findChildren<Bildirim*>())
