@@ -207,6 +207,29 @@ private:
                                              u" saat alır. Derslik sayısını "_s
                                              u"artırın."_s);
         }
+        ortakOdalar();
+    }
+
+    // The engine counts each kind's rooms apart, so a room two used kinds name could hold two classes.
+    void ortakOdalar() {
+        QHash<QString, const Derslik*> ilkDerslik;
+        QSet<QString> bildirilen;
+        for (const Derslik& derslik : okul_.derslikler) {
+            if (yukler_.derslik.value(derslik.id) == 0) continue;
+            for (const QString& oda : derslik.odaAdlari()) {
+                const Derslik* ilk = ilkDerslik.value(oda);
+                if (!ilk) {
+                    ilkDerslik.insert(oda, &derslik);
+                } else if (ilk->id != derslik.id && !bildirilen.contains(oda)) {
+                    bildirilen.insert(oda);
+                    engel(Bolum::derslikler,
+                          u"\""_s + gorunurBas(oda) + u"\" odası hem \""_s + gorunurBas(ilk->ad) +
+                              u"\" hem \""_s + gorunurBas(derslik.ad) +
+                              u"\" dersliğinde var; iki sınıf aynı saatte bu odaya düşebilir. "
+                              u"Dersliklerden birinin adını ya da sayısını değiştirin."_s);
+                }
+            }
+        }
     }
 
     template <class Kayit>
