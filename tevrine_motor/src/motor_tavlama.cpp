@@ -66,6 +66,11 @@ void Cozucu::katilimcilariTopla() {
             ogretmenVeyaGrup |= gorulmus;
             grupDamga[k.grup] = grupDamgasi + gorulmus;
         }
+        if (k.ortak >= 0) {
+            const bool gorulmus = grupDamga[k.ortak] - grupDamgasi < 2;
+            ogretmenVeyaGrup |= gorulmus;
+            grupDamga[k.ortak] = grupDamgasi + gorulmus;
+        }
     }
     if (tekSinif >= 0) {
         siniflar[sinifSay++] = tekSinif;
