@@ -210,7 +210,7 @@ private:
         ortakOdalar();
     }
 
-    // The engine counts each kind's rooms apart, so a room two used kinds name could hold two classes.
+    // The engine takes a room that two used kinds name as one room, which the user may have meant as two.
     void ortakOdalar() {
         QHash<QString, const Derslik*> ilkDerslik;
         QSet<QString> bildirilen;
@@ -222,11 +222,12 @@ private:
                     ilkDerslik.insert(oda, &derslik);
                 } else if (ilk->id != derslik.id && !bildirilen.contains(oda)) {
                     bildirilen.insert(oda);
-                    engel(Bolum::derslikler,
-                          u"\""_s + gorunurBas(oda) + u"\" odası hem \""_s + gorunurBas(ilk->ad) +
-                              u"\" hem \""_s + gorunurBas(derslik.ad) +
-                              u"\" dersliğinde var; iki sınıf aynı saatte bu odaya düşebilir. "
-                              u"Dersliklerden birinin adını ya da sayısını değiştirin."_s);
+                    uyari(
+                        Bolum::derslikler,
+                        u"\""_s + gorunurBas(oda) + u"\" odası hem \""_s + gorunurBas(ilk->ad) +
+                            u"\" hem \""_s + gorunurBas(derslik.ad) +
+                            u"\" dersliğinde var; program onu tek oda sayar ve bir saatte tek derse "
+                            u"verir. Ayrı odalarsa dersliklerden birinin adını ya da sayısını değiştirin."_s);
                 }
             }
         }

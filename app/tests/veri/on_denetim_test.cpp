@@ -327,9 +327,10 @@ const Durum durumlar[] = {
          o.dersler.append(ders(u"d2"_s, u"Fizik"_s, {u"s1"_s}, {u"o1"_s}, {1}));
          o.dersler.last().derslik = u"m2"_s;
      },
-     {engel(Bolum::derslikler,
-            u"\"Lab 1\" odası hem \"Lab\" hem \"Lab 1\" dersliğinde var; iki sınıf aynı saatte bu odaya "
-            u"düşebilir. Dersliklerden birinin adını ya da sayısını değiştirin."_s)}},
+     {uyari(Bolum::derslikler,
+            u"\"Lab 1\" odası hem \"Lab\" hem \"Lab 1\" dersliğinde var; program onu tek oda sayar ve "
+            u"bir saatte tek derse verir. Ayrı odalarsa dersliklerden birinin adını ya da sayısını "
+            u"değiştirin."_s)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Durumlar, OnDenetimMesajlari, ::testing::ValuesIn(durumlar),
