@@ -76,7 +76,7 @@ struct _BlokAlanlari {
     int ortak;
     int ders;
 
-    _BlokAlanlari(const _Satirlar& s, const _Blok& k)
+    [[gnu::always_inline]] _BlokAlanlari(const _Satirlar& s, const _Blok& k)
         : seritler(k.seritler),
           saatDizisi(k.saatDizisi),
           siniflar(s.sinifListesi + k.siniflar.bas),
@@ -217,8 +217,8 @@ struct _BlokAlanlari {
 [[gnu::always_inline]] inline int _ogretmenVeOdayaEkle(const _Satirlar& s, const _BlokAlanlari& k,
                                                        int hucre) {
     int fark = _satirlaraEkle(s, s.ogretmen, s.ogretmenMaskesi, k.ogretmenler, k.ogretmenSayisi, k, hucre);
-    if (k.grup >= 0)
-        fark += _odayaEkle(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
+    if (k.grup < 0) return fark;
+    fark += _odayaEkle(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
     if (k.ortak >= 0)
         fark += _odayaEkle(s.oda + k.ortak * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.ortak]);
     return fark;
@@ -232,8 +232,8 @@ struct _BlokAlanlari {
 [[gnu::always_inline]] inline int _ogretmenVeOdadanCikar(const _Satirlar& s, const _BlokAlanlari& k,
                                                          int hucre) {
     int fark = _satirlardanCikar(s, s.ogretmen, s.ogretmenMaskesi, k.ogretmenler, k.ogretmenSayisi, k, hucre);
-    if (k.grup >= 0)
-        fark += _odadanCikar(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
+    if (k.grup < 0) return fark;
+    fark += _odadanCikar(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
     if (k.ortak >= 0)
         fark += _odadanCikar(s.oda + k.ortak * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.ortak]);
     return fark;
@@ -565,8 +565,10 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         for (int i = 0; i < k.sinifSayisi; ++i) satir(s.sinif + k.siniflar[i] * s.hucreSayisi + hucre, 1);
     for (int i = 0; i < k.ogretmenSayisi; ++i)
         satir(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi + hucre, 1);
-    if (k.grup >= 0) satir(s.oda + k.grup * s.hucreSayisi + hucre, s.kapasite[k.grup]);
-    if (k.ortak >= 0) satir(s.oda + k.ortak * s.hucreSayisi + hucre, s.kapasite[k.ortak]);
+    if (k.grup >= 0) {
+        satir(s.oda + k.grup * s.hucreSayisi + hucre, s.kapasite[k.grup]);
+        if (k.ortak >= 0) satir(s.oda + k.ortak * s.hucreSayisi + hucre, s.kapasite[k.ortak]);
+    }
     return fark;
 }
 
@@ -577,7 +579,8 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
             _sayacGeriAl(s.sinif + k.siniflar[i] * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
     for (int i = 0; i < k.ogretmenSayisi; ++i)
         _sayacGeriAl(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
-    if (k.grup >= 0) _sayacGeriAl(s.oda + k.grup * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
+    if (k.grup < 0) return;
+    _sayacGeriAl(s.oda + k.grup * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
     if (k.ortak >= 0) _sayacGeriAl(s.oda + k.ortak * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
 }
 
@@ -601,8 +604,8 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
                     fark += _satirFarki(s.sinif + k.siniflar[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
             for (int j = 0; j < k.ogretmenSayisi; ++j)
                 fark += _satirFarki(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
-            if (k.grup >= 0)
-                fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.grup]);
+            if (k.grup < 0) continue;
+            fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.grup]);
             if (k.ortak >= 0)
                 fark +=
                     _satirFarki(s.oda + k.ortak * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.ortak]);
@@ -634,9 +637,9 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         for (int j = 0; j < k.ogretmenSayisi; ++j)
             satir(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi,
                   ogretmenlerDenenir & (ogretmenDamga[k.ogretmenler[j]] == ogretmenTekrar), 1);
-        if (k.grup >= 0)
-            satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[k.grup] == grupTekrar),
-                  s.kapasite[k.grup]);
+        if (k.grup < 0) continue;
+        satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[k.grup] == grupTekrar),
+              s.kapasite[k.grup]);
         if (k.ortak >= 0)
             satir(s.oda + k.ortak * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[k.ortak] == grupTekrar),
                   s.kapasite[k.ortak]);
