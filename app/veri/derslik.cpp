@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "veri/metin.h"
+
 QStringList Derslik::odaAdlari() const {
     if (adet <= 1) return {ad};
     QStringList adlar;
@@ -19,6 +21,13 @@ std::optional<OdaAdiCakismasi> odaAdiCakismasi(const Derslik& derslik, const QLi
         for (const QString& oda : diger.odaAdlari())
             if (adlar.contains(oda)) return OdaAdiCakismasi{oda, diger.ad};
     }
+    return std::nullopt;
+}
+
+std::optional<QString> ayniAdliDerslik(const Derslik& derslik, const QList<Derslik>& derslikler) {
+    const QString ad = trKucuk(derslik.ad.trimmed());
+    for (const Derslik& diger : derslikler)
+        if (diger.id != derslik.id && trKucuk(diger.ad.trimmed()) == ad) return diger.ad;
     return std::nullopt;
 }
 

@@ -37,3 +37,7 @@ struct OdaAdiCakismasi {
 // A room name of `derslik` that the first other kind of `derslikler` (one with another id) sharing
 // any also gives one of its rooms; none when its names are its own.
 std::optional<OdaAdiCakismasi> odaAdiCakismasi(const Derslik& derslik, const QList<Derslik>& derslikler);
+
+// The name of the first other kind of `derslikler` whose name is that of `derslik`, trimmed and in any
+// case: two kinds of one name cannot be told apart in a message or in a lesson's list.
+std::optional<QString> ayniAdliDerslik(const Derslik& derslik, const QList<Derslik>& derslikler);

@@ -38,6 +38,7 @@ ProgramDuzenleyici::ProgramDuzenleyici(Okul okul, KayitliProgram program)
             for (const QString& id : ders->siniflar) ekle(sinifDolulugu_, id, hucre, i);
             for (const QString& id : ders->ogretmenler) ekle(ogretmenDolulugu_, id, hucre, i);
             if (ders->derslik) ekle(derslikDolulugu_, *ders->derslik, hucre, i);
+            if (ders->derslik && y.oda) ekle(odaDolulugu_, QString::fromStdString(*y.oda), hucre, i);
         }
     }
 }
@@ -120,7 +121,12 @@ std::optional<QString> ProgramDuzenleyici::hucreEngeli(const Ders& ders, int i, 
     const auto dolu =
         std::count_if(dolduranlar.begin(), dolduranlar.end(), [&](int j) { return sayilir(j, i, haric); });
     // Like the engine and the room names, a kind with a count below one has its one room.
-    if (dolu >= std::max(derslik->adet, 1)) return derslik->ad + u" o saatte dolu."_s;
+    // A room is its name: another kind naming the same room takes it too.
+    const QStringList adlar = derslik->odaAdlari();
+    const bool hepsiDolu = std::all_of(adlar.begin(), adlar.end(), [&](const QString& oda) {
+        return ilkSayilan(odaDolulugu_, oda, hucre, i, haric).has_value();
+    });
+    if (dolu >= std::max(derslik->adet, 1) || hepsiDolu) return derslik->ad + u" o saatte dolu."_s;
     return std::nullopt;
 }
 
@@ -187,23 +193,21 @@ tevrine_motor::Yerlesim ProgramDuzenleyici::_yeni(int j, int gun, int saat, cons
             .oda = oda ? std::optional(oda->toStdString()) : std::nullopt};
 }
 
-// The first room of the kind that no other block uses at any of those hours; none when the lesson has
-// no room kind or every room is taken at one of them.
+// The first room of the kind that no other block, of any kind, uses at any of those hours; none when the
+// lesson has no room kind or every room is taken at one of them.
 std::optional<QString> ProgramDuzenleyici::_bosOda(int j, int gun, int saat, const QSet<int>& haric) const {
     const Ders* ders = dersi(j);
     if (!ders || !ders->derslik) return std::nullopt;
     const Derslik* derslik = okul_.derslik(*ders->derslik);
     if (!derslik) return std::nullopt;
-    const QHash<int, QList<int>> hucreler = derslikDolulugu_.value(derslik->id);
-    QSet<QString> kullanilan;
-    for (int k = 0; k < program_.yerlesim[std::size_t(j)].uzunluk; ++k)
-        for (int diger : hucreler.value(hucreKodu(gun, saat + k))) {
-            const std::optional<std::string>& oda = program_.yerlesim[std::size_t(diger)].oda;
-            if (sayilir(diger, j, haric) && oda) kullanilan.insert(QString::fromStdString(*oda));
-        }
+    const int uzunluk = program_.yerlesim[std::size_t(j)].uzunluk;
+    const auto bosMu = [&](const QString& oda) {
+        for (int k = 0; k < uzunluk; ++k)
+            if (ilkSayilan(odaDolulugu_, oda, hucreKodu(gun, saat + k), j, haric)) return false;
+        return true;
+    };
     const QStringList adlar = derslik->odaAdlari();
-    const auto bos =
-        std::find_if(adlar.begin(), adlar.end(), [&](const QString& ad) { return !kullanilan.contains(ad); });
+    const auto bos = std::find_if(adlar.begin(), adlar.end(), bosMu);
     if (bos == adlar.end()) return std::nullopt;
     return *bos;
 }

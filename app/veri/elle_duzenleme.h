@@ -63,6 +63,7 @@ private:
     Doluluk sinifDolulugu_;
     Doluluk ogretmenDolulugu_;
     Doluluk derslikDolulugu_;
+    Doluluk odaDolulugu_;  // per room name, over every kind that names it
 };
 
 // A stored timetable for changed placements: the previous one's date, signature, seed and run time

@@ -207,6 +207,30 @@ private:
                                              u" saat alır. Derslik sayısını "_s
                                              u"artırın."_s);
         }
+        ortakOdalar();
+    }
+
+    // The engine takes a room that two used kinds name as one room, which the user may have meant as two.
+    void ortakOdalar() {
+        QHash<QString, const Derslik*> ilkDerslik;
+        QSet<QString> bildirilen;
+        for (const Derslik& derslik : okul_.derslikler) {
+            if (yukler_.derslik.value(derslik.id) == 0) continue;
+            for (const QString& oda : derslik.odaAdlari()) {
+                const Derslik* ilk = ilkDerslik.value(oda);
+                if (!ilk) {
+                    ilkDerslik.insert(oda, &derslik);
+                } else if (ilk->id != derslik.id && !bildirilen.contains(oda)) {
+                    bildirilen.insert(oda);
+                    uyari(
+                        Bolum::derslikler,
+                        u"\""_s + gorunurBas(oda) + u"\" odası hem \""_s + gorunurBas(ilk->ad) +
+                            u"\" hem \""_s + gorunurBas(derslik.ad) +
+                            u"\" dersliğinde var; program onu tek oda sayar ve bir saatte tek derse "
+                            u"verir. Ayrı odalarsa dersliklerden birinin adını ya da sayısını değiştirin."_s);
+                }
+            }
+        }
     }
 
     template <class Kayit>

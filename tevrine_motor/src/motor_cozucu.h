@@ -62,6 +62,7 @@ struct alignas(64) _Blok {
     _Aralik ogretmenler;
     _Aralik adaylar;
     int girdiBasi = 0;             // its classes' entries for it in the class lists, siniflar.say of them
+    int ortak = -1;                // the room row its group shares with groups naming its rooms, or -1
     std::uint64_t saatDizisi = 0;  // uzunluk low bits set, shifted to the start hour in day masks
     // For a block of at most four hours, 1 in each of its 16-bit lanes of four counters; else 0.
     std::uint64_t seritler = 0;
@@ -318,7 +319,12 @@ public:
     bool durduruldu() const { return kancalar.durdur && kancalar.durdur->load(std::memory_order_relaxed); }
 
     // --- rooms and result (motor_odalar.cpp) ---
+    // The name of room j of a group: its j-th name, or the group's name and the room's number.
+    std::string odaAdi(int grup, int j) const;
     std::vector<std::optional<std::string>> odalariAta() const;
+    // What the hard count of the groups with a shared row differs by from the checker's count of
+    // their rooms: the hours of their blocks left without a room, less their rows' excess.
+    int ortakOdaFarki(const std::vector<std::optional<std::string>>& odalar) const;
     CozumSonucu sonucKur();
 
     // The working state; public so that tests and the benchmark can set up and inspect a run.
@@ -332,12 +338,16 @@ public:
     int hucreSayisi = 0;
     int sinifSayisi = 0;
     int ogretmenSayisi = 0;
-    int grupSayisi = 0;  // rows of the room table: at least one
+    int grupSayisi = 0;  // rows of the room table: at least one, the shared rows after the groups'
     int dersSayisi = 0;
 
     std::vector<int> hucreGunu;   // slot -> day
     std::vector<int> hucreSaati;  // slot -> hour
     std::vector<int> kapasite;
+    // Per room group: the row it shares with the groups that name one of its rooms too, where those
+    // groups have fewer rooms by name than in all; its capacity is their number of names. -1 otherwise.
+    std::vector<int> ortakSatir;
+    int ilkOrtakSatir = 0;  // the shared rows are those from here to grupSayisi
     std::vector<int> gunlukEnFazla;
     std::vector<std::uint8_t> bosGunIster;
     std::vector<std::uint8_t> sinifKapali;     // class x slot
@@ -436,7 +446,7 @@ public:
     _Tekrarlar grupTekrarlari;
     _Tekrarlar ogretmenTekrarlari;
     _Tekrarlar sinifTekrarlari;
-    // Room for every row of every block, each block's classes, teachers and room group: what
+    // Room for every row of every block, each block's classes, teachers and room rows: what
     // satirFarklari tries.
     std::vector<_DenenenSatir> denenenSatirlar;
     // The class of the move in hand where it is built from a block of that class alone and each
@@ -464,6 +474,8 @@ private:
     static std::span<const int> parca(const std::vector<int>& liste, _Aralik a) {
         return {liste.data() + a.bas, static_cast<std::size_t>(a.say)};
     }
+    void ortakSatirlariKur();
+    void adlaAta(int satir, std::vector<std::optional<std::string>>& odalar) const;
     void bloklariKur();
     void izinliBaslangiclariKur(_Blok& blok);
     void sabitle(_Blok& blok, std::optional<int> sabit);

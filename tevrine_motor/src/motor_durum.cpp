@@ -55,6 +55,7 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     }
     kapasite.assign(grupSayisi, 0);
     for (std::size_t g = 0; g < verisi.mekanGruplari.size(); ++g) kapasite[g] = verisi.mekanGruplari[g].adet;
+    ortakSatirlariKur();
     sinifKapali.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);
     ogretmenKapali.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi, 0);
     for (int c = 0; c < sinifSayisi; ++c)
@@ -108,12 +109,46 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     hamleSiniflari.assign(sinifSayisi, 0);
     std::size_t satirSayisi = 0;
     for (const _Blok& k : bloklar)
-        satirSayisi += static_cast<std::size_t>(k.siniflar.say + k.ogretmenler.say + 1);
+        satirSayisi += static_cast<std::size_t>(k.siniflar.say + k.ogretmenler.say + 1 + (k.ortak >= 0));
     denenenSatirlar.resize(satirSayisi);
     ogretmenTekrarlari.boyutla(ogretmenSayisi);
     grupTekrarlari.boyutla(grupSayisi);
     sinifTekrarlari.boyutla(sinifSayisi);
     enIyiBaslangic.assign(B, -1);
+}
+
+// A room is its name: groups that name one room alike are joined, and where the joined groups have
+// fewer names than rooms, their blocks also count in one row of that many rooms.
+void Cozucu::ortakSatirlariKur() {
+    const int G = static_cast<int>(veri.mekanGruplari.size());
+    std::vector<int> kok(G);
+    for (int g = 0; g < G; ++g) kok[g] = g;
+    const auto bul = [&kok](int g) {
+        while (kok[g] != g) g = kok[g] = kok[kok[g]];
+        return g;
+    };
+    std::unordered_map<std::string, int> adinGrubu;
+    for (int g = 0; g < G; ++g)
+        for (int j = 0; j < veri.mekanGruplari[g].adet; ++j) {
+            const auto [ilk, yeni] = adinGrubu.emplace(odaAdi(g, j), g);
+            if (!yeni) kok[bul(g)] = bul(ilk->second);
+        }
+    std::vector<int> odaSayisi(G, 0);
+    for (int g = 0; g < G; ++g) odaSayisi[bul(g)] += std::max(0, veri.mekanGruplari[g].adet);
+    std::vector<int> adSayisi(G, 0);
+    for (const auto& [ad, g] : adinGrubu) ++adSayisi[bul(g)];
+    std::vector<int> satir(G, -1);
+    ortakSatir.assign(G, -1);
+    ilkOrtakSatir = grupSayisi;
+    for (int g = 0; g < G; ++g) {
+        const int k = bul(g);
+        if (adSayisi[k] == odaSayisi[k]) continue;
+        if (satir[k] < 0) {
+            satir[k] = grupSayisi++;
+            kapasite.push_back(adSayisi[k]);
+        }
+        ortakSatir[g] = satir[k];
+    }
 }
 
 void Cozucu::bloklariKur() {
@@ -133,6 +168,7 @@ void Cozucu::bloklariKur() {
             ogretmenListesi.push_back(numara(ogretmenNo, id, ders, "öğretmene"));
         blok.ogretmenler.say = static_cast<int>(ogretmenListesi.size()) - blok.ogretmenler.bas;
         blok.grup = ders.derslik ? numara(grupNo, *ders.derslik, ders, "derslik grubuna") : -1;
+        blok.ortak = blok.grup >= 0 ? ortakSatir[blok.grup] : -1;
         for (int i = 0; i < static_cast<int>(ders.bloklar.size()); ++i) {
             blok.blok = i;
             blok.uzunluk = ders.bloklar[i];
@@ -254,8 +290,9 @@ bool Cozucu::uzunSatirlariAsiyorMu(int b) const {
     const bool odali = k.grup >= 0;
     const int grup = odali ? k.grup : 0;
     const int n = kapasite[grup];
+    const int no = k.ortak >= 0 ? kapasite[k.ortak] : 0;
     const std::int16_t* asim = &asimlar[hucre];
-    if (k.seritler == 0 && L <= 8 && n >= 0 && n < 0x7FFF) {
+    if (k.seritler == 0 && L <= 8 && n >= 0 && n < 0x7FFF && no < 0x7FFF) {
         const std::uint64_t ikinci = _ikinciSeritler(L);
         if ((_dortSayac(asim) | (_dortSayac(asim + 4) & ikinci * 0xFFFF)) == 0) return false;
         const auto asan = [&](const std::int16_t* dolu, int sinir) {
@@ -268,6 +305,7 @@ bool Cozucu::uzunSatirlariAsiyorMu(int b) const {
         for (int t : ogretmenleri(k))
             a |= asan(&ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre], 1);
         if (odali) a |= asan(&odaDolu[static_cast<std::size_t>(grup) * hucreSayisi + hucre], n);
+        if (k.ortak >= 0) a |= asan(&odaDolu[static_cast<std::size_t>(k.ortak) * hucreSayisi + hucre], no);
         return a != 0;
     }
     if (std::all_of(asim, asim + L, [](std::int16_t a) { return a == 0; })) return false;
@@ -285,6 +323,11 @@ bool Cozucu::uzunSatirlariAsiyorMu(int b) const {
         const std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(grup) * hucreSayisi + hucre];
         for (int i = 0; i < L; ++i)
             if (dolu[i] > n) return true;
+    }
+    if (k.ortak >= 0) {
+        const std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(k.ortak) * hucreSayisi + hucre];
+        for (int i = 0; i < L; ++i)
+            if (dolu[i] > no) return true;
     }
     return false;
 }

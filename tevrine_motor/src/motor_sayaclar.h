@@ -73,9 +73,10 @@ struct _BlokAlanlari {
     int ogretmenSayisi;
     int uzunluk;
     int grup;
+    int ortak;
     int ders;
 
-    _BlokAlanlari(const _Satirlar& s, const _Blok& k)
+    [[gnu::always_inline]] _BlokAlanlari(const _Satirlar& s, const _Blok& k)
         : seritler(k.seritler),
           saatDizisi(k.saatDizisi),
           siniflar(s.sinifListesi + k.siniflar.bas),
@@ -85,6 +86,7 @@ struct _BlokAlanlari {
           ogretmenSayisi(k.ogretmenler.say),
           uzunluk(k.uzunluk),
           grup(k.grup),
+          ortak(k.ortak),
           ders(k.ders) {}
 };
 
@@ -215,8 +217,10 @@ struct _BlokAlanlari {
 [[gnu::always_inline]] inline int _ogretmenVeOdayaEkle(const _Satirlar& s, const _BlokAlanlari& k,
                                                        int hucre) {
     int fark = _satirlaraEkle(s, s.ogretmen, s.ogretmenMaskesi, k.ogretmenler, k.ogretmenSayisi, k, hucre);
-    if (k.grup >= 0)
-        fark += _odayaEkle(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
+    if (k.grup < 0) return fark;
+    fark += _odayaEkle(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
+    if (k.ortak >= 0)
+        fark += _odayaEkle(s.oda + k.ortak * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.ortak]);
     return fark;
 }
 
@@ -228,8 +232,10 @@ struct _BlokAlanlari {
 [[gnu::always_inline]] inline int _ogretmenVeOdadanCikar(const _Satirlar& s, const _BlokAlanlari& k,
                                                          int hucre) {
     int fark = _satirlardanCikar(s, s.ogretmen, s.ogretmenMaskesi, k.ogretmenler, k.ogretmenSayisi, k, hucre);
-    if (k.grup >= 0)
-        fark += _odadanCikar(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
+    if (k.grup < 0) return fark;
+    fark += _odadanCikar(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
+    if (k.ortak >= 0)
+        fark += _odadanCikar(s.oda + k.ortak * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.ortak]);
     return fark;
 }
 
@@ -290,7 +296,8 @@ inline void Cozucu::cikar(int b) {
     const bool odali = k.grup >= 0;
     const int grup = odali ? k.grup : 0;
     const int n = kapasite[grup];
-    if (k.seritler != 0 && n >= 0 && n < 0x7FFF) {
+    const int no = k.ortak >= 0 ? kapasite[k.ortak] : 0;
+    if (k.seritler != 0 && n >= 0 && n < 0x7FFF && no < 0x7FFF) {
         std::uint64_t asan = 0;
         for (int c : siniflari(k))
             asan |=
@@ -300,6 +307,9 @@ inline void Cozucu::cikar(int b) {
                 _dortSayac(&ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre]), 1);
         asan |= _asanSeritler(_dortSayac(&odaDolu[static_cast<std::size_t>(grup) * hucreSayisi + hucre]), n) &
                 (0 - static_cast<std::uint64_t>(odali));
+        if (k.ortak >= 0)
+            asan |= _asanSeritler(
+                _dortSayac(&odaDolu[static_cast<std::size_t>(k.ortak) * hucreSayisi + hucre]), no);
         return (asan & k.seritler) != 0;
     }
     return uzunSatirlariAsiyorMu(b);
@@ -555,7 +565,10 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         for (int i = 0; i < k.sinifSayisi; ++i) satir(s.sinif + k.siniflar[i] * s.hucreSayisi + hucre, 1);
     for (int i = 0; i < k.ogretmenSayisi; ++i)
         satir(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi + hucre, 1);
-    if (k.grup >= 0) satir(s.oda + k.grup * s.hucreSayisi + hucre, s.kapasite[k.grup]);
+    if (k.grup >= 0) {
+        satir(s.oda + k.grup * s.hucreSayisi + hucre, s.kapasite[k.grup]);
+        if (k.ortak >= 0) satir(s.oda + k.ortak * s.hucreSayisi + hucre, s.kapasite[k.ortak]);
+    }
     return fark;
 }
 
@@ -566,7 +579,9 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
             _sayacGeriAl(s.sinif + k.siniflar[i] * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
     for (int i = 0; i < k.ogretmenSayisi; ++i)
         _sayacGeriAl(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
-    if (k.grup >= 0) _sayacGeriAl(s.oda + k.grup * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
+    if (k.grup < 0) return;
+    _sayacGeriAl(s.oda + k.grup * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
+    if (k.ortak >= 0) _sayacGeriAl(s.oda + k.ortak * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
 }
 
 // The move's change in the rows of its blocks, the class rows only where `siniflarDa`. A row that
@@ -589,8 +604,11 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
                     fark += _satirFarki(s.sinif + k.siniflar[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
             for (int j = 0; j < k.ogretmenSayisi; ++j)
                 fark += _satirFarki(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
-            if (k.grup >= 0)
-                fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.grup]);
+            if (k.grup < 0) continue;
+            fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.grup]);
+            if (k.ortak >= 0)
+                fark +=
+                    _satirFarki(s.oda + k.ortak * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.ortak]);
         }
         return fark;
     }
@@ -619,9 +637,12 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         for (int j = 0; j < k.ogretmenSayisi; ++j)
             satir(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi,
                   ogretmenlerDenenir & (ogretmenDamga[k.ogretmenler[j]] == ogretmenTekrar), 1);
-        if (k.grup >= 0)
-            satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[k.grup] == grupTekrar),
-                  s.kapasite[k.grup]);
+        if (k.grup < 0) continue;
+        satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[k.grup] == grupTekrar),
+              s.kapasite[k.grup]);
+        if (k.ortak >= 0)
+            satir(s.oda + k.ortak * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[k.ortak] == grupTekrar),
+                  s.kapasite[k.ortak]);
     }
     for (std::size_t j = 0; j < m; ++j)
         fark += _sayacCikar(denenen[j].eski, denenen[j].seritler, denenen[j].uzunluk, denenen[j].kapasite);

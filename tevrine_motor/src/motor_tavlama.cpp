@@ -65,6 +65,11 @@ void Cozucu::katilimcilariTopla() {
             const bool gorulmus = grupDamga[k.grup] - grupDamgasi < 2;
             ogretmenVeyaGrup |= gorulmus;
             grupDamga[k.grup] = grupDamgasi + gorulmus;
+            if (k.ortak >= 0) {
+                const bool ortakGorulmus = grupDamga[k.ortak] - grupDamgasi < 2;
+                ogretmenVeyaGrup |= ortakGorulmus;
+                grupDamga[k.ortak] = grupDamgasi + ortakGorulmus;
+            }
         }
     }
     if (tekSinif >= 0) {

@@ -295,6 +295,24 @@ TEST(HamleOzelligi, UzunBloklarVeOdaKapasitesiyleSayimTutar) {
     ASSERT_NO_FATAL_FAILURE(rastgeleHamleYuru(v, 20000));
 }
 
+TEST(HamleOzelligi, OdaAdiPaylasanGruplarlaSayimTutar) {
+    // Two kinds naming one room alike count in a shared row of their rooms by name, long blocks too.
+    OkulVerisi v = bosOkul(2, 6);
+    sinifEkle(v, "A");
+    sinifEkle(v, "B");
+    sinifEkle(v, "C");
+    ogretmenEkle(v, "t1");
+    ogretmenEkle(v, "t2");
+    grupEkle(v, "lab", 2, {"Lab 1", "Lab 2"});
+    grupEkle(v, "lab1", 1, {"Lab 1"});
+    dersEkle(v, "l1", {"A"}, {"t1"}, {2, 1}, "lab");
+    dersEkle(v, "l2", {"B"}, {"t2"}, {5, 1}, "lab");
+    dersEkle(v, "l3", {"C"}, {"t1"}, {1, 1}, "lab1");
+    dersEkle(v, "l4", {"A", "B"}, {"t2"}, {3}, "lab1");
+    dersEkle(v, "l5", {"C"}, {}, {2, 2}, "lab");
+    ASSERT_NO_FATAL_FAILURE(rastgeleHamleYuru(v, 20000));
+}
+
 TEST(HamleOzelligi, UzunBlokListeliSinifDaSayimTutar) {
     // One class with more blocks than one word has bits, beside classes of short lists.
     OkulVerisi v = bosOkul(7, 10);

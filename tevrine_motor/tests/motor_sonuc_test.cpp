@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
+#include <tuple>
+#include <utility>
+
 #include "motor_test_yardimci.h"
 #include "tevrine_motor/kontrol.h"
 #include "tevrine_motor/senaryolar.h"
@@ -55,21 +60,114 @@ TEST(Odalar, BosOdaYoksaOdasizKalirVeIhlalSayilir) {
     EXPECT_EQ(r.kesinIhlal, 1);
 }
 
-TEST(Odalar, AyniAdliIkiGrubunOdasiniDenetciCakisiyorBulur) {
-    // Two room kinds of one room each, both called "Lab", used in the same hour by two classes: the
-    // solver counts each kind's rooms apart, the checker sees one room booked twice.
+// Kind "Lab" has the rooms "Lab 1" and "Lab 2", kind "Lab 1" the one room "Lab 1": one room by name
+// in both. One class per lesson, so only the rooms tie the lessons together.
+OkulVerisi ortakOdaliOkul(int gun, int saat) {
+    OkulVerisi v = bosOkul(gun, saat);
+    grupEkle(v, "lab", 2, {"Lab 1", "Lab 2"});
+    grupEkle(v, "lab1", 1, {"Lab 1"});
+    return v;
+}
+
+Ders& odaliDersEkle(OkulVerisi& v, const std::string& grup, std::vector<int> bloklar) {
+    const std::string ad = "d" + std::to_string(v.dersler.size());
+    sinifEkle(v, "s" + ad);
+    return dersEkle(v, ad, {"s" + ad}, {}, std::move(bloklar), grup);
+}
+
+// Room-hours taken by more than one block, counted by room name from the placements alone.
+int odaCakismalari(const OkulVerisi& v, const CozumSonucu& r) {
+    std::map<std::pair<std::string, int>, int> dolu;
+    int cakisma = 0;
+    for (const Yerlesim& y : r.yerlesimler)
+        if (y.oda)
+            for (int k = 0; k < y.uzunluk; ++k)
+                cakisma += dolu[{*y.oda, y.gun * v.saatSayisi + y.saat + k}]++ > 0;
+    return cakisma;
+}
+
+struct OrtakOdaDurumu {
+    const char* ad;
+    // Per lesson its kind and pinned start and length, one block each.
+    std::vector<std::tuple<std::string, int, int>> dersler;
+    int kesinIhlal;
+};
+
+void PrintTo(const OrtakOdaDurumu& d, std::ostream* os) { *os << d.ad; }
+
+class OrtakOdaSabit : public ::testing::TestWithParam<OrtakOdaDurumu> {};
+
+// Pinned blocks of both kinds: no room is given twice in one hour, every hour of a block left
+// without a room is counted, and the count is the checker's.
+TEST_P(OrtakOdaSabit, OdaAdiBirOdaSayilir) {
+    OkulVerisi v = ortakOdaliOkul(2, 4);
+    for (const auto& [grup, sabit, uzunluk] : GetParam().dersler)
+        sabitle(odaliDersEkle(v, grup, {uzunluk}), {sabit});
+    const CozumSonucu r = coz(v, ayar(0));
+    EXPECT_EQ(odaCakismalari(v, r), 0);
+    EXPECT_EQ(r.kesinIhlal, GetParam().kesinIhlal);
+    EXPECT_EQ(r.kesinIhlal, static_cast<int>(denetle(v, r.yerlesimler).hatalar.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, OrtakOdaSabit,
+    ::testing::Values(
+        // Two of "Lab" and the one of "Lab 1" in one hour: two rooms by name for three blocks.
+        OrtakOdaDurumu{"ucBlokIkiOda", {{"lab", 0, 1}, {"lab", 0, 1}, {"lab1", 0, 1}}, 1},
+        // The same beside a block of "Lab" two hours long: a short block is left without a room, the
+        // fewest hours.
+        OrtakOdaDurumu{"kisaBlokOdasiz", {{"lab", 0, 2}, {"lab1", 0, 1}, {"lab", 0, 1}}, 1},
+        // "Lab 1"'s block in the second hour needs "Lab 1" free of the long block of "Lab".
+        OrtakOdaDurumu{"uzunBlokLab2Alir", {{"lab", 0, 3}, {"lab", 0, 1}, {"lab1", 1, 1}}, 0},
+        // Taking "Lab 2" for the first short block would leave "Lab 1" to the long one.
+        OrtakOdaDurumu{"kisaBlokLab2Birakir", {{"lab", 4, 1}, {"lab", 4, 3}, {"lab1", 5, 1}}, 0},
+        // Kinds that share a name but each under its capacity in its own hours.
+        OrtakOdaDurumu{"ayriSaatler", {{"lab1", 0, 2}, {"lab", 2, 2}, {"lab", 2, 2}, {"lab1", 6, 1}}, 0}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// Three lessons of "Lab" and one of "Lab 1", two blocks each, fit the four hours' two rooms by name
+// exactly: every seed finds that timetable.
+TEST(OrtakOda, TemizProgramVarsaHerTohumdaBulunur) {
+    OkulVerisi v = ortakOdaliOkul(2, 2);
+    for (const char* grup : {"lab", "lab", "lab", "lab1"}) odaliDersEkle(v, grup, {1, 1});
+    for (int tohum = 1; tohum <= 10; ++tohum) {
+        SCOPED_TRACE("tohum " + std::to_string(tohum));
+        auto saat = std::make_shared<SayacSaat>();
+        saat->adimMs = 100;
+        const CozumSonucu r = coz(v, ayar(1000, tohum), sayacKancasi(saat));
+        EXPECT_EQ(odaCakismalari(v, r), 0);
+        EXPECT_EQ(r.kesinIhlal, 0);
+        EXPECT_TRUE(denetle(v, r.yerlesimler).hatalar.empty());
+    }
+}
+
+// One block more than the rooms by name can hold: the run reports it as the checker does, and still
+// gives no room twice.
+TEST(OrtakOda, TemizProgramYoksaIhlalSayilir) {
+    OkulVerisi v = ortakOdaliOkul(2, 2);
+    for (const char* grup : {"lab", "lab", "lab", "lab", "lab1"}) odaliDersEkle(v, grup, {1, 1});
+    for (int tohum = 1; tohum <= 10; ++tohum) {
+        SCOPED_TRACE("tohum " + std::to_string(tohum));
+        auto saat = std::make_shared<SayacSaat>();
+        saat->adimMs = 100;
+        const CozumSonucu r = coz(v, ayar(1000, tohum), sayacKancasi(saat));
+        EXPECT_EQ(odaCakismalari(v, r), 0);
+        EXPECT_GE(r.kesinIhlal, 1);
+        EXPECT_EQ(r.kesinIhlal, static_cast<int>(denetle(v, r.yerlesimler).hatalar.size()));
+    }
+}
+
+// Two kinds of one room each, both called "Lab": one room, so the second block in its hour has none.
+TEST(OrtakOda, AyniAdliIkiGrupTekOda) {
     OkulVerisi v = bosOkul(1, 2);
     grupEkle(v, "lab1", 1, {"Lab"});
     grupEkle(v, "lab2", 1, {"Lab"});
-    sinifEkle(v, "s1");
-    sinifEkle(v, "s2");
-    sabitle(dersEkle(v, "d1", {"s1"}, {}, {1}, "lab1"), {0});
-    sabitle(dersEkle(v, "d2", {"s2"}, {}, {1}, "lab2"), {0});
+    sabitle(odaliDersEkle(v, "lab1", {1}), {0});
+    sabitle(odaliDersEkle(v, "lab2", {1}), {0});
     const CozumSonucu r = coz(v, ayar(0));
-    EXPECT_EQ(r.kesinIhlal, 0);
-    EXPECT_EQ(odalar(r), (std::vector<std::optional<std::string>>{"Lab", "Lab"}));
-    EXPECT_EQ(denetle(v, r.yerlesimler).hatalar,
-              std::vector<std::string>{"Oda Lab: Pzt 1. saat çakışma (Ders d1 s1 / Ders d2 s2)"});
+    EXPECT_EQ(odalar(r), (std::vector<std::optional<std::string>>{"Lab", std::nullopt}));
+    EXPECT_EQ(r.kesinIhlal, 1);
+    EXPECT_EQ(denetle(v, r.yerlesimler).hatalar, std::vector<std::string>{"Ders d1 sd1 için oda atanmamış"});
 }
 
 TEST(Sonuc, YerlesimlerBlokSirasiylaVeOdasizDersOdasiz) {

@@ -114,6 +114,7 @@ inline Sayim yenidenSay(const Cozucu& z) {
             for (int c : z.siniflari(k)) ++s.sinif[c * S + bas + i];
             for (int t : z.ogretmenleri(k)) ++s.ogretmen[t * S + bas + i];
             if (k.grup >= 0) ++s.oda[k.grup * S + bas + i];
+            if (k.ortak >= 0) ++s.oda[k.ortak * S + bas + i];
         }
         ++s.dersGun[k.ders * D + bas / z.saatSayisi];
     }
@@ -139,6 +140,7 @@ inline bool cakisiyor(const Cozucu& z, const Sayim& s, int b) {
         for (int t : z.ogretmenleri(k))
             if (s.ogretmen[t * S + bas + i] > 1) return true;
         if (k.grup >= 0 && s.oda[k.grup * S + bas + i] > z.kapasite[k.grup]) return true;
+        if (k.ortak >= 0 && s.oda[k.ortak * S + bas + i] > z.kapasite[k.ortak]) return true;
     }
     return false;
 }

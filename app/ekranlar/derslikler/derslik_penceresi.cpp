@@ -40,6 +40,20 @@ QString cakismaMetni(const Derslik& derslik, const OdaAdiCakismasi& cakisma) {
     return QStringLiteral("Odaları \"%1 1\" … \"%1 %2\" diye adlanır: ").arg(ad).arg(derslik.adet) + cumle;
 }
 
+QString ayniAdMetni(const QString& diger) {
+    return QStringLiteral("\"%1\" adında başka bir derslik var; bu dersliğe başka bir ad verin.")
+        .arg(gorunurBas(diger, enUzunAd));
+}
+
+// Why the kind cannot be saved under its name; none when it can.
+std::optional<QString> adEngeli(const Derslik& aday, const QList<Derslik>& derslikler) {
+    if (aday.ad.isEmpty()) return std::nullopt;
+    if (const std::optional<QString> diger = ayniAdliDerslik(aday, derslikler)) return ayniAdMetni(*diger);
+    if (const std::optional<OdaAdiCakismasi> cakisma = odaAdiCakismasi(aday, derslikler))
+        return cakismaMetni(aday, *cakisma);
+    return std::nullopt;
+}
+
 }  // namespace
 
 DerslikPenceresi::DerslikPenceresi(std::shared_ptr<OkulDurumu> durum, std::optional<Derslik> derslik,
@@ -61,6 +75,8 @@ DerslikPenceresi::DerslikPenceresi(std::shared_ptr<OkulDurumu> durum, std::optio
     // The line of a name clash keeps its room: the count's buttons below it stay where they were aimed.
     adAlani_ = new HataliAlan(_ad, QStringLiteral("Bu adda bir oda başka bir derslikte de var."), icerik());
     adAlani_->yerAyir();
+    // A refusal with its remedy runs longer than the dialog is wide.
+    adAlani_->findChild<QLabel*>(QStringLiteral("derslikAdiHatasi"))->setWordWrap(true);
     duzen->addWidget(new FormSatiri(QStringLiteral("Adı"), std::nullopt, adAlani_));
     duzen->addWidget(new FormSatiri(
         QStringLiteral("Kaç tane var?"),
@@ -98,14 +114,13 @@ QWidget* DerslikPenceresi::adetSecici() {
     return kutu;
 }
 
-// A name that is empty, or whose rooms another kind names too, cannot be saved.
+// A name that is empty, another kind's, or whose rooms another kind names too, cannot be saved.
 void DerslikPenceresi::guncelle() {
     const Derslik aday{.id = _d.id, .ad = _ad->text().trimmed(), .adet = _d.adet};
-    const std::optional<OdaAdiCakismasi> cakisma =
-        aday.ad.isEmpty() ? std::nullopt : odaAdiCakismasi(aday, durum_->okul().derslikler);
-    if (cakisma) adAlani_->setHata(cakismaMetni(aday, *cakisma));
-    adAlani_->setHatali(cakisma.has_value());
-    if (aday.ad.isEmpty() || cakisma)
+    const std::optional<QString> engel = adEngeli(aday, durum_->okul().derslikler);
+    if (engel) adAlani_->setHata(*engel);
+    adAlani_->setHatali(engel.has_value());
+    if (aday.ad.isEmpty() || engel)
         setOnayla({});
     else
         setOnayla([this] { _kaydet(); });
@@ -122,7 +137,7 @@ void DerslikPenceresi::adetDegistir(int fark) {
 
 void DerslikPenceresi::_kaydet() {
     _d.ad = _ad->text().trimmed();
-    if (_d.ad.isEmpty() || odaAdiCakismasi(_d, durum_->okul().derslikler)) return;
+    if (_d.ad.isEmpty() || adEngeli(_d, durum_->okul().derslikler)) return;
     durum_->degistir([d = _d](Okul& okul) { kayitYaz(okul.derslikler, d); });
     rotayiKapat(this, true);
 }

@@ -404,6 +404,27 @@ TEST_F(DersliklerSayfasiTesti, BaskaDersliginOdaAdiniVerenDerslikKaydedilmez) {
               QStringList({QStringLiteral("Lab 1 1"), QStringLiteral("Lab 1 2")}));
 }
 
+// Rooms of their own do not make a second kind of one name: the two could not be told apart.
+TEST_F(DersliklerSayfasiTesti, BaskaDersliginAdiniTasiyanDerslikKaydedilmez) {
+    okul.derslikler << derslik("m1", "Bahçe", 2);
+    ac();
+    sekmeyle(QStringLiteral("derslikEkle"));
+    tus(Qt::Key_Return);
+    bekle();
+    ASSERT_NE(pencere(), nullptr);
+    tuslaYaz(adAlani(), QStringLiteral(" bahçe"));
+    EXPECT_TRUE(adHatasi()->isVisible());
+    EXPECT_EQ(adHatasi()->text(),
+              QStringLiteral("\"Bahçe\" adında başka bir derslik var; bu dersliğe başka bir ad verin."));
+    EXPECT_FALSE(pencere()->onayDugmesi()->isEnabled());
+    tus(Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(durum->okul().derslikler.size(), 1);
+    tuslaYaz(adAlani(), QStringLiteral(" 2"));
+    EXPECT_FALSE(adHatasi()->isVisible());
+    EXPECT_TRUE(pencere()->onayDugmesi()->isEnabled());
+}
+
 // The names a count makes count too, and the kind itself is no rival of its own.
 TEST_F(DersliklerSayfasiTesti, SayininVerdigiOdaAdlariDaDenetlenir) {
     okul.derslikler << derslik("m1", "Lab") << derslik("m2", "Lab 2");

@@ -262,6 +262,23 @@ TEST(Birakma, TakastaIkiSaatBoyuncaBosOdaVarsaDenetimTemiz) {
     EXPECT_EQ(yeni->hatalar, QStringList());
 }
 
+// A second kind "Lab 1" names the Lab's first room: Kimya's room at Monday 4 is taken for it too.
+TEST(Birakma, BaskaDersliginAyniAdliOdasiDoluysaReddedilir) {
+    Kurulum k;
+    k.okul.derslikler.append(Derslik{.id = u"m2"_s, .ad = u"Lab 1"_s, .adet = 1});
+    k.okul.dersler.append(ders(u"d10"_s, u"Robotik"_s, {u"s3"_s}, {}, {1}, u"m2"_s));
+    k.program.yerlesim.push_back(yer("d10", 0, 3, 0, 1, "Lab 1"));
+    const ProgramDuzenleyici d = k.duzenleyici();
+    EXPECT_EQ(d.birakma(8, 0, 3), (Birakma{std::nullopt, u"Lab 1 o saatte dolu."_s}));
+    EXPECT_EQ(d.uygula(8, 0, 3), std::nullopt);
+
+    // Biyoloji beside Robotik's room takes the Lab's other one.
+    const std::optional<KayitliProgram> yeni = d.uygula(4, 3, 0);
+    ASSERT_TRUE(yeni);
+    EXPECT_EQ(yeni->yerlesim[4], yer("d4", 0, 3, 0, 1, "Lab 2"));
+    EXPECT_EQ(yeni->hatalar, QStringList());
+}
+
 TEST(Uygula, TekOdaliDerslikAdiylaDerssizOdasiz) {
     Kurulum k;
     k.okul.derslikler[0].adet = 0;

@@ -318,6 +318,19 @@ const Durum durumlar[] = {
          o.dersler[0].bloklar = {1, 1};
      },
      {}},
+    {"ikiDerslikAyniOdayiAdlandirir",
+     [](Okul& o) {
+         o.derslikler = {Derslik{.id = u"m1"_s, .ad = u"Lab"_s, .adet = 2},
+                         Derslik{.id = u"m2"_s, .ad = u"Lab 1"_s, .adet = 1},
+                         Derslik{.id = u"m3"_s, .ad = u"Lab 2"_s, .adet = 1}};
+         o.dersler[0].derslik = u"m1"_s;
+         o.dersler.append(ders(u"d2"_s, u"Fizik"_s, {u"s1"_s}, {u"o1"_s}, {1}));
+         o.dersler.last().derslik = u"m2"_s;
+     },
+     {uyari(Bolum::derslikler,
+            u"\"Lab 1\" odası hem \"Lab\" hem \"Lab 1\" dersliğinde var; program onu tek oda sayar ve "
+            u"bir saatte tek derse verir. Ayrı odalarsa dersliklerden birinin adını ya da sayısını "
+            u"değiştirin."_s)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Durumlar, OnDenetimMesajlari, ::testing::ValuesIn(durumlar),
