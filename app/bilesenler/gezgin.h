@@ -130,6 +130,8 @@ private:
     bool ulasilir(const QWidget* w) const;
     // Puts the focus back inside the fence; answers whether one stands.
     bool citeOdakla();
+    // Tab with no fence: round the top route and the notices over it, in reading order.
+    bool siradakineGec(bool ileri);
 
     struct Katman {
         QPointer<QWidget> katman;
