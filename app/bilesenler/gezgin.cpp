@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "bilesenler/klavye.h"
+#include "bilesenler/pencere_kutusu.h"
 #include "tema.h"
 
 namespace {
@@ -90,12 +91,20 @@ void Rota::resizeEvent(QResizeEvent*) {
     yerlestir();
 }
 
-// A dialog that gives no control the focus holds it itself, so that its keys (Enter) reach it.
+// A dialog that gives no control the focus opens on the one its box names (its first, or a question's
+// default button); it holds the focus itself only when it has no control at all.
 void Rota::odakla() {
     QWidget* odak = ilkOdak_ && icerik_->isAncestorOf(ilkOdak_) ? ilkOdak_.data() : icerik_->focusWidget();
     // A control a job disabled cannot hold it meanwhile.
-    if (!odak || !odak->isEnabled()) odak = tur_ == Tur::pencere ? icerik_ : this;
+    if (!odak || !odak->isEnabled() || odak == icerik_) odak = tur_ == Tur::pencere ? acilisKontrolu() : this;
     odak->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Rota::acilisKontrolu() const {
+    auto* kutu = qobject_cast<PencereKutusu*>(icerik_);
+    if (!kutu) kutu = icerik_->findChild<PencereKutusu*>();
+    QWidget* kontrol = kutu ? kutu->acilisKontrolu() : nullptr;
+    return kontrol ? kontrol : icerik_;
 }
 
 void Rota::odagiGeriAl() {

@@ -47,6 +47,7 @@ private:
     Rota(Tur tur, QWidget* icerik, Gezgin* gezgin);
 
     void odakla();
+    QWidget* acilisKontrolu() const;
     // Back to the route's last control: the one a job took the focus from once it is enabled again,
     // else the one that had it last.
     void odagiGeriAl();

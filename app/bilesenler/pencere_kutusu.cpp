@@ -90,6 +90,13 @@ bool PencereKutusu::focusNextPrevChild(bool ileri) {
     return sekmeyleGec(this, okumaSirasi(this), ileri) || QFrame::focusNextPrevChild(ileri);
 }
 
+QWidget* PencereKutusu::acilisKontrolu() const {
+    if (okumaSirasi(icerik_).isEmpty() && enterOnaylar()) return anaDugme_;
+    QList<QWidget*> duraklar = okumaSirasi(this);
+    duraklar.removeAll(kapatDugmesi_);
+    return duraklar.isEmpty() ? nullptr : duraklar.first();
+}
+
 bool PencereKutusu::enterOnaylar() const {
     return anaDugme_ && anaDugme_->isEnabled() && anaDugme_->isVisibleTo(this);
 }
