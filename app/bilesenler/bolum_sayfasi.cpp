@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "bilesenler/klavye.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
@@ -113,8 +112,8 @@ BolumSayfasi::BolumSayfasi(Bolum bolum, std::shared_ptr<OkulDurumu> durum, Bolum
     } else {
         dis->addLayout(duzen);
     }
-    // Regions built anew put their controls at the end of the focus chain; Tab goes as they stand.
-    sekmeSirasiniIzle(this);
+    // Tab reads the page as a whole, beside the section rail.
+    setProperty("okumaBlogu", true);
     connect(durum_.get(), &OkulDurumu::degisti, this, &BolumSayfasi::yenilemeyiCalistir);
     connect(&temaModu(), &TemaModu::paletDegisti, this, &BolumSayfasi::paletDegisti);
 }

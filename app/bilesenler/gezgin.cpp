@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "bilesenler/klavye.h"
+#include "bilesenler/pencere_kutusu.h"
 #include "tema.h"
 
 namespace {
@@ -24,6 +26,7 @@ QList<Gezgin*>& gezginler() {
 Rota::Rota(Tur tur, QWidget* icerik, Gezgin* gezgin)
     : QWidget(gezgin), tur_(tur), icerik_(icerik), ilkOdak_(icerik->focusWidget()) {
     setObjectName(tur == Tur::sayfa ? QStringLiteral("sayfaRotasi") : QStringLiteral("pencereRotasi"));
+    setProperty("okumaBlogu", true);
     icerik_->setParent(this);
     icerik_->installEventFilter(this);
     icerik_->show();
@@ -88,12 +91,20 @@ void Rota::resizeEvent(QResizeEvent*) {
     yerlestir();
 }
 
-// A dialog that gives no control the focus holds it itself, so that its keys (Enter) reach it.
+// A dialog that gives no control the focus opens on the one its box names (its first, or a question's
+// default button); it holds the focus itself only when it has no control at all.
 void Rota::odakla() {
     QWidget* odak = ilkOdak_ && icerik_->isAncestorOf(ilkOdak_) ? ilkOdak_.data() : icerik_->focusWidget();
     // A control a job disabled cannot hold it meanwhile.
-    if (!odak || !odak->isEnabled()) odak = tur_ == Tur::pencere ? icerik_ : this;
+    if (!odak || !odak->isEnabled() || odak == icerik_) odak = tur_ == Tur::pencere ? acilisKontrolu() : this;
     odak->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Rota::acilisKontrolu() const {
+    auto* kutu = qobject_cast<PencereKutusu*>(icerik_);
+    if (!kutu) kutu = icerik_->findChild<PencereKutusu*>();
+    QWidget* kontrol = kutu ? kutu->acilisKontrolu() : nullptr;
+    return kontrol ? kontrol : icerik_;
 }
 
 void Rota::odagiGeriAl() {
@@ -214,6 +225,7 @@ bool Gezgin::gosteriliyor(const QWidget* w) {
 }
 
 void Gezgin::ustKatmanEkle(QWidget* katman, const QWidget* yer) {
+    katman->setProperty("okumaBlogu", true);
     Katman k{.katman = katman, .rotaya = yer != nullptr};
     if (yer) {
         Rota* rota = isAncestorOf(yer) ? rotasi(yer) : nullptr;
@@ -268,7 +280,7 @@ bool Gezgin::citeOdakla() {
 // Inside a fence Tab goes round its stops; from anywhere else (a control being hidden) the focus goes
 // where the fence starts.
 bool Gezgin::focusNextPrevChild(bool ileri) {
-    if (!cit_ || !citTutan_) return QWidget::focusNextPrevChild(ileri);
+    if (!cit_ || !citTutan_) return siradakineGec(ileri);
     const QList<QWidget*> duraklar = cit_().duraklar;
     QWidget* odak = QApplication::focusWidget();
     qsizetype sira = -1;
@@ -280,6 +292,14 @@ bool Gezgin::focusNextPrevChild(bool ileri) {
     const qsizetype sonraki = sira < 0 ? (ileri ? 0 : n - 1) : (sira + (ileri ? 1 : n - 1)) % n;
     duraklar[sonraki]->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+// Tab goes round the top route and the notices over it in reading order, however their parts were
+// built: the focus chain, which Qt reorders by its own rules, is not followed.
+bool Gezgin::siradakineGec(bool ileri) {
+    QList<QWidget*> duraklar = okumaSirasi(this);
+    duraklar.removeIf([this](const QWidget* w) { return !ulasilir(w); });
+    return sekmeyleGec(this, duraklar, ileri) || QWidget::focusNextPrevChild(ileri);
 }
 
 void Gezgin::resizeEvent(QResizeEvent*) {

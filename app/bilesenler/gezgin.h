@@ -47,6 +47,7 @@ private:
     Rota(Tur tur, QWidget* icerik, Gezgin* gezgin);
 
     void odakla();
+    QWidget* acilisKontrolu() const;
     // Back to the route's last control: the one a job took the focus from once it is enabled again,
     // else the one that had it last.
     void odagiGeriAl();
@@ -130,6 +131,8 @@ private:
     bool ulasilir(const QWidget* w) const;
     // Puts the focus back inside the fence; answers whether one stands.
     bool citeOdakla();
+    // Tab with no fence: round the top route and the notices over it, in reading order.
+    bool siradakineGec(bool ileri);
 
     struct Katman {
         QPointer<QWidget> katman;

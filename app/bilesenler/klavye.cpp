@@ -69,8 +69,9 @@ struct Yer {
     QRect yer;
 };
 
-// Rows from the top, each from the left: what starts above the middle of a row's first one is in it.
-void okumaSirasinaDiz(QList<Yer>& yerler) {
+// Where no gap parts them: rows from the top, each from the left; what starts above the middle of a
+// row's first one is in it.
+void satirlaraDiz(QList<Yer>& yerler) {
     std::stable_sort(yerler.begin(), yerler.end(),
                      [](const Yer& a, const Yer& b) { return a.yer.top() < b.yer.top(); });
     for (qsizetype bas = 0; bas < yerler.size();) {
@@ -82,35 +83,74 @@ void okumaSirasinaDiz(QList<Yer>& yerler) {
     }
 }
 
-// The outermost scrolling part between `w` and `kapsam` whose view holds `w`, if any.
-const QAbstractScrollArea* kaydirmaKutusu(const QWidget* w, const QWidget* kapsam) {
-    const QAbstractScrollArea* bulunan = nullptr;
-    for (const QWidget* a = w->parentWidget(); a && a != kapsam; a = a->parentWidget())
-        if (const auto* alan = qobject_cast<const QAbstractScrollArea*>(a->parentWidget());
+// Bands that a gap across the whole of `yerler` parts, top to bottom (or left to right), each read the
+// same way inside: rows first, then columns, so that a tall card beside a stack is read before it.
+void okumaSirasinaDiz(QList<Yer>& yerler) {
+    if (yerler.size() < 2) return;
+    for (const bool yatay : {false, true}) {
+        const auto bas = [yatay](const Yer& y) { return yatay ? y.yer.left() : y.yer.top(); };
+        const auto son = [yatay](const Yer& y) { return yatay ? y.yer.right() : y.yer.bottom(); };
+        std::stable_sort(yerler.begin(), yerler.end(),
+                         [&](const Yer& a, const Yer& b) { return bas(a) < bas(b); });
+        QList<QList<Yer>> bantlar;
+        int uc = 0;
+        for (const Yer& y : std::as_const(yerler)) {
+            if (bantlar.isEmpty() || bas(y) > uc) bantlar.append(QList<Yer>());
+            bantlar.last().append(y);
+            uc = bantlar.last().size() == 1 ? son(y) : std::max(uc, son(y));
+        }
+        if (bantlar.size() < 2) continue;
+        yerler.clear();
+        for (QList<Yer>& bant : bantlar) {
+            okumaSirasinaDiz(bant);
+            yerler += bant;
+        }
+        return;
+    }
+    satirlaraDiz(yerler);
+}
+
+// The outermost block between `w` and `kapsam` that holds `w`, if any: a scrolling part whose view
+// holds it, a card, or a part marked "okumaBlogu" (a page, the section rail, a notice).
+QWidget* blogu(const QWidget* w, const QWidget* kapsam) {
+    QWidget* bulunan = nullptr;
+    for (QWidget* a = w->parentWidget(); a && a != kapsam; a = a->parentWidget()) {
+        if (a->property("kart").toBool() || a->property("okumaBlogu").toBool()) bulunan = a;
+        if (auto* alan = qobject_cast<QAbstractScrollArea*>(a->parentWidget());
             alan && alan->viewport() == a && alan != kapsam)
             bulunan = alan;
+    }
     return bulunan;
 }
 
-// `duraklar` in reading order inside `kapsam`, each scrolling part's stops together where it stands.
+// Where a block's stops are read: inside a scrolling part's view, else inside the block.
+const QWidget* icKapsami(const QWidget* blok) {
+    const auto* alan = qobject_cast<const QAbstractScrollArea*>(blok);
+    return alan ? alan->viewport() : blok;
+}
+
+// `duraklar` in reading order inside `kapsam`; each block's stops together where the block stands,
+// read inside it, after the block itself when it is a stop too.
 QList<QWidget*> diz(const QWidget* kapsam, const QList<QWidget*>& duraklar) {
     QList<Yer> ogeler;
     QHash<const QWidget*, QList<QWidget*>> icerikler;
+    const auto ogeEkle = [&](QWidget* w) {
+        if (icerikler.contains(w)) return;
+        ogeler.append({w, yeri(w, kapsam)});
+        icerikler[w];
+    };
     for (QWidget* d : duraklar) {
-        const QAbstractScrollArea* alan = kaydirmaKutusu(d, kapsam);
-        QWidget* oge = alan ? const_cast<QAbstractScrollArea*>(alan) : d;
-        if (alan && !icerikler.contains(oge)) ogeler.append({oge, yeri(oge, kapsam)});
-        if (!alan) ogeler.append({d, yeri(d, kapsam)});
-        if (alan) icerikler[oge].append(d);
+        QWidget* blok = blogu(d, kapsam);
+        ogeEkle(blok ? blok : d);
+        if (blok) icerikler[blok].append(d);
     }
     okumaSirasinaDiz(ogeler);
+    const QSet<QWidget*> durakKumesi(duraklar.begin(), duraklar.end());
     QList<QWidget*> sonuc;
     for (const Yer& oge : std::as_const(ogeler)) {
-        const auto ic = icerikler.constFind(oge.w);
-        if (ic == icerikler.cend())
-            sonuc.append(oge.w);
-        else
-            sonuc += diz(static_cast<const QAbstractScrollArea*>(oge.w)->viewport(), *ic);
+        const QList<QWidget*>& ic = icerikler[oge.w];
+        if (ic.isEmpty() || durakKumesi.contains(oge.w)) sonuc.append(oge.w);
+        if (!ic.isEmpty()) sonuc += diz(icKapsami(oge.w), ic);
     }
     return sonuc;
 }
@@ -278,54 +318,6 @@ private:
     bool bekliyor_ = false;
 };
 
-// Lays the focus chain of each watched region anew before Tab moves the focus along it.
-class SekmeSirasi : public QObject {
-public:
-    using QObject::QObject;
-
-    void izle(QWidget* bolge) {
-        bolgeler_.removeAll(nullptr);
-        if (!bolgeler_.contains(bolge)) bolgeler_.append(bolge);
-    }
-
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override {
-        if (olay->type() != QEvent::KeyPress || !nesne->isWidgetType()) return false;
-        const auto* tus = static_cast<QKeyEvent*>(olay);
-        if ((tus->key() != Qt::Key_Tab && tus->key() != Qt::Key_Backtab) ||
-            (tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-            return false;
-        const QWidget* pencere = static_cast<QWidget*>(nesne)->window();
-        for (const QPointer<QWidget>& bolge : std::as_const(bolgeler_))
-            if (bolge && bolge->window() == pencere && bolge->isVisible()) zincirle(bolge);
-        return false;
-    }
-
-private:
-    static void zincirle(QWidget* bolge) {
-        QList<QWidget*> sira = okumaSirasi(bolge);
-        // A control that the focus is on without being a stop goes on from where it stands.
-        QWidget* odak = QApplication::focusWidget();
-        if (odak && bolge->isAncestorOf(odak) && odak->focusPolicy() != Qt::NoFocus && !sira.contains(odak)) {
-            const QPoint yer = odak->mapTo(bolge, QPoint(0, 0));
-            const auto sonra = std::find_if(sira.begin(), sira.end(), [&](const QWidget* w) {
-                const QPoint p = w->mapTo(bolge, QPoint(0, 0));
-                return std::pair(p.y(), p.x()) >= std::pair(yer.y(), yer.x());
-            });
-            sira.insert(sonra, odak);
-        }
-        if (sira.isEmpty()) return;
-        // The region's place in the window's chain: a control built later went to the chain's end.
-        QWidget* once = bolge->previousInFocusChain();
-        while (once != bolge && (bolge->isAncestorOf(once) || once->focusPolicy() == Qt::NoFocus))
-            once = once->previousInFocusChain();
-        if (once != bolge) QWidget::setTabOrder(once, sira.first());
-        for (qsizetype i = 1; i < sira.size(); ++i) QWidget::setTabOrder(sira[i - 1], sira[i]);
-    }
-
-    QList<QPointer<QWidget>> bolgeler_;
-};
-
 }  // namespace
 
 void enterTusunuKur() {
@@ -352,20 +344,37 @@ QList<QWidget*> okumaSirasi(const QWidget* kapsam) {
         for (const QWidget* a = d->parentWidget(); a && a != kapsam && !tutanlar.contains(a);
              a = a->parentWidget())
             tutanlar.insert(a);
-    // A box that holds stops (a scrolling part) is passed through, not stopped at, unless it is a
-    // control of its own (a card that holds its options) and says so with "kendiDuragi".
-    duraklar.removeIf(
-        [&](const QWidget* w) { return tutanlar.contains(w) && !w->property("kendiDuragi").toBool(); });
+    // A scrolling part that holds stops is passed through, not stopped at, unless it says with
+    // "kendiDuragi" that it is a control of its own; any other control comes before what it holds.
+    duraklar.removeIf([&](const QWidget* w) {
+        return tutanlar.contains(w) && qobject_cast<const QAbstractScrollArea*>(w) &&
+               !w->property("kendiDuragi").toBool();
+    });
     return diz(kapsam, duraklar);
 }
 
-void sekmeSirasiniIzle(QWidget* bolge) {
-    static SekmeSirasi* sekmeSirasi = nullptr;
-    if (!sekmeSirasi) {
-        sekmeSirasi = new SekmeSirasi(qApp);
-        qApp->installEventFilter(sekmeSirasi);
+bool sekmeyleGec(QWidget* kapsam, const QList<QWidget*>& duraklar, bool ileri) {
+    if (duraklar.isEmpty()) return false;
+    QWidget* odak = QApplication::focusWidget();
+    qsizetype sira = -1;
+    for (QWidget* w = odak; w && sira < 0 && w != kapsam; w = w->parentWidget()) sira = duraklar.indexOf(w);
+    const qsizetype n = duraklar.size();
+    qsizetype sonraki = sira < 0 ? (ileri ? 0 : n - 1) : (sira + (ileri ? 1 : n - 1)) % n;
+    // The focus on a control that is no stop (one being hidden) goes on from where that control stands.
+    if (sira < 0 && odak && kapsam->isAncestorOf(odak)) {
+        const QPoint yer = odak->mapTo(kapsam, QPoint(0, 0));
+        const auto once = [&](const QWidget* w) {
+            const QPoint p = w->mapTo(kapsam, QPoint(0, 0));
+            return std::pair(p.y(), p.x()) < std::pair(yer.y(), yer.x());
+        };
+        const auto ilkSonraki = std::find_if_not(duraklar.begin(), duraklar.end(), once);
+        sonraki = ileri ? (ilkSonraki - duraklar.begin()) % n : (ilkSonraki - duraklar.begin() + n - 1) % n;
     }
-    sekmeSirasi->izle(bolge);
+    QWidget* hedef = duraklar[sonraki];
+    hedef->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (QWidget* w = hedef->parentWidget(); w && w != kapsam; w = w->parentWidget())
+        if (auto* alan = qobject_cast<QScrollArea*>(w)) alan->ensureWidgetVisible(hedef);
+    return true;
 }
 
 void odagiOncekineVer(QWidget* w) {

@@ -24,14 +24,18 @@ enum class OkDuzeni { sira, izgara };
 void tekSekmeDuragi(QWidget* kutu, OkDuzeni duzen = OkDuzeni::sira,
                     std::function<QList<QWidget*>()> uyeler = {});
 
-// The controls Tab reaches inside `kapsam`, in reading order: rows from the top, each from the left; a
-// control that starts above the middle of a row's first control stands in that row. The controls of a
-// part that scrolls keep together, where that part stands. A box that holds stops is passed through.
+// The controls Tab reaches inside `kapsam`, in reading order: what a gap across the whole parts is
+// read band by band, rows from the top, else columns from the left, each band the same way inside;
+// where no gap parts them, rows from the top, each from the left, a control that starts above the
+// middle of a row's first control standing in that row. A block (a part
+// that scrolls, a card, a part marked "okumaBlogu") is read as a whole where it stands, and inside
+// the same way. A control that holds others comes before them; a scrolling part is passed through.
 QList<QWidget*> okumaSirasi(const QWidget* kapsam);
 
-// Tab and Shift+Tab go through `bolge`'s controls in reading order however they were built: at every
-// press the focus chain of its controls is laid anew from where they stand.
-void sekmeSirasiniIzle(QWidget* bolge);
+// Tab (`ileri`) or Shift+Tab moves the focus to the next or the previous of `duraklar`, round, and
+// scrolls it into view; from a control that is no stop, from where that control stands. False with
+// no stops.
+bool sekmeyleGec(QWidget* kapsam, const QList<QWidget*>& duraklar, bool ileri);
 
 // Called before `w` is hidden: when it holds the focus, the Tab stop before it in the same route takes
 // it, so that the focus stays near where it was instead of moving on (to a dialog's buttons, say).

@@ -87,28 +87,14 @@ bool PencereKutusu::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 bool PencereKutusu::focusNextPrevChild(bool ileri) {
-    const QList<QWidget*> duraklar = okumaSirasi(this);
-    if (duraklar.isEmpty()) return QFrame::focusNextPrevChild(ileri);
-    QWidget* odak = QApplication::focusWidget();
-    qsizetype sira = -1;
-    for (QWidget* w = odak; w && sira < 0 && w != this; w = w->parentWidget()) sira = duraklar.indexOf(w);
-    const qsizetype n = duraklar.size();
-    qsizetype sonraki = sira < 0 ? (ileri ? 0 : n - 1) : (sira + (ileri ? 1 : n - 1)) % n;
-    // The focus on a control that is no stop (one being hidden) goes on from where that control stands.
-    if (sira < 0 && odak && isAncestorOf(odak)) {
-        const QPoint yer = odak->mapTo(this, QPoint(0, 0));
-        const auto once = [&](const QWidget* w) {
-            const QPoint p = w->mapTo(this, QPoint(0, 0));
-            return std::pair(p.y(), p.x()) < std::pair(yer.y(), yer.x());
-        };
-        const auto ilkSonraki = std::find_if_not(duraklar.begin(), duraklar.end(), once);
-        sonraki = ileri ? (ilkSonraki - duraklar.begin()) % n : (ilkSonraki - duraklar.begin() + n - 1) % n;
-    }
-    QWidget* hedef = duraklar[sonraki];
-    hedef->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    for (QWidget* w = hedef->parentWidget(); w && w != this; w = w->parentWidget())
-        if (auto* alan = qobject_cast<QScrollArea*>(w)) alan->ensureWidgetVisible(hedef);
-    return true;
+    return sekmeyleGec(this, okumaSirasi(this), ileri) || QFrame::focusNextPrevChild(ileri);
+}
+
+QWidget* PencereKutusu::acilisKontrolu() const {
+    if (okumaSirasi(icerik_).isEmpty() && enterOnaylar()) return anaDugme_;
+    QList<QWidget*> duraklar = okumaSirasi(this);
+    duraklar.removeAll(kapatDugmesi_);
+    return duraklar.isEmpty() ? nullptr : duraklar.first();
 }
 
 bool PencereKutusu::enterOnaylar() const {

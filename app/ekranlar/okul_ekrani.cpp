@@ -44,6 +44,7 @@ OkulEkrani::OkulEkrani(std::shared_ptr<Okul> okul, std::shared_ptr<OkulDurumu> d
     ray_ = new QFrame(this);
     ray_->setObjectName(QStringLiteral("bolumRayi"));
     ray_->setProperty("yuzeyZemini", true);
+    ray_->setProperty("okumaBlogu", true);
     auto* rayDuzeni = new QVBoxLayout(ray_);
     rayDuzeni->setContentsMargins(6, 12, 6, 12);
     rayDuzeni->setSpacing(4);

@@ -554,3 +554,18 @@ TEST_F(CiktiPenceresiTesti, CarsafIstekleriHedefsizdir) {
 }
 
 }  // namespace
+
+// The dialog opens on the chosen kind: the arrows choose another at once, by keys alone.
+TEST_F(CiktiPenceresiTesti, SeciliTurdeAcilirOkTuslariHemenSecer) {
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_A);  // the keyboard in use
+    ac(siniflariOlan(2));
+    const QList<QWidget*> k = kartlar();
+    ASSERT_GE(k.size(), 2);
+    ASSERT_EQ(QApplication::focusWidget(), k[0]);
+    EXPECT_TRUE(halkaCizili(k[0]));
+    const QString ikinci = k[1]->objectName();  // the cards are built anew as the kind changes
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Down);
+    bekle();
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), ikinci);
+    EXPECT_EQ(onizle().tur, CiktiTuru::ogretmenProgrami);
+}

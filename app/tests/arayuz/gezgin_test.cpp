@@ -14,6 +14,7 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/duzenleme_penceresi.h"
+#include "bilesenler/pencere_kutusu.h"
 
 namespace {
 
@@ -247,4 +248,29 @@ TEST_F(GezginTesti, BoyuDegisenPencereUstKenariniKorurPencereyeSigmazsaYukariKay
     bekle();
     EXPECT_EQ(p->y(), ust);
     EXPECT_EQ(p->height(), ilkBoy);
+}
+
+// A dialog that chose no control of its own opens on its first one, past the title's close button:
+// the keys reach it at once, and Space cannot close the dialog unasked.
+TEST_F(GezginTesti, PencereIlkKontrolundeAcilirKapatDugmesindeDegil) {
+    gezgin.sayfaAc(new QWidget);
+    auto* govde = new QWidget;
+    auto* duzen = new QVBoxLayout(govde);
+    auto* arama = new QLineEdit(govde);
+    duzen->addWidget(arama);
+    auto* kutu = new PencereKutusu(QStringLiteral("Nöbetçi seç"), govde, 400, {.kapatDugmesi = true});
+    auto* kaydet = new QPushButton(QStringLiteral("Kaydet"), kutu);
+    kutu->altSatir()->addWidget(kaydet);
+    kutu->setAnaDugme(kaydet);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_A);  // the keyboard in use
+    gezgin.pencereAc(kutu);
+    bekle();
+    ASSERT_EQ(QApplication::focusWidget(), arama);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ali"));
+    EXPECT_EQ(arama->text(), QStringLiteral("Ali"));
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), kutu->kapatDugmesi()) << "still a stop, only not the first";
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), arama);
+    EXPECT_TRUE(kendiOdakIziVar(arama)) << "a field marks its focus itself";
 }

@@ -106,7 +106,7 @@ TEST_F(KlavyeTesti, DugmeGrubuTekSekmeDuragiOkTuslariIcindeGezer) {
     EXPECT_NE(odakta(), yeni);
 }
 
-// A region built in parts: a control added later, left of one built before it, is reached where it
+// A page built in parts: a control added later, left of one built before it, is reached where it
 // stands, forward and back.
 TEST_F(KlavyeTesti, IzlenenBolgedeSekmeOkumaSirasiylaGider) {
     auto* sayfa = new QWidget;
@@ -120,7 +120,6 @@ TEST_F(KlavyeTesti, IzlenenBolgedeSekmeOkumaSirasiylaGider) {
     satir->addWidget(sag);
     auto* alt = new QPushButton(QStringLiteral("Alt"), sayfa);
     duzen->addWidget(alt);
-    sekmeSirasiniIzle(sayfa);
     gezgin.sayfaAc(sayfa);
     bekle();
 

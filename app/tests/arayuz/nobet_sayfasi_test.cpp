@@ -825,3 +825,15 @@ TEST_F(NobetSayfasiTesti, HucreDuzenleyicisindeTiklananKutuOdakCizmez) {
 }
 
 }  // namespace
+
+// The cell editor opens on its search: a name typed at once filters the list.
+TEST_F(NobetSayfasiTesti, HucreDuzenleyicisiAramadaAcilir) {
+    ac(elleOkul());
+    tikla(hucre(0, "kat"));
+    auto* pencere = gezgin.findChild<_NobetciPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    auto* arama = pencere->findChild<QLineEdit*>(q("ogretmenAra"));
+    ASSERT_EQ(QApplication::focusWidget(), arama);
+    QTest::keyClicks(QApplication::focusWidget(), q("zzz"));
+    EXPECT_EQ(arama->text(), q("zzz"));
+}

@@ -97,3 +97,29 @@ TEST_F(OnayTesti, KancaPencereAcmadanCevaplar) {
     EXPECT_FALSE(sorulanlar[0].secenekler.tehlikeli);
     EXPECT_EQ(gezgin.rotalar().size(), 1);
 }
+
+// Opened from the keyboard, a question holds the focus on the button Enter presses, with its ring: the
+// confirming one, but "Vazgeç" for a deletion.
+TEST_F(OnayTesti, SoruEnterinBastigiDugmedeAcilir) {
+    const struct {
+        const char* ad;
+        OnaySecenekleri secenekler;
+        const char* odak;
+        bool cevap;
+    } durumlar[] = {
+        {"silme", {}, "onayVazgec", false},
+        {"geriDonus", {.evet = QStringLiteral("Yedeğe dön"), .tehlikeli = false}, "onayEvet", true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        cevaplar.clear();
+        QTest::keyClick(gezgin.windowHandle(), Qt::Key_A);  // the keyboard in use
+        sor(d.secenekler);
+        ASSERT_EQ(QApplication::focusWidget(), dugmesi(d.odak));
+        EXPECT_TRUE(halkaCizili(dugmesi(d.odak)));
+        QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+        bekle();
+        EXPECT_EQ(cevaplar, QList<bool>{d.cevap});
+        EXPECT_EQ(gezgin.rotalar().size(), 1);
+    }
+}
