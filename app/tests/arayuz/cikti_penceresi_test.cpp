@@ -554,3 +554,24 @@ TEST_F(CiktiPenceresiTesti, CarsafIstekleriHedefsizdir) {
 }
 
 }  // namespace
+TEST_F(CiktiPenceresiTesti, OnizleTurSecildikceYerindeKalir) {
+    Okul o = siniflariOlan(2);
+    o.alanlar << Alan{u"BIL"_s, u"Bilişim"_s} << Alan{u"ELK"_s, u"Elektrik"_s};
+    o.nobet.ekle(u"0#n1"_s, {u"o1"_s});
+    // Tall enough that no kind reaches the window's limit.
+    gezgin.resize(1000, 1400);
+    bekle();
+    ac(o);
+    const auto yeri = [this] { return bul<QPushButton>(u"onayla"_s)->mapTo(&gezgin, QPoint(0, 0)); };
+    const QPoint ilk = yeri();
+    // The cards are built anew at each choice.
+    QStringList adlar;
+    for (QWidget* kart : kartlar()) adlar << kart->objectName();
+    ASSERT_EQ(adlar.size(), 6);
+    for (const QString& ad : adlar) {
+        SCOPED_TRACE(ad.toStdString());
+        QTest::mouseClick(bul<QWidget>(ad), Qt::LeftButton, {}, QPoint(40, 20));
+        bekle();
+        EXPECT_EQ(yeri(), ilk);
+    }
+}
