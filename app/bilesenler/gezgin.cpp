@@ -156,7 +156,9 @@ QRect Rota::pencereAlani() const {
     int yukseklik = icerik_->hasHeightForWidth() ? icerik_->heightForWidth(genislik) : -1;
     if (yukseklik < 0) yukseklik = icerik_->sizeHint().height();
     // Its buttons stay where the user saw them: it keeps the tallest height it has had, and the room
-    // its content no longer takes stays below the content.
+    // its content no longer takes stays below the content. A dialog whose list grows by the user's
+    // hand holds its height ("boyunuTutar"): the list scrolls inside it.
+    if (enUzun_ > 0 && icerik_->property("boyunuTutar").toBool()) yukseklik = enUzun_;
     yukseklik = std::min(std::max(yukseklik, enUzun_), std::max(0, height() - 2 * dikeyPay));
     const int ust = ust_ ? std::min(*ust_, height() - dikeyPay - yukseklik) : (height() - yukseklik) / 2;
     return QRect((width() - genislik) / 2, ust, genislik, yukseklik);
