@@ -4,7 +4,8 @@
 #include <functional>
 
 // A card whose whole surface is one control: a press on it (outside the controls inside it), or
-// Enter or Space while it has the keyboard focus, runs `basildi`. Tab reaches it like a button.
+// Enter or Space while it has the keyboard focus, runs `basildi`. Tab reaches it like a button, and a
+// screen reader takes it for one, named by the texts it shows unless it is given a name.
 class BasilirKart : public QFrame {
     Q_OBJECT
 public:

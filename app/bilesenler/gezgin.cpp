@@ -88,6 +88,7 @@ void Rota::keyPressEvent(QKeyEvent* olay) {
 // A new window size places the dialog afresh.
 void Rota::resizeEvent(QResizeEvent*) {
     ust_.reset();
+    enUzun_ = 0;
     yerlestir();
 }
 
@@ -165,13 +166,18 @@ QRect Rota::pencereAlani() const {
     const int genislik = std::min({icerik_->sizeHint().width(), icerik_->maximumWidth(), enGenis});
     int yukseklik = icerik_->hasHeightForWidth() ? icerik_->heightForWidth(genislik) : -1;
     if (yukseklik < 0) yukseklik = icerik_->sizeHint().height();
-    yukseklik = std::min(yukseklik, std::max(0, height() - 2 * dikeyPay));
+    // Its buttons stay where the user saw them: it keeps the tallest height it has had, and the room
+    // its content no longer takes stays below the content. A dialog whose list grows by the user's
+    // hand holds its height ("boyunuTutar"): the list scrolls inside it.
+    if (enUzun_ > 0 && icerik_->property("boyunuTutar").toBool()) yukseklik = enUzun_;
+    yukseklik = std::min(std::max(yukseklik, enUzun_), std::max(0, height() - 2 * dikeyPay));
     const int ust = ust_ ? std::min(*ust_, height() - dikeyPay - yukseklik) : (height() - yukseklik) / 2;
     return QRect((width() - genislik) / 2, ust, genislik, yukseklik);
 }
 
 void Rota::yerlestir() {
     const QRect alan = tur_ == Tur::sayfa ? rect() : pencereAlani();
+    if (tur_ == Tur::pencere) enUzun_ = std::max(enUzun_, alan.height());
     if (icerik_->geometry() == alan) return;
     icerik_->setGeometry(alan);
     update();

@@ -61,6 +61,7 @@ private:
     Tur tur_;
     QWidget* icerik_;
     std::optional<int> ust_;  // the top edge of the dialog's first frame, where it returns to
+    int enUzun_ = 0;          // the tallest the dialog has been in this size of window
     bool acik_ = true;
     bool disaBasincaKapanir_ = true;
     QPointer<QWidget> oncekiOdak_;

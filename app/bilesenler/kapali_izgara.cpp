@@ -300,6 +300,7 @@ QWidget* KapaliIzgara::satirlar() {
             izgara);
         baslik->setObjectName(QStringLiteral("saatBasligi-%1").arg(saat));
         baslik->setToolTip(QStringLiteral("Her gün %1. saati aç/kapat").arg(saat + 1));
+        baslik->setAccessibleName(baslik->toolTip());
         duzen->addWidget(baslik, 0, saat + 1);
     }
     for (int gun = 0; gun < gunSayisi_; ++gun) {
@@ -380,7 +381,13 @@ void KapaliIzgara::guncelle() {
         for (int saat = 0; saat < saatSayisi_; ++saat) {
             auto* hucre = static_cast<IzgaraHucresi*>(hucreler_[gun * saatSayisi_ + saat]);
             hucre->setVisible(!kilitli);
-            hucre->setKapali(kapali_.contains(hucreKodu(gun, saat)), true);
+            const bool kapali = kapali_.contains(hucreKodu(gun, saat));
+            hucre->setKapali(kapali, true);
+            // A screen reader tells the cell by its day, hour and state, as the eye reads them.
+            hucre->setAccessibleName(QStringLiteral("%1 %2. saat, %3")
+                                         .arg(gunAdi(gun))
+                                         .arg(saat + 1)
+                                         .arg(kapali ? QStringLiteral("kapalı") : QStringLiteral("açık")));
         }
     }
     // A day that became locked may have hidden the grid's stop.

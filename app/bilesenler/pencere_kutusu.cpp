@@ -62,6 +62,8 @@ PencereKutusu::PencereKutusu(const QString& baslik, QWidget* icerik, int genisli
     auto* sariciDuzeni = new QVBoxLayout(sarici);
     sariciDuzeni->setContentsMargins(yanPay, govdeUstPayi, yanPay, govdeAltPayi);
     sariciDuzeni->addWidget(icerik_);
+    // A box taller than its content (it never shrinks while open) keeps the spare room below it.
+    sariciDuzeni->addStretch(1);
     icerik_->installEventFilter(this);
     govde_ = kaydirmaAlani(sarici, this);
     govde_->setObjectName(QStringLiteral("pencereGovdesi"));

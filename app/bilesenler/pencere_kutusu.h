@@ -13,7 +13,8 @@ class QToolButton;
 
 // The box of every dialog: a title (with a close button when asked for), a body that scrolls
 // when the box reaches its height limit, optionally a divider, and a footer row of buttons. It
-// is as tall as its content; the route that shows it keeps it within the window. Tab follows the
+// is as tall as its content; the route that shows it keeps it within the window, never shorter
+// than it has been while open (with the property "boyunuTutar", never taller either). Tab follows the
 // box's controls as they stand, top to bottom and left to right; Enter that no control inside takes
 // presses the main button, while it is enabled, wherever the focus is in the box: a button takes Enter
 // first only while its focus ring shows. A field whose Enter does something of its own (takes a

@@ -563,6 +563,7 @@ void HaftalikHucre::yenile() {
         }
         dugme->setToolTip(sabit ? QStringLiteral("Sabitlemeyi kaldır")
                                 : QStringLiteral("Sabitle (yeniden dağıtınca yerinde kalsın)"));
+        dugme->setAccessibleName(dugme->toolTip());
         dugme->setIcon(simge(Simge::raptiye, sabit ? palet().yazi : palet().silikYazi, sabit));
         dugme->setProperty("sabit", sabit);
         raptiyeYerlesimi_ = *l->first().yerlesim;
@@ -577,6 +578,13 @@ void HaftalikHucre::yenile() {
         raptiye_->move(width() - raptiye_->width() - 2, 2);
         raptiye_->show();
     }
+    // A screen reader says the hour and what stands in it, whole names included.
+    const QStringList yazilar = metinSatirlari(false);
+    setAccessibleName(QStringLiteral("%1 %2. saat: %3%4")
+                          .arg(gunAdi(kod_ / 16))
+                          .arg(kod_ % 16 + 1)
+                          .arg(yazilar.isEmpty() ? QStringLiteral("boş") : yazilar.join(QStringLiteral(", ")),
+                               sabit ? QStringLiteral(", sabit") : QString()));
     odakAlaniniAyarla();
     update();
 }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -212,4 +213,11 @@ FormSatiri::FormSatiri(const QString& etiket, const std::optional<QString>& yard
     }
     duzen->addSpacing(8);
     duzen->addWidget(icerik);
+    // A screen reader names the field by its label; a field wrapped in another widget is named too.
+    QWidget* alan = icerik;
+    if (!(alan->focusPolicy() & Qt::TabFocus)) {
+        const QList<QLineEdit*> alanlar = icerik->findChildren<QLineEdit*>();
+        if (alanlar.size() == 1) alan = alanlar.first();
+    }
+    if (alan->accessibleName().isEmpty()) alan->setAccessibleName(etiket);
 }

@@ -271,6 +271,7 @@ QPushButton* dugme(DugmeTuru tur, const QString& yazi, std::optional<Simge> simg
 QPushButton* adimDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn) {
     QPushButton* d = dugme(DugmeTuru::cizgili, QString(), simgesi, ebeveyn);
     d->setToolTip(ipucu);
+    d->setAccessibleName(ipucu);
     d->setFixedSize(40, 36);
     return d;
 }
@@ -281,6 +282,8 @@ QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn)
     d->setIcon(simge(simgesi, [] { return palet().ikincilYazi; }));
     d->setIconSize(QSize(22, 22));
     d->setToolTip(ipucu);
+    // It has no text: a screen reader names it by what the tooltip says it does.
+    d->setAccessibleName(ipucu);
     d->setCursor(Qt::PointingHandCursor);
     d->setAutoRaise(true);
     return d;

@@ -22,10 +22,11 @@ enum class DugmeTuru { dolu, tonlu, cizgili, metin, tehlikeli, tehlikeliMetin };
 QPushButton* dugme(DugmeTuru tur, const QString& yazi, std::optional<Simge> simgesi = std::nullopt,
                    QWidget* ebeveyn = nullptr);
 
-// An outlined button that shows only a symbol, for stepping a count down or up; `ipucu` is its tooltip.
+// An outlined button that shows only a symbol, for stepping a count down or up; `ipucu` is its tooltip
+// and its accessible name.
 QPushButton* adimDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn = nullptr);
 
-// A round, borderless button that shows only a symbol; `ipucu` is its tooltip.
+// A round, borderless button that shows only a symbol; `ipucu` is its tooltip and its accessible name.
 QToolButton* simgeDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn = nullptr);
 
 // Text styles: a page headline, a dialog or card title, a bold subheading, semi-bold, plain main

@@ -443,6 +443,7 @@ QWidget* CiktiPenceresi::_secenek(CiktiTuru tur, Simge simgesi, const QString& b
         secili, [this, tur] { turSec(tur, Qt::MouseFocusReason); }, [this](int yon) { komsuTuruSec(yon); });
     kart->setObjectName(kartAdi(tur));
     kart->setProperty("secili", secili);
+    kart->setAccessibleName(secili ? baslik + QStringLiteral(", seçili") : baslik);
     rolVer(kart, "secenekKarti");
     auto* duzen = new QVBoxLayout(kart);
     duzen->setContentsMargins(14, 12, 14, 12);

@@ -138,11 +138,14 @@ QWidget* OkulEkrani::baslikCubugu() {
 
     geriAlDugmesi_ = simgeDugmesi(Simge::geriAl, QStringLiteral("Geri al (%1)").arg(geriAlKisayolu), cubuk);
     geriAlDugmesi_->setObjectName(QStringLiteral("geriAl"));
+    // The shortcut is for the eye; a screen reader says the action.
+    geriAlDugmesi_->setAccessibleName(QStringLiteral("Geri al"));
     tanitimHedefiYap(geriAlDugmesi_, QStringLiteral("geriAl"));
     connect(geriAlDugmesi_, &QToolButton::clicked, this, &OkulEkrani::_geriAl);
     satir->addWidget(geriAlDugmesi_);
     yineleDugmesi_ = simgeDugmesi(Simge::yinele, QStringLiteral("Yinele (%1)").arg(yineleKisayolu), cubuk);
     yineleDugmesi_->setObjectName(QStringLiteral("yinele"));
+    yineleDugmesi_->setAccessibleName(QStringLiteral("Yinele"));
     connect(yineleDugmesi_, &QToolButton::clicked, this, &OkulEkrani::_yinele);
     satir->addWidget(yineleDugmesi_);
 

@@ -302,6 +302,8 @@ void YedeklerPenceresi::calis(const Is& is) {
 }
 
 void YedeklerPenceresi::simdiYedekle() {
+    // The new backup's row scrolls into the list rather than push "Kapat" away from the pointer.
+    setProperty("boyunuTutar", true);
     struct Alinan {
         std::optional<Yedek> yedek;
         QStringList girmeyen;

@@ -249,6 +249,7 @@ QWidget* dersSatiri(const Okul& okul, const Ders& d, const QString& sinifId, std
 
     auto* silDugmesi = simgeDugmesi(Simge::sil, QStringLiteral("Dersi sil"), satir);
     silDugmesi->setObjectName(QStringLiteral("dersiSil"));
+    silDugmesi->setAccessibleName(QStringLiteral("Dersi sil: ") + d.ad);
     silDugmesi->setIcon(simge(Simge::sil, [] { return palet().silikYazi; }));
     QObject::connect(silDugmesi, &QToolButton::clicked, satir, std::move(sil));
     duzen->addWidget(silDugmesi);

@@ -111,6 +111,9 @@ public:
         } else {
             ad_->setText(ders.sabitAd);
         }
+        // The tick box has no text of its own: it is named by its lesson (the first choice of a row
+        // with choices, which share it).
+        kutu_->setAccessibleName(secenekli ? ders.secenekler.join(QStringLiteral(" / ")) : ders.sabitAd);
         gorunurYap(ad_, !secenekli);
         if (secim_) gorunurYap(secim_, secenekli);
         saat_->setMetin(QStringLiteral("%1 saat").arg(ders.saat));

@@ -287,6 +287,7 @@ ZilKarti::ZilKarti(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn)
     baslik->addWidget(yaziEtiketi(QStringLiteral("Ders saatleri (zil)"), YaziTuru::altBaslik, this), 1);
     anahtar_ = new Salter(this);
     anahtar_->setObjectName(QStringLiteral("zilAnahtari"));
+    anahtar_->setAccessibleName(QStringLiteral("Ders saatleri (zil)"));
     connect(anahtar_, &Salter::clicked, this, [this](bool acik) {
         durum_->degistir([acik](Okul& o) {
             if (acik)

@@ -239,6 +239,19 @@ protected:
     }
 };
 
+// What a screen reader says of a cell: its day, its post and who stands there.
+QString hucreAdi(const Okul& okul, int gun, const QString& yerId) {
+    QStringList adlar;
+    for (const QString& id : okul.nobetciler(gun, yerId)) {
+        const Ogretmen* ogretmen = okul.ogretmen(id);
+        adlar << (ogretmen ? ogretmen->ad : QStringLiteral("?"));
+    }
+    const NobetYeri* yer = okul.nobetYeri(yerId);
+    return QStringLiteral("%1, %2: %3")
+        .arg(gunAdi(gun), yer ? yer->ad : yerId,
+             adlar.isEmpty() ? QStringLiteral("boş") : adlar.join(QStringLiteral(", ")));
+}
+
 QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, const QString& yerId,
                       const TevrineEylemleri& eylemler) {
     auto* kutu = new TabloKutusu([] { return palet().yuzey; }, TabloKutusu::Isaret::zemin);
@@ -255,6 +268,7 @@ QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, c
     adlar->setSpacing(2);
     adlar->addStretch(1);
     const QStringList& nobetciler = okul.nobetciler(gun, yerId);
+    kutu->setAccessibleName(hucreAdi(okul, gun, yerId));
     // Each name as wide as itself: the rest of the cell takes drops as the cell's own.
     for (const QString& id : nobetciler)
         adlar->addWidget(ogretmenAdi(okul, saatler, gun, yerId, id, eylemler), 0, Qt::AlignLeft);

@@ -46,6 +46,7 @@ _NobetciPenceresi::_NobetciPenceresi(const Okul& okul, int gun, const NobetYeri&
     arama_ = new QLineEdit(icerik());
     arama_->setObjectName(QStringLiteral("ogretmenAra"));
     arama_->setPlaceholderText(QStringLiteral("Öğretmen ara"));
+    arama_->setAccessibleName(arama_->placeholderText());
     arama_->addAction(simge(Simge::arama, [] { return palet().solukYazi; }), QLineEdit::LeadingPosition);
     connect(arama_, &QLineEdit::textChanged, this, &_NobetciPenceresi::listele);
     duzen->addWidget(arama_);

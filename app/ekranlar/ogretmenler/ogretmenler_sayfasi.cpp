@@ -139,6 +139,8 @@ public:
             renkler << etiketRengi(e);
         }
         setProperty("etiketler", metinler);
+        // It paints its texts itself: a screen reader reads them from its name.
+        setAccessibleName((QStringList{ad_} + metinler).join(QStringLiteral(", ")));
         setProperty("etiketRenkleri", renkler);
     }
 
@@ -467,6 +469,7 @@ OgretmenlerSayfasi::OgretmenlerSayfasi(std::shared_ptr<OkulDurumu> durum, BolumG
     aramaAlani_ = new QLineEdit(this);
     aramaAlani_->setObjectName(QStringLiteral("ogretmenArama"));
     aramaAlani_->setPlaceholderText(QStringLiteral("Ad ya da branş ara"));
+    aramaAlani_->setAccessibleName(QStringLiteral("Öğretmen ara"));
     aramaAlani_->addAction(simge(Simge::arama, [] { return palet().solukYazi; }), QLineEdit::LeadingPosition);
     aramaAlani_->setClearButtonEnabled(true);
     connect(aramaAlani_, &QLineEdit::textChanged, this, [this](const QString& metin) {

@@ -113,6 +113,7 @@ TopluOgretmenPenceresi::TopluOgretmenPenceresi(std::shared_ptr<OkulDurumu> durum
         },
         icerik());
     _yapistirilan->setObjectName(QStringLiteral("yapistirilan"));
+    _yapistirilan->setAccessibleName(QStringLiteral("Öğretmenler, her satıra bir öğretmen"));
     _yapistirilan->setPlaceholderText(
         QStringLiteral("Ayşe Yılmaz, Matematik\nMehmet Demir, Fizik\nZeynep Kaya"));
     satirSiniriKoy(_yapistirilan, 8, 14);

@@ -553,8 +553,6 @@ TEST_F(CiktiPenceresiTesti, CarsafIstekleriHedefsizdir) {
     EXPECT_EQ(onizle().hedef, std::nullopt);
 }
 
-}  // namespace
-
 // The dialog opens on the chosen kind: the arrows choose another at once, by keys alone.
 TEST_F(CiktiPenceresiTesti, SeciliTurdeAcilirOkTuslariHemenSecer) {
     QTest::keyClick(gezgin.windowHandle(), Qt::Key_A);  // the keyboard in use
@@ -569,3 +567,28 @@ TEST_F(CiktiPenceresiTesti, SeciliTurdeAcilirOkTuslariHemenSecer) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), ikinci);
     EXPECT_EQ(onizle().tur, CiktiTuru::ogretmenProgrami);
 }
+
+// The main button keeps its place whichever kind is chosen.
+TEST_F(CiktiPenceresiTesti, OnizleTurSecildikceYerindeKalir) {
+    Okul o = siniflariOlan(2);
+    o.alanlar << Alan{u"BIL"_s, u"Bilişim"_s} << Alan{u"ELK"_s, u"Elektrik"_s};
+    o.nobet.ekle(u"0#n1"_s, {u"o1"_s});
+    // Tall enough that no kind reaches the window's limit.
+    gezgin.resize(1000, 1400);
+    bekle();
+    ac(o);
+    const auto yeri = [this] { return bul<QPushButton>(u"onayla"_s)->mapTo(&gezgin, QPoint(0, 0)); };
+    const QPoint ilk = yeri();
+    // The cards are built anew at each choice.
+    QStringList adlar;
+    for (QWidget* kart : kartlar()) adlar << kart->objectName();
+    ASSERT_EQ(adlar.size(), 6);
+    for (const QString& ad : adlar) {
+        SCOPED_TRACE(ad.toStdString());
+        QTest::mouseClick(bul<QWidget>(ad), Qt::LeftButton, {}, QPoint(40, 20));
+        bekle();
+        EXPECT_EQ(yeri(), ilk);
+    }
+}
+
+}  // namespace

@@ -199,7 +199,7 @@ TEST_F(GezginTesti, UzunBaslikSatirlarinaSigar) {
     }
 }
 
-TEST_F(GezginTesti, BoyuDegisenPencereUstKenariniKorurPencereyeSigmazsaYukariKayar) {
+TEST_F(GezginTesti, BoyuDegisenPencereUstKenariniKorurKisalmazPencereyeSigmazsaYukariKayar) {
     gezgin.sayfaAc(sayfa(QStringLiteral("ana")));
     auto* govde = new QWidget;
     auto* duzen = new QVBoxLayout(govde);
@@ -214,39 +214,41 @@ TEST_F(GezginTesti, BoyuDegisenPencereUstKenariniKorurPencereyeSigmazsaYukariKay
     const int ust = p->y();
     const int ilkBoy = p->height();
     EXPECT_NEAR(p->geometry().center().y(), gezgin.height() / 2, 1);
+    const auto kaydetYeri = [p] { return p->onayDugmesi()->mapTo(p->window(), QPoint(0, 0)); };
 
+    // It grows downward and never shrinks while open: the button stays where it last stood.
     struct Durum {
         int ekBoyu;  // 0: the extra block hidden
-        bool sigar;
+        int boy;     // the height it then has, less the first
     };
-    for (const Durum d : {Durum{120, true}, Durum{0, true}, Durum{40, true}, Durum{560, false}}) {
+    for (const Durum d : {Durum{120, 120}, Durum{0, 120}, Durum{40, 120}, Durum{200, 200}, Durum{0, 200}}) {
         SCOPED_TRACE(d.ekBoyu);
         ek->setFixedHeight(std::max(1, d.ekBoyu));
         ek->setVisible(d.ekBoyu > 0);
         bekle();
-        EXPECT_EQ(p->height() > ilkBoy, d.ekBoyu > 0);
-        if (d.sigar) {
-            EXPECT_EQ(p->y(), ust);
-        } else {
-            // Up only as far as the window needs: the bottom keeps the margin.
-            EXPECT_LT(p->y(), ust);
-            EXPECT_EQ(p->geometry().bottom() + 1, gezgin.height() - 24);
-        }
+        EXPECT_EQ(p->y(), ust);
+        EXPECT_EQ(p->height() - ilkBoy, d.boy + (d.boy > 0 ? duzen->spacing() : 0));
     }
-    // Shrinking after that goes back towards the top it opened with, as far as the window allows.
-    const int sigan = gezgin.height() - 24 - ust - ilkBoy;  // the extra room below the opening place
-    ek->setFixedHeight(sigan + 60);
+    const QPoint yer = kaydetYeri();
+    ek->setFixedHeight(100);
+    ek->show();
     bekle();
-    const int yukarida = p->y();
-    EXPECT_LT(yukarida, ust);
-    EXPECT_EQ(p->geometry().bottom() + 1, gezgin.height() - 24);
-    ek->setFixedHeight(sigan + 40);
+    EXPECT_EQ(kaydetYeri(), yer);
+
+    // Taller than the window allows: up only as far as the window needs, the bottom keeps the margin,
+    // and it stays there once its content shrinks.
+    ek->setFixedHeight(560);
     bekle();
-    EXPECT_EQ(p->y(), yukarida + 20);
+    EXPECT_LT(p->y(), ust);
     EXPECT_EQ(p->geometry().bottom() + 1, gezgin.height() - 24);
+    const QRect enUzun = p->geometry();
     ek->hide();
     bekle();
-    EXPECT_EQ(p->y(), ust);
+    EXPECT_EQ(p->geometry(), enUzun);
+
+    // A new window size places it afresh, as tall as its content.
+    gezgin.resize(gezgin.width() + 10, gezgin.height());
+    bekle();
     EXPECT_EQ(p->height(), ilkBoy);
 }
 

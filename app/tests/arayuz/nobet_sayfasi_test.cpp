@@ -644,6 +644,38 @@ TEST_F(NobetSayfasiTesti, HucreDuzenleyicisindeBoslukSecerEnterKaydeder) {
     EXPECT_TRUE(halkaCizili(hucre(0, "kat")));
 }
 
+// Filtering the candidates leaves the dialog's height, and so its buttons, where they stood.
+TEST_F(NobetSayfasiTesti, HucreDuzenleyicisiAramaylaKisalmaz) {
+    ac(elleOkul());
+    hucre(0, "kat")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(hucre(0, "kat"), Qt::Key_Return);
+    bekle();
+    auto* pencere = gezgin.findChild<_NobetciPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    const auto kaydetYeri = [pencere] {
+        return pencere->onayDugmesi()->mapTo(pencere->window(), QPoint(0, 0));
+    };
+    const auto gorunenAdaylar = [pencere] {
+        int sayi = 0;
+        for (QCheckBox* kutu : pencere->findChildren<QCheckBox*>())
+            if (kutu->isVisible() && kutu->objectName().startsWith(q("aday-"))) ++sayi;
+        return sayi;
+    };
+    const QPoint ilk = kaydetYeri();
+    const int adaySayisi = gorunenAdaylar();
+    auto* arama = pencere->findChild<QLineEdit*>(q("ogretmenAra"));
+    arama->setFocus(Qt::TabFocusReason);
+    tuslaYaz(arama, q("Fı"));
+    bekle();
+    ASSERT_LT(gorunenAdaylar(), adaySayisi);
+    EXPECT_EQ(kaydetYeri(), ilk);
+    QTest::keyClick(arama, Qt::Key_Backspace);
+    QTest::keyClick(arama, Qt::Key_Backspace);
+    bekle();
+    EXPECT_EQ(gorunenAdaylar(), adaySayisi);
+    EXPECT_EQ(kaydetYeri(), ilk);
+}
+
 TEST_F(NobetSayfasiTesti, AdaylarKuralIstekNobetVeAdSirasiyla) {
     Okul ornek = nobetOkulu();
     ogretmenEkle(ornek, q("ders"), q("Zeki"), {2, 2, 2, 2, 2});   // lessons on Monday

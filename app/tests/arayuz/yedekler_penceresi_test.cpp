@@ -370,17 +370,23 @@ TEST_F(YedeklerTesti, BildirimDugmeleriOrtmez) {
     }
 }
 
-TEST_F(YedeklerTesti, YeniSatirIcinPencereBuyur) {
+TEST_F(YedeklerTesti, YeniSatirListedeKaydirilirKapatYerindeKalir) {
     depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ac();
+    auto* kapat = pencere->findChild<QPushButton*>(QStringLiteral("yedeklerKapat"));
+    const auto yeri = [kapat] { return kapat->mapTo(kapat->window(), QPoint(0, 0)); };
+    const QPoint once = yeri();
     const int onceki = pencere->height();
     tikla("simdiYedekAl");
     ASSERT_EQ(satirlar().size(), 1);
-    EXPECT_GT(pencere->height(), onceki);
+    EXPECT_EQ(pencere->height(), onceki);
+    EXPECT_EQ(yeri(), once);
+    // The new row is within reach: the body scrolls to it.
     auto* govde = pencere->findChild<QScrollArea*>(QStringLiteral("pencereGovdesi"));
     ASSERT_NE(govde, nullptr);
-    EXPECT_FALSE(govde->verticalScrollBar()->isVisible());
-    auto* don = satirlar()[0]->findChild<QPushButton*>(QStringLiteral("yedegeDon"));
+    auto* don = satirlar().last()->findChild<QPushButton*>(QStringLiteral("yedegeDon"));
+    govde->ensureWidgetVisible(don);
+    bekle();
     const QRect yer(don->mapTo(govde->viewport(), QPoint(0, 0)), don->size());
     EXPECT_TRUE(govde->viewport()->rect().contains(yer)) << yer.y() << " " << govde->viewport()->height();
 }

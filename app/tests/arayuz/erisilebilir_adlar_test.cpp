@@ -1,0 +1,214 @@
+// A screen reader names every control: no focusable widget of a page or a dialog is without an
+// accessible name.
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <functional>
+
+#include "arayuz_yardimci.h"
+#include "bilesenler/pencere_kutusu.h"
+#include "calisan_program.h"
+#include "ekranlar/dersler/dersler_sayfasi.h"
+#include "ekranlar/derslikler/derslikler_sayfasi.h"
+#include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
+#include "ekranlar/siniflar/siniflar_sayfasi.h"
+#include "tests/metin_yardimci.h"
+#include "veri/dagitim.h"
+#include "veri/dosya_deposu.h"
+#include "veri/nobet_dagitimi.h"
+#include "veri/ornek_okul.h"
+
+namespace {
+
+// What a screen reader says a widget is called.
+QString erisilebilirAdi(QWidget* w) {
+    QAccessibleInterface* arayuz = QAccessible::queryAccessibleInterface(w);
+    return arayuz ? arayuz->text(QAccessible::Name).trimmed() : QString();
+}
+
+// The shown, enabled widgets under `kok` that Tab reaches and a screen reader cannot name.
+std::string adsizOdaklananlar(const QWidget* kok) {
+    QStringList adsizlar;
+    for (QWidget* w : kok->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (erisilebilirAdi(w).isEmpty())
+            adsizlar << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() + u' ' +
+                            w->toolTip();
+    }
+    return adsizlar.join(u'\n').toStdString();
+}
+
+// A small sample school with a timetable, a roster, a request and an exemption.
+Okul doluOkul() {
+    Okul o = ornekOkul(*ornekProfili("anadolu-kucuk"));
+    o.program = programiDagit(o, 0, 1).result().dagitilanProgram;
+    o.nobetBloklari = {NobetBlogu{.id = q("ana"), .ad = q("Ana bina")}};
+    o.nobetYerleri = {NobetYeri{.id = q("giris"), .ad = q("Giriş"), .kisi = 2, .blok = q("ana")},
+                      NobetYeri{.id = q("bahce"), .ad = q("Bahçe"), .kisi = 1}};
+    o.nobetIstekli.ekle(o.ogretmenler[0].id, NobetIstegi{});
+    o.nobetMuaf.ekle(o.ogretmenler.last().id, q("Başka okulda"));
+    o.nobet = nobetDagit(o, 1).atamalar;
+    return o;
+}
+
+class ErisilebilirAdlarTesti : public DepoluPencereTesti {
+protected:
+    void SetUp() override {
+        DepoluPencereTesti::SetUp();
+        okul = doluOkul();
+        bolumuAc(okul);
+    }
+
+    void git(Bolum bolum) {
+        ekran->_git(bolum);
+        bekle();
+    }
+
+    // The dialog on top, which `ac` opened, names all its controls; it is closed after.
+    void pencereAdlari(const char* ad, const std::function<void()>& ac) {
+        SCOPED_TRACE(ad);
+        ac();
+        bekle();
+        auto* pencere = qobject_cast<QWidget*>(gezgin.ustRota()->icerik());
+        ASSERT_NE(pencere, nullptr);
+        EXPECT_EQ(adsizOdaklananlar(pencere), "");
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+
+    Okul okul;
+};
+
+TEST_F(ErisilebilirAdlarTesti, SayfalardaAdsizDenetimYok) {
+    for (int i = 0; i < bolumSayisi; ++i) {
+        SCOPED_TRACE(i);
+        git(bolumSirada(i));
+        EXPECT_EQ(adsizOdaklananlar(&gezgin), "");
+    }
+}
+
+TEST_F(ErisilebilirAdlarTesti, PencerelerdeAdsizDenetimYok) {
+    const Sinif& sinif = okul.siniflar[0];
+    git(Bolum::siniflar);
+    pencereAdlari("class", [&] { gezgin.findChild<SiniflarSayfasi*>()->_duzenle(sinif.id); });
+    pencereAdlari("new class", [&] { gezgin.findChild<SiniflarSayfasi*>()->_duzenle(); });
+    pencereAdlari("classes at once", [&] { gezgin.findChild<SiniflarSayfasi*>()->_topluEkle(); });
+    git(Bolum::ogretmenler);
+    pencereAdlari("teacher",
+                  [&] { gezgin.findChild<OgretmenlerSayfasi*>()->_duzenle(okul.ogretmenler[0].id); });
+    pencereAdlari("new teacher", [&] { gezgin.findChild<OgretmenlerSayfasi*>()->_duzenle(); });
+    pencereAdlari("teachers at once", [&] { gezgin.findChild<OgretmenlerSayfasi*>()->_topluEkle(); });
+    git(Bolum::derslikler);
+    pencereAdlari("room", [&] { gezgin.findChild<DersliklerSayfasi*>()->_duzenle(); });
+    git(Bolum::dersler);
+    auto* dersler = gezgin.findChild<DerslerSayfasi*>();
+    pencereAdlari("lesson", [&] { dersler->_dersPenceresi(sinif.id, okul.dersler[0]); });
+    pencereAdlari("ministry", [&] { dersler->_meb(sinif); });
+    pencereAdlari("copy", [&] { dersler->_kopyala(sinif); });
+    git(Bolum::program);
+    pencereAdlari("output", [&] { tikla(q("ciktiAl")); });
+    git(Bolum::nobet);
+    pencereAdlari("duty cell", [&] { tikla(bul<QWidget>(q("nobetHucresi-0-giris"))); });
+    pencereAdlari("request", [&] { tikla(bul<QWidget>(q("istek-") + okul.ogretmenler[0].id)); });
+    pencereAdlari("exemption", [&] { tikla(q("muafEkle")); });
+}
+
+TEST_F(ErisilebilirAdlarTesti, ElleDuzenlemedeVeGeriAlinabilirkenAdsizDenetimYok) {
+    // A change to undo brings "Geri al"; the second class brings "Önceki"; hand editing its tools.
+    git(Bolum::genel);
+    alanaYaz(bul<QLineEdit>(q("okulAdi")), q("Deneme Lisesi"));
+    git(Bolum::program);
+    tikla(q("sonraki"));
+    tikla(q("elleDuzenle"));
+    ASSERT_TRUE(bul<QWidget>(q("geriAl"))->isEnabled());
+    ASSERT_TRUE(bul<QWidget>(q("onceki"))->isEnabled());
+    EXPECT_EQ(adsizOdaklananlar(&gezgin), "");
+}
+
+TEST_F(ErisilebilirAdlarTesti, AdlarDenetimiVeDurumunuSoyler) {
+    const Sinif& sinif = okul.siniflar[0];
+    const Ders& ders = okul.dersler[0];
+    git(Bolum::dersler);
+    gezgin.findChild<DerslerSayfasi*>()->sinifSec(ders.siniflar[0]);
+    bekle();
+    auto* satir = bul<QWidget>(q("ders-") + ders.id);
+    ASSERT_NE(satir, nullptr);
+    EXPECT_EQ(erisilebilirAdi(satir->findChild<QWidget*>(q("dersiSil"))), q("Dersi sil: ") + ders.ad);
+    EXPECT_TRUE(erisilebilirAdi(satir).startsWith(ders.ad)) << erisilebilirAdi(satir).toStdString();
+    EXPECT_EQ(erisilebilirAdi(bul<QWidget>(q("geriDon"))), q("Okullara dön"));
+
+    git(Bolum::siniflar);
+    auto* kart = bul<QWidget>(q("sinifKarti-") + sinif.id);
+    ASSERT_NE(kart, nullptr);
+    EXPECT_TRUE(erisilebilirAdi(kart).startsWith(sinif.ad)) << erisilebilirAdi(kart).toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(kart)->role(), QAccessible::Button);
+
+    git(Bolum::ogretmenler);
+    auto* ogretmenSatiri = bul<QWidget>(q("ogretmenSatiri-") + okul.ogretmenler[0].id);
+    ASSERT_NE(ogretmenSatiri, nullptr);
+    EXPECT_TRUE(erisilebilirAdi(ogretmenSatiri).startsWith(okul.ogretmenler[0].ad));
+
+    // A closed-hours cell says its day, hour and state, and the new state once toggled.
+    gezgin.findChild<OgretmenlerSayfasi*>()->_duzenle(okul.ogretmenler[0].id);
+    bekle();
+    auto* hucre = bul<QAbstractButton>(q("kapaliHucre-0-2"));
+    ASSERT_NE(hucre, nullptr);
+    ASSERT_TRUE(hucre->isVisible());
+    EXPECT_EQ(erisilebilirAdi(hucre), q("Pazartesi 3. saat, açık"));
+    tikla(hucre);
+    EXPECT_EQ(erisilebilirAdi(hucre), q("Pazartesi 3. saat, kapalı"));
+    gezgin.ustRota()->kapat();
+    bekle();
+
+    // The Ministry dialog's tick boxes name their lessons.
+    git(Bolum::dersler);
+    gezgin.findChild<DerslerSayfasi*>()->_meb(sinif);
+    bekle();
+    int adli = 0;
+    for (QCheckBox* kutu : gezgin.ustRota()->icerik()->findChildren<QCheckBox*>(q("secili"))) {
+        if (!kutu->isVisible()) continue;
+        const auto* ad = kutu->parentWidget()->findChild<QLabel*>(q("satirAdi"));
+        if (!ad->isVisible()) continue;
+        EXPECT_EQ(erisilebilirAdi(kutu), ad->text());
+        ++adli;
+    }
+    EXPECT_GT(adli, 0);
+}
+
+// The home screen and what opens from it, over a store that holds one school.
+class AnaEkranAdlariTesti : public CalisanProgramTesti {
+protected:
+    void SetUp() override {
+        CalisanProgramTesti::SetUp();
+        Okul okul = doluOkul();
+        okul.id = q("okul_test");
+        DosyaDeposu(klasor.path()).kaydet(okul);
+        baslat();
+    }
+
+    std::string ustRotaninAdsizlari() const {
+        return adsizOdaklananlar(qobject_cast<QWidget*>(gezgin()->ustRota()->icerik()));
+    }
+};
+
+TEST_F(AnaEkranAdlariTesti, AnaEkrandaVePencerelerindeAdsizDenetimYok) {
+    ASSERT_NE(ana()->findChild<QWidget*>(q("okulKarti")), nullptr);
+    EXPECT_EQ(adsizOdaklananlar(pencere.get()), "");
+    EXPECT_EQ(erisilebilirAdi(ana()->findChild<QWidget*>(q("okulMenusu"))), q("Diğer"));
+    {
+        SCOPED_TRACE("backups");
+        tikla(ana()->findChild<QWidget*>(q("yedeklerDugmesi")));
+        EXPECT_EQ(ustRotaninAdsizlari(), "");
+        gezgin()->ustRota()->kapat();
+        bekle();
+    }
+    {
+        SCOPED_TRACE("new school");
+        tikla(ana()->findChild<QWidget*>(q("yeniOkul")));
+        EXPECT_EQ(ustRotaninAdsizlari(), "");
+    }
+}
+
+}  // namespace
