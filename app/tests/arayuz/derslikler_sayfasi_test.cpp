@@ -420,6 +420,7 @@ TEST_F(DersliklerSayfasiTesti, BaskaDersliginAdiniTasiyanDerslikKaydedilmez) {
     tus(Qt::Key_Return);
     bekle();
     EXPECT_EQ(durum->okul().derslikler.size(), 1);
+    ASSERT_NE(pencere(), nullptr) << "Enter saves nothing, and the dialog stays";
     tuslaYaz(adAlani(), QStringLiteral(" 2"));
     EXPECT_FALSE(adHatasi()->isVisible());
     EXPECT_TRUE(pencere()->onayDugmesi()->isEnabled());
