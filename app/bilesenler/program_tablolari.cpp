@@ -325,7 +325,7 @@ void HaftalikTablo::basla(const Suruklenen& suruklenen, int kod) {
     suruklenen_ = suruklenen;
     klavyeyle_ = false;
     tutulanKod_ = kod;
-    uzerindekiKod_ = -1;
+    hedefiAyarla(-1);
     for (HaftalikHucre* h : std::as_const(hucreler_)) h->update();
 }
 
@@ -334,8 +334,16 @@ void HaftalikTablo::bitir() {
     klavyeyle_ = false;
     engeller_.clear();
     tutulanKod_ = -1;
-    uzerindekiKod_ = -1;
+    hedefiAyarla(-1);
     for (HaftalikHucre* h : std::as_const(hucreler_)) h->update();
+}
+
+void HaftalikTablo::hedefiAyarla(int kod) {
+    uzerindekiKod_ = kod;
+    const QString neden = engeller_.value(kod).value_or(QString());
+    if (neden == hedefNedeni_) return;
+    hedefNedeni_ = neden;
+    emit hedefNedeniDegisti(neden);
 }
 
 void HaftalikTablo::birak(int kod) {
@@ -378,7 +386,7 @@ bool HaftalikTablo::tus(HaftalikHucre* hucre, const QKeyEvent& olay) {
 void HaftalikTablo::klavyeyleAl(HaftalikHucre* hucre) {
     basla({*hucre->blokBasi(), 0}, hucre->kod());
     klavyeyle_ = true;
-    uzerindekiKod_ = hucre->kod();
+    hedefiAyarla(hucre->kod());
     hucre->update();
 }
 
@@ -388,7 +396,7 @@ void HaftalikTablo::hedefiTasi(int gunFarki, int saatFarki) {
     const int saat = std::clamp(eski % 16 + saatFarki, 0, std::max(kurulanSaat_ - 1, 0));
     HaftalikHucre* yeni = hucreler_.value(hucreKodu(gun, saat));
     if (!yeni || yeni->kod() == eski) return;
-    uzerindekiKod_ = yeni->kod();
+    hedefiAyarla(yeni->kod());
     if (HaftalikHucre* h = hucreler_.value(eski)) h->update();
     yeni->update();
     gorunurYap(yeni);
@@ -450,7 +458,7 @@ HaftalikHucre::HaftalikHucre(HaftalikTablo* tablo, int kod) : QWidget(tablo), ta
                                    },
                                .uzerinde =
                                    [this](bool uzerinde) {
-                                       tablo_->uzerindekiKod_ = uzerinde ? kod_ : -1;
+                                       tablo_->hedefiAyarla(uzerinde ? kod_ : -1);
                                        update();
                                    },
                                .birak = [this](const SuruklemeYuku&) { tablo_->birak(kod_); },

@@ -56,6 +56,11 @@ public:
     std::optional<QString> engel(int hucreKodu) const { return engeller_.value(hucreKodu); }
     HaftalikHucre* hucre(int hucreKodu) const { return hucreler_.value(hucreKodu); }
 
+signals:
+    // The whole refusal of the target, which its cell may show only in part; empty when the target
+    // is allowed, when there is none and when the drag ends.
+    void hedefNedeniDegisti(const QString& neden);
+
 private:
     friend class HaftalikHucre;
     struct Suruklenen {
@@ -67,6 +72,7 @@ private:
     void basligiYaz();
     void basla(const Suruklenen& suruklenen, int kod);
     void bitir();
+    void hedefiAyarla(int kod);
     void birak(int kod);
     bool tus(HaftalikHucre* hucre, const QKeyEvent& olay);
     void klavyeyleAl(HaftalikHucre* hucre);
@@ -90,6 +96,7 @@ private:
     int tutulanKod_ = -1;
     int uzerindekiKod_ = -1;
     QHash<int, std::optional<QString>> engeller_;
+    QString hedefNedeni_;
     QGridLayout* izgara_;
     QHash<int, HaftalikHucre*> hucreler_;
     QList<QLabel*> saatEtiketleri_;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -430,18 +431,40 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
     rolVer(cubuk, "duzenlemeCubugu");
     auto* satir = new QHBoxLayout(cubuk);
     satir->setContentsMargins(12, 8, 12, 8);
-    satir->addWidget(new SimgeGorunumu(
-                         Simge::bilgi, [] { return palet().basari; }, 20, cubuk),
-                     0, Qt::AlignTop);
-    auto* ipucu = yaziEtiketi(
-        QStringLiteral(
-            "Dersi tutup başka bir saate sürükleyin; yeşil yerler uygun. Dolu bir yere bırakırsanız "
-            "iki ders yer değiştirir. Taşıdığınız ders kendiliğinden sabitlenir (raptiye); yeniden "
-            "dağıtınca yerinde kalır. Klavyeyle: oklarla derse gelin, Boşluk ile tutun, oklarla taşıyıp "
-            "Enter ile bırakın (Esc vazgeçer); S dersi sabitler ya da sabitlemeyi kaldırır."),
-        YaziTuru::govde, cubuk);
-    ipucu->setWordWrap(true);
-    satir->addWidget(ipucu, 1);
+    // The hint and the refusal of the card's target share one place, and both keep their room while
+    // hidden: the bar keeps the taller one's height, so the table under the card does not move.
+    auto* metinler = new QGridLayout;
+    const auto parca = [cubuk, metinler](const char* ad, Simge simge, RenkKaynagi renk, QLabel* yazi) {
+        auto* p = new QWidget(cubuk);
+        p->setObjectName(QString::fromLatin1(ad));
+        auto* duzen = new QHBoxLayout(p);
+        duzen->setContentsMargins(0, 0, 0, 0);
+        duzen->addWidget(new SimgeGorunumu(simge, std::move(renk), 20, p), 0, Qt::AlignTop);
+        yazi->setParent(p);
+        yazi->setWordWrap(true);
+        duzen->addWidget(yazi, 1);
+        QSizePolicy kural = p->sizePolicy();
+        kural.setRetainSizeWhenHidden(true);
+        p->setSizePolicy(kural);
+        metinler->addWidget(p, 0, 0);
+        return p;
+    };
+    parca(
+        "duzenlemeIpucu", Simge::bilgi, [] { return palet().basari; },
+        yaziEtiketi(
+            QStringLiteral("Dersi tutup başka bir saate sürükleyin; yeşil yerler uygun. Dolu bir "
+                           "yere bırakırsanız iki ders yer değiştirir. Taşıdığınız ders "
+                           "kendiliğinden sabitlenir (raptiye); yeniden dağıtınca yerinde kalır. "
+                           "Klavyeyle: oklarla derse gelin, Boşluk ile tutun, oklarla taşıyıp Enter "
+                           "ile bırakın (Esc vazgeçer); S dersi sabitler ya da sabitlemeyi kaldırır."),
+            YaziTuru::govde));
+    auto* engel = yaziEtiketi(QString(), YaziTuru::normal);
+    engel->setProperty("yazi", "hata");
+    engel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QWidget* engelParcasi = parca(
+        "tasimaEngeli", Simge::uyari, [] { return palet().hata; }, engel);
+    engelParcasi->hide();
+    satir->addLayout(metinler, 1);
     // Both buttons keep their room while hidden: the hint wraps the same way whether they show or
     // not, so the bar, and the table under it, stay where they are when they appear.
     const auto yerTutan = [](QPushButton* d, bool gorunur) {
@@ -498,6 +521,16 @@ std::optional<TabloDuzeni> ProgramGorunumleri::tabloDuzeni() {
                        [this](const tevrine_motor::Yerlesim& y) { sabitle(y); }};
 }
 
+// While the card is over a refused cell the bar tells the whole reason in place of the hint.
+void ProgramGorunumleri::hedefNedeniniGoster(const QString& neden) {
+    QWidget* cubuk = duzenlemeBolgesi_ ? duzenlemeBolgesi_->icerik() : nullptr;
+    if (!cubuk) return;
+    auto* engel = cubuk->findChild<QWidget*>(QStringLiteral("tasimaEngeli"));
+    engel->findChild<QLabel*>()->setText(neden);
+    engel->setVisible(!neden.isEmpty());
+    cubuk->findChild<QWidget*>(QStringLiteral("duzenlemeIpucu"))->setVisible(neden.isEmpty());
+}
+
 SabitMi ProgramGorunumleri::sabitMi() const {
     return [okul = durum_->okul()](const tevrine_motor::Yerlesim& y) { return ::sabitMi(okul, y); };
 }
@@ -509,6 +542,7 @@ QWidget* ProgramGorunumleri::sinifGorunumu(const ProgramDizini& dizin, bool bos)
     auto* sutun = new QVBoxLayout(alan);
     sutun->setContentsMargins(0, 0, 0, 0);
     tablo_ = new HaftalikTablo(durum_->okul(), seciliHucreler(dizin), false, tabloDuzeni(), sabitMi());
+    connect(tablo_, &HaftalikTablo::hedefNedeniDegisti, this, &ProgramGorunumleri::hedefNedeniniGoster);
     sutun->addWidget(kartIcinde(tablo_));
     bilgiBolgesi_ = new YenilenenBolge;
     sutun->addWidget(bilgiBolgesi_);
@@ -525,6 +559,7 @@ QWidget* ProgramGorunumleri::ogretmenGorunumu(const ProgramDizini& dizin, bool b
     bilgiBolgesi_ = new YenilenenBolge;
     sutun->addWidget(bilgiBolgesi_);
     tablo_ = new HaftalikTablo(durum_->okul(), seciliHucreler(dizin), true, tabloDuzeni(), sabitMi());
+    connect(tablo_, &HaftalikTablo::hedefNedeniDegisti, this, &ProgramGorunumleri::hedefNedeniniGoster);
     sutun->addWidget(kartIcinde(tablo_));
     sutun->addStretch();
     return ortada(alan);

@@ -62,6 +62,7 @@ private:
     const HucreHaritasi& seciliHucreler(const ProgramDizini& dizin) const;
     std::optional<TabloDuzeni> tabloDuzeni();
     SabitMi sabitMi() const;
+    void hedefNedeniniGoster(const QString& neden);
     void secimDegisti();
     void tasi(int sira, int gun, int saat);
     void sabitle(const tevrine_motor::Yerlesim& yerlesim);

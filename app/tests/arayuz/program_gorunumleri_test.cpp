@@ -484,4 +484,74 @@ TEST_F(ProgramGorunumleriTesti, TuslaReddedilenYerdeNedenGorunurEscapeGeriKoyar)
     EXPECT_FALSE(durum->geriAlinabilir());
 }
 
+// Fizik needs the two-room Lab; on Wednesday 9-B holds Lab 1 at hour 3 and Lab 2 at hour 4, so a
+// room is free at each hour of Wednesday 3-4 but none at both.
+void laboratuvarEkle(Okul& o) {
+    o.derslikler = {Derslik{.id = u"m1"_s, .ad = u"Lab"_s, .adet = 2}};
+    o.dersler[0].derslik = u"m1"_s;
+    o.dersler << Ders{.id = u"d4"_s,
+                      .ad = u"Robotik"_s,
+                      .kisa = u"ROB"_s,
+                      .siniflar = {u"s2"_s},
+                      .derslik = u"m1"_s,
+                      .bloklar = {1}}
+              << Ders{.id = u"d5"_s,
+                      .ad = u"Resim"_s,
+                      .kisa = u"RES"_s,
+                      .siniflar = {u"s2"_s},
+                      .derslik = u"m1"_s,
+                      .bloklar = {1}};
+    o.program->yerlesim[0].oda = "Lab 1";
+    o.program->yerlesim.push_back(yerlesimYap("d4", 0, 2, 2, 1, "Lab 1"));
+    o.program->yerlesim.push_back(yerlesimYap("d5", 0, 2, 3, 1, "Lab 2"));
+    o.program->imza = programImzasi(o);
+}
+
+// A refusal longer than its cell is told whole in the bar above the table, in the least window,
+// while the card is over that cell; the hint comes back when the card leaves it and when it drops.
+TEST_F(ProgramGorunumleriTesti, ReddedilenHedefinTamNedeniCubuktaGorunur) {
+    laboratuvarEkle(okul);
+    ac();
+    gezgin.resize(980, 640);
+    elleDuzenle();
+    ASSERT_TRUE(gorunumler->duzenlemeEtkin());
+    auto* ipucu = bul<QWidget>(u"duzenlemeIpucu"_s);
+    auto* engel = bul<QWidget>(u"tasimaEngeli"_s);
+    ASSERT_NE(ipucu, nullptr);
+    ASSERT_NE(engel, nullptr);
+    const int tabloYeri = tablo()->mapTo(&gezgin, QPoint(0, 0)).y();
+    const QString tamNeden =
+        u"Lab: her saatte boş bir oda var, ama dersin bütün saatlerinde boş olan tek bir oda yok."_s;
+
+    QTest::mousePress(gezgin.windowHandle(), Qt::LeftButton, {}, orta(0, 0));
+    QTest::mouseMove(gezgin.windowHandle(), orta(2, 2) + QPoint(5, 5));
+    QTest::mouseMove(gezgin.windowHandle(), orta(2, 2));
+    bekle();
+    ASSERT_TRUE(tablo()->suruklemede());
+    ASSERT_EQ(tablo()->engel(hucreKodu(2, 2)), tamNeden);
+    auto* yazi = engel->findChild<QLabel*>();
+    EXPECT_TRUE(yazi->isVisible());
+    EXPECT_FALSE(ipucu->isVisible());
+    EXPECT_EQ(yazi->text(), tamNeden);
+    EXPECT_GE(yazi->height(), yazi->heightForWidth(yazi->width())) << "every line of it has its room";
+    const QRect yer(yazi->mapTo(&gezgin, QPoint(0, 0)), yazi->size());
+    EXPECT_TRUE(gezgin.rect().contains(yer)) << "in the window";
+    EXPECT_EQ(tablo()->mapTo(&gezgin, QPoint(0, 0)).y(), tabloYeri) << "the table stays under the card";
+
+    // An allowed cell shows the hint again.
+    QTest::mouseMove(gezgin.windowHandle(), orta(3, 2));
+    bekle();
+    EXPECT_TRUE(ipucu->isVisible());
+    EXPECT_FALSE(engel->isVisible());
+    QTest::mouseMove(gezgin.windowHandle(), orta(2, 2));
+    bekle();
+    EXPECT_TRUE(engel->isVisible());
+    QTest::mouseRelease(gezgin.windowHandle(), Qt::LeftButton, {}, orta(2, 2));
+    bekle();
+    EXPECT_FALSE(tablo()->suruklemede());
+    EXPECT_EQ(yeri(0), std::pair(0, 0));
+    EXPECT_TRUE(ipucu->isVisible()) << "the drag is over";
+    EXPECT_FALSE(engel->isVisible());
+}
+
 }  // namespace
