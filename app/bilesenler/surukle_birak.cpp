@@ -193,10 +193,11 @@ private:
         QWidget* pencere = widget_->window();
         if (kart_) kart_->move(pencere->mapFromGlobal(genel) + kayma_);
         imlec_ = genel;
-        if (kaydirilacak(widget_, genel).first)
-            kaydirmaZamani_.start();
-        else
+        // Moves within the edge keep the ticks going rather than putting them off.
+        if (!kaydirilacak(widget_, genel).first)
             kaydirmaZamani_.stop();
+        else if (!kaydirmaZamani_.isActive())
+            kaydirmaZamani_.start();
         uzerindekiniBul(genel);
     }
 

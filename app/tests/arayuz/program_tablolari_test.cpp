@@ -235,6 +235,14 @@ TEST_F(HaftalikTabloTesti, KenardaTutulanSuruklemeTabloyuKaydirirBirakmaImlecinA
 
     basVeTasi(t, 1, 0, {orta(t, 1, 1), alt});
     ASSERT_TRUE(t->suruklemede());
+    // A hand that trembles at the edge keeps it scrolling.
+    int titreme = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QTest::mouseMove(gezgin.windowHandle(), alt - QPoint(0, ++titreme % 2));
+            return dikey->value() > 0;
+        },
+        10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dikey->value() == dikey->maximum(); }, 10000));
     QTest::mouseMove(gezgin.windowHandle(), ust);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dikey->value() == 0; }, 10000));
