@@ -78,7 +78,8 @@ public:
         const QRect alan = kutu->property("odakAlani").toRect();
         const QRect yer =
             (alan.isValid() ? alan : kutu->rect()).translated(kutu->mapTo(pencere, QPoint(0, 0)));
-        setGeometry(yer.adjusted(-tasma, -tasma, tasma, tasma));
+        setGeometry(kutu->property("odakIceride").toBool() ? yer
+                                                           : yer.adjusted(-tasma, -tasma, tasma, tasma));
         // The ring shows only where the control does: a scrolled-away part stays hidden. A control
         // wholly in view keeps all of its ring, also where it meets the view's edge (a table's last
         // row or column).

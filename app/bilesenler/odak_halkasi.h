@@ -10,7 +10,8 @@ class QWidget;
 // property "odakHalkasiYok" and sets its corner with "odakYaricapi". A box marked "odakKutusu" has the
 // ring go around it whole when a control inside it has the focus; a control that stands for more than
 // itself (a table's block over several rows) names the rectangle to ring, in its own coordinates, with
-// "odakAlani".
+// "odakAlani". A control that reaches its window's edges has the ring drawn just inside itself with
+// "odakIceride".
 // One for the process, installed once; it follows the focus from window to window.
 void odakHalkasiniKur();
 

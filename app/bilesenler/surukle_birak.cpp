@@ -1,13 +1,18 @@
 #include "bilesenler/surukle_birak.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 #include "bilesenler/zaman_olcegi.h"
 
@@ -43,6 +48,41 @@ Hedef* hedefBul(const QWidget* pencere, const QPoint& genel, const SuruklemeYuku
     return bulunan;
 }
 
+// A drag held this near a view's edge scrolls it by up to `enFazlaAdim` pixels each tick.
+constexpr int kenarPayi = 24;
+constexpr int enFazlaAdim = 20;
+constexpr int kaydirmaAraligi = 30;  // ms
+
+// The step on one axis for a pointer at `p` inside a view spanning [0, boy).
+int eksenAdimi(int p, int boy) {
+    const int pay = std::min(kenarPayi, boy / 3);
+    if (pay <= 0) return 0;
+    const auto adim = [pay](int derinlik) { return (derinlik * enFazlaAdim + pay - 1) / pay; };
+    if (p < pay) return -adim(pay - p);
+    if (p >= boy - pay) return adim(p - (boy - pay) + 1);
+    return 0;
+}
+
+// A step along a scroll bar, or none where the bar is already at that end.
+int oynar(const QScrollBar* cubuk, int adim) {
+    return (adim < 0 && cubuk->value() > cubuk->minimum()) || (adim > 0 && cubuk->value() < cubuk->maximum())
+               ? adim
+               : 0;
+}
+
+// The innermost view around the source that a pointer held at global `genel` scrolls, and by how much.
+std::pair<QAbstractScrollArea*, QPoint> kaydirilacak(const QWidget* kaynak, const QPoint& genel) {
+    for (const QWidget* w = kaynak; w; w = w->parentWidget()) {
+        auto* alan = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+        if (!alan || alan->viewport() != w) continue;
+        const QPoint adim = kenarKaydirmasi(w->rect(), w->mapFromGlobal(genel));
+        const QPoint oynayan(oynar(alan->horizontalScrollBar(), adim.x()),
+                             oynar(alan->verticalScrollBar(), adim.y()));
+        if (!oynayan.isNull()) return {alan, oynayan};
+    }
+    return {nullptr, QPoint()};
+}
+
 // The one drag in progress in the program.
 std::optional<SuruklemeYuku> etkinYuk;
 
@@ -63,6 +103,8 @@ class Kaynak : public QObject {
 public:
     Kaynak(QWidget* w, SuruklemeKaynagi ayar) : QObject(w), widget_(w), ayar_(std::move(ayar)) {
         w->installEventFilter(this);
+        kaydirmaZamani_.setInterval(kaydirmaAraligi);
+        connect(&kaydirmaZamani_, &QTimer::timeout, this, &Kaynak::kenardaKaydir);
     }
 
     // A source that goes away in the middle of its drag (its page rebuilt) ends the drag with it.
@@ -150,6 +192,27 @@ private:
     void yurut(const QPoint& genel) {
         QWidget* pencere = widget_->window();
         if (kart_) kart_->move(pencere->mapFromGlobal(genel) + kayma_);
+        imlec_ = genel;
+        // Moves within the edge keep the ticks going rather than putting them off.
+        if (!kaydirilacak(widget_, genel).first)
+            kaydirmaZamani_.stop();
+        else if (!kaydirmaZamani_.isActive())
+            kaydirmaZamani_.start();
+        uzerindekiniBul(genel);
+    }
+
+    // A tick while the pointer is held near the edge of a view: the view scrolls under the pointer,
+    // and what is under it now is hovered.
+    void kenardaKaydir() {
+        const auto [alan, adim] = kaydirilacak(widget_, imlec_);
+        if (!alan) return kaydirmaZamani_.stop();
+        alan->horizontalScrollBar()->setValue(alan->horizontalScrollBar()->value() + adim.x());
+        alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->value() + adim.y());
+        uzerindekiniBul(imlec_);
+    }
+
+    void uzerindekiniBul(const QPoint& genel) {
+        QWidget* pencere = widget_->window();
         Hedef* yeni = hedefBul(pencere, genel, *etkinYuk);
         if (yeni == uzerindeki_) return;
         if (uzerindeki_ && uzerindeki_->ayar.uzerinde) uzerindeki_->ayar.uzerinde(false);
@@ -160,6 +223,7 @@ private:
     // A drop on `hedef`, or none: the card flies back to where it came from.
     void bitir(Hedef* hedef) {
         const SuruklemeYuku yuk = *etkinYuk;
+        kaydirmaZamani_.stop();
         suruklemede_ = false;
         etkinYuk.reset();
         aday_.reset();
@@ -197,6 +261,8 @@ private:
     QPoint kayma_;
     QPoint baslangic_;
     QPointer<Hedef> uzerindeki_;
+    QPoint imlec_;
+    QTimer kaydirmaZamani_;
 };
 
 }  // namespace
@@ -211,6 +277,12 @@ void birakmaHedefiYap(QWidget* hedef, BirakmaHedefi ayar) {
     auto& liste = hedefler();
     liste.removeAll(nullptr);
     liste.append(h);
+}
+
+QPoint kenarKaydirmasi(const QRect& gorus, const QPoint& imlec) {
+    const QPoint p = imlec - gorus.topLeft();
+    if (!gorus.contains(imlec)) return {};
+    return {eksenAdimi(p.x(), gorus.width()), eksenAdimi(p.y(), gorus.height())};
 }
 
 const SuruklemeYuku* suruklenenYuk() { return etkinYuk ? &*etkinYuk : nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -46,6 +47,10 @@ void birakmaHedefiYap(QWidget* hedef, BirakmaHedefi ayar);
 
 // The payload of the drag in progress, if any.
 const SuruklemeYuku* suruklenenYuk();
+
+// How far a drag held at `imlec` scrolls a view of rectangle `gorus` per step: nothing outside the
+// view or away from its edges, more the nearer the pointer is to an edge.
+QPoint kenarKaydirmasi(const QRect& gorus, const QPoint& imlec);
 
 // The lifted look of the card that follows the pointer.
 void surukleGolgesiVer(QWidget* kart);

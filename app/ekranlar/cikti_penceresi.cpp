@@ -89,7 +89,6 @@ CiktiOnizleme::CiktiOnizleme(Okul okul, CiktiIstegi istek, QWidget* ebeveyn)
       istek_(std::move(istek)),
       dosyaAdi_(ciktiDosyaAdi(okul_, istek_)) {
     setObjectName(QStringLiteral("ciktiOnizleme"));
-    setFocusPolicy(Qt::StrongFocus);
     zamanlayici_.setSingleShot(true);
     connect(&zamanlayici_, &QTimer::timeout, this, [this] { yenile(true); });
 

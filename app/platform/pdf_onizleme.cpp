@@ -52,6 +52,8 @@ PdfOnizleme::PdfOnizleme(PdfYapici yap, GorunumYapici yukleniyor, HataGorunumu h
     yigin_ = new QStackedLayout(this);
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setObjectName(QStringLiteral("pdfKaydirma"));
+    // They reach the window's edges: their focus ring goes just inside them.
+    kaydirma_->setProperty("odakIceride", true);
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setWidgetResizable(false);

@@ -133,6 +133,50 @@ TEST_F(CiktiOnizlemeTesti, OdakYazdirDugmesindeAcilir) {
     EXPECT_TRUE(halkaCizili(yazdir));
 }
 
+// The pages are the preview's one Tab stop after the bar, with the ring all round them; PageDown
+// scrolls them.
+TEST_F(CiktiOnizlemeTesti, SayfalarTekSekmeDuragiHalkaliPageDownKaydirir) {
+    bosSayfaAc();
+    QTest::keyClick(&gezgin, Qt::Key_Return);
+    ac();
+    auto* yazdir = bul<QPushButton>(u"yazdir"_s);
+    auto* sayfalar = bul<QScrollArea>(u"pdfKaydirma"_s);
+    auto* geri = bul<QToolButton>(u"geriDon"_s);
+    ASSERT_EQ(QApplication::focusWidget(), yazdir);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sayfalar->isVisible(); }));
+
+    QTest::keyClick(yazdir, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sayfalar);
+    bekle();
+    EXPECT_TRUE(halkaCizili(sayfalar));
+    // The pages reach the window's edges: the ring's line runs just inside them, on every side.
+    const QImage resim = gezgin.grab().toImage();
+    const QRect r(sayfalar->mapTo(&gezgin, QPoint(0, 0)), sayfalar->size());
+    const QPoint m = r.center();
+    for (const QPoint p : {QPoint(r.left() + 1, m.y()), QPoint(m.x(), r.top() + 1),
+                           QPoint(r.right() - 1, m.y()), QPoint(m.x(), r.bottom() - 1)}) {
+        const QColor c = resim.pixelColor(p);
+        EXPECT_LT(std::abs(c.red() - sema().birincil.red()) + std::abs(c.green() - sema().birincil.green()) +
+                      std::abs(c.blue() - sema().birincil.blue()),
+                  96)
+            << p.x() << "," << p.y();
+    }
+    QTest::keyClick(sayfalar, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), geri) << "the preview itself is no stop";
+    QTest::keyClick(geri, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), sayfalar);
+    QTest::keyClick(sayfalar, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), yazdir);
+
+    QTest::keyClick(yazdir, Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(sayfalar, Qt::Key_Equal, Qt::ControlModifier);
+    QScrollBar* dikey = sayfalar->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dikey->maximum() > 0; }));
+    QTest::keyClick(sayfalar, Qt::Key_PageDown);
+    EXPECT_GT(dikey->value(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), sayfalar);
+}
+
 // Escape goes back from the preview, as the back button does, wherever the focus is on it.
 TEST_F(CiktiOnizlemeTesti, EscapeOnizlemeyiKapatir) {
     bosSayfaAc();

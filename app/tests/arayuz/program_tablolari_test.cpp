@@ -2,10 +2,13 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/stil.h"
 #include "bilesenler/surukle_birak.h"
 #include "veri/anahtarlar.h"
 #include "veri/gorunur_bas.h"
@@ -195,6 +198,88 @@ TEST_F(HaftalikTabloTesti, KendiYerineBirakilanKartinIziKalmaz) {
     birak(orta(t, 1, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !gezgin.findChild<QLabel*>(u"blokKarti"_s); }, 2000));
     EXPECT_EQ(ekranda(), once);
+}
+
+// A drag held near the edge of the table's scroll area scrolls it, down and back up, and the drop
+// lands on the block under the pointer then.
+TEST_F(HaftalikTabloTesti, KenardaTutulanSuruklemeTabloyuKaydirirBirakmaImlecinAltinaDuser) {
+    gezgin.resize(1366, 768);
+    dizin = std::make_unique<ProgramDizini>(k.okul, k.program);
+    const TabloDuzeni duzeni{
+        .duzenleyici = std::make_shared<ProgramDuzenleyici>(k.okul, k.program),
+        .tasi =
+            [this](int sira, int gun, int saat) {
+                tasinanlar << QList<int>{sira, gun, saat};
+            },
+        .sabitle = [](const Yerlesim&) {},
+    };
+    auto* t = new HaftalikTablo(k.okul, dizin->sinif(u"s3"_s), false, duzeni,
+                                [](const Yerlesim&) { return false; });
+    // What stands above the table on the page (its header, a card of warnings) leaves it a few hours.
+    auto* sayfa = new QWidget;
+    auto* duzen = new QVBoxLayout(sayfa);
+    auto* ustteki = new QWidget;
+    ustteki->setFixedHeight(480);
+    duzen->addWidget(ustteki);
+    QScrollArea* alan = kaydirmaAlani(t);
+    duzen->addWidget(alan, 1);
+    gezgin.sayfaAc(sayfa);
+    bekle();
+    QScrollBar* dikey = alan->verticalScrollBar();
+    ASSERT_GT(dikey->maximum(), 0);
+    ASSERT_EQ(dikey->value(), 0);
+    QWidget* gorus = alan->viewport();
+    const int x = orta(t, 1, 0).x();
+    const QPoint alt(x, gorus->mapTo(&gezgin, QPoint(0, gorus->height() - 4)).y());
+    const QPoint ust(x, gorus->mapTo(&gezgin, QPoint(0, 3)).y());
+
+    basVeTasi(t, 1, 0, {orta(t, 1, 1), alt});
+    ASSERT_TRUE(t->suruklemede());
+    // A hand that trembles at the edge keeps it scrolling.
+    int titreme = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QTest::mouseMove(gezgin.windowHandle(), alt - QPoint(0, ++titreme % 2));
+            return dikey->value() > 0;
+        },
+        10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dikey->value() == dikey->maximum(); }, 10000));
+    QTest::mouseMove(gezgin.windowHandle(), ust);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dikey->value() == 0; }, 10000));
+    QTest::mouseMove(gezgin.windowHandle(), alt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dikey->value() == dikey->maximum(); }, 10000));
+
+    const auto altindaki = [&]() -> std::optional<int> {
+        for (int saat = 0; saat < k.okul.saatSayisi; ++saat) {
+            HaftalikHucre* h = t->hucre(hucreKodu(1, saat));
+            if (QRect(h->mapTo(&gezgin, QPoint(0, 0)), h->size()).contains(alt)) return saat;
+        }
+        return std::nullopt;
+    };
+    ASSERT_EQ(altindaki(), k.okul.saatSayisi - 1);
+    EXPECT_EQ(t->engel(hucreKodu(1, k.okul.saatSayisi - 1)), std::nullopt) << "hovered after scrolling";
+    birak(alt);
+    EXPECT_EQ(tasinanlar, QList<QList<int>>({{1, 1, k.okul.saatSayisi - 1}}));
+    EXPECT_FALSE(t->suruklemede());
+}
+
+// The step a held drag scrolls by: none away from the edges or outside the view, more the nearer the
+// edge, on each axis on its own.
+TEST(KenarKaydirmasi, KenaraYaklastikcaHizlanir) {
+    const QRect gorus(10, 20, 300, 200);
+    struct Ornek {
+        QPoint imlec, adim;
+    };
+    const Ornek ornekler[] = {
+        {{160, 120}, {0, 0}},  {{9, 120}, {0, 0}},    {{160, 220}, {0, 0}},  {{10, 120}, {-20, 0}},
+        {{309, 120}, {20, 0}}, {{160, 20}, {0, -20}}, {{160, 219}, {0, 20}}, {{10, 20}, {-20, -20}},
+        {{160, 43}, {0, -1}},  {{160, 44}, {0, 0}},   {{160, 196}, {0, 1}},  {{160, 195}, {0, 0}},
+        {{160, 32}, {0, -10}}, {{160, 207}, {0, 10}},
+    };
+    for (const Ornek& o : ornekler)
+        EXPECT_EQ(kenarKaydirmasi(gorus, o.imlec), o.adim) << o.imlec.x() << "," << o.imlec.y();
+    EXPECT_EQ(kenarKaydirmasi(QRect(0, 0, 300, 30), {150, 0}), QPoint(0, -20)) << "a low view: a third";
+    EXPECT_EQ(kenarKaydirmasi(QRect(0, 0, 300, 30), {150, 10}), QPoint(0, 0));
 }
 
 TEST_F(HaftalikTabloTesti, CakismaHucresiTumKisaAdlariGosterirSuruklenmezRaptiyesizdir) {
