@@ -1,6 +1,7 @@
 #include "bilesenler/gezgin.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,14 @@ constexpr int dikeyPay = 24;  // above and below: a dialog is at most the window
 QList<Gezgin*>& gezginler() {
     static QList<Gezgin*> liste;
     return liste;
+}
+
+// Each Tab stop of `rota` in reading order, as its name and the count of earlier stops of that name.
+QList<std::pair<QWidget*, std::pair<QString, int>>> adliDuraklar(const Rota* rota) {
+    QList<std::pair<QWidget*, std::pair<QString, int>>> duraklar;
+    QHash<QString, int> sayac;
+    for (QWidget* w : okumaSirasi(rota)) duraklar.append({w, {w->objectName(), sayac[w->objectName()]++}});
+    return duraklar;
 }
 
 }  // namespace
@@ -317,6 +326,13 @@ Rota* Gezgin::ac(Rota::Tur tur, QWidget* icerik) {
     // Between a file panel's closing and the window's return to the front no control has the focus
     // yet; the window's own is the one it gets back.
     rota->oncekiOdak_ = QApplication::focusWidget() ? QApplication::focusWidget() : window()->focusWidget();
+    if (Rota* alttaki = ustRota(); alttaki && rota->oncekiOdak_) {
+        rota->oncekiYer_.rota = alttaki;
+        for (const auto& [w, ad] : adliDuraklar(alttaki)) {
+            if (w == rota->oncekiOdak_) rota->oncekiYer_.sira = rota->oncekiYer_.adlar.size();
+            rota->oncekiYer_.adlar.append(ad);
+        }
+    }
     rota->setGeometry(rect());
     rotalar_.append(rota);
     rota->show();
@@ -337,15 +353,53 @@ void Gezgin::kaldir(Rota* rota) {
     rotalar_.removeOne(rota);
     rota->hide();
     gorunurlukGuncelle();
-    if (ustteydi) {
-        QWidget* odak = rota->oncekiOdak_;
-        if (odak && odak->isVisible() && ulasilir(odak))
-            odak->setFocus(Qt::OtherFocusReason);
-        else if (Rota* ust = ustRota())
-            ust->odagiGeriAl();
-    }
+    if (ustteydi) odagiGeriVer(rota);
     rota->deleteLater();
     Q_EMIT rotalarDegisti();
+}
+
+// The control may have been built anew meanwhile (a row of what the dialog saved), or gone (what it
+// deleted): then the stop of its name and count, else the nearest one after it, else before it. What
+// was built anew is shown once the event loop runs; the route holds the focus until then.
+void Gezgin::odagiGeriVer(Rota* rota) {
+    QWidget* odak = rota->oncekiOdak_;
+    if (odak && odak->isVisible() && odak->isEnabled() && ulasilir(odak)) {
+        odak->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Rota* ust = ustRota();
+    if (!ust) return;
+    const Rota::OdakYeri yer = rota->oncekiYer_;
+    if (yer.rota != ust || yer.sira < 0) return ust->odagiGeriAl();
+    ust->setFocus(Qt::OtherFocusReason);
+    QMetaObject::invokeMethod(
+        ust,
+        [this, ust, yer] {
+            if (ustRota() != ust || QApplication::focusWidget() != ust) return;
+            if (!yerineOdakla(ust, yer)) ust->odagiGeriAl();
+        },
+        Qt::QueuedConnection);
+}
+
+bool Gezgin::yerineOdakla(Rota* rota, const Rota::OdakYeri& yer) {
+    QHash<std::pair<QString, int>, QWidget*> yeniler;
+    for (const auto& [w, ad] : adliDuraklar(rota))
+        if (!ad.first.isEmpty()) yeniler.insert(ad, w);
+    QList<qsizetype> sira;
+    for (qsizetype k = yer.sira; k < yer.adlar.size(); ++k) sira.append(k);
+    for (qsizetype k = yer.sira - 1; k >= 0; --k) sira.append(k);
+    // A control of the same kind first (the card of another class, the next chip), then any.
+    const QString ad = yer.adlar[yer.sira].first;
+    const QString tur = ad.left(ad.lastIndexOf(u'-') + 1);
+    for (const bool ayniTur : {true, false})
+        for (qsizetype k : std::as_const(sira)) {
+            if (ayniTur && (tur.isEmpty() || !yer.adlar[k].first.startsWith(tur))) continue;
+            if (QWidget* w = yeniler.value(yer.adlar[k])) {
+                w->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+    return false;
 }
 
 // Routes under the top page route are out of sight; dialogs leave the route below them shown.

@@ -65,6 +65,14 @@ private:
     bool acik_ = true;
     bool disaBasincaKapanir_ = true;
     QPointer<QWidget> oncekiOdak_;
+    // Where that control stood in the route below: its name, counted among the route's Tab stops in
+    // reading order, for when it was built anew or went while this was open.
+    struct OdakYeri {
+        QPointer<Rota> rota;
+        QList<std::pair<QString, int>> adlar;
+        qsizetype sira = -1;
+    };
+    OdakYeri oncekiYer_;
     QPointer<QWidget> ilkOdak_;   // the control the content asked to have the focus
     QPointer<QWidget> devreden_;  // disabled while it had the focus: it gets it back when enabled
     QPointer<QWidget> devralan_;  // where the focus went from it
@@ -125,6 +133,11 @@ private:
     friend class Rota;
     Rota* ac(Rota::Tur tur, QWidget* icerik);
     void kaldir(Rota* rota);
+    // The focus back to the control `rota` took it from, or to the one built in its place, or to its
+    // nearest named neighbour in reading order.
+    void odagiGeriVer(Rota* rota);
+    // Focuses the stop `yer` names in `rota`, or its nearest neighbour; false with none.
+    bool yerineOdakla(Rota* rota, const Rota::OdakYeri& yer);
     void gorunurlukGuncelle();
     void katmanlariYukselt();
     void odakDegisti(QWidget* eski);

@@ -97,6 +97,22 @@ TEST_F(DersliklerSayfasiTesti, YeniOkuldaBosKartVeOnHazirCip) {
     EXPECT_EQ(gidilen, QList<Bolum>{Bolum::dersler});
 }
 
+// The chip goes with the room it added; the focus goes to the chip that took its place, with its ring.
+TEST_F(DersliklerSayfasiTesti, CiptenEkleninceOdakSonrakiCipeHalkasiylaGecer) {
+    ac();
+    sayfa->findChild<QWidget*>(QStringLiteral("hazirDerslik-2"))->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Space);
+    bekle();
+    ASSERT_NE(pencere(), nullptr);
+    tus(Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(pencere(), nullptr);
+    ASSERT_EQ(kartlar(), QStringList{QStringLiteral("Kimya laboratuvarı")});
+    QWidget* sonraki = sayfa->findChild<QWidget*>(QStringLiteral("hazirDerslik-3"));
+    EXPECT_EQ(QApplication::focusWidget(), sonraki);
+    EXPECT_TRUE(halkaCizili(sonraki));
+}
+
 TEST_F(DersliklerSayfasiTesti, CiptenEklemekTekAdimVeCipKaybolur) {
     ac();
     tikla(QStringLiteral("hazirDerslik-0"));

@@ -346,6 +346,32 @@ TEST_F(OgretmenlerSayfasiTesti, SatirSekmeyleOdaklanirEnterIleAcilir) {
     EXPECT_EQ(pencere->duzenlenen().id, QStringLiteral("b"));
 }
 
+// The row is built anew by the save; the focus comes back to the new one, with its ring.
+TEST_F(OgretmenlerSayfasiTesti, DegisiklikKaydedilinceOdakSatiraHalkasiylaDoner) {
+    okul.ogretmenler << ogretmen("a", "Ali Kaya", "Fizik") << ogretmen("b", "Banu Er", "Fizik");
+    ac();
+    satir("a")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(satir("a"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), satir("b"));
+    QPointer<QWidget> eski = satir("b");
+    QTest::keyClick(eski, Qt::Key_Return);
+    bekle();
+    auto* pencere = gezgin.findChild<OgretmenPenceresi*>();
+    ASSERT_NE(pencere, nullptr);
+    auto* ad = pencere->findChild<QLineEdit*>(QStringLiteral("ogretmenAdi"));
+    ad->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ad, Qt::Key_End);
+    tuslaYaz(ad, QStringLiteral("ş"));
+    QTest::keyClick(ad, Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(durum->okul().ogretmenler[1].ad, QStringLiteral("Banu Erş"));
+    ASSERT_NE(satir("b"), eski.data());
+    EXPECT_EQ(QApplication::focusWidget(), satir("b"));
+    EXPECT_TRUE(halkaCizili(satir("b")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), satir("a"));
+}
+
 TEST_F(OgretmenlerSayfasiTesti, SekmeListedenOnceDuraksizIlkSatiraGecer) {
     okul.ogretmenler << ogretmen("a", "Ali Kaya", "Fizik") << ogretmen("b", "Banu Er", "Fizik");
     ac();

@@ -303,6 +303,30 @@ TEST_F(SiniflarSayfasiTesti, KartSekmeyleOdaklanirEnterIleAcilir) {
     EXPECT_EQ(mevcut->duzenlenen().id, QStringLiteral("s2"));
 }
 
+// The deleted class's card goes; the focus goes to the card after it, or before it for the last one.
+TEST_F(SiniflarSayfasiTesti, SilinenSinifinOdagiKomsuKartaHalkasiylaGecer) {
+    okul.siniflar << sinif(QStringLiteral("s1"), QStringLiteral("9-A"))
+                  << sinif(QStringLiteral("s2"), QStringLiteral("9-B"))
+                  << sinif(QStringLiteral("s3"), QStringLiteral("9-C"));
+    ac();
+    onaylari(true);
+    for (const auto& [silinen, komsu] : {std::pair{"s2", "s3"}, {"s3", "s1"}}) {
+        SCOPED_TRACE(silinen);
+        kart(QString::fromLatin1(silinen))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        bekle();
+        auto* pencere = qobject_cast<SinifPenceresi*>(gezgin.ustRota()->icerik());
+        ASSERT_NE(pencere, nullptr);
+        auto* sil = pencere->findChild<QPushButton*>(QStringLiteral("sinifiSil"));
+        sil->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sil, Qt::Key_Space);
+        bekle();
+        ASSERT_EQ(kart(QString::fromLatin1(silinen)), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), kart(QString::fromLatin1(komsu)));
+        EXPECT_TRUE(halkaCizili(kart(QString::fromLatin1(komsu))));
+    }
+}
+
 // A class added later stands among its level on screen, and Tab goes to it there, not at the end.
 TEST_F(SiniflarSayfasiTesti, EklenenSinifaSekmeGorduguYerdeUlasir) {
     for (const auto& [id, ad, duzey] : {std::tuple{"a9", "9-A", 9},
