@@ -125,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         OrtakOdaDurumu{"ayriSaatler", {{"lab1", 0, 2}, {"lab", 2, 2}, {"lab", 2, 2}, {"lab1", 6, 1}}, 0}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
+// A run of the seed on a clock that moves 100 ms a step, so every machine takes the same steps.
+CozumSonucu sayacliCoz(const OkulVerisi& v, int tohum) {
+    auto saat = std::make_shared<SayacSaat>();
+    saat->adimMs = 100;
+    return coz(v, ayar(1000, tohum), sayacKancasi(saat));
+}
+
 // Three lessons of "Lab" and one of "Lab 1", two blocks each, fit the four hours' two rooms by name
 // exactly: every seed finds that timetable.
 TEST(OrtakOda, TemizProgramVarsaHerTohumdaBulunur) {
@@ -132,9 +139,7 @@ TEST(OrtakOda, TemizProgramVarsaHerTohumdaBulunur) {
     for (const char* grup : {"lab", "lab", "lab", "lab1"}) odaliDersEkle(v, grup, {1, 1});
     for (int tohum = 1; tohum <= 10; ++tohum) {
         SCOPED_TRACE("tohum " + std::to_string(tohum));
-        auto saat = std::make_shared<SayacSaat>();
-        saat->adimMs = 100;
-        const CozumSonucu r = coz(v, ayar(1000, tohum), sayacKancasi(saat));
+        const CozumSonucu r = sayacliCoz(v, tohum);
         EXPECT_EQ(odaCakismalari(v, r), 0);
         EXPECT_EQ(r.kesinIhlal, 0);
         EXPECT_TRUE(denetle(v, r.yerlesimler).hatalar.empty());
@@ -148,9 +153,7 @@ TEST(OrtakOda, TemizProgramYoksaIhlalSayilir) {
     for (const char* grup : {"lab", "lab", "lab", "lab", "lab1"}) odaliDersEkle(v, grup, {1, 1});
     for (int tohum = 1; tohum <= 10; ++tohum) {
         SCOPED_TRACE("tohum " + std::to_string(tohum));
-        auto saat = std::make_shared<SayacSaat>();
-        saat->adimMs = 100;
-        const CozumSonucu r = coz(v, ayar(1000, tohum), sayacKancasi(saat));
+        const CozumSonucu r = sayacliCoz(v, tohum);
         EXPECT_EQ(odaCakismalari(v, r), 0);
         EXPECT_GE(r.kesinIhlal, 1);
         EXPECT_EQ(r.kesinIhlal, static_cast<int>(denetle(v, r.yerlesimler).hatalar.size()));
