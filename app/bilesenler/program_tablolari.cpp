@@ -600,9 +600,9 @@ void HaftalikHucre::yenile() {
 // The ring of a block goes round all of its hours.
 void HaftalikHucre::odakAlaniniAyarla() {
     const QList<HucreDersi>* l = dersler();
-    const int uzunluk =
-        blokBasi() ? std::clamp(l->first().yerlesim->uzunluk, 1, std::max(tablo_->kurulanSaat_ - kod_ % 16, 1))
-                   : 1;
+    const int uzunluk = blokBasi() ? std::clamp(l->first().yerlesim->uzunluk, 1,
+                                                std::max(tablo_->kurulanSaat_ - kod_ % 16, 1))
+                                   : 1;
     const int yukseklik = uzunluk * height() + (uzunluk - 1) * tablo_->izgara_->spacing();
     setProperty("odakAlani", QRect(0, 0, width(), yukseklik));
 }

@@ -137,7 +137,9 @@ struct HazirDosya {
     QString dosya;  // the end of its links
     // A name of its own beside a file of the user's; the store's own "<file>.yeni" when empty.
     QString benzersizGecici = {};
-    QString gecici() const { return benzersizGecici.isEmpty() ? dosya + QStringLiteral(".yeni") : benzersizGecici; }
+    QString gecici() const {
+        return benzersizGecici.isEmpty() ? dosya + QStringLiteral(".yeni") : benzersizGecici;
+    }
 };
 
 void geciciyiSil(const HazirDosya& hazir, DosyaCagrilari& cagrilar) { girdiyiSil(hazir.gecici(), cagrilar); }
@@ -205,7 +207,8 @@ constexpr int enFazlaAdDenemesi = 100;
 
 // Six letters or digits, for a temporary name no file of the user's has.
 QString rastgeleEk() {
-    static const QString harfler = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    static const QString harfler =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     QString ek;
     for (int i = 0; i < 6; ++i) ek += harfler.at(QRandomGenerator::global()->bounded(harfler.size()));
     return ek;
@@ -213,23 +216,27 @@ QString rastgeleEk() {
 
 }  // namespace
 
-void atomikYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
-    const HazirDosya hazir{hedef, yazilacakDosya(hedef)};
+namespace {
+
+// The bytes through the temporary file, renamed over the file. The new file is whole either way; a
+// folder that cannot be synced costs only the rename's surviving a power cut.
+void hazirDosyayaYaz(const HazirDosya& hazir, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
     geciciyeYaz(hazir, bayt, cagrilar);
     yerineKoy(hazir, cagrilar);
-    // The new file is whole either way; a folder that cannot be synced costs only the rename's
-    // surviving a power cut.
     klasoruDiskeYaz(QFileInfo(hazir.dosya).absolutePath(), cagrilar);
+}
+
+}  // namespace
+
+void atomikYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
+    hazirDosyayaYaz({hedef, yazilacakDosya(hedef)}, bayt, cagrilar);
 }
 
 void kendiDosyasiniYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
     const GirdiTuru tur = girdiTuru(hedef);
     if (dosyaDisiGirdi(tur) && tur != GirdiTuru::baglanti)
         throw VeriHatasi(QStringLiteral("Düzenli bir dosya değil: ") + hedef);
-    const HazirDosya hazir{hedef, hedef};
-    geciciyeYaz(hazir, bayt, cagrilar);
-    yerineKoy(hazir, cagrilar);
-    klasoruDiskeYaz(QFileInfo(hedef).absolutePath(), cagrilar);
+    hazirDosyayaYaz({hedef, hedef}, bayt, cagrilar);
 }
 
 void disariYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
@@ -237,9 +244,7 @@ void disariYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cag
     for (int n = 0; n < enFazlaAdDenemesi; ++n) {
         const HazirDosya hazir{hedef, dosya, dosya + u'.' + rastgeleEk() + QStringLiteral(".yeni")};
         if (girdiVarMi(hazir.gecici())) continue;
-        geciciyeYaz(hazir, bayt, cagrilar);
-        yerineKoy(hazir, cagrilar);
-        klasoruDiskeYaz(QFileInfo(dosya).absolutePath(), cagrilar);
+        hazirDosyayaYaz(hazir, bayt, cagrilar);
         return;
     }
     yazilamadi(hedef, QStringLiteral("geçici dosya için boş bir ad bulunamadı"));
@@ -563,8 +568,7 @@ bool getirdiginiTasiyor(const QString& yol, const Tasima& tasima) {
 // Adds to the plan what a rename still asks for: nothing when it was made before the crash (its
 // temporary file is gone and the target holds what it brought) or when the target changed since and
 // its temporary file is gone (the target is then left as it is); else the rename, after keeping a
-// target that changed. A temporary file
-// lost, or one that holds something else, stops it all.
+// target that changed. A temporary file lost, or one that holds something else, stops it all.
 void tasimayiPlanla(const QString& klasor, const Tasima& tasima, GunlukPlani& plan) {
     const QString hedef = klasor + u'/' + tasima.ad;
     const QString gecici = hedef + geciciUzantisi;

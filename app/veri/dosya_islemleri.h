@@ -33,9 +33,10 @@ void atomikYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cag
 // with errno, when it could not.
 bool klasoruDiskeYaz(const QString& klasor, DosyaCagrilari& cagrilar);
 
-// Writes one of the store's own files (the settings) as atomikYaz does, but never through a link: a link
-// in its place is replaced by the file itself, and what it named stays as it was.
-void kendiDosyasiniYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cagrilar = sistemCagrilari());
+// Writes one of the store's own files (the settings, a backup) as atomikYaz does, but never through a link: a
+// link in its place is replaced by the file itself, and what it named stays as it was.
+void kendiDosyasiniYaz(const QString& hedef, const QByteArray& bayt,
+                       DosyaCagrilari& cagrilar = sistemCagrilari());
 
 // Writes a file the user chose outside the store's folders as atomikYaz does, through a temporary file
 // of a name no entry has, so that nothing of the user's beside it is touched.
