@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "bilesenler/klavye.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "tema.h"
@@ -30,14 +31,13 @@ bool odakAlabilir(const QWidget* w, const QWidget* kapsam) {
 
 // The focusable controls of `icerik` in build order, each with its name and the count of earlier ones
 // of that name.
-QList<std::pair<QWidget*, std::pair<QString, int>>> odakAdaylari(QWidget* icerik) {
-    QList<std::pair<QWidget*, std::pair<QString, int>>> adaylar;
-    QHash<QString, int> sayac;
+AdliDenetimler odakAdaylari(QWidget* icerik) {
+    QList<QWidget*> adaylar;
     QList<QWidget*> hepsi{icerik};
     hepsi += icerik->findChildren<QWidget*>();
     for (QWidget* w : std::as_const(hepsi))
-        if (odakAlabilir(w, icerik)) adaylar.append({w, {w->objectName(), sayac[w->objectName()]++}});
-    return adaylar;
+        if (odakAlabilir(w, icerik)) adaylar << w;
+    return adlandir(adaylar);
 }
 
 }  // namespace
@@ -58,31 +58,17 @@ bool YenilenenBolge::yenile(const QString& anahtar, const Kurucu& kur) {
     return true;
 }
 
-std::optional<YenilenenBolge::OdakYeri> YenilenenBolge::odakYeri() const {
+std::optional<OdakYeri> YenilenenBolge::odakYeri() const {
     QWidget* odak = QApplication::focusWidget();
     if (!icerik_ || !odak || (odak != icerik_ && !icerik_->isAncestorOf(odak))) return std::nullopt;
-    OdakYeri yer;
-    for (const auto& [w, ad] : odakAdaylari(icerik_)) {
-        if (w == odak) yer.sira = yer.adlar.size();
-        yer.adlar.append(ad);
-    }
-    return yer;
+    return ::odakYeri(odakAdaylari(icerik_), odak);
 }
 
 bool YenilenenBolge::odagiYerlestir(const OdakYeri& yer) {
-    if (!icerik_ || yer.sira < 0) return false;
-    QHash<std::pair<QString, int>, QWidget*> yeniler;
-    for (const auto& [w, ad] : odakAdaylari(icerik_))
-        if (!ad.first.isEmpty()) yeniler.insert(ad, w);
-    QList<qsizetype> sira;
-    for (qsizetype k = yer.sira; k < yer.adlar.size(); ++k) sira.append(k);
-    for (qsizetype k = yer.sira - 1; k >= 0; --k) sira.append(k);
-    for (qsizetype k : std::as_const(sira))
-        if (QWidget* w = yeniler.value(yer.adlar[k])) {
-            w->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    return false;
+    if (!icerik_) return false;
+    QWidget* w = yerindekiDenetim(odakAdaylari(icerik_), yer, false);
+    if (w) w->setFocus(Qt::OtherFocusReason);
+    return w;
 }
 
 // The old content stays the region's child until it is deleted: taken out of the tree, all of it would

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "bilesenler/klavye.h"
 #include "veri/bolum.h"
 
 class OkulDurumu;
@@ -43,12 +44,8 @@ public:
     QWidget* icerik() const { return icerik_; }
 
 private:
-    // The controls of the content that can take the focus, each named by its object name and how many
-    // before it share that name, in the order they were built; `sira` is the focused one's place.
-    struct OdakYeri {
-        QList<std::pair<QString, int>> adlar;
-        qsizetype sira = -1;
-    };
+    // Where the focus stands among the controls of the content that can take it, in the order they
+    // were built.
     std::optional<OdakYeri> odakYeri() const;
     // Answers whether a control of the new content took the focus.
     bool odagiYerlestir(const OdakYeri& yer);

@@ -23,12 +23,7 @@ QList<Gezgin*>& gezginler() {
 }
 
 // Each Tab stop of `rota` in reading order, as its name and the count of earlier stops of that name.
-QList<std::pair<QWidget*, std::pair<QString, int>>> adliDuraklar(const Rota* rota) {
-    QList<std::pair<QWidget*, std::pair<QString, int>>> duraklar;
-    QHash<QString, int> sayac;
-    for (QWidget* w : okumaSirasi(rota)) duraklar.append({w, {w->objectName(), sayac[w->objectName()]++}});
-    return duraklar;
-}
+AdliDenetimler adliDuraklar(const Rota* rota) { return adlandir(okumaSirasi(rota)); }
 
 }  // namespace
 
@@ -327,11 +322,8 @@ Rota* Gezgin::ac(Rota::Tur tur, QWidget* icerik) {
     // yet; the window's own is the one it gets back.
     rota->oncekiOdak_ = QApplication::focusWidget() ? QApplication::focusWidget() : window()->focusWidget();
     if (Rota* alttaki = ustRota(); alttaki && rota->oncekiOdak_) {
-        rota->oncekiYer_.rota = alttaki;
-        for (const auto& [w, ad] : adliDuraklar(alttaki)) {
-            if (w == rota->oncekiOdak_) rota->oncekiYer_.sira = rota->oncekiYer_.adlar.size();
-            rota->oncekiYer_.adlar.append(ad);
-        }
+        rota->oncekiRota_ = alttaki;
+        rota->oncekiYer_ = odakYeri(adliDuraklar(alttaki), rota->oncekiOdak_);
     }
     rota->setGeometry(rect());
     rotalar_.append(rota);
@@ -369,8 +361,8 @@ void Gezgin::odagiGeriVer(Rota* rota) {
     }
     Rota* ust = ustRota();
     if (!ust) return;
-    const Rota::OdakYeri yer = rota->oncekiYer_;
-    if (yer.rota != ust || yer.sira < 0) return ust->odagiGeriAl();
+    const OdakYeri yer = rota->oncekiYer_;
+    if (rota->oncekiRota_ != ust || yer.sira < 0) return ust->odagiGeriAl();
     ust->setFocus(Qt::OtherFocusReason);
     QMetaObject::invokeMethod(
         ust,
@@ -381,25 +373,10 @@ void Gezgin::odagiGeriVer(Rota* rota) {
         Qt::QueuedConnection);
 }
 
-bool Gezgin::yerineOdakla(Rota* rota, const Rota::OdakYeri& yer) {
-    QHash<std::pair<QString, int>, QWidget*> yeniler;
-    for (const auto& [w, ad] : adliDuraklar(rota))
-        if (!ad.first.isEmpty()) yeniler.insert(ad, w);
-    QList<qsizetype> sira;
-    for (qsizetype k = yer.sira; k < yer.adlar.size(); ++k) sira.append(k);
-    for (qsizetype k = yer.sira - 1; k >= 0; --k) sira.append(k);
-    // A control of the same kind first (the card of another class, the next chip), then any.
-    const QString ad = yer.adlar[yer.sira].first;
-    const QString tur = ad.left(ad.lastIndexOf(u'-') + 1);
-    for (const bool ayniTur : {true, false})
-        for (qsizetype k : std::as_const(sira)) {
-            if (ayniTur && (tur.isEmpty() || !yer.adlar[k].first.startsWith(tur))) continue;
-            if (QWidget* w = yeniler.value(yer.adlar[k])) {
-                w->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-        }
-    return false;
+bool Gezgin::yerineOdakla(Rota* rota, const OdakYeri& yer) {
+    QWidget* w = yerindekiDenetim(adliDuraklar(rota), yer, true);
+    if (w) w->setFocus(Qt::OtherFocusReason);
+    return w;
 }
 
 // Routes under the top page route are out of sight; dialogs leave the route below them shown.

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "bilesenler/klavye.h"
+
 class Gezgin;
 
 // One entry of the navigator's stack: a page, which fills the navigator and hides what lies under
@@ -67,11 +69,7 @@ private:
     QPointer<QWidget> oncekiOdak_;
     // Where that control stood in the route below: its name, counted among the route's Tab stops in
     // reading order, for when it was built anew or went while this was open.
-    struct OdakYeri {
-        QPointer<Rota> rota;
-        QList<std::pair<QString, int>> adlar;
-        qsizetype sira = -1;
-    };
+    QPointer<Rota> oncekiRota_;
     OdakYeri oncekiYer_;
     QPointer<QWidget> ilkOdak_;   // the control the content asked to have the focus
     QPointer<QWidget> devreden_;  // disabled while it had the focus: it gets it back when enabled
@@ -137,7 +135,7 @@ private:
     // nearest named neighbour in reading order.
     void odagiGeriVer(Rota* rota);
     // Focuses the stop `yer` names in `rota`, or its nearest neighbour; false with none.
-    bool yerineOdakla(Rota* rota, const Rota::OdakYeri& yer);
+    bool yerineOdakla(Rota* rota, const OdakYeri& yer);
     void gorunurlukGuncelle();
     void katmanlariYukselt();
     void odakDegisti(QWidget* eski);

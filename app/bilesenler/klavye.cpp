@@ -388,3 +388,37 @@ void odagiOncekineVer(QWidget* w) {
         }
     }
 }
+
+AdliDenetimler adlandir(const QList<QWidget*>& denetimler) {
+    AdliDenetimler adli;
+    QHash<QString, int> sayac;
+    for (QWidget* w : denetimler) adli.append({w, {w->objectName(), sayac[w->objectName()]++}});
+    return adli;
+}
+
+OdakYeri odakYeri(const AdliDenetimler& denetimler, const QWidget* odak) {
+    OdakYeri yer;
+    for (const auto& [w, ad] : denetimler) {
+        if (w == odak) yer.sira = yer.adlar.size();
+        yer.adlar.append(ad);
+    }
+    return yer;
+}
+
+QWidget* yerindekiDenetim(const AdliDenetimler& yeniler, const OdakYeri& yer, bool ayniTurOnce) {
+    if (yer.sira < 0 || yer.sira >= yer.adlar.size()) return nullptr;
+    QHash<std::pair<QString, int>, QWidget*> adiyla;
+    for (const auto& [w, ad] : yeniler)
+        if (!ad.first.isEmpty()) adiyla.insert(ad, w);
+    QList<qsizetype> sira;
+    for (qsizetype k = yer.sira; k < yer.adlar.size(); ++k) sira.append(k);
+    for (qsizetype k = yer.sira - 1; k >= 0; --k) sira.append(k);
+    const QString ad = yer.adlar[yer.sira].first;
+    const QString tur = ayniTurOnce ? ad.left(ad.lastIndexOf(u'-') + 1) : QString();
+    for (const bool ayniTur : {!tur.isEmpty(), false})
+        for (qsizetype k : std::as_const(sira)) {
+            if (ayniTur && !yer.adlar[k].first.startsWith(tur)) continue;
+            if (QWidget* w = adiyla.value(yer.adlar[k])) return w;
+        }
+    return nullptr;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -40,3 +42,18 @@ bool sekmeyleGec(QWidget* kapsam, const QList<QWidget*>& duraklar, bool ileri);
 // Called before `w` is hidden: when it holds the focus, the Tab stop before it in the same route takes
 // it, so that the focus stays near where it was instead of moving on (to a dialog's buttons, say).
 void odagiOncekineVer(QWidget* w);
+
+// Where a control stood among controls that can take the focus, each named by its object name and the
+// count of earlier ones of that name, so that one built anew in its place is found by name again.
+struct OdakYeri {
+    QList<std::pair<QString, int>> adlar;
+    qsizetype sira = -1;  // the control's place; -1 when it was none of them
+};
+using AdliDenetimler = QList<std::pair<QWidget*, std::pair<QString, int>>>;
+// The controls, in the order given, each with its name and the count of earlier ones of that name.
+AdliDenetimler adlandir(const QList<QWidget*>& denetimler);
+OdakYeri odakYeri(const AdliDenetimler& denetimler, const QWidget* odak);
+// The control of `yeniler` in the place of the one at `yer`, else the nearest after it, else before
+// it; with `ayniTurOnce` one named as the same kind first (the same name up to its last "-": another
+// class's card, the next chip). Null when none is there.
+QWidget* yerindekiDenetim(const AdliDenetimler& yeniler, const OdakYeri& yer, bool ayniTurOnce);
