@@ -868,3 +868,27 @@ TEST_F(YedeklerTesti, PlatformDiyaloguYoksaHataBildirilirProgramSurer) {
     EXPECT_EQ(bildirim(), QStringLiteral("Dosya okunamadı: Dosya penceresi kullanılamıyor."));
     EXPECT_FALSE(pencere->mesgul());
 }
+
+// By keys only, with the real question: the restore's row is rebuilt under the focus, which stays on
+// "Kapat"; Escape then gives the focus back to the button that opened the window.
+TEST_F(YedeklerTesti, YedegeDonusVeEscapeOdagiKaybetmez) {
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->yedekle(QStringLiteral("elle"));
+    onayKancasi() = nullptr;
+    auto* acan = new QPushButton(QStringLiteral("Yedekler ve taşıma"));
+    gezgin.sayfaAc(acan);
+    acan->setFocus(Qt::TabFocusReason);
+    ac();
+    bul<QPushButton>(QStringLiteral("yedegeDon"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
+    isleriBekle();
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+    isleriBekle();
+    ASSERT_EQ(satirlar().size(), 2) << "the restore took its safety backup";
+    EXPECT_EQ(QApplication::focusWidget(), bul<QPushButton>(QStringLiteral("yedeklerKapat")));
+
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Escape);
+    isleriBekle();
+    EXPECT_EQ(bul<YedeklerPenceresi>(QStringLiteral("yedeklerPenceresi")), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), acan);
+}
