@@ -273,6 +273,8 @@ QPushButton* adimDugmesi(Simge simgesi, const QString& ipucu, QWidget* ebeveyn) 
     d->setToolTip(ipucu);
     d->setAccessibleName(ipucu);
     d->setFixedSize(40, 36);
+    // The buttons' round corner does not fit its height, so the style draws it square; so is its ring.
+    d->setProperty("odakYaricapi", 0);
     return d;
 }
 

@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
+#include "tema.h"
 
 namespace {
 
@@ -68,4 +70,30 @@ TEST_F(OdakHalkasiTesti, FareIleBasincaHalkaKaybolur) {
     birinci->setFocus(Qt::MouseFocusReason);
     bekle();
     EXPECT_FALSE(gorunur());
+}
+
+// The square step button: the ring goes round its corners, never across them.
+TEST_F(OdakHalkasiTesti, KareDugmeninHalkasiKoselerineBinmez) {
+    QPushButton* adim = adimDugmesi(Simge::eksi, QStringLiteral("Azalt"), ikinci->parentWidget());
+    ikinci->parentWidget()->layout()->addWidget(adim);
+    adim->show();
+    ikinci->setFocus();
+    QTest::keyClick(ikinci, Qt::Key_Tab);
+    bekle();
+    ASSERT_TRUE(adim->hasFocus());
+    ASSERT_TRUE(gorunur());
+    const QImage resim = gezgin.window()->grab().toImage();
+    const QRect dugmeYeri = yeri(adim);
+    const auto halkaRengi = [](QColor c) {
+        const QColor h = sema().birincil;
+        return std::abs(c.red() - h.red()) + std::abs(c.green() - h.green()) + std::abs(c.blue() - h.blue()) < 90;
+    };
+    const int kose = 4;
+    for (const QPoint k : {dugmeYeri.topLeft(), dugmeYeri.topRight() - QPoint(kose - 1, 0),
+                           dugmeYeri.bottomLeft() - QPoint(0, kose - 1),
+                           dugmeYeri.bottomRight() - QPoint(kose - 1, kose - 1)})
+        for (int x = 0; x < kose; ++x)
+            for (int y = 0; y < kose; ++y)
+                EXPECT_FALSE(halkaRengi(resim.pixelColor(k + QPoint(x, y)))) << (k + QPoint(x, y)).x() << ","
+                                                                             << (k + QPoint(x, y)).y();
 }
