@@ -233,6 +233,11 @@ void OneriListesi::sec(int sira) {
     Q_EMIT secildi(oneri);
 }
 
+bool OneriListesi::alaniDegistirir(int sira) const {
+    const QLineEdit* alan = this->alan();
+    return alan && sira >= 0 && sira < oneriler_.size() && oneriler_[sira].metin != alan->text();
+}
+
 bool OneriListesi::tusBasildi(int tus) {
     const int v = vurgulu();
     switch (tus) {
@@ -251,11 +256,16 @@ bool OneriListesi::tusBasildi(int tus) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!acik()) return false;
-            if (v >= 0) {
+            // A suggestion that is what the field holds already is taken, and the Enter goes on to the
+            // dialog: the user sees it save, not a press that changed nothing.
+            if (v >= 0 && alaniDegistirir(v)) {
                 sec(v);
                 return true;
             }
-            kapat();
+            if (v >= 0)
+                sec(v);
+            else
+                kapat();
             return false;
         case Qt::Key_Escape:
             if (!acik()) return false;
@@ -279,7 +289,7 @@ bool OneriListesi::eventFilter(QObject* nesne, QEvent* olay) {
                 const bool bizim =
                     acik() && yalnizTus(tus) &&
                     (tus->key() == Qt::Key_Escape || tus->key() == Qt::Key_Up || tus->key() == Qt::Key_Down ||
-                     ((tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) && vurgulu() >= 0));
+                     ((tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) && alaniDegistirir(vurgulu())));
                 if (bizim) olay->accept();
                 return false;
             }

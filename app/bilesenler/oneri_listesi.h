@@ -26,6 +26,7 @@ QList<Oneri> metinOnerileri(const QStringList& metinler);
 // list opens when the user types, clicks into the field or presses Down, and closes with Escape, Tab,
 // a click elsewhere or the focus leaving. Up and Down move the highlight; Enter or a click takes the
 // highlighted suggestion, which alone writes into the field: the field shows what was typed or taken.
+// Enter on a suggestion the field already holds takes it and goes on to the dialog.
 // Typing highlights the first suggestion; an empty field highlights none, so Enter there takes nothing.
 class OneriListesi : public QFrame {
     Q_OBJECT
@@ -60,6 +61,8 @@ private:
     void vurgula(int sira);
     void sec(int sira);
     bool tusBasildi(int tus);
+    // Taking row `sira` would change the field's text.
+    bool alaniDegistirir(int sira) const;
     QLineEdit* alan() const;
 
     // The field as the object it is: while it is being destroyed it is no longer a whole QLineEdit,

@@ -263,6 +263,22 @@ TEST_F(OgretmenPenceresiTesti, DoluAlandaEnterKaydeder) {
     EXPECT_EQ(okul.ogretmen(id)->brans, QStringLiteral("Fizik"));
 }
 
+// A branch typed out whole: the list offers only what the field already holds, so the first Enter saves.
+TEST_F(OgretmenPenceresiTesti, TamYazilanBranstaIlkEnterKaydeder) {
+    ac();
+    tuslaYaz(alan("ogretmenAdi"), QStringLiteral("Ayşe Yılmaz"));
+    QTest::keyClick(alan("ogretmenAdi"), Qt::Key_Tab);
+    ASSERT_TRUE(alan("ogretmenBransi")->hasFocus());
+    tuslaYaz(alan("ogretmenBransi"), QStringLiteral("Fizik"));
+    ASSERT_TRUE(bransListesi()->acik());
+    ASSERT_EQ(oneriler().value(bransListesi()->vurgulu()), QStringLiteral("Fizik"));
+    QTest::keyClick(alan("ogretmenBransi"), Qt::Key_Return);
+    bekle();
+    EXPECT_FALSE(acikMi(pencere));
+    ASSERT_EQ(okul.ogretmenler.size(), 1);
+    EXPECT_EQ(okul.ogretmenler[0].brans, QStringLiteral("Fizik"));
+}
+
 // In the grid Space toggles an hour and Enter saves the dialog, on a cell and on a header alike; the
 // closed hours stay as they were.
 TEST_F(OgretmenPenceresiTesti, IzgaradaEnterKaydederSaatDegistirmez) {
