@@ -23,7 +23,7 @@
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_ekrani.h"
 #include "platform/platform.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "tests/gecici_veri_klasoru.h"
 #include "tests/havuz_tutucu.h"
 #include "tevrine_motor/model.h"
