@@ -22,7 +22,7 @@
 #include "cikti/yazi_tipleri.h"
 #include "ekranlar/ana_ekran.h"
 #include "kapanis_bekcisi.h"
-#include "tema.h"
+#include "tema/tema_modu.h"
 #include "veri/bitince.h"
 #include "veri/dosya_deposu.h"
 #include "veri/guncelleme.h"

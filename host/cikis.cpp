@@ -5,13 +5,13 @@
 #include "tek_kopya.h"
 #include "veri/dosya_deposu.h"
 
-bool yazmalarBitinceBirak(std::unique_ptr<TekKopya>& kopya) {
+CikisYolu yazmalarBitinceBirak(std::unique_ptr<TekKopya>& kopya) {
     kopya->kapanmayaBasla();
     // A document still being built for a closed preview needs the fonts of the application object;
     // distributions stopped when quitting began.
     QThreadPool::globalInstance()->waitForDone();
     if (depoIsiBekleniyor()) okumaHavuzu().waitForDone();
-    if (okumaHavuzu().activeThreadCount() > 0) return true;
+    if (okumaHavuzu().activeThreadCount() > 0) return CikisYolu::hemenSonlan;
     kopya.reset();
-    return false;
+    return CikisYolu::olagan;
 }

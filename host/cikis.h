@@ -9,6 +9,9 @@ class TekKopya;
 // meanwhile finds it held until this copy's last write, is told that Tevrine is closing and opens when
 // it has ended. A read, or the day's backup, is cut: the one
 // writes nothing, the other goes to a temporary file that the next start removes before it takes the
-// backup again. True when such a job still runs and the process must end at once, the folder's hold
-// then ending with it.
-bool yazmalarBitinceBirak(std::unique_ptr<TekKopya>& kopya);
+// backup again.
+enum class CikisYolu {
+    olagan,      // the folder is given up: main returns as usual
+    hemenSonlan  // such a job still runs: the process ends at once, the folder's hold ending with it
+};
+CikisYolu yazmalarBitinceBirak(std::unique_ptr<TekKopya>& kopya);

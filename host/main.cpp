@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     // The window has gone, and every screen in it has handed its changes to the store. The name lookup
     // of an update request that quitting cut short cannot be stopped, and the toolkit would wait for it
     // when the application object goes; nothing of ours is left then, so the program ends here instead.
-    if (yazmalarBitinceBirak(kopya) || cikistaAktarimKesildi()) {
+    if (yazmalarBitinceBirak(kopya) == CikisYolu::hemenSonlan || cikistaAktarimKesildi()) {
         std::fflush(nullptr);
         std::_Exit(kod);
     }

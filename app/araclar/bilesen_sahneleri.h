@@ -21,8 +21,8 @@
 #include "bilesenler/duzenleme_penceresi.h"
 #include "bilesenler/onay.h"
 #include "bilesenler/simgeler.h"
-#include "tema.h"
-#include "vurgu.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/vurgu.h"
 
 namespace bilesen_sahneleri {
 

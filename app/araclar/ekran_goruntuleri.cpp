@@ -24,7 +24,7 @@
 #include "bilesenler/tanitim.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/cikti_penceresi.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/dagitim.h"
 #include "veri/guncelleme.h"
 

@@ -21,7 +21,7 @@
 #include "ekranlar/okul_karti.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "qt_bench.h"
-#include "tema.h"
+#include "tema/tema_modu.h"
 #include "tevrine_motor/senaryolar.h"
 #include "uygulama.h"
 #include "veri/acik_okullar.h"

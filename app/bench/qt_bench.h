@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "bilesenler/gezgin.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/dosya_deposu.h"
 
 // The main of a benchmark over widgets: an offscreen application, then the benchmarks asked for.

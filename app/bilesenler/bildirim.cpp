@@ -15,7 +15,7 @@
 #include "bilesenler/pencere_kutusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/zaman_olcegi.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/hata.h"
 #include "veri/okul_durumu.h"
 

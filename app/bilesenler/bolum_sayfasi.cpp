@@ -11,7 +11,7 @@
 #include "bilesenler/klavye.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
+#include "tema/tema_modu.h"
 #include "veri/okul_durumu.h"
 
 YenilenenBolge::YenilenenBolge(QWidget* ebeveyn) : QWidget(ebeveyn) {

@@ -14,7 +14,8 @@
 
 #include "bilesenler/kisaltma.h"
 #include "bilesenler/klavye.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 
 DolulukCubugu::DolulukCubugu(double oran, const QColor& renk, QWidget* ebeveyn)
     : QWidget(ebeveyn), oran_(std::clamp(oran, 0.0, 1.0)), renk_(renk) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tema.h"
+#include "tema/renk_semasi.h"
 #include "veri/gorunur_bas.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "bilesenler/klavye.h"
 #include "bilesenler/pencere_kutusu.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

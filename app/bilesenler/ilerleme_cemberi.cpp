@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 
 IlerlemeCemberi::IlerlemeCemberi(int boyut, QWidget* ebeveyn) : QWidget(ebeveyn) {
     setObjectName(QStringLiteral("ilerlemeCemberi"));

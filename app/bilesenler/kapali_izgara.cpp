@@ -16,7 +16,8 @@
 
 #include "bilesenler/klavye.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/anahtarlar.h"
 #include "veri/nobet_denetimi.h"
 

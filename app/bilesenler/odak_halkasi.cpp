@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

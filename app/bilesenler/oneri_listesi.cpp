@@ -15,7 +15,8 @@
 #include "bilesenler/gezgin.h"
 #include "bilesenler/kisaltma.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "bilesenler/etiket_cizimi.h"
 #include "bilesenler/kisaltma.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

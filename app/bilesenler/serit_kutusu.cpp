@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "bilesenler/akis_duzeni.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
 
 namespace {
 

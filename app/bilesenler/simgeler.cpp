@@ -12,7 +12,8 @@
 #include <memory>
 
 #include "bilesenler/stil.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "bilesenler/kisaltma.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

@@ -21,8 +21,9 @@
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
 #include "bilesenler/zaman_olcegi.h"
-#include "tema.h"
-#include "vurgu.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/tema_modu.h"
+#include "tema/vurgu.h"
 
 namespace {
 

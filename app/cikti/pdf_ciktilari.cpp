@@ -5,7 +5,7 @@
 
 #include "cikti/cizici.h"
 #include "cikti/yazi_tipleri.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
 #include "veri/okul.h"
 #include "veri/sirali_ogretmenler.h"
 #include "veri/sirali_siniflar.h"

@@ -36,6 +36,9 @@
 #include "ekranlar/tanitim_turu.h"
 #include "ekranlar/yedek_hatasi_seridi.h"
 #include "ekranlar/yedekler_penceresi.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/tema_modu.h"
+#include "tema/vurgu.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/bitince.h"
 #include "veri/dagitim.h"
@@ -45,7 +48,6 @@
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
 #include "veri/surum.h"
-#include "vurgu.h"
 
 namespace {
 

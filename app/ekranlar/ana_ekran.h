@@ -11,7 +11,7 @@
 
 #include "bilesenler/tanitim.h"
 #include "ekranlar/okul_ekleme_pencereleri.h"
-#include "tema.h"
+#include "tema/tema_modu.h"
 #include "veri/acik_okullar.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul_listesi_modeli.h"

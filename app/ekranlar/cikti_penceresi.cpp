@@ -28,7 +28,7 @@
 #include "cikti/yazi_tipleri.h"
 #include "platform/pdf_onizleme.h"
 #include "platform/platform.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/dagitim.h"
 #include "veri/okul_durumu.h"
 #include "veri/sirali_ogretmenler.h"

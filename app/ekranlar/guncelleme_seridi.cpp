@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "ekranlar/baglanti_acici.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/vurgu.h"
 #include "veri/guncelleme.h"
 #include "veri/surum.h"
-#include "vurgu.h"
 
 GuncellemeSeridi::GuncellemeSeridi(QWidget* ebeveyn)
     : SeritKutusu(

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/surum.h"
 
 GuncellendiSeridi::GuncellendiSeridi(QWidget* ebeveyn)

@@ -13,7 +13,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/kimlik.h"
 

@@ -15,7 +15,8 @@
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
 #include "ekranlar/bolum_sayfalari.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/tema_modu.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 

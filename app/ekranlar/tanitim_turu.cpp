@@ -12,7 +12,7 @@
 #include "bilesenler/pencere_kutusu.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul.h"

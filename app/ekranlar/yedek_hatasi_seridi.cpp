@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 
 YedekHatasiSeridi::YedekHatasiSeridi(const QString& mesaj, QWidget* ebeveyn)
     : SeritKutusu(

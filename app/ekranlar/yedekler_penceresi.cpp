@@ -23,7 +23,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "platform/platform.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/acik_okullar.h"
 #include "veri/bitince.h"
 #include "veri/dosya_deposu.h"

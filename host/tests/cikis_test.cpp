@@ -36,7 +36,7 @@ TEST(Cikis, VeriKlasoruBeklenenSonIsBitinceBirakilir) {
         birak.release();
     });
 
-    EXPECT_FALSE(yazmalarBitinceBirak(kopya));
+    EXPECT_EQ(yazmalarBitinceBirak(kopya), CikisYolu::olagan);
     sonraki.join();
     EXPECT_TRUE(isSurerkenTutuluyordu);
     EXPECT_FALSE(kopya);

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "qt_servisleri.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/metin.h"
 #include "veri/zaman.h"
 

@@ -21,7 +21,7 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "ekranlar/dersler/ders_parcalari.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/blok_dagilimi.h"
 #include "veri/ders_onerileri.h"
 #include "veri/kimlik.h"

@@ -29,7 +29,7 @@
 #include "ekranlar/dersler/ders_penceresi.h"
 #include "ekranlar/dersler/kopyala_penceresi.h"
 #include "ekranlar/dersler/meb_penceresi.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/ders_kopyalama.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"

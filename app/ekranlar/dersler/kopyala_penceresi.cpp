@@ -12,7 +12,6 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "ekranlar/dersler/ders_parcalari.h"
-#include "tema.h"
 #include "veri/ders_kopyalama.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"

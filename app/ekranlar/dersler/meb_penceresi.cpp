@@ -19,7 +19,7 @@
 #include "bilesenler/stil.h"
 #include "ekranlar/dersler/ders_parcalari.h"
 #include "ekranlar/dersler/ders_penceresi.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/blok_dagilimi.h"
 #include "veri/meb_dersleri.h"
 #include "veri/metin.h"

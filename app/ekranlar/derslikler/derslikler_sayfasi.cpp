@@ -18,10 +18,11 @@
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
 #include "ekranlar/derslikler/derslik_penceresi.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/vurgu.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
-#include "vurgu.h"
 
 const QStringList hazirDerslikAdlari = {
     QStringLiteral("Spor salonu"),          QStringLiteral("Fizik laboratuvarı"),

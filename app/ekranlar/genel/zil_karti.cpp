@@ -17,7 +17,7 @@
 #include "bilesenler/salter.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 

@@ -12,7 +12,6 @@
 #include "bilesenler/klavye.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
 #include "veri/nobet_denetimi.h"
 #include "veri/sirali_ogretmenler.h"
 

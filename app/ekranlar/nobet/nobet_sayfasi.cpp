@@ -25,7 +25,6 @@
 #include "ekranlar/nobet/nobet_tablolari.h"
 #include "ekranlar/nobet/nobetci_penceresi.h"
 #include "ekranlar/nobet/yerler_karti.h"
-#include "tema.h"
 #include "veri/anahtarlar.h"
 #include "veri/nobet_dagitimi.h"
 #include "veri/nobet_denetimi.h"

@@ -19,10 +19,11 @@
 #include "bilesenler/stil.h"
 #include "bilesenler/surukle_birak.h"
 #include "bilesenler/yatay_kaydirma.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/vurgu.h"
 #include "veri/anahtarlar.h"
 #include "veri/okul.h"
-#include "vurgu.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bilesenler/gezgin.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/metin.h"
 
 namespace {

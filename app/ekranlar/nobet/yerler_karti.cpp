@@ -18,13 +18,13 @@
 #include "ekranlar/nobet/blok_penceresi.h"
 #include "ekranlar/nobet/nobet_tablolari.h"
 #include "ekranlar/nobet/yer_penceresi.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/kimlik.h"
 #include "veri/nobet_denetimi.h"
 #include "veri/nobet_yerleri.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
-#include "vurgu.h"
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "bilesenler/salter.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
 #include "veri/kimlik.h"
 #include "veri/metin.h"
 #include "veri/okul.h"

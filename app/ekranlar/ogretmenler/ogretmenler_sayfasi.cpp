@@ -20,12 +20,13 @@
 #include "bilesenler/tembel_satirlar.h"
 #include "ekranlar/ogretmenler/ogretmen_penceresi.h"
 #include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/vurgu.h"
 #include "veri/gorunur_bas.h"
 #include "veri/metin.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
-#include "vurgu.h"
 
 // What one row shows, gathered once per refresh.
 struct OgretmenSatiriBilgisi {

@@ -14,7 +14,6 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
-#include "tema.h"
 #include "veri/kimlik.h"
 #include "veri/metin.h"
 #include "veri/okul.h"

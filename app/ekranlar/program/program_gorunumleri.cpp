@@ -24,7 +24,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/tanitim.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/anahtarlar.h"
 #include "veri/gorunur_bas.h"
 #include "veri/metin.h"

@@ -18,11 +18,11 @@
 #include "bilesenler/tembel_satirlar.h"
 #include "ekranlar/siniflar/sinif_penceresi.h"
 #include "ekranlar/siniflar/toplu_sinif_penceresi.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/vurgu.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 #include "veri/sirali_siniflar.h"
-#include "vurgu.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "bilesenler/gezgin.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
 #include "veri/kimlik.h"
 #include "veri/metin.h"
 #include "veri/okul.h"

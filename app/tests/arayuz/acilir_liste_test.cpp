@@ -11,6 +11,7 @@
 #include "ekranlar/nobet/istek_pencereleri.h"
 #include "ekranlar/ogretmenler/ogretmen_penceresi.h"
 #include "ekranlar/siniflar/sinif_penceresi.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "ekranlar/okul_ekrani.h"
 #include "ekranlar/okul_karti.h"
 #include "ekranlar/yedekler_penceresi.h"
+#include "tema/tema_modu.h"
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
 #include "veri/hata.h"

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QTest>
+#include <QThreadPool>
 #include <QWheelEvent>
 #include <array>
 #include <cstdlib>
@@ -23,7 +24,7 @@
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_ekrani.h"
 #include "platform/platform.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "tests/gecici_veri_klasoru.h"
 #include "tests/havuz_tutucu.h"
 #include "tevrine_motor/model.h"
@@ -100,8 +101,17 @@ inline bool okulListesiOkunuyor() {
     return false;
 }
 
-// Lets queued work and deferred deletions run, the store's jobs and a home screen's reading of the
-// school files end.
+// Whether every job of the store has ended and posted its result to the main thread. A job is
+// uncounted on the store's thread just before its result is posted, so the count alone says too early;
+// the thread has posted every result once it has no work left. While a test holds the thread, its jobs
+// are not waited for.
+inline bool depoSonuclariGeldi() {
+    return havuzuTutanlar > 0 || (!depoIsiSuruyor() && okumaHavuzu().activeThreadCount() == 0);
+}
+
+// Lets queued work and deferred deletions run until the store's jobs have ended and their results have
+// been handled here, and no home screen is reading the school files. A result handled may start another
+// job, which is waited for in turn.
 inline void olaylariIsle() {
     const auto isle = [] {
         for (int i = 0; i < 3; ++i) {
@@ -109,13 +119,15 @@ inline void olaylariIsle() {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     };
+    const auto bitti = [] { return depoSonuclariGeldi() && !okulListesiOkunuyor(); };
     isle();
-    const auto bitti = [] { return (havuzuTutanlar > 0 || !depoIsiSuruyor()) && !okulListesiOkunuyor(); };
-    if (!bitti()) {
-        EXPECT_TRUE(QTest::qWaitFor(bitti, 20000));
-    }
-    // What the last read drew shows once its queued work has run.
-    isle();
+    do {
+        const bool bekleyenYok = bitti() || QTest::qWaitFor(bitti, 20000);
+        EXPECT_TRUE(bekleyenYok);
+        // What the results and the last read drew shows once their queued work has run.
+        isle();
+        if (!bekleyenYok) return;
+    } while (!bitti());
 }
 
 // A shown and active main window holding one navigator, in the light theme. Process-wide hooks are

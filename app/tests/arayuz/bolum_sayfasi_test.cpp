@@ -8,6 +8,7 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/stil.h"
+#include "tema/tema_modu.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
 

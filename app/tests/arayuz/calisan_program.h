@@ -13,7 +13,7 @@
 #include "bilesenler/gezgin.h"
 #include "ekranlar/ana_ekran.h"
 #include "ekranlar/okul_ekrani.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "uygulama.h"
 #include "veri/dosya_deposu.h"
 

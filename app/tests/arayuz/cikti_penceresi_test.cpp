@@ -19,6 +19,7 @@
 #include "bilesenler/zaman_olcegi.h"
 #include "pdf_yardimci.h"
 #include "platform/pdf_onizleme.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/hata.h"
 #include "veri/okul_durumu.h"
 

@@ -9,7 +9,6 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/oneri_listesi.h"
 #include "dersler_yardimci.h"
-#include "tema.h"
 
 namespace {
 

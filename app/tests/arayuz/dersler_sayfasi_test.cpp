@@ -14,7 +14,7 @@
 #include "ekranlar/dersler/ders_parcalari.h"
 #include "ekranlar/dersler/ders_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

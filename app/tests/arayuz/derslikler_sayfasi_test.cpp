@@ -11,7 +11,9 @@
 #include "ekranlar/derslikler/derslik_penceresi.h"
 #include "genel_sayfasi_yardimci.h"
 #include "sinif_yardimci.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/tema_modu.h"
 
 namespace {
 

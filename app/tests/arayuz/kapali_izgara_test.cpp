@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "arayuz_yardimci.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/anahtarlar.h"
 
 namespace {

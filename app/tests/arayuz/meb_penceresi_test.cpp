@@ -13,6 +13,7 @@
 #include "ekranlar/dersler/ders_parcalari.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/okul_ekrani.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/sozluk.h"
 
 namespace {

@@ -12,6 +12,8 @@
 #include "ekranlar/nobet/nobet_sayfasi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "nobet_yardimci.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/tema_modu.h"
 #include "tests/metin_yardimci.h"
 #include "tests/veri/nobet_test_okulu.h"
 #include "veri/anahtarlar.h"

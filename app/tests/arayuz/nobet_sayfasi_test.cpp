@@ -17,6 +17,7 @@
 #include "ekranlar/nobet/yer_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
 #include "nobet_yardimci.h"
+#include "tema/stil_sayfasi.h"
 #include "tests/cikti/pdf_okuyucu.h"
 #include "tests/metin_yardimci.h"
 #include "tests/veri/nobet_test_okulu.h"

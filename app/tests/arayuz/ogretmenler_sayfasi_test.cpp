@@ -15,7 +15,8 @@
 #include "ekranlar/ogretmenler/toplu_ogretmen_penceresi.h"
 #include "genel_sayfasi_yardimci.h"
 #include "sinif_yardimci.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

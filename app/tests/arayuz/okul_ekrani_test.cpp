@@ -14,7 +14,7 @@
 #include "bilesenler/tanitim.h"
 #include "bilesenler/tanitim_katmani.h"
 #include "bilesenler/zaman_olcegi.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul.h"

@@ -21,6 +21,7 @@
 #include "bilesenler/sayfa_parcalari.h"
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/okul_ekrani.h"
+#include "tema/stil_sayfasi.h"
 #include "tests/metin_yardimci.h"
 #include "veri/anahtarlar.h"
 #include "veri/dagitim.h"

@@ -10,6 +10,7 @@
 #include "arayuz_yardimci.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/surukle_birak.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/anahtarlar.h"
 #include "veri/gorunur_bas.h"
 

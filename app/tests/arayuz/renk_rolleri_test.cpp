@@ -6,6 +6,8 @@
 
 #include "arayuz_yardimci.h"
 #include "ekranlar/ana_ekran.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
 #include "tests/metin_yardimci.h"
 #include "tevrine_motor/senaryolar.h"
 #include "veri/dagitim.h"

@@ -14,7 +14,8 @@
 #include "ekranlar/siniflar/sinif_penceresi.h"
 #include "ekranlar/siniflar/toplu_sinif_penceresi.h"
 #include "sinif_yardimci.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
 #include "veri/anahtarlar.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include "ekranlar/dersler/meb_penceresi.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "platform/platform.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/tema_modu.h"
 #include "veri/guncelleme.h"
 #include "veri/guncelleme_aktarimi.h"
 

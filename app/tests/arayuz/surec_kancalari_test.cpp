@@ -1,6 +1,8 @@
 #include "surec_kancalari.h"
 
 #include "arayuz_yardimci.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/tema_modu.h"
 
 namespace {
 

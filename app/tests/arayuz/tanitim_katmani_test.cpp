@@ -16,6 +16,9 @@
 #include "bilesenler/bildirim.h"
 #include "bilesenler/tanitim.h"
 #include "bilesenler/zaman_olcegi.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/tema_modu.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "tema.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +9,10 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/stil.h"
 #include "bilesenler/zaman_olcegi.h"
-#include "vurgu.h"
+#include "tema/renk_semasi.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/tema_modu.h"
+#include "tema/vurgu.h"
 
 namespace {
 

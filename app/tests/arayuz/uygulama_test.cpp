@@ -9,6 +9,8 @@
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
 #include "ekranlar/ana_ekran.h"
+#include "tema/stil_sayfasi.h"
+#include "tema/tema_modu.h"
 #include "veri/dosya_deposu.h"
 #include "veri/okul.h"
 

@@ -6,7 +6,7 @@
 #include "bilesenler/cip.h"
 #include "genel_sayfasi_yardimci.h"
 #include "pencere_olcusu.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "cikti/cizici.h"
 #include "cikti_yardimi.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
 #include "test_okulu.h"
 
 using namespace Qt::StringLiterals;

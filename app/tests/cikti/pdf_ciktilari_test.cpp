@@ -9,7 +9,7 @@
 #include "cikti/sozler.h"
 #include "cikti_yardimi.h"
 #include "pdf_okuyucu.h"
-#include "tema.h"
+#include "tema/renk_semasi.h"
 #include "test_okulu.h"
 #include "veri/nobet_denetimi.h"
 #include "veri/sirali_ogretmenler.h"

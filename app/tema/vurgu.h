@@ -10,7 +10,6 @@ enum class VurguTuru { yazi, simge };
 // the dark one, where the seed would hardly show, a lighter tone of the same hue that reaches the
 // ratio of its kind against every dark surface and against its own faint tint, on which labels and
 // drop marks stand.
-QColor tohumVurgusu(VurguTuru tur);
 QColor tohumVurgusu(VurguTuru tur, bool koyu);
 
 // The contrast ratio of two opaque colours, from 1 to 21, by their relative luminance in sRGB.

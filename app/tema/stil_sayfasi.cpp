@@ -1,4 +1,4 @@
-#include "stil_sayfasi.h"
+#include "tema/stil_sayfasi.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "vurgu.h"
+#include "tema/renk_semasi.h"
+#include "tema/vurgu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -376,6 +377,8 @@ const RenkSemasi& sema() {
     if (!gecerliSema.birincil.isValid()) gecerliSema = uygulamaTemasi(gecerliPalet->koyu).sema;
     return gecerliSema;
 }
+
+QColor tohumVurgusu(VurguTuru tur) { return tohumVurgusu(tur, gecerliPalet->koyu); }
 
 void temaUygula(bool koyu) {
     sistemKoyuMu();  // latch the desktop's choice before our palette replaces it

@@ -1,4 +1,4 @@
-#include "tema_modu.h"
+#include "tema/tema_modu.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "stil_sayfasi.h"
+#include "tema/stil_sayfasi.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "vurgu.h"
+#include "tema/vurgu.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
-#include "tema.h"
+#include "tema/renk_semasi.h"
 
 namespace {
 
@@ -48,8 +48,6 @@ QColor tohumVurgusu(VurguTuru tur, bool koyu) {
     static const QColor simge = koyuTon(3.0);
     return tur == VurguTuru::yazi ? yazi : simge;
 }
-
-QColor tohumVurgusu(VurguTuru tur) { return tohumVurgusu(tur, palet().koyu); }
 
 double kontrastOrani(const QColor& a, const QColor& b) {
     const double la = parlaklik(a), lb = parlaklik(b);

@@ -1,4 +1,4 @@
-#include "renk_semasi.h"
+#include "tema/renk_semasi.h"
 
 #include <algorithm>
 #include <cmath>

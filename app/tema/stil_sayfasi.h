@@ -3,7 +3,8 @@
 #include <QPalette>
 #include <QString>
 
-#include "renk_semasi.h"
+#include "tema/renk_semasi.h"
+#include "tema/vurgu.h"
 
 // Everything the application's look is made of for one brightness.
 struct UygulamaTemasi {
@@ -17,6 +18,8 @@ UygulamaTemasi uygulamaTemasi(bool koyu);
 // The current palette and scheme, read by every view while it builds or paints.
 const Renkler& palet();
 const RenkSemasi& sema();
+// The seed's accent in the current palette's brightness.
+QColor tohumVurgusu(VurguTuru tur);
 
 // Switches palet and sema and gives the application the matching palette and style sheet.
 void temaUygula(bool koyu);
