@@ -10,7 +10,7 @@
 #include "arayuz_yardimci.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
-#include "tema.h"
+#include "tema/stil_sayfasi.h"
 
 namespace {
 
