@@ -42,10 +42,23 @@ AdliDenetimler odakAdaylari(QWidget* icerik) {
 
 }  // namespace
 
+std::optional<OdakYeri> icindekiOdak(QWidget* icerik) {
+    QWidget* odak = QApplication::focusWidget();
+    if (!icerik || !odak || (odak != icerik && !icerik->isAncestorOf(odak))) return std::nullopt;
+    return odakYeri(odakAdaylari(icerik), odak);
+}
+
+bool odagiYerineKoy(QWidget* icerik, const OdakYeri& yer) {
+    if (!icerik) return false;
+    QWidget* w = yerindekiDenetim(odakAdaylari(icerik), yer, false);
+    if (w) w->setFocus(Qt::OtherFocusReason);
+    return w;
+}
+
 bool YenilenenBolge::yenile(const QString& anahtar, const Kurucu& kur) {
     if (anahtar_ == anahtar && icerik_) return false;
     anahtar_ = anahtar;
-    std::optional<OdakYeri> odak = odakYeri();
+    std::optional<OdakYeri> odak = icindekiOdak(icerik_);
     // Held since a build that had no place for it (a job had disabled every control): it goes back now.
     if (!odak && hasFocus()) odak = bekleyenOdak_;
     bekleyenOdak_.reset();
@@ -54,21 +67,8 @@ bool YenilenenBolge::yenile(const QString& anahtar, const Kurucu& kur) {
     emekliEt();
     icerik_ = kur();
     if (icerik_) layout()->addWidget(icerik_);
-    if (odak && !odagiYerlestir(*odak)) bekleyenOdak_ = odak;
+    if (odak && !odagiYerineKoy(icerik_, *odak)) bekleyenOdak_ = odak;
     return true;
-}
-
-std::optional<OdakYeri> YenilenenBolge::odakYeri() const {
-    QWidget* odak = QApplication::focusWidget();
-    if (!icerik_ || !odak || (odak != icerik_ && !icerik_->isAncestorOf(odak))) return std::nullopt;
-    return ::odakYeri(odakAdaylari(icerik_), odak);
-}
-
-bool YenilenenBolge::odagiYerlestir(const OdakYeri& yer) {
-    if (!icerik_) return false;
-    QWidget* w = yerindekiDenetim(odakAdaylari(icerik_), yer, false);
-    if (w) w->setFocus(Qt::OtherFocusReason);
-    return w;
 }
 
 // The old content stays the region's child until it is deleted: taken out of the tree, all of it would

@@ -30,6 +30,13 @@ using BolumGecisi = std::function<void(Bolum)>;
 // Focus inside the content stays in place: it goes to the new control of the same name, or else to
 // the one that now stands where it stood (the next of the old controls still there, else the one
 // before), and the region itself holds it when none is left.
+// Where the focus stands among the controls of `icerik` that can take it, in the order they were built;
+// none when the focus is elsewhere.
+std::optional<OdakYeri> icindekiOdak(QWidget* icerik);
+// Gives the focus to the control of `icerik`, built anew, in the place `yer` names (else the nearest);
+// answers whether one took it.
+bool odagiYerineKoy(QWidget* icerik, const OdakYeri& yer);
+
 class YenilenenBolge : public QWidget {
     Q_OBJECT
 public:
@@ -44,12 +51,6 @@ public:
     QWidget* icerik() const { return icerik_; }
 
 private:
-    // Where the focus stands among the controls of the content that can take it, in the order they
-    // were built.
-    std::optional<OdakYeri> odakYeri() const;
-    // Answers whether a control of the new content took the focus.
-    bool odagiYerlestir(const OdakYeri& yer);
-
     // Hides the content shown and unlinks it from the region; it is deleted after the current event.
     void emekliEt();
 

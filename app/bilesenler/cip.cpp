@@ -214,6 +214,8 @@ BolumluDugme::BolumluDugme(const QStringList& yazilar, QWidget* ebeveyn)
     grup_->setExclusive(false);
     for (int i = 0; i < yazilar.size(); ++i) {
         auto* d = new QPushButton(yazilar[i], this);
+        // Named by place, so that a switch built anew under the focus finds its segment again.
+        d->setObjectName(QStringLiteral("dilim-%1").arg(i));
         d->setProperty("tur", "bolum");
         const char* konum = yazilar.size() == 1       ? "tek"
                             : i == 0                  ? "ilk"

@@ -277,6 +277,9 @@ int ProgramGorunumleri::secili(const Liste& liste) const {
 }
 
 void ProgramGorunumleri::kur(const ProgramDizini& dizin) {
+    // Another view picked builds the tools anew under the focus: it stays on the same control.
+    const std::optional<OdakYeri> odak = icindekiOdak(icerik_);
+    if (odak) setFocus(Qt::OtherFocusReason);
     eskiyiBirak(icerik_);
     elleDuzenleCipi_ = nullptr;
     gezginListesi_ = nullptr;
@@ -294,6 +297,7 @@ void ProgramGorunumleri::kur(const ProgramDizini& dizin) {
     sutun->addWidget(duzenlemeBolgesi_);
     sutun->addWidget(gorunumAlani(dizin, liste_.kimlikler.isEmpty()), 1);
     duzen_->addWidget(icerik_);
+    if (odak) odagiYerineKoy(icerik_, *odak);
 }
 
 void ProgramGorunumleri::guncelle(const ProgramDizini& dizin, bool yeniKuruldu) {

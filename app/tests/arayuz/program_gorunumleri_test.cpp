@@ -555,3 +555,21 @@ TEST_F(ProgramGorunumleriTesti, ReddedilenHedefinTamNedeniCubuktaGorunur) {
 }
 
 }  // namespace
+
+// The views are built anew when another is picked: the focus stays on the switch, on the view picked,
+// through every view and back.
+TEST_F(ProgramGorunumleriTesti, GorunumSecilinceOdakSecicideKalir) {
+    ac();
+    auto* secici = bul<BolumluDugme>(u"gorunumSecici"_s);
+    sekmeyle(secici->bolum(0));
+    for (const int sira : {1, 2, 3, 0}) {
+        SCOPED_TRACE(sira);
+        tus(sira == 0 ? Qt::Key_Left : Qt::Key_Right, sira == 0 ? 3 : 1);
+        tus(Qt::Key_Space);
+        bekle();
+        secici = bul<BolumluDugme>(u"gorunumSecici"_s);
+        EXPECT_EQ(secici->secili(), sira);
+        EXPECT_EQ(QApplication::focusWidget(), secici->bolum(sira));
+        EXPECT_TRUE(halkaCizili(secici->bolum(sira)));
+    }
+}
