@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <algorithm>
@@ -111,7 +112,8 @@ private:
     QVariantAnimation gecis_;
 };
 
-// A header cell: an hour number or a day name, a toggle of its group when it has an action.
+// A header cell: an hour number or a day name, the toggle of its group. The arrows reach it; Tab comes
+// to the first hour.
 class BaslikHucresi : public IzgaraDugmesi {
 public:
     BaslikHucresi(const QString& yazi, std::function<void()> eylem, int genislik, Qt::Alignment hiza,
@@ -119,15 +121,9 @@ public:
         : IzgaraDugmesi(ebeveyn), hiza_(hiza) {
         setText(yazi);
         setFixedSize(genislik, hucreYuksekligi);
-        // The corner over the day names is no control: the arrows pass it by. The others are reached
-        // with the arrows; Tab comes to the first hour.
-        setEnabled(bool(eylem));
         setFocusPolicy(Qt::ClickFocus);
-        if (eylem) {
-            setCursor(Qt::PointingHandCursor);
-            connect(this, &QAbstractButton::clicked, this, std::move(eylem));
-        }
-        eylemli_ = bool(eylem);
+        setCursor(Qt::PointingHandCursor);
+        connect(this, &QAbstractButton::clicked, this, std::move(eylem));
     }
 
 protected:
@@ -135,7 +131,7 @@ protected:
         const Renkler& p = palet();
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
-        if (eylemli_ && underMouse()) {
+        if (underMouse()) {
             ressam.setPen(Qt::NoPen);
             ressam.setBrush(p.ikincilZemin);
             ressam.drawRoundedRect(QRectF(rect()), 6, 6);
@@ -151,7 +147,6 @@ protected:
 
 private:
     Qt::Alignment hiza_;
-    bool eylemli_ = false;
 };
 
 QWidget* baslikHucresi(const QString& yazi, std::function<void()> eylem, QWidget* ebeveyn,
@@ -288,7 +283,9 @@ QWidget* KapaliIzgara::satirlar() {
     auto* duzen = new QGridLayout(izgara);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(hucreAraligi);
-    duzen->addWidget(baslikHucresi(QString(), {}, izgara, izgaraGunSutunu), 0, 0);
+    // The corner over the day names is no control: an empty place a screen reader does not list.
+    duzen->addItem(new QSpacerItem(izgaraGunSutunu, hucreYuksekligi, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                   0, 0);
     for (int saat = 0; saat < saatSayisi_; ++saat) {
         auto* baslik = baslikHucresi(
             QString::number(saat + 1),

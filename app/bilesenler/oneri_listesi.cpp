@@ -290,7 +290,8 @@ bool OneriListesi::eventFilter(QObject* nesne, QEvent* olay) {
                 const bool bizim =
                     acik() && yalnizTus(tus) &&
                     (tus->key() == Qt::Key_Escape || tus->key() == Qt::Key_Up || tus->key() == Qt::Key_Down ||
-                     ((tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) && alaniDegistirir(vurgulu())));
+                     ((tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) &&
+                      alaniDegistirir(vurgulu())));
                 if (bizim) olay->accept();
                 return false;
             }

@@ -52,6 +52,8 @@ PdfOnizleme::PdfOnizleme(PdfYapici yap, GorunumYapici yukleniyor, HataGorunumu h
     yigin_ = new QStackedLayout(this);
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setObjectName(QStringLiteral("pdfKaydirma"));
+    // A Tab stop of its own (the arrows and PageDown scroll it): a screen reader says what it is.
+    kaydirma_->setAccessibleName(QStringLiteral("Sayfalar"));
     // They reach the window's edges: their focus ring goes just inside them.
     kaydirma_->setProperty("odakIceride", true);
     kaydirma_->setFrameShape(QFrame::NoFrame);

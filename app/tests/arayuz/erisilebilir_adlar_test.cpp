@@ -5,15 +5,18 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QTest>
 #include <functional>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/pencere_kutusu.h"
 #include "calisan_program.h"
+#include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
 #include "ekranlar/derslikler/derslikler_sayfasi.h"
 #include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
 #include "ekranlar/siniflar/siniflar_sayfasi.h"
+#include "platform/pdf_onizleme.h"
 #include "tests/metin_yardimci.h"
 #include "veri/dagitim.h"
 #include "veri/dosya_deposu.h"
@@ -28,11 +31,12 @@ QString erisilebilirAdi(QWidget* w) {
     return arayuz ? arayuz->text(QAccessible::Name).trimmed() : QString();
 }
 
-// The shown, enabled widgets under `kok` that Tab reaches and a screen reader cannot name.
+// The shown widgets under `kok` that a screen reader lists as focusable (any focus policy, disabled
+// ones too) and cannot name.
 std::string adsizOdaklananlar(const QWidget* kok) {
     QStringList adsizlar;
     for (QWidget* w : kok->findChildren<QWidget*>()) {
-        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus) continue;
         if (erisilebilirAdi(w).isEmpty())
             adsizlar << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() + u' ' +
                             w->toolTip();
@@ -113,6 +117,17 @@ TEST_F(ErisilebilirAdlarTesti, PencerelerdeAdsizDenetimYok) {
     pencereAdlari("duty cell", [&] { tikla(bul<QWidget>(q("nobetHucresi-0-giris"))); });
     pencereAdlari("request", [&] { tikla(bul<QWidget>(q("istek-") + okul.ogretmenler[0].id)); });
     pencereAdlari("exemption", [&] { tikla(q("muafEkle")); });
+}
+
+TEST_F(ErisilebilirAdlarTesti, BaskiOnizlemesindeAdsizDenetimYok) {
+    git(Bolum::program);
+    tikla(q("ciktiAl"));
+    tikla(q("onayla"));
+    auto* onizleme = gezgin.findChild<CiktiOnizleme*>();
+    ASSERT_NE(onizleme, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([onizleme] { return onizleme->onizleme()->sayfaSayisi() > 0; }, 20000));
+    bekle();
+    EXPECT_EQ(adsizOdaklananlar(onizleme), "");
 }
 
 TEST_F(ErisilebilirAdlarTesti, ElleDuzenlemedeVeGeriAlinabilirkenAdsizDenetimYok) {

@@ -86,14 +86,15 @@ TEST_F(OdakHalkasiTesti, KareDugmeninHalkasiKoselerineBinmez) {
     const QRect dugmeYeri = yeri(adim);
     const auto halkaRengi = [](QColor c) {
         const QColor h = sema().birincil;
-        return std::abs(c.red() - h.red()) + std::abs(c.green() - h.green()) + std::abs(c.blue() - h.blue()) < 90;
+        return std::abs(c.red() - h.red()) + std::abs(c.green() - h.green()) + std::abs(c.blue() - h.blue()) <
+               90;
     };
     const int kose = 4;
-    for (const QPoint k : {dugmeYeri.topLeft(), dugmeYeri.topRight() - QPoint(kose - 1, 0),
-                           dugmeYeri.bottomLeft() - QPoint(0, kose - 1),
-                           dugmeYeri.bottomRight() - QPoint(kose - 1, kose - 1)})
+    for (const QPoint k :
+         {dugmeYeri.topLeft(), dugmeYeri.topRight() - QPoint(kose - 1, 0),
+          dugmeYeri.bottomLeft() - QPoint(0, kose - 1), dugmeYeri.bottomRight() - QPoint(kose - 1, kose - 1)})
         for (int x = 0; x < kose; ++x)
             for (int y = 0; y < kose; ++y)
-                EXPECT_FALSE(halkaRengi(resim.pixelColor(k + QPoint(x, y)))) << (k + QPoint(x, y)).x() << ","
-                                                                             << (k + QPoint(x, y)).y();
+                EXPECT_FALSE(halkaRengi(resim.pixelColor(k + QPoint(x, y))))
+                    << (k + QPoint(x, y)).x() << "," << (k + QPoint(x, y)).y();
 }

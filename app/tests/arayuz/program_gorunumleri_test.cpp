@@ -420,6 +420,8 @@ TEST_F(ProgramGorunumleriTesti, SRaptiyeyiTakarIkiSaatlikBlokBoyuncaIsaretlenir)
     ASSERT_NE(okul.sabitler.bul(u"d1#0"_s), nullptr);
     EXPECT_EQ(*okul.sabitler.bul(u"d1#0"_s), hucreKodu(0, 0));
     EXPECT_EQ(QApplication::focusWidget(), hucre(0, 0));
+    EXPECT_TRUE(hucre(0, 0)->accessibleName().endsWith(u", sabit"_s))
+        << hucre(0, 0)->accessibleName().toStdString();
     tus(Qt::Key_S);
     bekle();
     EXPECT_TRUE(okul.sabitler.bosMu());
