@@ -30,10 +30,15 @@ bool secerMi(const QAbstractButton* dugme) {
     return dugme->isCheckable() || dugme->property(grupUyesi).toBool();
 }
 
-bool penceresiOnaylar(const QWidget* w) {
+const PencereKutusu* penceresi(const QWidget* w) {
     for (; w; w = w->parentWidget())
-        if (const auto* kutu = qobject_cast<const PencereKutusu*>(w)) return kutu->enterOnaylar();
-    return false;
+        if (const auto* kutu = qobject_cast<const PencereKutusu*>(w)) return kutu;
+    return nullptr;
+}
+
+bool penceresiOnaylar(const QWidget* w) {
+    const PencereKutusu* kutu = penceresi(w);
+    return kutu && kutu->enterOnaylar();
 }
 
 class EnterBasici : public QObject {
@@ -49,8 +54,10 @@ protected:
         // In a dialog whose Enter confirms, a button the focus reached unseen (by a click, or handed
         // on from a control taken away) leaves Enter to the dialog's main action.
         if (!halkaGorunur(dugme) && penceresiOnaylar(dugme)) return false;
-        // There a tick box, a switch, a choice or a grid's cell is set with Space, and Enter confirms.
-        if (secerMi(dugme) && penceresiOnaylar(dugme)) return false;
+        // There a tick box, a switch, a choice or a grid's cell is set with Space, and Enter confirms,
+        // or does nothing while there is nothing to confirm yet.
+        if (const PencereKutusu* kutu = penceresi(dugme); secerMi(dugme) && kutu && kutu->anaEylemiVar())
+            return false;
         // The button's own Space: a check box toggles, a menu button opens its menu, a press shows.
         QKeyEvent bosluk(olay->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          tus->isAutoRepeat());

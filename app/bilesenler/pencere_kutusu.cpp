@@ -99,9 +99,9 @@ QWidget* PencereKutusu::acilisKontrolu() const {
     return duraklar.isEmpty() ? nullptr : duraklar.first();
 }
 
-bool PencereKutusu::enterOnaylar() const {
-    return anaDugme_ && anaDugme_->isEnabled() && anaDugme_->isVisibleTo(this);
-}
+bool PencereKutusu::enterOnaylar() const { return anaEylemiVar() && anaDugme_->isEnabled(); }
+
+bool PencereKutusu::anaEylemiVar() const { return anaDugme_ && anaDugme_->isVisibleTo(this); }
 
 void PencereKutusu::keyPressEvent(QKeyEvent* olay) {
     const bool enter = olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;

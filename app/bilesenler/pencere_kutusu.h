@@ -37,6 +37,8 @@ public:
     void setAnaDugme(QAbstractButton* dugme) { anaDugme_ = dugme; }
     // Whether Enter presses the main button now.
     bool enterOnaylar() const;
+    // Whether the box has a main button, enabled or not.
+    bool anaEylemiVar() const;
     // The control the box opens on: a question's (a body with no control) main button, else its first
     // control, never the title's close button; a question with no main button (a deletion) opens on
     // its first button, "Vazgeç".

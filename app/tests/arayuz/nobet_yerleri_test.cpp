@@ -132,6 +132,26 @@ TEST_F(NobetYerleriTesti, HazirYerlerdenEklenenlerKatSirasinaGirerTekAdimda) {
     EXPECT_EQ(adlar(), QStringList{q("Kantin")}) << "one undo step";
 }
 
+// Space picks and Enter saves, also while there is nothing to save yet: Enter then picks nothing.
+TEST_F(NobetYerleriTesti, KaydedilecekYokkenEnterHazirYeriSecmez) {
+    ac(yerliOkul({}));
+    tikla(bul<QPushButton>(q("nobetYeriEkle")));
+    ASSERT_NE(yerPenceresi(), nullptr);
+    Cip* giris = hazir("Giriş");
+    giris->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(giris, Qt::Key_Return);
+    bekle();
+    EXPECT_FALSE(giris->isChecked());
+    EXPECT_FALSE(yerPenceresi()->onayDugmesi()->isEnabled());
+    QTest::keyClick(giris, Qt::Key_Space);
+    bekle();
+    EXPECT_TRUE(giris->isChecked());
+    QTest::keyClick(giris, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(yerPenceresi(), nullptr);
+    EXPECT_EQ(adlar(), QStringList{q("Giriş")});
+}
+
 TEST_F(NobetYerleriTesti, IsaretliVeYazilanlarSecilenBlogaKatSirasiylaGirer) {
     ac(yerliOkul({yer("z", "Zemin kat", a), yer("k", "Kantin", a), yer("c", "Çatı", b)}, ikiBlok));
     tikla(bul<QPushButton>(q("blogaYerEkle-a")));

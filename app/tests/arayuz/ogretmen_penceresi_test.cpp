@@ -303,6 +303,22 @@ TEST_F(OgretmenPenceresiTesti, IzgaradaEnterKaydederSaatDegistirmez) {
     EXPECT_EQ(okul.ogretmen(QStringLiteral("o1"))->ad, QStringLiteral("Ali Kayaxx"));
 }
 
+// With nothing to save yet (no name), Enter on a cell toggles nothing either.
+TEST_F(OgretmenPenceresiTesti, KaydedilemezkenEnterSaatDegistirmez) {
+    ac();
+    ASSERT_FALSE(pencere->onayDugmesi()->isEnabled());
+    alan("ogretmenAdi")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 40 && !QApplication::focusWidget()->objectName().startsWith(u"kapaliHucre-"); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(QApplication::focusWidget()->objectName().startsWith(u"kapaliHucre-"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    bekle();
+    ASSERT_TRUE(acikMi(pencere));
+    EXPECT_TRUE(pencere->duzenlenen().kapali.empty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(pencere->duzenlenen().kapali.size(), 1u) << "Space picks";
+}
+
 // "Hepsini aç" pressed from the keyboard leaves the screen; the focus stays in the grid beside it, so
 // the next Space does not reach "Vazgeç" and throw the edit away.
 TEST_F(OgretmenPenceresiTesti, HepsiniAcGidinceOdakIzgaradaKalir) {
