@@ -560,6 +560,16 @@ GunlukKaydi gunlukKaydi(const QString& gunluk) {
     return kayit;
 }
 
+// The journal's entries; none when there is no journal file or it cannot be read.
+std::optional<GunlukKaydi> okunanGunluk(const QString& gunluk) {
+    if (girdiTuru(gunluk) != GirdiTuru::dosya) return std::nullopt;
+    try {
+        return gunlukKaydi(gunluk);
+    } catch (const VeriHatasi&) {
+        return std::nullopt;
+    }
+}
+
 bool getirdiginiTasiyor(const QString& yol, const Tasima& tasima) {
     if (QFileInfo(yol).size() != tasima.boyut) return false;
     return ozet(baytOku(yol)) == tasima.ozet;
@@ -674,38 +684,26 @@ GunlukSonucu yarimKalaniTamamla(const QString& gunluk, const QString& klasor, co
 }
 
 std::optional<QStringList> gunluktekiAdlar(const QString& gunluk) {
-    if (girdiTuru(gunluk) != GirdiTuru::dosya) return std::nullopt;
-    try {
-        const GunlukKaydi kayit = gunlukKaydi(gunluk);
-        QStringList adlar;
-        for (const Tasima& tasima : kayit.tasimalar) adlar << tasima.ad;
-        for (const Silme& silme : kayit.silmeler) adlar << silme.ad;
-        return adlar;
-    } catch (const VeriHatasi&) {
-        return std::nullopt;
-    }
+    const std::optional<GunlukKaydi> kayit = okunanGunluk(gunluk);
+    if (!kayit) return std::nullopt;
+    QStringList adlar;
+    for (const Tasima& tasima : kayit->tasimalar) adlar << tasima.ad;
+    for (const Silme& silme : kayit->silmeler) adlar << silme.ad;
+    return adlar;
 }
 
 std::optional<QString> gunluktekiYedek(const QString& gunluk) {
-    if (girdiTuru(gunluk) != GirdiTuru::dosya) return std::nullopt;
-    try {
-        return gunlukKaydi(gunluk).yedek;
-    } catch (const VeriHatasi&) {
-        return std::nullopt;
-    }
+    const std::optional<GunlukKaydi> kayit = okunanGunluk(gunluk);
+    return kayit ? kayit->yedek : std::nullopt;
 }
 
 QStringList gunluguKenaraKoy(const QString& gunluk, const QString& klasor, const QString& saklamaKlasoru,
                              DosyaCagrilari& cagrilar) {
     QStringList kenarda;
     if (girdiTuru(gunluk) == GirdiTuru::yok) return kenarda;
-    QList<Tasima> tasimalar;
-    try {
-        if (girdiTuru(gunluk) == GirdiTuru::dosya) tasimalar = gunlukKaydi(gunluk).tasimalar;
-    } catch (const VeriHatasi&) {
-        // A journal that cannot be read names no temporary file of ours.
-    }
-    for (const Tasima& tasima : std::as_const(tasimalar)) {
+    // A journal that cannot be read names no temporary file of ours.
+    const std::optional<GunlukKaydi> kayit = okunanGunluk(gunluk);
+    for (const Tasima& tasima : kayit ? kayit->tasimalar : QList<Tasima>()) {
         const QString gecici = klasor + u'/' + tasima.ad + geciciUzantisi;
         if (duzenliDosyaMi(gecici))
             kenarda << kenaraKoy(gecici, saklamaKlasoru,

@@ -127,18 +127,26 @@ void OkulListesiModeli::okunanlariAl(int bas, int son) {
     emit okunanlarGeldi();
 }
 
+namespace {
+
+// The name of the file a read was of.
+QString okunanDosya(const OkulOkumasi& okuma) {
+    const Okul* okul = std::get_if<Okul>(&okuma);
+    return okul ? kayitDosyasiAdi(okul->id) : std::get<OkunamayanOkul>(okuma).dosyaAdi;
+}
+
+}  // namespace
+
 // A file read again replaces what its earlier read gave, a school or the reason it could not be read,
 // unless its school was opened or saved since this read began.
 void OkulListesiModeli::okunaniEkle(OkulOkumasi okuma) {
-    const Okul* okul = std::get_if<Okul>(&okuma);
-    const QString dosyaAdi = okul ? kayitDosyasiAdi(okul->id) : std::get<OkunamayanOkul>(okuma).dosyaAdi;
-    if (okumadanYeniler_.contains(dosyaAdi)) return;
+    if (okumadanYeniler_.contains(okunanDosya(okuma))) return;
     yerineKoy(std::move(okuma));
 }
 
 std::shared_ptr<Okul> OkulListesiModeli::yerineKoy(OkulOkumasi okuma) {
+    const QString dosyaAdi = okunanDosya(okuma);
     Okul* okul = std::get_if<Okul>(&okuma);
-    const QString dosyaAdi = okul ? kayitDosyasiAdi(okul->id) : std::get<OkunamayanOkul>(okuma).dosyaAdi;
     bayatlar_.remove(dosyaAdi);
     okunamayanlar_.removeIf([&](const OkunamayanOkul& d) { return d.dosyaAdi == dosyaAdi; });
     const auto yer = std::find_if(okullar_->begin(), okullar_->end(), [&](const std::shared_ptr<Okul>& o) {
