@@ -309,27 +309,16 @@ bool Cozucu::uzunSatirlariAsiyorMu(int b) const {
         return a != 0;
     }
     if (std::all_of(asim, asim + L, [](std::int16_t a) { return a == 0; })) return false;
-    for (int c : siniflari(k)) {
-        const std::int16_t* dolu = &sinifDolu[static_cast<std::size_t>(c) * hucreSayisi + hucre];
-        for (int i = 0; i < L; ++i)
-            if (dolu[i] > 1) return true;
-    }
-    for (int t : ogretmenleri(k)) {
-        const std::int16_t* dolu = &ogretmenDolu[static_cast<std::size_t>(t) * hucreSayisi + hucre];
-        for (int i = 0; i < L; ++i)
-            if (dolu[i] > 1) return true;
-    }
-    if (odali) {
-        const std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(grup) * hucreSayisi + hucre];
-        for (int i = 0; i < L; ++i)
-            if (dolu[i] > n) return true;
-    }
-    if (k.ortak >= 0) {
-        const std::int16_t* dolu = &odaDolu[static_cast<std::size_t>(k.ortak) * hucreSayisi + hucre];
-        for (int i = 0; i < L; ++i)
-            if (dolu[i] > no) return true;
-    }
-    return false;
+    // Whether row `satir` of `dolu` holds more than `sinir` in one of the block's hours.
+    const auto asar = [&](const std::vector<std::int16_t>& dolu, int satir, int sinir) {
+        const std::int16_t* d = &dolu[static_cast<std::size_t>(satir) * hucreSayisi + hucre];
+        return std::any_of(d, d + L, [sinir](std::int16_t x) { return x > sinir; });
+    };
+    for (int c : siniflari(k))
+        if (asar(sinifDolu, c, 1)) return true;
+    for (int t : ogretmenleri(k))
+        if (asar(ogretmenDolu, t, 1)) return true;
+    return (odali && asar(odaDolu, grup, n)) || (k.ortak >= 0 && asar(odaDolu, k.ortak, no));
 }
 
 void Cozucu::baslangiclaraYerlestir(const std::vector<int>& hedef) {
