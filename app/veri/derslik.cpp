@@ -25,9 +25,9 @@ std::optional<OdaAdiCakismasi> odaAdiCakismasi(const Derslik& derslik, const QLi
 }
 
 std::optional<QString> ayniAdliDerslik(const Derslik& derslik, const QList<Derslik>& derslikler) {
-    const QString ad = trKucuk(derslik.ad.trimmed());
+    const QString ad = adAnahtari(derslik.ad);
     for (const Derslik& diger : derslikler)
-        if (diger.id != derslik.id && trKucuk(diger.ad.trimmed()) == ad) return diger.ad;
+        if (diger.id != derslik.id && adAnahtari(diger.ad) == ad) return diger.ad;
     return std::nullopt;
 }
 
