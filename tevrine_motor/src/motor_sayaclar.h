@@ -90,6 +90,15 @@ struct _BlokAlanlari {
           ders(k.ders) {}
 };
 
+// Calls `f` with each room row of the block `k`: its group's, then the row its group shares with the
+// groups that name its rooms too. None when it takes no room.
+template <class Blok, class F>
+[[gnu::always_inline]] inline void _odaSatirlarinda(const Blok& k, F&& f) {
+    if (k.grup < 0) return;
+    f(k.grup);
+    if (k.ortak >= 0) f(k.ortak);
+}
+
 // Adds one block-hour to each of a row's L counters and the excess of each hour that was occupied
 // already to the slots' excess counters; returns the number of such hours. Blocks of up to four
 // hours, nearly all of them, take no loop and no branch.
@@ -217,10 +226,10 @@ struct _BlokAlanlari {
 [[gnu::always_inline]] inline int _ogretmenVeOdayaEkle(const _Satirlar& s, const _BlokAlanlari& k,
                                                        int hucre) {
     int fark = _satirlaraEkle(s, s.ogretmen, s.ogretmenMaskesi, k.ogretmenler, k.ogretmenSayisi, k, hucre);
-    if (k.grup < 0) return fark;
-    fark += _odayaEkle(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
-    if (k.ortak >= 0)
-        fark += _odayaEkle(s.oda + k.ortak * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.ortak]);
+    _odaSatirlarinda(
+        k, [&](int g) __attribute__((always_inline)) {
+            fark += _odayaEkle(s.oda + g * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[g]);
+        });
     return fark;
 }
 
@@ -232,10 +241,10 @@ struct _BlokAlanlari {
 [[gnu::always_inline]] inline int _ogretmenVeOdadanCikar(const _Satirlar& s, const _BlokAlanlari& k,
                                                          int hucre) {
     int fark = _satirlardanCikar(s, s.ogretmen, s.ogretmenMaskesi, k.ogretmenler, k.ogretmenSayisi, k, hucre);
-    if (k.grup < 0) return fark;
-    fark += _odadanCikar(s.oda + k.grup * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.grup]);
-    if (k.ortak >= 0)
-        fark += _odadanCikar(s.oda + k.ortak * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[k.ortak]);
+    _odaSatirlarinda(
+        k, [&](int g) __attribute__((always_inline)) {
+            fark += _odadanCikar(s.oda + g * s.hucreSayisi + hucre, s.asim + hucre, k, s.kapasite[g]);
+        });
     return fark;
 }
 
@@ -565,10 +574,9 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         for (int i = 0; i < k.sinifSayisi; ++i) satir(s.sinif + k.siniflar[i] * s.hucreSayisi + hucre, 1);
     for (int i = 0; i < k.ogretmenSayisi; ++i)
         satir(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi + hucre, 1);
-    if (k.grup >= 0) {
-        satir(s.oda + k.grup * s.hucreSayisi + hucre, s.kapasite[k.grup]);
-        if (k.ortak >= 0) satir(s.oda + k.ortak * s.hucreSayisi + hucre, s.kapasite[k.ortak]);
-    }
+    _odaSatirlarinda(
+        k, [&](int g)
+               __attribute__((always_inline)) { satir(s.oda + g * s.hucreSayisi + hucre, s.kapasite[g]); });
     return fark;
 }
 
@@ -579,9 +587,10 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
             _sayacGeriAl(s.sinif + k.siniflar[i] * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
     for (int i = 0; i < k.ogretmenSayisi; ++i)
         _sayacGeriAl(s.ogretmen + k.ogretmenler[i] * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
-    if (k.grup < 0) return;
-    _sayacGeriAl(s.oda + k.grup * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
-    if (k.ortak >= 0) _sayacGeriAl(s.oda + k.ortak * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
+    _odaSatirlarinda(
+        k, [&](int g) __attribute__((always_inline)) {
+            _sayacGeriAl(s.oda + g * s.hucreSayisi + hucre, k.seritler, k.uzunluk, -adim);
+        });
 }
 
 // The move's change in the rows of its blocks, the class rows only where `siniflarDa`. A row that
@@ -604,11 +613,10 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
                     fark += _satirFarki(s.sinif + k.siniflar[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
             for (int j = 0; j < k.ogretmenSayisi; ++j)
                 fark += _satirFarki(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi, k, eski[i], yeni[i], 1);
-            if (k.grup < 0) continue;
-            fark += _satirFarki(s.oda + k.grup * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.grup]);
-            if (k.ortak >= 0)
-                fark +=
-                    _satirFarki(s.oda + k.ortak * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[k.ortak]);
+            _odaSatirlarinda(
+                k, [&](int g) __attribute__((always_inline)) {
+                    fark += _satirFarki(s.oda + g * s.hucreSayisi, k, eski[i], yeni[i], s.kapasite[g]);
+                });
         }
         return fark;
     }
@@ -637,12 +645,11 @@ inline bool Cozucu::pencereSinifFarki(int& fark) const {
         for (int j = 0; j < k.ogretmenSayisi; ++j)
             satir(s.ogretmen + k.ogretmenler[j] * s.hucreSayisi,
                   ogretmenlerDenenir & (ogretmenDamga[k.ogretmenler[j]] == ogretmenTekrar), 1);
-        if (k.grup < 0) continue;
-        satir(s.oda + k.grup * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[k.grup] == grupTekrar),
-              s.kapasite[k.grup]);
-        if (k.ortak >= 0)
-            satir(s.oda + k.ortak * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[k.ortak] == grupTekrar),
-                  s.kapasite[k.ortak]);
+        _odaSatirlarinda(
+            k, [&](int g) __attribute__((always_inline)) {
+                satir(s.oda + g * s.hucreSayisi, ogretmenlerDenenir & (grupDamga[g] == grupTekrar),
+                      s.kapasite[g]);
+            });
     }
     for (std::size_t j = 0; j < m; ++j)
         fark += _sayacCikar(denenen[j].eski, denenen[j].seritler, denenen[j].uzunluk, denenen[j].kapasite);

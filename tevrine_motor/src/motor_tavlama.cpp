@@ -61,16 +61,11 @@ void Cozucu::katilimcilariTopla() {
                 }
             }
         }
-        if (k.grup >= 0) {
-            const bool gorulmus = grupDamga[k.grup] - grupDamgasi < 2;
+        _odaSatirlarinda(k, [&](int g) {
+            const bool gorulmus = grupDamga[g] - grupDamgasi < 2;
             ogretmenVeyaGrup |= gorulmus;
-            grupDamga[k.grup] = grupDamgasi + gorulmus;
-            if (k.ortak >= 0) {
-                const bool ortakGorulmus = grupDamga[k.ortak] - grupDamgasi < 2;
-                ogretmenVeyaGrup |= ortakGorulmus;
-                grupDamga[k.ortak] = grupDamgasi + ortakGorulmus;
-            }
-        }
+            grupDamga[g] = grupDamgasi + gorulmus;
+        });
     }
     if (tekSinif >= 0) {
         siniflar[sinifSay++] = tekSinif;
