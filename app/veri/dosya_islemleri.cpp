@@ -319,14 +319,20 @@ bool gecerliDurum(const Json& durum) {
     return durum.size() == 1 && hedef && hedef->is_string();
 }
 
+// Whether the regular file `yol` holds `boyut` bytes of the digest `beklenen`; one of another size is not
+// read.
+bool baytlariTasiyor(const QString& yol, qint64 boyut, const QByteArray& beklenen) {
+    return QFileInfo(yol).size() == boyut && ozet(dosyaBaytlari(yol, O_NOFOLLOW)) == beklenen;
+}
+
 // Whether the entry is still what the journal recorded; an entry of another kind never is.
 bool durumuAyni(const QString& yol, const Json& beklenen) {
     const GirdiTuru tur = girdiTuru(yol);
     if (beklenen.is_null()) return tur == GirdiTuru::yok;
-    if (beklenen.is_array()) {
-        if (tur != GirdiTuru::dosya || QFileInfo(yol).size() != beklenen[0].get<qint64>()) return false;
-        return ozet(dosyaBaytlari(yol, O_NOFOLLOW)).toStdString() == beklenen[1].get<std::string>();
-    }
+    if (beklenen.is_array())
+        return tur == GirdiTuru::dosya &&
+               baytlariTasiyor(yol, beklenen[0].get<qint64>(),
+                               QByteArray::fromStdString(beklenen[1].get<std::string>()));
     const Json* hedef = okuma::deger(beklenen, durumBaglanti);
     return hedef && tur == GirdiTuru::baglanti &&
            utf8(QFileInfo(yol).symLinkTarget()) == hedef->get<std::string>();
@@ -571,8 +577,7 @@ std::optional<GunlukKaydi> okunanGunluk(const QString& gunluk) {
 }
 
 bool getirdiginiTasiyor(const QString& yol, const Tasima& tasima) {
-    if (QFileInfo(yol).size() != tasima.boyut) return false;
-    return ozet(baytOku(yol)) == tasima.ozet;
+    return baytlariTasiyor(yol, tasima.boyut, tasima.ozet);
 }
 
 // Adds to the plan what a rename still asks for: nothing when it was made before the crash (its
