@@ -49,10 +49,7 @@ std::optional<OdakYeri> icindekiOdak(QWidget* icerik) {
 }
 
 bool odagiYerineKoy(QWidget* icerik, const OdakYeri& yer) {
-    if (!icerik) return false;
-    QWidget* w = yerindekiDenetim(odakAdaylari(icerik), yer, false);
-    if (w) w->setFocus(Qt::OtherFocusReason);
-    return w;
+    return icerik && yerindekineOdakla(odakAdaylari(icerik), yer, false);
 }
 
 bool YenilenenBolge::yenile(const QString& anahtar, const Kurucu& kur) {

@@ -24,12 +24,6 @@ inline constexpr QChar anahtarAyraci{0x1f};
 // Moves the school screen to another section.
 using BolumGecisi = std::function<void(Bolum)>;
 
-// A part of a page that is built again only when what it shows has changed: the page hands it a key
-// of that data at every refresh, and the builder runs only when the key differs from the last one.
-// The replaced content is retired after the current event, since it may be what sent the change.
-// Focus inside the content stays in place: it goes to the new control of the same name, or else to
-// the one that now stands where it stood (the next of the old controls still there, else the one
-// before), and the region itself holds it when none is left.
 // Where the focus stands among the controls of `icerik` that can take it, in the order they were built;
 // none when the focus is elsewhere.
 std::optional<OdakYeri> icindekiOdak(QWidget* icerik);
@@ -37,6 +31,12 @@ std::optional<OdakYeri> icindekiOdak(QWidget* icerik);
 // answers whether one took it.
 bool odagiYerineKoy(QWidget* icerik, const OdakYeri& yer);
 
+// A part of a page that is built again only when what it shows has changed: the page hands it a key
+// of that data at every refresh, and the builder runs only when the key differs from the last one.
+// The replaced content is retired after the current event, since it may be what sent the change.
+// Focus inside the content stays in place: it goes to the new control of the same name, or else to
+// the one that now stands where it stood (the next of the old controls still there, else the one
+// before), and the region itself holds it when none is left.
 class YenilenenBolge : public QWidget {
     Q_OBJECT
 public:

@@ -368,15 +368,9 @@ void Gezgin::odagiGeriVer(Rota* rota) {
         ust,
         [this, ust, yer] {
             if (ustRota() != ust || QApplication::focusWidget() != ust) return;
-            if (!yerineOdakla(ust, yer)) ust->odagiGeriAl();
+            if (!yerindekineOdakla(adliDuraklar(ust), yer, true)) ust->odagiGeriAl();
         },
         Qt::QueuedConnection);
-}
-
-bool Gezgin::yerineOdakla(Rota* rota, const OdakYeri& yer) {
-    QWidget* w = yerindekiDenetim(adliDuraklar(rota), yer, true);
-    if (w) w->setFocus(Qt::OtherFocusReason);
-    return w;
 }
 
 // Routes under the top page route are out of sight; dialogs leave the route below them shown.

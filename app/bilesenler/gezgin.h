@@ -134,8 +134,6 @@ private:
     // The focus back to the control `rota` took it from, or to the one built in its place, or to its
     // nearest named neighbour in reading order.
     void odagiGeriVer(Rota* rota);
-    // Focuses the stop `yer` names in `rota`, or its nearest neighbour; false with none.
-    bool yerineOdakla(Rota* rota, const OdakYeri& yer);
     void gorunurlukGuncelle();
     void katmanlariYukselt();
     void odakDegisti(QWidget* eski);

@@ -412,6 +412,8 @@ OdakYeri odakYeri(const AdliDenetimler& denetimler, const QWidget* odak) {
     return yer;
 }
 
+namespace {
+
 QWidget* yerindekiDenetim(const AdliDenetimler& yeniler, const OdakYeri& yer, bool ayniTurOnce) {
     if (yer.sira < 0 || yer.sira >= yer.adlar.size()) return nullptr;
     QHash<std::pair<QString, int>, QWidget*> adiyla;
@@ -428,4 +430,12 @@ QWidget* yerindekiDenetim(const AdliDenetimler& yeniler, const OdakYeri& yer, bo
             if (QWidget* w = adiyla.value(yer.adlar[k])) return w;
         }
     return nullptr;
+}
+
+}  // namespace
+
+bool yerindekineOdakla(const AdliDenetimler& yeniler, const OdakYeri& yer, bool ayniTurOnce) {
+    QWidget* w = yerindekiDenetim(yeniler, yer, ayniTurOnce);
+    if (w) w->setFocus(Qt::OtherFocusReason);
+    return w;
 }

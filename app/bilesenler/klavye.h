@@ -53,7 +53,7 @@ using AdliDenetimler = QList<std::pair<QWidget*, std::pair<QString, int>>>;
 // The controls, in the order given, each with its name and the count of earlier ones of that name.
 AdliDenetimler adlandir(const QList<QWidget*>& denetimler);
 OdakYeri odakYeri(const AdliDenetimler& denetimler, const QWidget* odak);
-// The control of `yeniler` in the place of the one at `yer`, else the nearest after it, else before
-// it; with `ayniTurOnce` one named as the same kind first (the same name up to its last "-": another
-// class's card, the next chip). Null when none is there.
-QWidget* yerindekiDenetim(const AdliDenetimler& yeniler, const OdakYeri& yer, bool ayniTurOnce);
+// Gives the focus to the control of `yeniler` in the place of the one at `yer`, else the nearest after
+// it, else before it; with `ayniTurOnce` one named as the same kind first (the same name up to its last
+// "-": another class's card, the next chip). False when none is there.
+bool yerindekineOdakla(const AdliDenetimler& yeniler, const OdakYeri& yer, bool ayniTurOnce);

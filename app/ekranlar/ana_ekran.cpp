@@ -48,6 +48,7 @@
 #include "veri/okul_durumu.h"
 #include "veri/ornek_okul.h"
 #include "veri/surum.h"
+#include "veri/toplu_degisim.h"
 
 namespace {
 
@@ -525,12 +526,7 @@ void AnaEkran::_yarimKalaniBirak() {
              [this](bool evet) {
                  if (!evet) return;
                  try {
-                     // As a restore: every school may be replaced, and open ones take what their files hold.
-                     acikOkullar_.degistirirken(
-                         [](const QString&) { return true; },
-                         [this](QList<Okul> oncekiler, AcikOkullar::Bitti degistirildi) {
-                             yarimKalaniBirakmayaBasla(std::move(oncekiler), degistirildi);
-                         });
+                     yarimKalaniBirakmayaBasla();
                  } catch (const std::exception& hata) {
                      bildir(this, QStringLiteral("Değişiklikten önceki hâle dönülemedi: ") + hataMetni(hata));
                  }
@@ -538,31 +534,30 @@ void AnaEkran::_yarimKalaniBirak() {
              {.evet = QStringLiteral("Dön"), .tehlikeli = false});
 }
 
-void AnaEkran::yarimKalaniBirakmayaBasla(QList<Okul> oncekiler, const AcikOkullar::Bitti& degistirildi) {
+// As a restore: every school may be replaced, and open ones take what their files hold.
+void AnaEkran::yarimKalaniBirakmayaBasla() {
     const QPointer<AnaEkran> yer(this);
-    bitince(depo_.arkada<YarimKalanCozumu>(
-                [oncekiler = std::move(oncekiler)](DosyaDeposu& depo) {
-                    onceKaydet(depo, oncekiler);
-                    return depo.yarimKalaniBirak();
-                },
-                DepoIsi::beklenir),
-            &acikOkullar_, [yer, degistirildi](DepoSonucu<YarimKalanCozumu> sonuc) {
-                bool degisti = false;
-                QString mesaj;
-                try {
-                    const YarimKalanCozumu cozum = std::move(sonuc).al();
-                    degisti = cozum.donulen.has_value();
-                    mesaj = yarimKalanCozumBildirimi(cozum);
-                } catch (const std::exception& hata) {
-                    // The journal may be set aside already and a return begun.
-                    degisti = true;
-                    mesaj = QStringLiteral("Değişiklikten önceki hâle dönülemedi: ") + hataMetni(hata);
-                }
-                degistirildi(degisti);
-                if (!yer) return;
-                yer->okulListesi_.yukle();
-                bildir(yer, mesaj);
-            });
+    topluDegistir<YarimKalanCozumu>(
+        acikOkullar_, depo_, [](const QString&) { return true; },
+        [](DosyaDeposu& depo) { return depo.yarimKalaniBirak(); },
+        [yer](DepoSonucu<YarimKalanCozumu> sonuc, const AcikOkullar::Bitti& degistirildi) {
+            bool degisti = false;
+            QString mesaj;
+            try {
+                const YarimKalanCozumu cozum = std::move(sonuc).al();
+                degisti = cozum.donulen.has_value();
+                mesaj = yarimKalanCozumBildirimi(cozum);
+            } catch (const std::exception& hata) {
+                // The journal may be set aside already and a return begun.
+                degisti = true;
+                mesaj = QStringLiteral("Değişiklikten önceki hâle dönülemedi: ") + hataMetni(hata);
+            }
+            // A change that may have changed the files has the list read again itself.
+            degistirildi(degisti);
+            if (!yer) return;
+            if (!degisti) yer->okulListesi_.yukle();
+            bildir(yer, mesaj);
+        });
 }
 
 void AnaEkran::_okulYok() {

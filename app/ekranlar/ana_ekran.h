@@ -99,7 +99,7 @@ private:
     // and a failure is told after `ne`.
     void siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is, std::function<void()> sonra);
     void cizimIste();
-    void yarimKalaniBirakmayaBasla(QList<Okul> oncekiler, const AcikOkullar::Bitti& degistirildi);
+    void yarimKalaniBirakmayaBasla();
 
     DosyaDeposu& depo_;
     AcikOkullar acikOkullar_;

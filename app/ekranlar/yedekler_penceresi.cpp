@@ -29,6 +29,7 @@
 #include "veri/dosya_deposu.h"
 #include "veri/gorunur_bas.h"
 #include "veri/okul.h"
+#include "veri/toplu_degisim.h"
 
 namespace {
 
@@ -500,33 +501,26 @@ void YedeklerPenceresi::okullariDegistir(
         gorunurseBildir(p, hataOneki + hataMetni(hata));
     };
     try {
-        acikOkullar_.degistirirken(dokunulur, [&](QList<Okul> oncekiler, AcikOkullar::Bitti degistirildi) {
-            // The held schools are let go when the change ends, even after the window has closed.
-            bitince(depo_.arkada<std::optional<Yedek>>(
-                        [is, oncekiler = std::move(oncekiler)](DosyaDeposu& depo) {
-                            onceKaydet(depo, oncekiler);
-                            return is(depo);
-                        },
-                        DepoIsi::beklenir),
-                    &acikOkullar_,
-                    [p, degistirildi, basarisiz, basarili, bitti](DepoSonucu<std::optional<Yedek>> sonuc) {
-                        bool degisti = true;
-                        try {
-                            const std::optional<Yedek> guvenlik = std::move(sonuc).al();
-                            if (p) p->okullarDegisti_ = true;
-                            basarili(guvenlik);
-                        } catch (const HicbiriYazilmadi& hata) {
-                            degisti = false;
-                            basarisiz(hata);
-                        } catch (const std::exception& hata) {
-                            basarisiz(hata);
-                        }
-                        degistirildi(degisti);
-                        // After every attempt, failed or not: a failed one may still have changed a backup.
-                        if (p) p->yukle();
-                        bitti();
-                    });
-        });
+        topluDegistir<std::optional<Yedek>>(
+            acikOkullar_, depo_, dokunulur, is,
+            [p, basarisiz, basarili, bitti](DepoSonucu<std::optional<Yedek>> sonuc,
+                                            const AcikOkullar::Bitti& degistirildi) {
+                bool degisti = true;
+                try {
+                    const std::optional<Yedek> guvenlik = std::move(sonuc).al();
+                    if (p) p->okullarDegisti_ = true;
+                    basarili(guvenlik);
+                } catch (const HicbiriYazilmadi& hata) {
+                    degisti = false;
+                    basarisiz(hata);
+                } catch (const std::exception& hata) {
+                    basarisiz(hata);
+                }
+                degistirildi(degisti);
+                // After every attempt, failed or not: a failed one may still have changed a backup.
+                if (p) p->yukle();
+                bitti();
+            });
     } catch (const std::exception& hata) {
         basarisiz(hata);
         bitti();
