@@ -525,6 +525,12 @@ std::optional<TabloDuzeni> ProgramGorunumleri::tabloDuzeni() {
                        [this](const tevrine_motor::Yerlesim& y) { sabitle(y); }};
 }
 
+void ProgramGorunumleri::tabloKur(const ProgramDizini& dizin, bool sinifAdlariGoster) {
+    tablo_ =
+        new HaftalikTablo(durum_->okul(), seciliHucreler(dizin), sinifAdlariGoster, tabloDuzeni(), sabitMi());
+    connect(tablo_, &HaftalikTablo::hedefNedeniDegisti, this, &ProgramGorunumleri::hedefNedeniniGoster);
+}
+
 // While the card is over a refused cell the bar tells the whole reason in place of the hint.
 void ProgramGorunumleri::hedefNedeniniGoster(const QString& neden) {
     QWidget* cubuk = duzenlemeBolgesi_ ? duzenlemeBolgesi_->icerik() : nullptr;
@@ -545,8 +551,7 @@ QWidget* ProgramGorunumleri::sinifGorunumu(const ProgramDizini& dizin, bool bos)
     if (bos) return alan;
     auto* sutun = new QVBoxLayout(alan);
     sutun->setContentsMargins(0, 0, 0, 0);
-    tablo_ = new HaftalikTablo(durum_->okul(), seciliHucreler(dizin), false, tabloDuzeni(), sabitMi());
-    connect(tablo_, &HaftalikTablo::hedefNedeniDegisti, this, &ProgramGorunumleri::hedefNedeniniGoster);
+    tabloKur(dizin, false);
     sutun->addWidget(kartIcinde(tablo_));
     bilgiBolgesi_ = new YenilenenBolge;
     sutun->addWidget(bilgiBolgesi_);
@@ -562,8 +567,7 @@ QWidget* ProgramGorunumleri::ogretmenGorunumu(const ProgramDizini& dizin, bool b
     sutun->setContentsMargins(0, 0, 0, 0);
     bilgiBolgesi_ = new YenilenenBolge;
     sutun->addWidget(bilgiBolgesi_);
-    tablo_ = new HaftalikTablo(durum_->okul(), seciliHucreler(dizin), true, tabloDuzeni(), sabitMi());
-    connect(tablo_, &HaftalikTablo::hedefNedeniDegisti, this, &ProgramGorunumleri::hedefNedeniniGoster);
+    tabloKur(dizin, true);
     sutun->addWidget(kartIcinde(tablo_));
     sutun->addStretch();
     return ortada(alan);

@@ -62,6 +62,8 @@ private:
     const HucreHaritasi& seciliHucreler(const ProgramDizini& dizin) const;
     std::optional<TabloDuzeni> tabloDuzeni();
     SabitMi sabitMi() const;
+    // The weekly table of the view, its class names shown in the teachers' view.
+    void tabloKur(const ProgramDizini& dizin, bool sinifAdlariGoster);
     void hedefNedeniniGoster(const QString& neden);
     void secimDegisti();
     void tasi(int sira, int gun, int saat);
