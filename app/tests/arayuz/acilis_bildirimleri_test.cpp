@@ -72,12 +72,7 @@ protected:
 
     QAbstractButton* denetleDugmesi() const { return bul<QAbstractButton>(QStringLiteral("denetleDugmesi")); }
 
-    QStringList bildirimler() const {
-        QStringList metinler;
-        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-            if (b->isVisible()) metinler << b->mesaj();
-        return metinler;
-    }
+    QStringList bildirimler() const { return bildirimMetinleri(gezgin); }
 
     // Presses "Güncellemeleri denetle" with a service that answers through `aktarim`, and waits for
     // the button to come back.

@@ -90,11 +90,7 @@ protected:
         return k ? k->findChild<Etiket*>(QStringLiteral("programEtiketi"))->metin() : QString();
     }
 
-    QString bildirim() const {
-        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-            if (b->isVisible()) return b->mesaj();
-        return {};
-    }
+    QString bildirim() const { return bildirimMetinleri(gezgin).value(0); }
 
     static QByteArray dosyaOku(const QString& yol) {
         QFile dosya(yol);
@@ -109,15 +105,6 @@ protected:
 
     OkulEkrani* okulEkrani() const { return bul<OkulEkrani>(QStringLiteral("okulEkrani")); }
     void geriDon() { tikla(bul<QToolButton>(QStringLiteral("geriDon"))); }
-
-    AnaEkran* ac() {
-        // Past the first start, where the tour question would cover the page.
-        depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
-        auto* ekran = new AnaEkran(*depo);
-        gezgin.sayfaAc(ekran);
-        bekle();
-        return ekran;
-    }
 
     Okul kayitliOkul(const QString& ad, const QString& zaman) {
         Okul okul;
@@ -158,7 +145,7 @@ TEST_F(AnaEkranTesti, BitirilemeyenYarimDegisiklikSeritteSoylenir) {
     ASSERT_TRUE(QDir().mkpath(klasor.filePath(QStringLiteral("toplu-yazma.gunluk"))));
     // The program starts again: its store finds the journal at its first listing.
     depo = std::make_unique<DosyaDeposu>(klasor.path());
-    ac();
+    anaEkraniAc();
     auto* metin = bul<QLabel>(QStringLiteral("yarimKalanMetni"));
     ASSERT_NE(metin, nullptr);
     EXPECT_TRUE(metin->isVisibleTo(&gezgin));
@@ -190,7 +177,7 @@ TEST_F(AnaEkranTesti, YarimKalanSeridiDegisiklikOncesineDondurur) {
     }
     ASSERT_TRUE(QFile::remove(bYeni));
     depo = std::make_unique<DosyaDeposu>(klasor.path());
-    ac();
+    anaEkraniAc();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bul<QPushButton>(QStringLiteral("yarimKalaniBirak")); }, 20000));
     auto* dugme = bul<QPushButton>(QStringLiteral("yarimKalaniBirak"));
     EXPECT_EQ(dugme->text(), QStringLiteral("Değişiklikten önceki hâle dön"));
@@ -219,7 +206,7 @@ TEST_F(AnaEkranTesti, YarimKalanSeridiDegisiklikOncesineDondurur) {
 }
 
 TEST_F(AnaEkranTesti, BosDepoBosListeyiGosterir) {
-    ac();
+    anaEkraniAc();
     auto* metin = bul<QLabel>(QStringLiteral("bosListeMetni"));
     ASSERT_NE(metin, nullptr);
     EXPECT_TRUE(metin->text().startsWith(QStringLiteral("Henüz okul yok.")));
@@ -256,7 +243,7 @@ TEST_F(AnaEkranTesti, OkulDosyalariOkunurkenCemberGorunurBosListeYazisiGorunmez)
 // in after the school's screen has closed.
 TEST_F(AnaEkranTesti, OkumaSurerkenDegisenOkulOkumaBitinceEskisineDonmez) {
     const Okul okul = kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
-    ac();
+    anaEkraniAc();
     HavuzTutucu havuz;
     kart(okul.id)->findChild<QAction*>(QStringLiteral("kopya"))->trigger();
     // Not tikla(), whose bekle() waits for the read that the pool holds.
@@ -281,7 +268,7 @@ TEST_F(AnaEkranTesti, OkumaSurerkenDegisenOkulOkumaBitinceEskisineDonmez) {
 }
 
 TEST_F(AnaEkranTesti, OkulYokkenOkumaBitinceBosListeYazisiGorunur) {
-    ac();
+    anaEkraniAc();
     EXPECT_EQ(bul<QWidget>(QStringLiteral("listeCemberi")), nullptr);
     EXPECT_NE(bul<QWidget>(QStringLiteral("bosListe")), nullptr);
 }
@@ -290,12 +277,12 @@ TEST_F(AnaEkranTesti, OkullarYeniGuncellemeOnceSiralanir) {
     // The smaller file is read first, so the order read is the wrong one: only the sort puts it right.
     kayitliOkul(QStringLiteral("Eski"), QStringLiteral("2025-01-01T10:00:00"));
     kayitliOkul(QStringLiteral("Yeni Anadolu Lisesi"), QStringLiteral("2026-01-01T10:00:00"));
-    ac();
+    anaEkraniAc();
     EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("Yeni Anadolu Lisesi"), QStringLiteral("Eski")}));
 }
 
 TEST_F(AnaEkranTesti, YeniOkulKirpilmisAdlaKaydedilipIlkBolumdeAcilir) {
-    AnaEkran* ekran = ac();
+    AnaEkran* ekran = anaEkraniAc();
     tikla(bul<QWidget>(QStringLiteral("yeniOkul")));
     auto* ad = bul<QLineEdit>(QStringLiteral("okulAdi"));
     ASSERT_NE(ad, nullptr);
@@ -327,7 +314,7 @@ TEST_F(AnaEkranTesti, YeniOkulKirpilmisAdlaKaydedilipIlkBolumdeAcilir) {
 }
 
 TEST_F(AnaEkranTesti, YeniOkulPenceresiVazgecinceHicbirSeyYapmaz) {
-    ac();
+    anaEkraniAc();
     tikla(bul<QWidget>(QStringLiteral("yeniOkul")));
     QTest::keyClicks(bul<QLineEdit>(QStringLiteral("okulAdi")), QStringLiteral("Lise"));
     tikla(bul<QPushButton>(QStringLiteral("vazgec")));
@@ -338,7 +325,7 @@ TEST_F(AnaEkranTesti, YeniOkulPenceresiVazgecinceHicbirSeyYapmaz) {
 
 TEST_F(AnaEkranTesti, KopyaYeniKimlikleEnUsteGelir) {
     const Okul asil = kayitliOkul(QStringLiteral("X"), QStringLiteral("2025-05-01T08:00:00"));
-    ac();
+    anaEkraniAc();
     menudenSec(QStringLiteral("X"), QStringLiteral("kopya"));
     EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("X (kopya)"), QStringLiteral("X")}));
 
@@ -356,7 +343,7 @@ TEST_F(AnaEkranTesti, KopyaYeniKimlikleEnUsteGelir) {
 
 TEST_F(AnaEkranTesti, SilmeOnayaBaglidir) {
     const Okul okul = kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
-    ac();
+    anaEkraniAc();
     std::optional<OnayIstegi> soru;
     bool cevap = false;
     onayKancasi() = [&](QWidget*, const OnayIstegi& istek, OnayCevabi cevapla) {
@@ -380,7 +367,7 @@ TEST_F(AnaEkranTesti, SilmeOnayaBaglidir) {
 }
 
 TEST_F(AnaEkranTesti, KoyuBolumTemayiDegistiripYazar) {
-    ac();
+    anaEkraniAc();
     auto* anahtar = bul<BolumluDugme>(QStringLiteral("temaSecimi"));
     ASSERT_NE(anahtar, nullptr);
     EXPECT_EQ(anahtar->secili(), 0);
@@ -396,7 +383,7 @@ TEST_F(AnaEkranTesti, OkunamayanDepoHatayiGosterir) {
     ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
     dosya.close();
     depo = std::make_unique<DosyaDeposu>(dosya.fileName());
-    ac();
+    anaEkraniAc();
     auto* hata = bul<QLabel>(QStringLiteral("yuklemeHatasi"));
     ASSERT_NE(hata, nullptr);
     EXPECT_TRUE(hata->text().startsWith(QStringLiteral("Kayıtlar okunamadı: ")));
@@ -407,7 +394,7 @@ TEST_F(AnaEkranTesti, OkunamayanDepoHatayiGosterir) {
 TEST_F(AnaEkranTesti, KapananOkulListeyiDosyaOkumadanGunceller) {
     kayitliOkul(QStringLiteral("Birinci"), QStringLiteral("2026-01-01T10:00:00"));
     kayitliOkul(QStringLiteral("İkinci"), QStringLiteral("2025-01-01T10:00:00"));
-    AnaEkran* ekran = ac();
+    AnaEkran* ekran = anaEkraniAc();
     ASSERT_EQ(kartAdlari(), (QStringList{QStringLiteral("Birinci"), QStringLiteral("İkinci")}));
 
     tikla(gezgin.findChildren<OkulKarti*>().last());
@@ -429,7 +416,7 @@ TEST_F(AnaEkranTesti, KapananOkulListeyiDosyaOkumadanGunceller) {
 }
 
 TEST_F(AnaEkranTesti, OrnekOkulOnIkiSinifiylaAcilir) {
-    ac();
+    anaEkraniAc();
     tikla(bul<QWidget>(QStringLiteral("ornekOkul")));
     ASSERT_NE(bul<QWidget>(QStringLiteral("ornekPenceresi")), nullptr);
     EXPECT_EQ(gezgin.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^ornek-"))).size(), 8);
@@ -446,7 +433,7 @@ TEST_F(AnaEkranTesti, OrnekOkulOnIkiSinifiylaAcilir) {
 
 // The samples are a list to the keyboard: Down and Up go from card to card, Enter opens one.
 TEST_F(AnaEkranTesti, OrnekKartlariAsagiYukariOklariylaGezilir) {
-    ac();
+    anaEkraniAc();
     auto* ornek = bul<QWidget>(QStringLiteral("ornekOkul"));
     ornek->setFocus(Qt::TabFocusReason);
     QTest::keyClick(ornek, Qt::Key_Space);
@@ -479,7 +466,7 @@ TEST_F(AnaEkranTesti, OrnekKartlariAsagiYukariOklariylaGezilir) {
 }
 
 TEST_F(AnaEkranTesti, AyniOrnekIkiKezIkiAyriOkulVerir) {
-    ac();
+    anaEkraniAc();
     for (int i = 0; i < 2; ++i) {
         tikla(bul<QWidget>(QStringLiteral("ornekOkul")));
         tikla(bul<QWidget>(QStringLiteral("ornek-fen-lisesi")));
@@ -497,7 +484,7 @@ TEST_F(AnaEkranTesti, AyniOrnekIkiKezIkiAyriOkulVerir) {
 }
 
 TEST_F(AnaEkranTesti, OrnekPenceresiKapatinceHicbirSeyYapmaz) {
-    ac();
+    anaEkraniAc();
     tikla(bul<QWidget>(QStringLiteral("ornekOkul")));
     tikla(bul<QPushButton>(QStringLiteral("onayla")));
     EXPECT_EQ(bul<QWidget>(QStringLiteral("ornekPenceresi")), nullptr);
@@ -506,7 +493,7 @@ TEST_F(AnaEkranTesti, OrnekPenceresiKapatinceHicbirSeyYapmaz) {
 
 TEST_F(AnaEkranTesti, DagitimSurerkenCikilanOkulunProgramiKartaVeSonrakiAcilisaUlasir) {
     const Okul okul = dersliOkul();
-    ac();
+    anaEkraniAc();
     tikla(kart(okul.id));
     tikla(bul<QPushButton>(QStringLiteral("dagit")));  // a search of 20 s
     ASSERT_TRUE(okulEkrani()->durum().dagitimBaslangici());
@@ -552,7 +539,7 @@ TEST_F(AnaEkranTesti, KaydedilemeyenOkuldanCikincaSoylenirDegisiklikKaybolmaz) {
     depo.reset(dolu);
     const Okul okul = kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
     const QByteArray eski = dosyaOku(okulDosyasi(okul.id));
-    ac();
+    anaEkraniAc();
     dolu->hata =
         QStringLiteral("Dosya yazılamadı: ") + okulDosyasi(okul.id) + QStringLiteral(": diskte yer kalmadı");
     tikla(kart(okul.id));
@@ -586,7 +573,7 @@ TEST_F(AnaEkranTesti, AcilamayanOkulDosyasiAdiVeNedeniyleGorunurDokunulmaz) {
         QDir().mkpath(klasor.filePath(QStringLiteral("okullar")));
         const QByteArray bozuk = "{\"id\":\"x\",\"ad\":";
         dosyaYaz(okulDosyasi(QStringLiteral("bozuk")), bozuk);
-        ac();
+        anaEkraniAc();
         auto* dosya = bul<QWidget>(QStringLiteral("acilamayanDosya"));
         ASSERT_NE(dosya, nullptr);
         EXPECT_TRUE(dosya->isVisibleTo(&gezgin));
@@ -607,7 +594,7 @@ TEST_F(AnaEkranTesti, KopyalanmisDosyadakiDegisiklikAsilDosyayaYazilmaz) {
     const Okul okul = kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
     const QByteArray asil = dosyaOku(okulDosyasi(okul.id));
     dosyaYaz(okulDosyasi(okul.id + QStringLiteral(" - Kopya")), asil);
-    ac();
+    anaEkraniAc();
     EXPECT_EQ(kartAdlari(), (QStringList{QStringLiteral("Lise"), QStringLiteral("Lise")}));
     tikla(kart(okul.id + QStringLiteral(" - Kopya")));
     QTest::keyClicks(bul<QLineEdit>(QStringLiteral("okulAdi")), QStringLiteral(" (yedek)"));
@@ -634,7 +621,7 @@ TEST_F(AnaEkranTesti, DosyaPaneliKapanincaTuslarYedeklerPenceresindeKalir) {
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        ac();
+        anaEkraniAc();
         int acilis = 0;
         kayitYeriSec() = [&acilis, secilen = d.secilen](QWidget* yer, const QString&, YolCevabi cevap) {
             ++acilis;
@@ -684,7 +671,7 @@ TEST_F(AnaEkranTesti, DosyaPaneliKapanincaTuslarYedeklerPenceresindeKalir) {
 TEST_F(AnaEkranTesti, KlavyeyleDonuslerdeOdakKartaVeDugmeye) {
     kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
     const Okul ikinci = kayitliOkul(QStringLiteral("Ortaokul"), QStringLiteral("2025-04-01T08:00:00"));
-    ac();
+    anaEkraniAc();
     ASSERT_TRUE(QTest::qWaitFor([&] { return kart(ikinci.id) != nullptr; }, 5000));
     kart(ikinci.id)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
@@ -718,7 +705,7 @@ TEST_F(AnaEkranTesti, YuklemeSorusuKapanincaOdakDosyadanYukleDugmesinde) {
     kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
     const QString dosya = klasor.filePath(QStringLiteral("tasima.tevrine"));
     dosyaYaz(dosya, depo->disaAktar().metin.toUtf8());
-    ac();
+    anaEkraniAc();
     okulDosyasiSec() = [dosya](QWidget* yer, YolCevabi cevap) {
         QDialog panel(yer->window());
         QTimer::singleShot(0, &panel, [&panel] {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <QTest>
 #include <QThreadPool>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "bilesenler/bildirim.h"
 #include "bilesenler/gezgin.h"
 #include "bilesenler/odak_halkasi.h"
 #include "bilesenler/onay.h"
@@ -89,6 +91,21 @@ inline bool kendiOdakIziVar(QWidget* w) {
     const QImage odakli = w->grab().toImage();
     w->clearFocus();
     return w->grab().toImage() != odakli;
+}
+
+// The notices shown in `pencere`, in the order they were made.
+inline QList<Bildirim*> gorunenBildirimler(const QWidget& pencere) {
+    QList<Bildirim*> gorunenler;
+    for (Bildirim* b : pencere.findChildren<Bildirim*>())
+        if (b->isVisible()) gorunenler << b;
+    return gorunenler;
+}
+
+// What the notices shown in `pencere` say, in the order they were made.
+inline QStringList bildirimMetinleri(const QWidget& pencere) {
+    QStringList metinler;
+    for (const Bildirim* b : gorunenBildirimler(pencere)) metinler << b->mesaj();
+    return metinler;
 }
 
 // Whether a home screen of any window is still reading the school files.
@@ -233,6 +250,15 @@ protected:
             bekle();
         }
         return ekran;
+    }
+
+    // Opens the home screen over the store, past the first start's tour question, which would cover it.
+    AnaEkran* anaEkraniAc() {
+        depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
+        auto* ana = new AnaEkran(*depo);
+        gezgin.sayfaAc(ana);
+        bekle();
+        return ana;
     }
 
     GeciciVeriKlasoru klasor;

@@ -24,12 +24,7 @@ protected:
         sayfa = bosSayfaAc();
     }
 
-    QList<Bildirim*> gorunenler() const {
-        QList<Bildirim*> liste;
-        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-            if (b->isVisible()) liste.append(b);
-        return liste;
-    }
+    QList<Bildirim*> gorunenler() const { return gorunenBildirimler(gezgin); }
 
     QWidget* sayfa = nullptr;
 };

@@ -33,9 +33,7 @@ protected:
 
     QString bildirim() const {
         bekle();
-        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-            if (b->isVisible()) return b->mesaj();
-        return QString();
+        return bildirimMetinleri(gezgin).value(0);
     }
 
     QString yazi(const QString& ad) const {

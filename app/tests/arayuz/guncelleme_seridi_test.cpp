@@ -77,12 +77,7 @@ protected:
         bekle();
     }
 
-    QStringList bildirimler() const {
-        QStringList metinler;
-        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-            if (b->isVisible()) metinler << b->mesaj();
-        return metinler;
-    }
+    QStringList bildirimler() const { return bildirimMetinleri(gezgin); }
 
     // Runs an update check whose service answers `surum` as the newest version, and waits for it.
     void denetle(const char* surum) {

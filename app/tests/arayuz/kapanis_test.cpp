@@ -282,10 +282,7 @@ TEST_P(TutulurkenKapanisTesti, DegisimBasarisizOlupPencereKapanincaYazilanDosyad
     EXPECT_FALSE(pencere->close());
     olaylar();
     EXPECT_TRUE(pencere->isVisible());
-    QStringList bildirimler;
-    for (Bildirim* b : pencere->findChildren<Bildirim*>())
-        if (b->isVisible()) bildirimler << b->mesaj();
-    EXPECT_EQ(bildirimler,
+    EXPECT_EQ(bildirimMetinleri(*pencere),
               QStringList{QStringLiteral("Okullarınız değiştiriliyor; bu iş bitince pencere kapanacak.")});
     EXPECT_EQ(kayitliMudur(), QString());
 

@@ -101,10 +101,7 @@ TEST_P(TekYazarTesti, DegisiklikSurerkenYazilanlarArdindanGelirEskiKopyaGeriYazi
         disaAktarimiYaz(aktarimDosyasi, depo->disaAktar());
     }
     depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A yeni")));
-    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
-    auto* ana = new AnaEkran(*depo);
-    gezgin.sayfaAc(ana);
-    bekle();
+    AnaEkran* ana = anaEkraniAc();
     const OkulPayi c = listede(*ana, QStringLiteral("c"));
     ASSERT_NE(c, nullptr);
 
@@ -154,10 +151,7 @@ protected:
     // A home screen whose restore is started and held while the school `id` is opened and typed into
     // ("Araya giren"); then the restore goes on. Answers the home screen.
     AnaEkran* bekleyenGeriDonusteYaz(const QString& id) {
-        depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
-        auto* ana = new AnaEkran(*depo);
-        gezgin.sayfaAc(ana);
-        bekle();
+        AnaEkran* ana = anaEkraniAc();
         degisikligiBaslat(*ana, Degisiklik::geriDonus);
         ana->_ac(listede(*ana, id));
         olaylar();
@@ -174,10 +168,7 @@ protected:
 TEST_F(GeriDonusTesti, GeriDonusSurerkenEklenenOkulKalir) {
     depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
-    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
-    auto* ana = new AnaEkran(*depo);
-    gezgin.sayfaAc(ana);
-    bekle();
+    AnaEkran* ana = anaEkraniAc();
 
     degisikligiBaslat(*ana, Degisiklik::geriDonus);
     ana->_yeniOkul();
@@ -204,10 +195,8 @@ TEST_F(GeriDonusTesti, YedekteOlmayanAcikOkulunEkraniKapanir) {
 
     EXPECT_EQ(bul<OkulEkrani>(QStringLiteral("okulEkrani")), nullptr);
     EXPECT_TRUE(Gezgin::ondeMi(ana));
-    QStringList bildirimler;
-    for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-        if (b->isVisible()) bildirimler << b->mesaj();
-    EXPECT_EQ(bildirimler, QStringList{QStringLiteral("\"Sonradan\" döndüğünüz yedekte yok; ekranı kapatıldı.")});
+    EXPECT_EQ(bildirimMetinleri(gezgin),
+              QStringList{QStringLiteral("\"Sonradan\" döndüğünüz yedekte yok; ekranı kapatıldı.")});
     QTest::qWait(OkulDurumu::kayitGecikmesiMs + 100);
     bekle();
     EXPECT_FALSE(dosyasiVar(QStringLiteral("b"))) << "nothing brings it back";
@@ -225,10 +214,7 @@ TEST_F(GeriDonusTesti, BittiktenSonraOkunmadanAcilanKartDonulenOkuluAcarKaydiOnu
     ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
     a.mudur = QStringLiteral("Önce");
     depo->kaydet(a);
-    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
-    auto* ana = new AnaEkran(*depo);
-    gezgin.sayfaAc(ana);
-    bekle();
+    AnaEkran* ana = anaEkraniAc();
     QList<std::function<void()>> okumalar;
     ana->okulListesi().okumaKancasi([&okumalar](std::function<void()> oku) { okumalar << std::move(oku); });
 
@@ -275,10 +261,9 @@ TEST_F(GeriDonusTesti, BeklerkenYazilanGidinceSoylenirGeriAlGetirir) {
     auto* ekran = bul<OkulEkrani>(QStringLiteral("okulEkrani"));
     ASSERT_NE(ekran, nullptr);
 
-    Bildirim* bildirim = nullptr;
-    for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-        if (b->isVisible()) bildirim = b;
-    ASSERT_NE(bildirim, nullptr);
+    const QList<Bildirim*> gorunenler = gorunenBildirimler(gezgin);
+    ASSERT_FALSE(gorunenler.isEmpty());
+    Bildirim* bildirim = gorunenler.last();
     EXPECT_EQ(bildirim->mesaj(), QStringLiteral("\"A eski\" dosyadaki yeni hâline geçti; bu arada yaptığınız "
                                                 "değişiklikler kaydedilmedi, \"Geri al\" ile geri gelir."));
     EXPECT_EQ(ekran->durum().okul().mudur, QString());
@@ -295,15 +280,8 @@ TEST_F(GeriDonusTesti, BeklerkenYazilanGidinceSoylenirGeriAlGetirir) {
 TEST_F(GeriDonusTesti, GeriDonusSurerkenYeniVeOrnekOkulBeklediginiSoyler) {
     depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
     ASSERT_TRUE(depo->yedekle(QStringLiteral("elle")));
-    depo->ayarYaz(QStringLiteral("tanitim"), QStringLiteral("soruldu"));
-    auto* ana = new AnaEkran(*depo);
-    gezgin.sayfaAc(ana);
-    bekle();
-    const auto bildirim = [this] {
-        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-            if (b->isVisible()) return b->mesaj();
-        return QString();
-    };
+    AnaEkran* ana = anaEkraniAc();
+    const auto bildirim = [this] { return bildirimMetinleri(gezgin).value(0); };
     const std::vector<std::pair<QString, std::function<void()>>> eylemler = {
         {QStringLiteral("Süren işlem bitince \"Araya giren\" kaydedilip açılacak."),
          [this] {

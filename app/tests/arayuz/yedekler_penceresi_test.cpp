@@ -96,11 +96,7 @@ protected:
         isleriBekle();
     }
 
-    QString bildirim() const {
-        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-            if (b->isVisible()) return b->mesaj();
-        return {};
-    }
+    QString bildirim() const { return bildirimMetinleri(gezgin).value(0); }
 
     QList<QWidget*> satirlar() const {
         return pencere->findChildren<QWidget*>(QStringLiteral("yedekSatiri"));
@@ -352,10 +348,9 @@ TEST_F(YedeklerTesti, BildirimDugmeleriOrtmez) {
         gezgin.resize(900, yukseklik);
         ac();
         tikla("simdiYedekAl");
-        Bildirim* gorunen = nullptr;
-        for (Bildirim* b : gezgin.findChildren<Bildirim*>())
-            if (b->isVisible()) gorunen = b;
-        ASSERT_NE(gorunen, nullptr);
+        const QList<Bildirim*> gorunenler = gorunenBildirimler(gezgin);
+        ASSERT_FALSE(gorunenler.isEmpty());
+        Bildirim* gorunen = gorunenler.last();
         EXPECT_TRUE(gezgin.rect().contains(gorunen->geometry()));
         for (const char* ad : {"simdiYedekAl", "yedeklerKapat", "dosyayaKaydet", "dosyadanYukle"}) {
             auto* dugme = bul<QPushButton>(QString::fromLatin1(ad));

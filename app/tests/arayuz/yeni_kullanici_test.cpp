@@ -120,11 +120,7 @@ protected:
         bekle();
     }
 
-    QString bildirim() const {
-        for (Bildirim* b : pencere->findChildren<Bildirim*>())
-            if (b->isVisible()) return b->mesaj();
-        return {};
-    }
+    QString bildirim() const { return bildirimMetinleri(*pencere).value(0); }
 
     // The shown weekly table's cells that hold a lesson, by cell code.
     QList<int> doluHucreler() const {
