@@ -23,6 +23,7 @@
 #include "ekranlar/okul_ekrani.h"
 #include "tema/stil_sayfasi.h"
 #include "tests/metin_yardimci.h"
+#include "tests/veri/tek_sinif_okulu.h"
 #include "veri/anahtarlar.h"
 #include "veri/dagitim.h"
 #include "veri/okul.h"
@@ -30,31 +31,14 @@
 
 namespace {
 
-Ders ders(const char* id, const char* ad, QList<int> bloklar, QStringList ogretmenler = {q("o1")}) {
-    return Ders{.id = q(id),
-                .ad = q(ad),
-                .kisa = q(id),
-                .siniflar = {q("s1")},
-                .ogretmenler = ogretmenler,
-                .derslik = std::nullopt,
-                .bloklar = bloklar};
-}
-
 // One class and one teacher whose lessons fit easily: nothing for the pre-check to report.
 Okul kucukOkul() {
     Okul okul;
     okul.ad = q("Küçük Lise");
     okul.siniflar = {Sinif{.id = q("s1"), .ad = q("9-A")}};
     okul.ogretmenler = {Ogretmen{.id = q("o1"), .ad = q("Ali Kaya")}};
-    okul.dersler = {ders("d1", "Matematik", {2, 2, 1}), ders("d2", "Fizik", {1, 1})};
+    okul.dersler = {tekSinifDersi("d1", "Matematik", {2, 2, 1}), tekSinifDersi("d2", "Fizik", {1, 1})};
     return okul;
-}
-
-// A timetable of the small school, made at once with a fixed seed.
-KayitliProgram dagitilmis(const Okul& okul, int tohum = 3) {
-    QFuture<DagitimSonucu> is = programiDagit(okul, 0, tohum);
-    is.waitForFinished();
-    return is.result().dagitilanProgram.value();
 }
 
 class ProgramSayfasiTesti : public BolumTesti {
@@ -149,7 +133,7 @@ TEST_F(ProgramSayfasiTesti, EngelliOkulDagitilamazVeSorunBolumuneGoturur) {
 
 TEST_F(ProgramSayfasiTesti, UyarilarIkiSatirlaBaslarHepsiAcilir) {
     Okul o = kucukOkul();
-    for (const char* id : {"d3", "d4", "d5"}) o.dersler << ders(id, id, {1}, {});
+    for (const char* id : {"d3", "d4", "d5"}) o.dersler << tekSinifDersi(id, id, {1}, {});
     ac(o);
     EXPECT_EQ(yazilar(q("sorunBasligi")), QStringList{q("3 uyarı")});
     EXPECT_EQ(sorunSatirlari(), 2);
@@ -172,7 +156,7 @@ TEST_F(ProgramSayfasiTesti, UyarilarIkiSatirlaBaslarHepsiAcilir) {
 TEST_F(ProgramSayfasiTesti, UzunSorunListesiSinirdaKaydirilir) {
     Okul o = kucukOkul();
     for (int i = 0; i < 15; ++i) {
-        Ders d = ders("x", "x", {1}, {});
+        Ders d = tekSinifDersi("x", "x", {1}, {});
         d.id = QStringLiteral("t%1").arg(i);
         d.ad = QStringLiteral("Seçmeli %1").arg(i);
         o.dersler << d;
@@ -328,7 +312,7 @@ TEST_F(ProgramSayfasiTesti, HicYerlestiremeyenDagitimSebepleriniSayar) {
     // Ten lessons with a block longer than the day: the pre-check keeps the button off, so the run is
     // started from the edit state, as a run started before the data changed would end.
     for (int i = 0; i < 10; ++i) {
-        Ders d = ders("x", "Uzun", {9});
+        Ders d = tekSinifDersi("x", "Uzun", {9});
         d.id = QStringLiteral("u%1").arg(i);
         d.ad = QStringLiteral("Uzun %1").arg(i);
         o.dersler << d;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFuture>
 #include <QTest>
 #include <functional>
 #include <string_view>
@@ -14,21 +13,11 @@
 #include "ekranlar/okul_ekrani.h"
 #include "tests/metin_yardimci.h"
 #include "tests/veri/nobet_test_okulu.h"
+#include "tests/veri/tek_sinif_okulu.h"
 #include "veri/bolum.h"
-#include "veri/dagitim.h"
 #include "veri/okul.h"
 
 namespace {
-
-Ders turDersi(const char* id, const char* ad, QList<int> bloklar) {
-    return Ders{.id = q(id),
-                .ad = q(ad),
-                .kisa = q(id),
-                .siniflar = {q("s1")},
-                .ogretmenler = {q("o1")},
-                .derslik = std::nullopt,
-                .bloklar = bloklar};
-}
 
 Okul turDersliOkul() {
     Okul okul;
@@ -36,15 +25,13 @@ Okul turDersliOkul() {
     okul.siniflar = {Sinif{.id = q("s1"), .ad = q("9-A")}, Sinif{.id = q("s2"), .ad = q("9-B")}};
     okul.ogretmenler = {Ogretmen{.id = q("o1"), .ad = q("Ali Kaya")}};
     okul.derslikler = {Derslik{.id = q("r1"), .ad = q("Fizik Lab")}};
-    okul.dersler = {turDersi("d1", "Matematik", {2, 2, 1}), turDersi("d2", "Fizik", {1, 1})};
+    okul.dersler = {tekSinifDersi("d1", "Matematik", {2, 2, 1}), tekSinifDersi("d2", "Fizik", {1, 1})};
     return okul;
 }
 
 Okul turDagitilmisOkul() {
     Okul okul = turDersliOkul();
-    QFuture<DagitimSonucu> is = programiDagit(okul, 0, 3);
-    is.waitForFinished();
-    okul.program = is.result().dagitilanProgram.value();
+    okul.program = dagitilmis(okul);
     return okul;
 }
 
@@ -52,7 +39,7 @@ Okul turDagitilmisOkul() {
 Okul turSorunluOkul() {
     Okul okul = turDagitilmisOkul();
     okul.dersler[1].bloklar = {2};
-    okul.dersler.append(turDersi("d3", "Kimya", {12}));
+    okul.dersler.append(tekSinifDersi("d3", "Kimya", {12}));
     return okul;
 }
 

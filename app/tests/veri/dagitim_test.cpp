@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "tests/metin_yardimci.h"
+#include "tests/veri/tek_sinif_okulu.h"
 #include "tevrine_motor/kontrol.h"
 #include "veri/hata.h"
 #include "veri/motor_verisi.h"
@@ -20,16 +21,6 @@ namespace {
 
 namespace motor = tevrine_motor;
 
-Ders ders(const char* id, const char* ad, QList<int> bloklar) {
-    return Ders{.id = q(id),
-                .ad = q(ad),
-                .kisa = q(id),
-                .siniflar = {q("s1")},
-                .ogretmenler = {q("o1")},
-                .derslik = std::nullopt,
-                .bloklar = bloklar};
-}
-
 // One class and one teacher with lessons that fit easily into a week of 5 × 8 hours.
 Okul kucukOkul() {
     Okul okul;
@@ -37,7 +28,7 @@ Okul kucukOkul() {
     okul.ad = q("Küçük");
     okul.siniflar = {Sinif{.id = q("s1"), .ad = q("9-A")}};
     okul.ogretmenler = {Ogretmen{.id = q("o1"), .ad = q("Ali"), .bosGunIster = true}};
-    okul.dersler = {ders("d1", "Matematik", {2, 2, 1}), ders("d2", "Fizik", {1, 1})};
+    okul.dersler = {tekSinifDersi("d1", "Matematik", {2, 2, 1}), tekSinifDersi("d2", "Fizik", {1, 1})};
     return okul;
 }
 
@@ -111,7 +102,7 @@ TEST(ProgramiDagit, AyniTohumAyniTohumuSaklar) {
 TEST(ProgramiDagit, SigmayanDersinSebepleriKimliksizDoner) {
     Okul okul = kucukOkul();
     okul.ogretmenler[0].kapali = {0, 1, 2, 16, 17, 18, 32, 33, 34, 48, 49, 50, 64, 65, 66};
-    okul.dersler = {ders("d1", "Matematik", {6, 1}), ders("d2", "Fizik", {9})};
+    okul.dersler = {tekSinifDersi("d1", "Matematik", {6, 1}), tekSinifDersi("d2", "Fizik", {9})};
     const DagitimSonucu sonuc = sonucu(programiDagit(okul, 0, 1));
     EXPECT_FALSE(sonuc.dagitilanProgram);
     const QString son = q(" saatlik uygun boşluk yok: sınıf veya öğretmen kapalı saatleri çok fazla.");
@@ -120,7 +111,7 @@ TEST(ProgramiDagit, SigmayanDersinSebepleriKimliksizDoner) {
 
 TEST(ProgramiDagit, AdsizDersinSebebiDersEtiketiyleBaslar) {
     Okul okul = kucukOkul();
-    okul.dersler = {ders("d1", "", {9}), ders("d2", "Fizik", {1})};
+    okul.dersler = {tekSinifDersi("d1", "", {9}), tekSinifDersi("d2", "Fizik", {1})};
     const DagitimSonucu sonuc = sonucu(programiDagit(okul, 0, 1));
     EXPECT_FALSE(sonuc.dagitilanProgram);
     EXPECT_EQ(sonuc.sebepler,
