@@ -86,6 +86,13 @@ protected:
     QWidget* hucre(int gun, const char* yer) const {
         return bul<QWidget>(QStringLiteral("nobetHucresi-%1-%2").arg(gun).arg(q(yer)));
     }
+    // The cell editor opened by the keyboard: Enter on the cell of `yer` on day `gun`.
+    _NobetciPenceresi* tuslaDuzenle(int gun, const char* yer) {
+        hucre(gun, yer)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(hucre(gun, yer), Qt::Key_Return);
+        bekle();
+        return gezgin.findChild<_NobetciPenceresi*>();
+    }
     QWidget* ad(int gun, const char* yer, const char* ogretmen) const {
         return bul<QWidget>(QStringLiteral("nobetci-%1-%2-%3").arg(gun).arg(q(yer), q(ogretmen)));
     }
@@ -622,10 +629,7 @@ TEST_F(NobetSayfasiTesti, SonSutunHucresininHalkasiKesilmez) {
 // In the cell editor Space ticks the candidate in focus and Enter saves, wherever the focus is.
 TEST_F(NobetSayfasiTesti, HucreDuzenleyicisindeBoslukSecerEnterKaydeder) {
     ac(elleOkul());
-    hucre(0, "kat")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(hucre(0, "kat"), Qt::Key_Return);
-    bekle();
-    auto* pencere = gezgin.findChild<_NobetciPenceresi*>();
+    auto* pencere = tuslaDuzenle(0, "kat");
     ASSERT_NE(pencere, nullptr);
     auto* arama = pencere->findChild<QLineEdit*>(q("ogretmenAra"));
     arama->setFocus(Qt::TabFocusReason);
@@ -648,10 +652,7 @@ TEST_F(NobetSayfasiTesti, HucreDuzenleyicisindeBoslukSecerEnterKaydeder) {
 // Filtering the candidates leaves the dialog's height, and so its buttons, where they stood.
 TEST_F(NobetSayfasiTesti, HucreDuzenleyicisiAramaylaKisalmaz) {
     ac(elleOkul());
-    hucre(0, "kat")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(hucre(0, "kat"), Qt::Key_Return);
-    bekle();
-    auto* pencere = gezgin.findChild<_NobetciPenceresi*>();
+    auto* pencere = tuslaDuzenle(0, "kat");
     ASSERT_NE(pencere, nullptr);
     const auto kaydetYeri = [pencere] {
         return pencere->onayDugmesi()->mapTo(pencere->window(), QPoint(0, 0));
