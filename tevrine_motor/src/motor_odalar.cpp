@@ -63,6 +63,16 @@ private:
     int deneme_ = 0;
 };
 
+// Into `gunun`, the blocks that `secilir` picks whose start is on day `gun`, in order of their start.
+template <class Secilir>
+void gununBloklari(const Cozucu& c, int gun, std::vector<int>& gunun, Secilir secilir) {
+    gunun.clear();
+    for (int b = 0; b < c.blokSayisi(); ++b)
+        if (secilir(c.bloklar[b]) && c.hucreGunu[c.baslangic[b]] == gun) gunun.push_back(b);
+    std::stable_sort(gunun.begin(), gunun.end(),
+                     [&c](int x, int y) { return c.baslangic[x] < c.baslangic[y]; });
+}
+
 }  // namespace
 
 std::string Cozucu::odaAdi(int grup, int j) const {
@@ -80,11 +90,7 @@ std::vector<std::optional<std::string>> Cozucu::odalariAta() const {
         if (ortakSatir[g] >= 0) continue;
         const int n = std::max(0, veri.mekanGruplari[g].adet);
         for (int gun = 0; gun < gunSayisi; ++gun) {
-            gunun.clear();
-            for (int b = 0; b < blokSayisi(); ++b)
-                if (bloklar[b].grup == g && hucreGunu[baslangic[b]] == gun) gunun.push_back(b);
-            std::stable_sort(gunun.begin(), gunun.end(),
-                             [this](int x, int y) { return baslangic[x] < baslangic[y]; });
+            gununBloklari(*this, gun, gunun, [g](const _Blok& k) { return k.grup == g; });
             bosalma.assign(n, -1);
             for (int b : gunun) {
                 const int s = baslangic[b];
@@ -125,11 +131,7 @@ void Cozucu::adlaAta(int satir, std::vector<std::optional<std::string>>& odalar)
     std::vector<int> uzunluk;
     std::vector<std::vector<int>> adaylar;
     for (int gun = 0; gun < gunSayisi; ++gun) {
-        gunun.clear();
-        for (int b = 0; b < blokSayisi(); ++b)
-            if (bloklar[b].ortak == satir && hucreGunu[baslangic[b]] == gun) gunun.push_back(b);
-        std::stable_sort(gunun.begin(), gunun.end(),
-                         [this](int x, int y) { return baslangic[x] < baslangic[y]; });
+        gununBloklari(*this, gun, gunun, [satir](const _Blok& k) { return k.ortak == satir; });
         bas.clear();
         uzunluk.clear();
         adaylar.clear();

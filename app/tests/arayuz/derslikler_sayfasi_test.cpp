@@ -74,6 +74,12 @@ protected:
         for (int i = 0; i < 40 && QApplication::focusWidget()->objectName() != ad; ++i) tus(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget()->objectName(), ad);
     }
+    // "Derslik ekle" reached with Tab and pressed with Enter.
+    void yeniDerslikPenceresiniTuslaAc() {
+        sekmeyle(QStringLiteral("derslikEkle"));
+        tus(Qt::Key_Return);
+        bekle();
+    }
     QLabel* adHatasi() const { return pencere()->findChild<QLabel*>(QStringLiteral("derslikAdiHatasi")); }
     int artirYeri() const {
         bekle();
@@ -389,9 +395,7 @@ TEST_F(DersliklerSayfasiTesti, KapanmisPencereyeGecGelenOnaySilmez) {
 TEST_F(DersliklerSayfasiTesti, BaskaDersliginOdaAdiniVerenDerslikKaydedilmez) {
     okul.derslikler << derslik("m1", "Lab", 2);
     ac();
-    sekmeyle(QStringLiteral("derslikEkle"));
-    tus(Qt::Key_Return);
-    bekle();
+    yeniDerslikPenceresiniTuslaAc();
     ASSERT_NE(pencere(), nullptr);
     ASSERT_TRUE(adAlani()->hasFocus());
     const int temizken = artirYeri();
@@ -426,9 +430,7 @@ TEST_F(DersliklerSayfasiTesti, BaskaDersliginOdaAdiniVerenDerslikKaydedilmez) {
 TEST_F(DersliklerSayfasiTesti, BaskaDersliginAdiniTasiyanDerslikKaydedilmez) {
     okul.derslikler << derslik("m1", "Bahçe", 2);
     ac();
-    sekmeyle(QStringLiteral("derslikEkle"));
-    tus(Qt::Key_Return);
-    bekle();
+    yeniDerslikPenceresiniTuslaAc();
     ASSERT_NE(pencere(), nullptr);
     tuslaYaz(adAlani(), QStringLiteral(" bahçe"));
     EXPECT_TRUE(adHatasi()->isVisible());
