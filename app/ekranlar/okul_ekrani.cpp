@@ -1,5 +1,6 @@
 #include "ekranlar/okul_ekrani.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -243,6 +244,10 @@ void OkulEkrani::sayfayiKur() {
     // The old page stays a hidden child until it is deleted and the new one is born in place: a page
     // moved in or out of the screen would have every widget of it styled again.
     if (sayfaKutusu_) {
+        // A control of the old page that led here (a problem row, the next-step strip) goes with it:
+        // the focus goes to the section now shown, where it would start, not where the toolkit hands it.
+        if (sayfaKutusu_->isAncestorOf(QApplication::focusWidget()))
+            bolumDugmeleri_[bolumSirasi(_sayfa)]->setFocus(Qt::OtherFocusReason);
         sayfaKutusu_->hide();
         sayfaYeri_->removeWidget(sayfaKutusu_);
         sayfaKutusu_->deleteLater();

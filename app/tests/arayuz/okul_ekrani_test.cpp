@@ -218,6 +218,34 @@ TEST_F(OkulEkraniTesti, BolumSecimiSayfayiYenidenKurar) {
     EXPECT_TRUE(bolum(4)->isChecked());
 }
 
+// A control inside the page that opens another section goes with its page: the focus moves to the
+// section now shown, with its ring, as after a press of that section's button.
+TEST_F(OkulEkraniTesti, SayfadanBolumAcanTusOdagiYeniBolumeBirakir) {
+    const struct {
+        const char* ad;
+        Bolum acilan;
+        const char* dugme;
+        Bolum beklenen;
+    } ornekler[] = {
+        {"sonraki adım", Bolum::derslikler, "sonrakiAdimDugmesi", Bolum::dersler},
+        {"sorun satırı", Bolum::program, "sorunSatiri", Bolum::siniflar},
+    };
+    for (const auto& o : ornekler) {
+        OkulEkrani* ekran = bolumuAc(Okul{}, o.acilan);
+        auto* dugme = bul<QWidget>(QString::fromLatin1(o.dugme));
+        ASSERT_NE(dugme, nullptr) << o.ad;
+        dugme->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dugme, Qt::Key_Space);
+        bekle();
+        ASSERT_EQ(ekran->sayfa(), o.beklenen) << o.ad;
+        QWidget* bolumDugmesi = bolum(bolumSirasi(o.beklenen));
+        EXPECT_EQ(QApplication::focusWidget(), bolumDugmesi) << o.ad;
+        EXPECT_TRUE(halkaCizili(bolumDugmesi)) << o.ad;
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
 TEST_F(OkulEkraniTesti, BaslikVeTamamlanmaNoktalari) {
     Okul okul;
     okul.ad = QStringLiteral("   ");
