@@ -6,11 +6,12 @@
 #include <QMouseEvent>
 
 #include "bilesenler/boyali_yazi.h"
+#include "bilesenler/sayfa_parcalari.h"
 
 namespace {
 
-// A card reads as a button named by the texts it shows, its title first; the controls inside it
-// name themselves.
+// A card reads as a button named by the texts it shows, its title first, its state pills too; the
+// controls inside it name themselves, and a decoration that repeats the title ("susleme") is not read.
 class KartErisimi : public QAccessibleWidget {
 public:
     explicit KartErisimi(QWidget* kart) : QAccessibleWidget(kart, QAccessible::Button) {}
@@ -20,12 +21,14 @@ public:
             return QAccessibleWidget::text(tur);
         QStringList yazilar;
         for (QWidget* w : widget()->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(widget())) continue;
+            if (!w->isVisibleTo(widget()) || w->property("susleme").toBool()) continue;
             QString yazi;
             if (const auto* etiket = qobject_cast<const QLabel*>(w))
                 yazi = etiket->text();
             else if (const auto* boyali = qobject_cast<const BoyaliYazi*>(w))
                 yazi = boyali->metin();
+            else if (const auto* durum = qobject_cast<const Etiket*>(w))
+                yazi = durum->metin();
             if (!yazi.trimmed().isEmpty()) yazilar << yazi.trimmed();
         }
         return yazilar.join(QStringLiteral(", "));

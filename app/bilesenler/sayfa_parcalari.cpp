@@ -168,6 +168,7 @@ SonrakiAdim::SonrakiAdim(const QString& etiket, const QString& metin, std::funct
 Etiket::Etiket(const QString& metin, std::optional<QColor> renk, std::optional<Simge> ikon, QWidget* ebeveyn)
     : QWidget(ebeveyn), metin_(metin), renk_(renk), ikon_(ikon) {
     setObjectName(QStringLiteral("etiket"));
+    setAccessibleName(metin);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 

@@ -27,6 +27,7 @@ QLabel* rozet(const QString& ad, QWidget* ebeveyn) {
     r->setAlignment(Qt::AlignCenter);
     r->setFixedSize(44, 44);
     rolVer(r, "rozet");
+    r->setProperty("susleme", true);
     return r;
 }
 

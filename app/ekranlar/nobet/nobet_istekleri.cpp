@@ -103,6 +103,8 @@ void satirDoldur(QWidget* satir, const QString& ad, const QString& altYazi, cons
     duzen->addLayout(yazilar, 1);
     QToolButton* dugmesi = simgeDugmesi(Simge::kapat, ipucu, satir);
     dugmesi->setObjectName(kaldirAdi);
+    // Read out of its row, the button says whose it is.
+    dugmesi->setAccessibleName(ipucu + QStringLiteral(": ") + ad);
     QObject::connect(dugmesi, &QToolButton::clicked, satir, kaldir);
     duzen->addWidget(dugmesi, 0, Qt::AlignVCenter);
 }

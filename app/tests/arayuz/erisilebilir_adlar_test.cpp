@@ -10,6 +10,7 @@
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/pencere_kutusu.h"
+#include "bilesenler/sayfa_parcalari.h"
 #include "calisan_program.h"
 #include "ekranlar/cikti_penceresi.h"
 #include "ekranlar/dersler/dersler_sayfasi.h"
@@ -154,6 +155,15 @@ TEST_F(ErisilebilirAdlarTesti, AdlarDenetimiVeDurumunuSoyler) {
     EXPECT_TRUE(erisilebilirAdi(satir).startsWith(ders.ad)) << erisilebilirAdi(satir).toStdString();
     EXPECT_EQ(erisilebilirAdi(bul<QWidget>(q("geriDon"))), q("Okullara dön"));
 
+    // So do the remove buttons of a duty request and an exemption.
+    git(Bolum::nobet);
+    const std::pair<const char*, QString> kaldirmalar[] = {
+        {"istegiKaldir", q("İsteği kaldır: ") + okul.ogretmenler[0].ad},
+        {"muafiyetiKaldir", q("Muafiyeti kaldır: ") + okul.ogretmenler.last().ad},
+    };
+    for (const auto& [ad, beklenen] : kaldirmalar)
+        EXPECT_EQ(erisilebilirAdi(bul<QWidget>(QString::fromLatin1(ad))), beklenen) << ad;
+
     git(Bolum::siniflar);
     auto* kart = bul<QWidget>(q("sinifKarti-") + sinif.id);
     ASSERT_NE(kart, nullptr);
@@ -199,6 +209,7 @@ protected:
         CalisanProgramTesti::SetUp();
         Okul okul = doluOkul();
         okul.id = q("okul_test");
+        okulAdi = okul.ad;
         DosyaDeposu(klasor.path()).kaydet(okul);
         baslat();
     }
@@ -206,12 +217,20 @@ protected:
     std::string ustRotaninAdsizlari() const {
         return adsizOdaklananlar(qobject_cast<QWidget*>(gezgin()->ustRota()->icerik()));
     }
+
+    QString okulAdi;
 };
 
 TEST_F(AnaEkranAdlariTesti, AnaEkrandaVePencerelerindeAdsizDenetimYok) {
     ASSERT_NE(ana()->findChild<QWidget*>(q("okulKarti")), nullptr);
     EXPECT_EQ(adsizOdaklananlar(pencere.get()), "");
     EXPECT_EQ(erisilebilirAdi(ana()->findChild<QWidget*>(q("okulMenusu"))), q("Diğer"));
+    // A school's card is read by its name first, not its initial, and ends with its timetable's state.
+    auto* kart = ana()->findChild<QWidget*>(q("okulKarti"));
+    const QString kartAdi = erisilebilirAdi(kart);
+    EXPECT_TRUE(kartAdi.startsWith(okulAdi + q(", "))) << kartAdi.toStdString();
+    EXPECT_TRUE(kartAdi.endsWith(kart->findChild<Etiket*>(q("programEtiketi"))->metin()))
+        << kartAdi.toStdString();
     {
         SCOPED_TRACE("backups");
         tikla(ana()->findChild<QWidget*>(q("yedeklerDugmesi")));
