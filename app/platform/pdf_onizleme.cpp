@@ -54,6 +54,8 @@ PdfOnizleme::PdfOnizleme(PdfYapici yap, GorunumYapici yukleniyor, HataGorunumu h
     kaydirma_->setObjectName(QStringLiteral("pdfKaydirma"));
     // A Tab stop of its own (the arrows and PageDown scroll it): a screen reader says what it is.
     kaydirma_->setAccessibleName(QStringLiteral("Sayfalar"));
+    // Its view takes the focus through it and is reported focused as well.
+    kaydirma_->viewport()->setAccessibleName(QStringLiteral("Sayfalar"));
     // They reach the window's edges: their focus ring goes just inside them.
     kaydirma_->setProperty("odakIceride", true);
     kaydirma_->setFrameShape(QFrame::NoFrame);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScrollArea>
 #include <QTest>
 #include <functional>
 
@@ -129,6 +130,12 @@ TEST_F(ErisilebilirAdlarTesti, BaskiOnizlemesindeAdsizDenetimYok) {
     ASSERT_TRUE(QTest::qWaitFor([onizleme] { return onizleme->onizleme()->sayfaSayisi() > 0; }, 20000));
     bekle();
     EXPECT_EQ(adsizOdaklananlar(onizleme), "");
+    // The pages' view takes the focus through their area and is reported focused with it.
+    auto* sayfalar = onizleme->findChild<QScrollArea*>(q("pdfKaydirma"));
+    ASSERT_NE(sayfalar, nullptr);
+    sayfalar->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(sayfalar->viewport()->hasFocus());
+    EXPECT_EQ(erisilebilirAdi(sayfalar->viewport()), q("Sayfalar"));
 }
 
 TEST_F(ErisilebilirAdlarTesti, ElleDuzenlemedeVeGeriAlinabilirkenAdsizDenetimYok) {
