@@ -133,6 +133,10 @@ void Rota::devret(QWidget* eski, QWidget* yeni) {
     devralan_ = yeni;
 }
 
+void Rota::devralanDegisti(const QWidget* eski, QWidget* yeni) {
+    if (devreden_ && eski == devralan_) devralan_ = yeni;
+}
+
 // Unless the user has moved the focus to another control since: the dialog holding it itself (after a
 // file panel or a question over it closed) is no such control.
 void Rota::geriVer() {
@@ -218,6 +222,12 @@ Rota* Gezgin::rotasi(const QWidget* w) {
     for (; w; w = w->parentWidget())
         if (auto* rota = qobject_cast<Rota*>(const_cast<QWidget*>(w))) return rota;
     return nullptr;
+}
+
+void Gezgin::odagiTasi(QWidget* yeni) {
+    const QWidget* eski = QApplication::focusWidget();
+    yeni->setFocus(Qt::OtherFocusReason);
+    if (Rota* rota = rotasi(yeni)) rota->devralanDegisti(eski, QApplication::focusWidget());
 }
 
 bool Gezgin::ondeMi(const QWidget* w) {

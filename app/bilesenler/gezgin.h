@@ -55,6 +55,9 @@ private:
     void odagiGeriAl();
     // `eski` lost the focus to `yeni` by being disabled.
     void devret(QWidget* eski, QWidget* yeni);
+    // The program moved the focus from `eski` to `yeni`: when `eski` held it for a control a job
+    // disabled, `yeni` holds it in its place.
+    void devralanDegisti(const QWidget* eski, QWidget* yeni);
     void geriVer();
 
     void yerlestir();
@@ -95,6 +98,9 @@ public:
 
     // The route that holds `w`, if any.
     static Rota* rotasi(const QWidget* w);
+    // Moves the focus to `yeni` by the program's hand, away from a control about to go: the control a
+    // job disabled still gets it back once enabled, as when the user had not moved it.
+    static void odagiTasi(QWidget* yeni);
     // Whether `w` is shown and its route, if it has one, is the top route of its navigator.
     static bool ondeMi(const QWidget* w);
     // Whether `w` still exists and its route, if it has one, has not been closed.

@@ -580,13 +580,14 @@ void YedeklerPenceresi::donmeyiSor(const Yedek& yedek, const QStringList& baglan
 
 void YedeklerPenceresi::ciz() {
     for (QPushButton* d : {kaydetDugmesi_, yukleDugmesi_, simdiDugmesi_}) d->setEnabled(!mesgul_);
-    // A row that goes with the focus (its "Bu yedeğe dön" pressed) would leave the keys nowhere, Escape
-    // included: they go to "Kapat", which a job leaves working.
+    // A row that goes with the focus (its "Bu yedeğe dön" pressed, or the next row's button holding it
+    // for "Şimdi yedek al") would leave the keys nowhere, Escape included: they go to "Kapat", which a
+    // job leaves working, until the button that started the job is back.
     const QWidget* odak = QApplication::focusWidget();
     for (int i = 0; odak && i < liste_->count(); ++i) {
         const QWidget* satir = liste_->itemAt(i)->widget();
         if (satir && satir->isAncestorOf(odak)) {
-            kapatDugmesi_->setFocus(Qt::OtherFocusReason);
+            Gezgin::odagiTasi(kapatDugmesi_);
             break;
         }
     }

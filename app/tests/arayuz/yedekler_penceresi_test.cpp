@@ -887,3 +887,18 @@ TEST_F(YedeklerTesti, YedegeDonusVeEscapeOdagiKaybetmez) {
     EXPECT_EQ(bul<YedeklerPenceresi>(QStringLiteral("yedeklerPenceresi")), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), acan);
 }
+
+// A backup taken by keys leaves the focus on "Şimdi yedek al", with its ring, though the list under the
+// control that held it meanwhile was built anew.
+TEST_F(YedeklerTesti, SimdiYedekAlOdagiListeYenilenseDeKendindeTutar) {
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->yedekle(QStringLiteral("elle"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
+    ac();
+    auto* simdi = bul<QPushButton>(QStringLiteral("simdiYedekAl"));
+    simdi->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
+    isleriBekle();
+    ASSERT_EQ(satirlar().size(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), simdi);
+    EXPECT_TRUE(halkaCizili(simdi));
+}
