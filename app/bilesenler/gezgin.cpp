@@ -374,11 +374,17 @@ void Gezgin::odagiGeriVer(Rota* rota) {
     const OdakYeri yer = rota->oncekiYer_;
     if (rota->oncekiRota_ != ust || yer.sira < 0) return ust->odagiGeriAl();
     ust->setFocus(Qt::OtherFocusReason);
+    yerindekineDon(ust, yer, 1);
+}
+
+void Gezgin::yerindekineDon(Rota* ust, const OdakYeri& yer, int kalanTur) {
     QMetaObject::invokeMethod(
         ust,
-        [this, ust, yer] {
+        [this, ust, yer, kalanTur] {
             if (ustRota() != ust || QApplication::focusWidget() != ust) return;
-            if (!yerindekineOdakla(adliDuraklar(ust), yer, true)) ust->odagiGeriAl();
+            if (yerindekineOdakla(adliDuraklar(ust), yer, true)) return;
+            if (kalanTur > 0) return yerindekineDon(ust, yer, kalanTur - 1);
+            ust->odagiGeriAl();
         },
         Qt::QueuedConnection);
 }

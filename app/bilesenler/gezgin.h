@@ -140,6 +140,9 @@ private:
     // The focus back to the control `rota` took it from, or to the one built in its place, or to its
     // nearest named neighbour in reading order.
     void odagiGeriVer(Rota* rota);
+    // Once the event loop has run: the focus, held by `ust`, to the control at `yer` among its stops.
+    // A screen built anew meanwhile shows its controls a turn later, so one more turn is waited for.
+    void yerindekineDon(Rota* ust, const OdakYeri& yer, int kalanTur);
     void gorunurlukGuncelle();
     void katmanlariYukselt();
     void odakDegisti(QWidget* eski);

@@ -699,6 +699,36 @@ TEST_F(AnaEkranTesti, KlavyeyleDonuslerdeOdakKartaVeDugmeye) {
     EXPECT_TRUE(halkaCizili(bul<QWidget>(QStringLiteral("yedeklerDugmesi"))));
 }
 
+// A restore by keys, with the real question, changes the list under the window; Escape then still brings
+// the focus back to the button that opened it.
+TEST_F(AnaEkranTesti, YedegeDonustenSonraEscapeOdagiDugmeyeVerir) {
+    kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    depo->yedekle(QStringLiteral("elle"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
+    kayitliOkul(QStringLiteral("Sonra"), QStringLiteral("2025-05-02T08:00:00"));
+    anaEkraniAc();
+    auto* acan = bul<QWidget>(QStringLiteral("yedeklerDugmesi"));
+    acan->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
+    bekle();
+    auto* don = bul<QPushButton>(QStringLiteral("yedegeDon"));
+    ASSERT_NE(don, nullptr);
+    don->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
+    bekle();
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kartAdlari() == QStringList{QStringLiteral("Lise")}; }, 10000))
+        << "restored";
+    QTest::keyClick(gezgin.windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
+    bekle();
+    ASSERT_EQ(gezgin.findChild<YedeklerPenceresi*>(), nullptr);
+    // The home screen is built anew for the restored list: its button of that name.
+    const auto dugme = [this] { return bul<QWidget>(QStringLiteral("yedeklerDugmesi")); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dugme(); }, 5000));
+    EXPECT_TRUE(halkaCizili(dugme()));
+}
+
 // After the panel the import asks before it loads; once the question is answered from the keyboard,
 // the focus is back on the button that began it.
 TEST_F(AnaEkranTesti, YuklemeSorusuKapanincaOdakDosyadanYukleDugmesinde) {

@@ -110,6 +110,32 @@ TEST_F(GezginTesti, KapatilanDegerAcanaUlasirOdakGeriDoner) {
     EXPECT_TRUE(sayfaAlani->hasFocus());
 }
 
+// The page is built anew while a dialog over it is open, and again as the dialog closes (a job's result
+// that arrives then): the focus still goes to the control of the name that opened the dialog.
+TEST_F(GezginTesti, KapanirkenYenidenKurulanSayfadaOdakAyniAdliDenetime) {
+    auto* ana = sayfa(QStringLiteral("ana"));
+    auto* duzen = new QVBoxLayout(ana);
+    const auto kur = [ana, duzen] {
+        for (auto* eski : ana->findChildren<QPushButton*>()) delete eski;
+        for (const char* ad : {"ilk", "acan"}) {
+            auto* d = new QPushButton(QString::fromLatin1(ad));
+            d->setObjectName(QString::fromLatin1(ad));
+            duzen->addWidget(d);
+        }
+    };
+    kur();
+    gezgin.sayfaAc(ana);
+    bekle();
+    bul<QPushButton>(QStringLiteral("acan"))->setFocus(Qt::TabFocusReason);
+    sonucluAc(pencere());
+    kur();
+    bekle();
+    gezgin.ustRota()->kapat();
+    kur();
+    bekle();
+    EXPECT_EQ(QApplication::focusWidget(), bul<QPushButton>(QStringLiteral("acan")));
+}
+
 // A job disables the button that began it; a question over the dialog, or a file panel, closes and
 // leaves the focus on the dialog itself. Enabled again, the button takes the focus back.
 TEST_F(GezginTesti, IsBitinceOdakPencereyeKalsaBileDugmeyeDoner) {
