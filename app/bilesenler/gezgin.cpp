@@ -50,8 +50,10 @@ bool Rota::event(QEvent* olay) {
 
 // The content's size may change after it was placed (a list finished loading).
 bool Rota::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == icerik_ && olay->type() == QEvent::LayoutRequest)
+    if (nesne == icerik_ && olay->type() == QEvent::LayoutRequest) {
         QMetaObject::invokeMethod(this, &Rota::yerlestir, Qt::QueuedConnection);
+        yerineDon();
+    }
     if (nesne == devreden_ && olay->type() == QEvent::EnabledChange && devreden_->isEnabled()) geriVer();
     return QWidget::eventFilter(nesne, olay);
 }
@@ -135,6 +137,18 @@ void Rota::devret(QWidget* eski, QWidget* yeni) {
 
 void Rota::devralanDegisti(const QWidget* eski, QWidget* yeni) {
     if (devreden_ && eski == devralan_) devralan_ = yeni;
+}
+
+bool Rota::yerineDon() {
+    if (!donulecekYer_) return false;
+    auto* gezgin = qobject_cast<Gezgin*>(parentWidget());
+    if (QApplication::focusWidget() != this || !gezgin || gezgin->ustRota() != this) {
+        donulecekYer_.reset();
+        return false;
+    }
+    if (!yerindekineOdakla(adliDuraklar(this), *donulecekYer_, true)) return false;
+    donulecekYer_.reset();
+    return true;
 }
 
 // Unless the user has moved the focus to another control since: the dialog holding it itself (after a
@@ -374,17 +388,11 @@ void Gezgin::odagiGeriVer(Rota* rota) {
     const OdakYeri yer = rota->oncekiYer_;
     if (rota->oncekiRota_ != ust || yer.sira < 0) return ust->odagiGeriAl();
     ust->setFocus(Qt::OtherFocusReason);
-    yerindekineDon(ust, yer, 1);
-}
-
-void Gezgin::yerindekineDon(Rota* ust, const OdakYeri& yer, int kalanTur) {
+    ust->donulecekYer_ = yer;
     QMetaObject::invokeMethod(
         ust,
-        [this, ust, yer, kalanTur] {
-            if (ustRota() != ust || QApplication::focusWidget() != ust) return;
-            if (yerindekineOdakla(adliDuraklar(ust), yer, true)) return;
-            if (kalanTur > 0) return yerindekineDon(ust, yer, kalanTur - 1);
-            ust->odagiGeriAl();
+        [ust] {
+            if (!ust->yerineDon() && QApplication::focusWidget() == ust) ust->odagiGeriAl();
         },
         Qt::QueuedConnection);
 }

@@ -59,6 +59,9 @@ private:
     // disabled, `yeni` holds it in its place.
     void devralanDegisti(const QWidget* eski, QWidget* yeni);
     void geriVer();
+    // The focus, while the route itself holds it, to the control at `donulecekYer_` among its stops,
+    // once that is shown: whether it went there.
+    bool yerineDon();
 
     void yerlestir();
     QRect pencereAlani() const;
@@ -74,6 +77,9 @@ private:
     // reading order, for when it was built anew or went while this was open.
     QPointer<Rota> oncekiRota_;
     OdakYeri oncekiYer_;
+    // Where the focus goes back to when the control there is built anew: its screen may be built again
+    // before it is shown, and shows what it built only a turn later.
+    std::optional<OdakYeri> donulecekYer_;
     QPointer<QWidget> ilkOdak_;   // the control the content asked to have the focus
     QPointer<QWidget> devreden_;  // disabled while it had the focus: it gets it back when enabled
     QPointer<QWidget> devralan_;  // where the focus went from it
@@ -140,9 +146,6 @@ private:
     // The focus back to the control `rota` took it from, or to the one built in its place, or to its
     // nearest named neighbour in reading order.
     void odagiGeriVer(Rota* rota);
-    // Once the event loop has run: the focus, held by `ust`, to the control at `yer` among its stops.
-    // A screen built anew meanwhile shows its controls a turn later, so one more turn is waited for.
-    void yerindekineDon(Rota* ust, const OdakYeri& yer, int kalanTur);
     void gorunurlukGuncelle();
     void katmanlariYukselt();
     void odakDegisti(QWidget* eski);

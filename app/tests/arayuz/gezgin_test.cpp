@@ -132,6 +132,7 @@ TEST_F(GezginTesti, KapanirkenYenidenKurulanSayfadaOdakAyniAdliDenetime) {
     bekle();
     gezgin.ustRota()->kapat();
     kur();
+    QMetaObject::invokeMethod(ana, kur, Qt::QueuedConnection);  // and once more, a turn later
     bekle();
     EXPECT_EQ(QApplication::focusWidget(), bul<QPushButton>(QStringLiteral("acan")));
 }
