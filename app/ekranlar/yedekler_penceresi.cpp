@@ -529,8 +529,9 @@ void YedeklerPenceresi::okullariDegistir(
 
 void YedeklerPenceresi::don(const Yedek& yedek) {
     const QPointer<YedeklerPenceresi> p(this);
-    bitince(depo_.arkada<QStringList>([](DosyaDeposu& depo) { return depo.disariBaglananlar(); }), this,
-            [p, yedek](DepoSonucu<QStringList> sonuc) {
+    bitince(depo_.arkada<QStringList>([](DosyaDeposu& depo) { return depo.disariBaglananlar(); },
+                                      DepoIsi::kesilebilir),
+            this, [p, yedek](DepoSonucu<QStringList> sonuc) {
                 QStringList baglantilar;
                 try {
                     baglantilar = std::move(sonuc).al();

@@ -47,11 +47,11 @@ std::optional<OkulOkumasi> dosyasindaki(DosyaDeposu& depo, const QString& id) {
 void OkulListesiModeli::guncelHali(const std::shared_ptr<Okul>& okul, Guncel sonra) {
     if (!bayat(okul->id)) return sonra(okul, QString());
     const QString id = okul->id;
-    bitince(
-        depo_.arkada<std::optional<OkulOkumasi>>([id](DosyaDeposu& depo) { return dosyasindaki(depo, id); }),
-        this, [this, id, sonra = std::move(sonra)](DepoSonucu<std::optional<OkulOkumasi>> sonuc) {
-            guncelGeldi(id, std::move(sonuc), sonra);
-        });
+    bitince(depo_.arkada<std::optional<OkulOkumasi>>(
+                [id](DosyaDeposu& depo) { return dosyasindaki(depo, id); }, DepoIsi::kesilebilir),
+            this, [this, id, sonra = std::move(sonra)](DepoSonucu<std::optional<OkulOkumasi>> sonuc) {
+                guncelGeldi(id, std::move(sonuc), sonra);
+            });
 }
 
 // The file was read after the change: what it gave takes the card's place, as a read of the list would.
