@@ -41,7 +41,9 @@ bool tanitimSorusuKaydet(Depo& depo) {
 void hatirlatmaTamam(Depo& depo) { yaz(depo, hatirlatAnahtari, QString()); }
 
 QString yarimKalanCozumBildirimi(const YarimKalanCozumu& cozum) {
-    if (cozum.kenaraKonanlar.isEmpty()) return QStringLiteral("Yarım kalan değişiklik tamamlandı.");
+    if (!cozum.gunlukVardi) return QStringLiteral("Yarım kalan bir değişiklik yok; okullarınız olduğu gibi.");
+    if (cozum.kenaraKonanlar.isEmpty() && !cozum.donulen)
+        return QStringLiteral("Yarım kalan değişiklik tamamlandı.");
     const QString kenarda = QStringLiteral("Yarım kalan değişiklik yedekler klasörüne kaldırıldı (") +
                             cozum.kenaraKonanlar.join(QStringLiteral(", ")) + QStringLiteral("). ");
     if (!cozum.donulen)
@@ -52,8 +54,13 @@ QString yarimKalanCozumBildirimi(const YarimKalanCozumu& cozum) {
     const QString an =
         QLocale(QLocale::Turkish, QLocale::Turkey)
             .toString(cozum.donulen->tarih.qDateTime().toLocalTime(), QStringLiteral("d MMMM yyyy HH:mm"));
-    return kenarda + QStringLiteral("Okullarınız değişiklikten önceki hâline (") + an +
-           QStringLiteral(" yedeğine) döndü; şu anki hâlin de yedeği alındı.");
+    return kenarda +
+           QStringLiteral("Değişikliğin dokunduğu %1 okul dosyası değişiklikten önceki hâline (")
+               .arg(cozum.donulenler.size()) +
+           an +
+           QStringLiteral(
+               " yedeğine) döndü, öbür okullar olduğu gibi kaldı; şu anki hâlin de, kaydedilmeyi bekleyen "
+               "değişikliklerle birlikte, yedeği alındı.");
 }
 
 QString denetimBildirimi(const std::optional<Guncelleme>& yeni) {

@@ -150,7 +150,7 @@ AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
     connect(&okulListesi_, &OkulListesiModeli::degisti, this, &AnaEkran::ciz);
     connect(&okulListesi_, &OkulListesiModeli::okunanlarGeldi, this, &AnaEkran::cizimIste);
     connect(&acikOkullar_, &AcikOkullar::okulGitti, this, &AnaEkran::okulGitti);
-    connect(&acikOkullar_, &AcikOkullar::yazilanlarGitti, this, &AnaEkran::yazilanlarGitti);
+    connect(&acikOkullar_, &AcikOkullar::dosyayaGecti, this, &AnaEkran::dosyayaGecti);
     sonBicim_ = bicim();
     ciz();
     // The first frame shows the page with the list's spinner; the files are read once it is out.
@@ -245,7 +245,8 @@ QWidget* AnaEkran::baslikSatiri() {
     auto* duzen = new QHBoxLayout(satir);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(14);
-    duzen->addWidget(simgeKarosu(Simge::takvim, [] { return QColor(Qt::white); }, 28, 52, "logoKaro", satir));
+    duzen->addWidget(simgeKarosu(
+        Simge::takvim, [] { return QColor(Qt::white); }, 28, 52, "logoKaro", satir));
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(0);
     auto* ad = yaziEtiketi(QStringLiteral("Tevrine"), YaziTuru::manset, satir);
@@ -455,27 +456,27 @@ void AnaEkran::ekraniAc(const OkulPayi& okul) {
     Gezgin* gezgin = Gezgin::bul(this);
     if (!gezgin) return;
     okulListesi_.okumadanYeni(okul->id);
-    const AcikOkullar::Acik acik = acikOkullar_.ac(okul);
+    const AcikOkullar::Acik acik = acikOkullar_.ac(okul, okulListesi_.surum(okul->id));
     Rota* rota = gezgin->sayfaAc(new OkulEkrani(acik.okul, acik.durum));
     acikRotalar_.insert(okul->id, rota);
     connect(rota, &Rota::kapandi, this, [this, acik] { okulKapandi(acik); });
 }
 
-// A restore left the school out while its screen was open: what the screen shows has no file to go to.
-void AnaEkran::okulGitti(const QString& id, const QString& ad) {
+// The school's file went, or no longer holds a school, while its screen was open: what the screen shows
+// has no file to go to.
+void AnaEkran::okulGitti(const QString& id, const QString& ad, const QString& neden) {
     const QPointer<Rota> rota = acikRotalar_.take(id);
     Gezgin* gezgin = Gezgin::bul(this);
     if (!rota || !gezgin) return;
     while (rota && rota->acik() && gezgin->ustRota()) gezgin->ustRota()->kapat();
-    bildir(this, QStringLiteral("\"%1\" döndüğünüz yedekte yok; ekranı kapatıldı.").arg(gorunenAd(ad)));
+    bildir(this, QStringLiteral("\"%1\" ekranı kapatıldı: %2.").arg(gorunenAd(ad), neden));
 }
 
-// What was typed while a restore or an import waited is not in any file: the user hears of it, and on
-// an open screen one "Geri al" brings it back.
-void AnaEkran::yazilanlarGitti(OkulDurumu* durum) {
-    const QString metin =
-        QStringLiteral("\"%1\" dosyadaki yeni hâline geçti; ").arg(gorunenAd(durum->okul().ad)) +
-        QStringLiteral("bu arada yaptığınız değişiklikler kaydedilmedi");
+// The file changed elsewhere (a restore, an import, a journal finished, a hand edit): the user hears of
+// it, and on an open screen one "Geri al" brings back what the screen showed.
+void AnaEkran::dosyayaGecti(OkulDurumu* durum, bool yazilanVar) {
+    QString metin = QStringLiteral("\"%1\" dosyadaki yeni hâline geçti").arg(gorunenAd(durum->okul().ad));
+    if (yazilanVar) metin += QStringLiteral("; bu arada yaptığınız değişiklikler kaydedilmedi");
     const QPointer<Rota> rota = acikRotalar_.value(durum->okul().id);
     if (rota && rota->acik())
         geriAlmaliBildir(rota, metin + QStringLiteral(", \"Geri al\" ile geri gelir."), *durum);
@@ -493,15 +494,16 @@ void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
                sorun.metin() +
                    QStringLiteral(". Değişiklikleriniz kaybolmadı; kaydedilene kadar yeniden denenecek."));
     }
-    okulListesi_.kapandi(acik.okul);
+    okulListesi_.kapandi(acik.okul, acik.durum->surum());
     // Back where the user left: the card of the school just closed.
     odaklan(QStringLiteral("okulKarti"), acik.okul->id);
 }
 
 void AnaEkran::_kopyala(const Okul& okul) {
-    siradaYaz(QStringLiteral("Kopya kaydedilemedi: "),
-              [kopya = okul.kopyasi()](DosyaDeposu& depo) { depo.kaydet(kopya); },
-              [this] { okulListesi_.yukle(); });
+    siradaYaz(
+        QStringLiteral("Kopya kaydedilemedi: "),
+        [kopya = okul.kopyasi()](DosyaDeposu& depo) { depo.kaydet(kopya); },
+        [this] { okulListesi_.yukle(); });
 }
 
 void AnaEkran::_sil(const Okul& okul) {
@@ -513,8 +515,9 @@ void AnaEkran::_sil(const Okul& okul) {
     onayIste(this, QStringLiteral("Okul silinsin mi?"), metin, [this, id](bool evet) {
         if (!evet) return;
         acikOkullar_.birak(id);
-        siradaYaz(QStringLiteral("Okul silinemedi: "), [id](DosyaDeposu& depo) { depo.sil(id); },
-                  [this] { okulListesi_.yukle(); });
+        siradaYaz(
+            QStringLiteral("Okul silinemedi: "), [id](DosyaDeposu& depo) { depo.sil(id); },
+            [this] { okulListesi_.yukle(); });
     });
 }
 
@@ -534,28 +537,22 @@ void AnaEkran::_yarimKalaniBirak() {
              {.evet = QStringLiteral("Dön"), .tehlikeli = false});
 }
 
-// As a restore: every school may be replaced, and open ones take what their files hold.
+// As a restore: every school may be replaced, and open ones take what their files hold. It runs while
+// edits wait for the cut change: what they hold goes into the backup it takes.
 void AnaEkran::yarimKalaniBirakmayaBasla() {
     const QPointer<AnaEkran> yer(this);
     topluDegistir<YarimKalanCozumu>(
         acikOkullar_, depo_, [](const QString&) { return true; },
-        [](DosyaDeposu& depo) { return depo.yarimKalaniBirak(); },
-        [yer](DepoSonucu<YarimKalanCozumu> sonuc, const AcikOkullar::Bitti& degistirildi) {
-            bool degisti = false;
+        [](DosyaDeposu& depo, const QList<Okul>& bekleyenler) { return depo.yarimKalaniBirak(bekleyenler); },
+        [yer](DepoSonucu<YarimKalanCozumu> sonuc) {
             QString mesaj;
             try {
-                const YarimKalanCozumu cozum = std::move(sonuc).al();
-                degisti = cozum.donulen.has_value();
-                mesaj = yarimKalanCozumBildirimi(cozum);
+                mesaj = yarimKalanCozumBildirimi(std::move(sonuc).al());
             } catch (const std::exception& hata) {
-                // The journal may be set aside already and a return begun.
-                degisti = true;
                 mesaj = QStringLiteral("Değişiklikten önceki hâle dönülemedi: ") + hataMetni(hata);
             }
-            // A change that may have changed the files has the list read again itself.
-            degistirildi(degisti);
             if (!yer) return;
-            if (!degisti) yer->okulListesi_.yukle();
+            yer->okulListesi_.yukle();
             bildir(yer, mesaj);
         });
 }
@@ -588,8 +585,9 @@ void AnaEkran::_yeniOkul() {
     pencereAc<OkulPayi>(this, new YeniOkulPenceresi, [this](std::optional<OkulPayi> okul) {
         if (!okul) return;
         ardindanAcilir(**okul);
-        siradaYaz(QStringLiteral("Yeni okul kaydedilemedi: "),
-                  [yeni = **okul](DosyaDeposu& depo) { depo.kaydet(yeni); }, [this, okul] { _ac(*okul); });
+        siradaYaz(
+            QStringLiteral("Yeni okul kaydedilemedi: "),
+            [yeni = **okul](DosyaDeposu& depo) { depo.kaydet(yeni); }, [this, okul] { _ac(*okul); });
     });
 }
 
@@ -605,8 +603,9 @@ void AnaEkran::_ornekOkul() {
             return;
         }
         ardindanAcilir(*okul);
-        siradaYaz(QStringLiteral("Örnek okul kurulamadı: "),
-                  [yeni = *okul](DosyaDeposu& depo) { depo.kaydet(yeni); }, [this, okul] { _ac(okul); });
+        siradaYaz(
+            QStringLiteral("Örnek okul kurulamadı: "),
+            [yeni = *okul](DosyaDeposu& depo) { depo.kaydet(yeni); }, [this, okul] { _ac(okul); });
     });
 }
 
@@ -646,31 +645,30 @@ std::vector<TanitimAdimi> AnaEkran::_turAdimlari() {
 
 // The tour's school is read on the store's thread, and its timetable made off the window's thread.
 void AnaEkran::_tanitimOkuluAc(std::function<void(std::exception_ptr)> bitti) {
-    bitince(
-        depo_.arkada<Okul>([](DosyaDeposu& depo) { return tanitimOkulu(depo); }, DepoIsi::kesilebilir), this,
-        [this, bitti](DepoSonucu<Okul> sonuc) {
-            OkulPayi okul;
-            QFuture<DagitimSonucu> dagitim;
-            try {
-                okul = std::make_shared<Okul>(std::move(sonuc).al());
-                if (okul->program) return tanitimOkulunuKaydet(okul, bitti);
-                dagitim = programiDagit(*okul, turOkulSuresi, 1);
-            } catch (...) {
-                return bitti(std::current_exception());
-            }
-            auto* izleyici = new QFutureWatcher<DagitimSonucu>(this);
-            connect(izleyici, &QFutureWatcherBase::finished, this, [this, izleyici, okul, bitti] {
-                izleyici->deleteLater();
+    bitince(depo_.arkada<Okul>([](DosyaDeposu& depo) { return tanitimOkulu(depo); }, DepoIsi::kesilebilir),
+            this, [this, bitti](DepoSonucu<Okul> sonuc) {
+                OkulPayi okul;
+                QFuture<DagitimSonucu> dagitim;
                 try {
-                    okul->program = izleyici->result().dagitilanProgram;
+                    okul = std::make_shared<Okul>(std::move(sonuc).al());
+                    if (okul->program) return tanitimOkulunuKaydet(okul, bitti);
+                    dagitim = programiDagit(*okul, turOkulSuresi, 1);
                 } catch (...) {
-                    bitti(std::current_exception());
-                    return;
+                    return bitti(std::current_exception());
                 }
-                tanitimOkulunuKaydet(okul, bitti);
+                auto* izleyici = new QFutureWatcher<DagitimSonucu>(this);
+                connect(izleyici, &QFutureWatcherBase::finished, this, [this, izleyici, okul, bitti] {
+                    izleyici->deleteLater();
+                    try {
+                        okul->program = izleyici->result().dagitilanProgram;
+                    } catch (...) {
+                        bitti(std::current_exception());
+                        return;
+                    }
+                    tanitimOkulunuKaydet(okul, bitti);
+                });
+                izleyici->setFuture(dagitim);
             });
-            izleyici->setFuture(dagitim);
-        });
 }
 
 void AnaEkran::tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti) {

@@ -90,8 +90,8 @@ private:
     void denetimBitti();
     void tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti);
     void okulKapandi(const AcikOkullar::Acik& acik);
-    void okulGitti(const QString& id, const QString& ad);
-    void yazilanlarGitti(OkulDurumu* durum);
+    void okulGitti(const QString& id, const QString& ad, const QString& neden);
+    void dosyayaGecti(OkulDurumu* durum, bool yazilanVar);
     void ekraniAc(const OkulPayi& okul);
     // Says that the school `okul` waits for the store's work before it to be saved and opened.
     void ardindanAcilir(const Okul& okul);

@@ -112,18 +112,18 @@ QString tekSatirda(const QList<OkunamayanKayit>& kayitlar) {
     return parcalar.join(QStringLiteral(", "));
 }
 
-// What the question of a change says of the school files that are links out of the school folder
-// (by id): the change cannot write them, and what to do.
+// What the question of a change says of the school files that are links (by id): the change cannot
+// write them, and what to do.
 QString baglantiUyarisi(const QStringList& baglantilar, const QString& sonuc) {
     if (baglantilar.isEmpty()) return {};
     QStringList dosyalar;
     for (const QString& kok : baglantilar) dosyalar << kayitDosyasiAdi(kok);
-    return QStringLiteral("\n\nŞu okul dosyaları okullar klasörünün dışındaki bir dosyaya bağlantı: ") +
+    return QStringLiteral("\n\nŞu okul dosyaları başka bir dosyaya bağlantı: ") +
            dosyalar.join(QStringLiteral(", ")) +
-           QStringLiteral(". Tevrine okullar klasörünün dışına yazmaz; ") + sonuc +
+           QStringLiteral(". Tevrine bir okulu bağlantının gösterdiği dosyaya yazmaz; ") + sonuc +
            QStringLiteral(
-               " Önce her bağlantının gösterdiği dosyayı okullar klasörüne, bağlantının yerine "
-               "taşıyın, sonra yeniden deneyin.");
+               " Önce her bağlantının yerine gösterdiği dosyanın bir kopyasını koyun, sonra yeniden "
+               "deneyin.");
 }
 
 QString yuklemeSorusu(const AktarimDosyasi& dosya, const QStringList& degisecekler,
@@ -310,46 +310,45 @@ void YedeklerPenceresi::simdiYedekle() {
         QStringList girmeyen;
     };
     calis([this](const std::function<void()>& bitti) {
-        bitince(
-            depo_.arkada<Alinan>(
-                [](DosyaDeposu& depo) {
-                    Alinan alinan{depo.yedekle(QStringLiteral("elle")), {}};
-                    // With no school taken, every school file there is was left out.
-                    alinan.girmeyen = alinan.yedek ? alinan.yedek->okunamayanlar
-                                                   : dosyaAdlari(depo.okulListesi().okunamayanlar);
-                    return alinan;
-                },
-                DepoIsi::beklenir),
-            this, [this, bitti](DepoSonucu<Alinan> sonuc) {
-                korumali(this, QStringLiteral("Yedek alınamadı"), [&] {
-                    const Alinan alinan = std::move(sonuc).al();
-                    bildir(this, girmeyenlerle(alinan.yedek ? QStringLiteral("Yedek alındı.")
-                                                            : QStringLiteral("Yedeklenecek okul yok."),
-                                               alinan.girmeyen, QStringLiteral("yedeğe")));
+        bitince(depo_.arkada<Alinan>(
+                    [](DosyaDeposu& depo) {
+                        Alinan alinan{depo.yedekle(QStringLiteral("elle")), {}};
+                        // With no school taken, every school file there is was left out.
+                        alinan.girmeyen = alinan.yedek ? alinan.yedek->okunamayanlar
+                                                       : dosyaAdlari(depo.okulListesi().okunamayanlar);
+                        return alinan;
+                    },
+                    DepoIsi::beklenir),
+                this, [this, bitti](DepoSonucu<Alinan> sonuc) {
+                    korumali(this, QStringLiteral("Yedek alınamadı"), [&] {
+                        const Alinan alinan = std::move(sonuc).al();
+                        bildir(this, girmeyenlerle(alinan.yedek ? QStringLiteral("Yedek alındı.")
+                                                                : QStringLiteral("Yedeklenecek okul yok."),
+                                                   alinan.girmeyen, QStringLiteral("yedeğe")));
+                    });
+                    yukle();
+                    bitti();
                 });
-                yukle();
-                bitti();
-            });
     });
 }
 
 void YedeklerPenceresi::dosyayaKaydet() {
     calis([this](const std::function<void()>& bitti) {
-        bitince(
-            depo_.arkada<DisaAktarim>([](DosyaDeposu& depo) { return depo.disaAktar(); },
-                                      DepoIsi::kesilebilir),
-            this, [this, bitti](DepoSonucu<DisaAktarim> sonuc) {
-                DisaAktarim aktarim;
-                if (!korumali(this, QStringLiteral("Okullar okunamadı"),
-                              [&] { aktarim = std::move(sonuc).al(); }))
-                    return bitti();
-                if (aktarim.okulSayisi == 0) {
-                    bildir(this, girmeyenlerle(QStringLiteral("Kaydedilecek okul yok."),
-                                               aktarim.okunamayanlar, QStringLiteral("kaydedilen dosyaya")));
-                    return bitti();
-                }
-                kayitYeriSor(aktarim, bitti);
-            });
+        bitince(depo_.arkada<DisaAktarim>([](DosyaDeposu& depo) { return depo.disaAktar(); },
+                                          DepoIsi::kesilebilir),
+                this, [this, bitti](DepoSonucu<DisaAktarim> sonuc) {
+                    DisaAktarim aktarim;
+                    if (!korumali(this, QStringLiteral("Okullar okunamadı"),
+                                  [&] { aktarim = std::move(sonuc).al(); }))
+                        return bitti();
+                    if (aktarim.okulSayisi == 0) {
+                        bildir(this,
+                               girmeyenlerle(QStringLiteral("Kaydedilecek okul yok."), aktarim.okunamayanlar,
+                                             QStringLiteral("kaydedilen dosyaya")));
+                        return bitti();
+                    }
+                    kayitYeriSor(aktarim, bitti);
+                });
     });
 }
 
@@ -411,7 +410,7 @@ namespace {
 struct YuklenecekDosya {
     AktarimDosyasi dosyadakiler;
     QSet<QString> mevcut;
-    QStringList baglantilar;  // of the schools it replaces, as DosyaDeposu::disariBaglananlar
+    QStringList baglantilar;  // of the schools it replaces, as DosyaDeposu::baglantiOlanlar
 };
 
 }  // namespace
@@ -433,7 +432,7 @@ void YedeklerPenceresi::dosyadanYukle() {
                             YuklenecekDosya dosya{aktarimDosyasiOku(yol), {}, {}};
                             for (const KayitDosyasi& kayit : depo.okulDosyalari())
                                 dosya.mevcut.insert(kayit.kok);
-                            for (const QString& kok : depo.disariBaglananlar())
+                            for (const QString& kok : depo.baglantiOlanlar())
                                 if (std::any_of(dosya.dosyadakiler.okullar.cbegin(),
                                                 dosya.dosyadakiler.okullar.cend(),
                                                 [&kok](const Okul& okul) { return okul.id == kok; }))
@@ -502,21 +501,19 @@ void YedeklerPenceresi::okullariDegistir(
     };
     try {
         topluDegistir<std::optional<Yedek>>(
-            acikOkullar_, depo_, dokunulur, is,
-            [p, basarisiz, basarili, bitti](DepoSonucu<std::optional<Yedek>> sonuc,
-                                            const AcikOkullar::Bitti& degistirildi) {
-                bool degisti = true;
+            acikOkullar_, depo_, dokunulur,
+            [is](DosyaDeposu& depo, const QList<Okul>& oncekiler) {
+                onceKaydet(depo, oncekiler);
+                return is(depo);
+            },
+            [p, basarisiz, basarili, bitti](DepoSonucu<std::optional<Yedek>> sonuc) {
                 try {
                     const std::optional<Yedek> guvenlik = std::move(sonuc).al();
                     if (p) p->okullarDegisti_ = true;
                     basarili(guvenlik);
-                } catch (const HicbiriYazilmadi& hata) {
-                    degisti = false;
-                    basarisiz(hata);
                 } catch (const std::exception& hata) {
                     basarisiz(hata);
                 }
-                degistirildi(degisti);
                 // After every attempt, failed or not: a failed one may still have changed a backup.
                 if (p) p->yukle();
                 bitti();
@@ -529,7 +526,7 @@ void YedeklerPenceresi::okullariDegistir(
 
 void YedeklerPenceresi::don(const Yedek& yedek) {
     const QPointer<YedeklerPenceresi> p(this);
-    bitince(depo_.arkada<QStringList>([](DosyaDeposu& depo) { return depo.disariBaglananlar(); },
+    bitince(depo_.arkada<QStringList>([](DosyaDeposu& depo) { return depo.baglantiOlanlar(); },
                                       DepoIsi::kesilebilir),
             this, [p, yedek](DepoSonucu<QStringList> sonuc) {
                 QStringList baglantilar;

@@ -32,8 +32,9 @@ void onceKaydet(Depo& depo, const QList<Okul>& oncekiler) {
         try {
             depo.kaydet(okul);
         } catch (...) {
-            throw HicbiriYazilmadi(AcikOkullar::KayitSorunu{okul.ad, hataMetni(std::current_exception())}.metin() +
-                                   QStringLiteral("; hiçbir okul değiştirilmedi."));
+            throw HicbiriYazilmadi(
+                AcikOkullar::KayitSorunu{okul.ad, hataMetni(std::current_exception())}.metin() +
+                QStringLiteral("; hiçbir okul değiştirilmedi."));
         }
     }
 }
@@ -55,128 +56,76 @@ void AcikOkullar::degistirirken(const Dokunulur& dokunulur,
     QList<Okul> oncekiler;
     for (const std::shared_ptr<OkulDurumu>& durum : etkilenen) {
         if (std::optional<Okul> kaydedilmemis = durum->tut()) oncekiler << std::move(*kaydedilmemis);
-        degisim->tutulanlar.push_back({durum, durum->okul(), durum->degisiklikSayaci()});
+        degisim->tutulanlar.push_back(durum);
     }
     degisimler_.push_back(degisim);
     const QPointer<AcikOkullar> bu(this);
     try {
-        degisiklik(std::move(oncekiler), [bu, degisim](bool degisti) {
-            if (bu) bu->degisimBitti(degisim, degisti);
+        degisiklik(std::move(oncekiler), [bu, degisim] {
+            if (bu) bu->degisimBitti(degisim);
         });
     } catch (...) {
-        degisimBitti(degisim, false);
+        degisimBitti(degisim);
         throw;
     }
 }
 
 void AcikOkullar::tut(Degisim& degisim, const std::shared_ptr<OkulDurumu>& durum) {
     durum->tut();
-    degisim.tutulanlar.push_back({durum, durum->okul(), durum->degisiklikSayaci()});
+    degisim.tutulanlar.push_back(durum);
 }
 
-void AcikOkullar::degisimBitti(const std::shared_ptr<Degisim>& degisim, bool degisti) {
+// What the change did is heard first, so that no held state writes its copy over a file it replaced.
+void AcikOkullar::degisimBitti(const std::shared_ptr<Degisim>& degisim) {
+    if (DepoDuyurulari* duyurular = depo_.duyurular()) duyurular->bosalt();
     std::erase(degisimler_, degisim);
-    if (!degisti) {
-        for (const Tutulan& tutulan : degisim->tutulanlar)
-            if (std::shared_ptr<OkulDurumu> durum = tutulan.durum.lock()) durum->tutmayiBirak(std::nullopt);
-        emit tutmaBitti();
-        return;
-    }
-    // At once, before anything can open or write a copy that the change has made stale.
-    emit okullarDegisti(degisim->dokunulur);
-    dosyadakileriAl(degisim->tutulanlar);
+    for (const std::weak_ptr<OkulDurumu>& tutulan : degisim->tutulanlar)
+        if (std::shared_ptr<OkulDurumu> durum = tutulan.lock()) durum->tutmayiBirak();
+    emit tutmaBitti();
 }
 
-namespace {
-
-// What the file of `id` holds now: its school, or none when it is gone or cannot be read.
-std::optional<Okul> dosyadaki(Depo& depo, const QString& id) {
-    const HamOkuma okuma = depo.hamKayit(id);
-    const QString* metin = okuma.kayitlar.bul(id);
-    if (!metin) return std::nullopt;
-    try {
-        const std::optional<Json> belge = jsonCoz(utf8(*metin));
-        if (!belge) return std::nullopt;
-        Okul okul = Okul::fromJson(*belge);
-        okul.id = id;
-        return okul;
-    } catch (const VeriHatasi&) {
-        return std::nullopt;
+void AcikOkullar::dosyalarDegisti(const QList<DosyaDegisimi>& degisimler) {
+    QHash<QString, DosyaDegisimi> sonHali;
+    for (const DosyaDegisimi& degisim : degisimler) sonHali.insert(degisim.kok, degisim);
+    for (const std::shared_ptr<OkulDurumu>& durum : canlilar()) {
+        const auto degisim = sonHali.constFind(durum->okul().id);
+        if (degisim == sonHali.cend() || durum->birakildi() || durum->bayat()) continue;
+        if (degisim->yazan == durum->kopyaNo() || durum->surum() == degisim->surum) continue;
+        durum->dosyadakiniAl();
     }
 }
 
-// What a change left in the file of a held school.
-struct Dosyadaki {
-    // The file holds the school as the hold began: the change did not replace it.
-    bool ayni = false;
-    // Else what the file holds now; none when it is gone or cannot be read.
-    std::optional<Okul> okul;
-};
-
-}  // namespace
-
-// The files are read on the store's thread, after the change and before any later write; the held
-// states write nothing until then.
-void AcikOkullar::dosyadakileriAl(const std::vector<Tutulan>& tutulanlar) {
-    std::vector<std::pair<std::shared_ptr<OkulDurumu>, int>> durumlar;
-    QList<std::pair<QString, Okul>> onceler;
-    for (const Tutulan& tutulan : tutulanlar) {
-        std::shared_ptr<OkulDurumu> durum = tutulan.durum.lock();
-        if (!durum) continue;
-        onceler.append({durum->okul().id, tutulan.once});
-        durumlar.emplace_back(std::move(durum), tutulan.sayac);
-    }
-    if (durumlar.empty()) {
-        emit tutmaBitti();
-        return;
-    }
-    auto okunan = std::make_shared<QHash<QString, Dosyadaki>>();
-    const QPointer<AcikOkullar> bu(this);
-    const DepoIsiSonucu okuma = depo_.sirada([onceler, okunan](Depo& depo) {
-        for (const auto& [id, once] : onceler) {
-            std::optional<Okul> okul = dosyadaki(depo, id);
-            const bool ayni = okul && *okul == once;
-            okunan->insert(id, ayni ? Dosyadaki{true, std::nullopt} : Dosyadaki{false, std::move(okul)});
-        }
-    });
-    // The held states are let go even when this list has gone first.
-    bitince(okuma, QCoreApplication::instance(), [bu, durumlar, okunan](const std::exception_ptr&) {
-        for (const auto& [durum, sayac] : durumlar) {
-            const QString id = durum->okul().id;
-            Dosyadaki dosyadaki = okunan->value(id);
-            if (dosyadaki.ayni) {
-                durum->tutmayiBirak(std::nullopt);
-                continue;
-            }
-            if (dosyadaki.okul) {
-                const bool yazilanVar = durum->degisiklikSayaci() != sayac;
-                durum->tutmayiBirak(std::move(dosyadaki.okul));
-                if (yazilanVar && bu) emit bu->yazilanlarGitti(durum.get());
-                continue;
-            }
-            durum->kaydetmedenBirak();
-            durum->tutmayiBirak(std::nullopt);
-            if (!bu) continue;
-            bu->birak(id);
-            emit bu->okulGitti(id, durum->okul().ad);
-        }
-        if (bu) emit bu->tutmaBitti();
+void AcikOkullar::dinle(const std::shared_ptr<OkulDurumu>& durum) {
+    OkulDurumu* d = durum.get();
+    connect(d, &OkulDurumu::dosyayaGecti, this,
+            [this, d](bool yazilanVar) { emit dosyayaGecti(d, yazilanVar); });
+    connect(d, &OkulDurumu::dosyasiGitti, this, [this, d](const QString& neden) {
+        const QString id = d->okul().id;
+        const QString ad = d->okul().ad;
+        birak(id);
+        emit okulGitti(id, ad, neden);
     });
 }
 
-AcikOkullar::AcikOkullar(Depo& depo, QObject* ust) : QObject(ust), depo_(depo) {}
+AcikOkullar::AcikOkullar(Depo& depo, QObject* ust) : QObject(ust), depo_(depo) {
+    if (DepoDuyurulari* duyurular = depo_.duyurular())
+        connect(duyurular, &DepoDuyurulari::dosyalarDegisti, this, &AcikOkullar::dosyalarDegisti);
+}
 
 AcikOkullar::~AcikOkullar() = default;
 
-AcikOkullar::Acik AcikOkullar::ac(const std::shared_ptr<Okul>& okul) {
+AcikOkullar::Acik AcikOkullar::ac(const std::shared_ptr<Okul>& okul,
+                                  const std::optional<DosyaSurumu>& surum) {
     const auto bekleyen = bekleyenler_.constFind(okul->id);
     if (bekleyen != bekleyenler_.cend()) {
         const Acik acik = *bekleyen;
         bekleyenler_.erase(bekleyen);
-        disconnect(acik.durum.get(), nullptr, this, nullptr);
+        disconnect(acik.durum.get(), &OkulDurumu::degisti, this, nullptr);
         return acik;
     }
     auto durum = std::make_shared<OkulDurumu>(okul, depo_);
+    durum->surumuBil(surum);
+    dinle(durum);
     verilenler_.push_back(durum);
     // Opened while a change replaces its file: it shows what the change leaves once that has ended.
     for (const std::shared_ptr<Degisim>& degisim : degisimler_)
@@ -205,7 +154,7 @@ void AcikOkullar::birak(const QString& id) {
     if (bekleyen == bekleyenler_.end()) return;
     const Acik acik = *bekleyen;
     bekleyenler_.erase(bekleyen);
-    disconnect(acik.durum.get(), nullptr, this, nullptr);
+    disconnect(acik.durum.get(), &OkulDurumu::degisti, this, nullptr);
     acik.durum->dispose();
 }
 

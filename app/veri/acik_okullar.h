@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "veri/depo_duyurulari.h"
 #include "veri/okul.h"
 
 class Depo;
@@ -36,8 +37,9 @@ public:
     explicit AcikOkullar(Depo& depo, QObject* ust = nullptr);
     ~AcikOkullar() override;
 
-    // The school and state to open for `okul`: those kept for its id, else a new state over `okul`.
-    Acik ac(const std::shared_ptr<Okul>& okul);
+    // The school and state to open for `okul`: those kept for its id, else a new state over `okul`, read
+    // from its file's version `surum` (none when that is not known).
+    Acik ac(const std::shared_ptr<Okul>& okul, const std::optional<DosyaSurumu>& surum = std::nullopt);
     // The screen of `acik` has closed: unsaved changes go to the store now, and the state is kept while
     // its distribution runs or its save fails. True when it is kept.
     bool kapandi(const Acik& acik);
@@ -47,20 +49,18 @@ public:
     // does not bring the school back.
     void birak(const QString& id);
 
-    // The call to make on this thread once a change of many files has ended, with whether any file may
-    // have changed.
-    using Bitti = std::function<void(bool degisti)>;
+    // The call to make on this thread once a change of many files has ended.
+    using Bitti = std::function<void()>;
     // Whether a change of many files replaces or deletes the file of the school `id`.
     using Dokunulur = std::function<bool(const QString& id)>;
     // Starts `degisiklik`, which replaces or deletes from elsewhere (a restore, an import, run on the
     // store's thread) the files of the schools that `dokunulur` names. Every state of such a school, open
     // on a screen or kept here, and every one opened before the change ends, is held meanwhile: it writes
     // nothing, and what it had not saved goes to `degisiklik` as `oncekiler`, to be written before the
-    // change (onceKaydet). When one of them runs a distribution, VeriHatasi names the school and nothing
-    // starts. Once the change may have changed a file, okullarDegisti is emitted and every held state
-    // whose file no longer holds the school as the hold began takes what its file holds, the state as it
-    // was becoming an undo step (a state whose file is gone writes nothing more); the others go on as they
-    // were and save what was typed meanwhile.
+    // change (onceKaydet) or kept in its backup. When one of them runs a distribution, VeriHatasi names the
+    // school and nothing starts. What the change did to the files every state hears as it hears any
+    // change of the store; once it has ended the held states go on and save what was typed meanwhile,
+    // unless their file changed.
     void degistirirken(const Dokunulur& dokunulur,
                        const std::function<void(QList<Okul> oncekiler, Bitti bitti)>& degisiklik);
     // A state held by a change has changes that are not in its file: once the change has ended they are
@@ -76,35 +76,28 @@ public:
 signals:
     // A kept state has nothing left to do and was let go; its school holds the outcome.
     void bitti(const QString& id);
-    // A change of many files may have changed the files of the schools `dokunulur` names: every copy of
-    // those schools is stale now, and every list of them is to be read again.
-    void okullarDegisti(const AcikOkullar::Dokunulur& dokunulur);
-    // What was typed into `durum` while a change held it gave way to what the change left in its file;
-    // it is the state's last undo step.
-    void yazilanlarGitti(OkulDurumu* durum);
-    // The states a change held have been let go: their edits are saved or given way by now.
+    // The file of `durum`'s school changed elsewhere, and the school took what it holds, the state as it
+    // was being its last undo step; `yazilanVar` when that held what was typed and not saved.
+    void dosyayaGecti(OkulDurumu* durum, bool yazilanVar);
+    // The states a change held have been let go.
     void tutmaBitti();
-    // The school of a state held by that change has no file any more: its state writes nothing now, and
+    // The school's file is gone or holds no readable school (`neden`): its state writes nothing now, and
     // a screen that shows it is to close.
-    void okulGitti(const QString& id, const QString& ad);
+    void okulGitti(const QString& id, const QString& ad, const QString& neden);
 
 private:
-    // A state held by a change, with its school and its count of changes as the hold began: the file
-    // holds that school when the change starts. A state that ends meanwhile is not kept for the change.
-    struct Tutulan {
-        std::weak_ptr<OkulDurumu> durum;
-        Okul once;
-        int sayac;
-    };
+    // The states a change holds. A state that ends meanwhile is not kept for the change.
     struct Degisim {
         Dokunulur dokunulur;
-        std::vector<Tutulan> tutulanlar;
+        std::vector<std::weak_ptr<OkulDurumu>> tutulanlar;
     };
 
     static void tut(Degisim& degisim, const std::shared_ptr<OkulDurumu>& durum);
     void denetle(const QString& id);
-    void degisimBitti(const std::shared_ptr<Degisim>& degisim, bool degisti);
-    void dosyadakileriAl(const std::vector<Tutulan>& tutulanlar);
+    void degisimBitti(const std::shared_ptr<Degisim>& degisim);
+    // Every state whose file a job changed, and that did not write it, takes what its file holds.
+    void dosyalarDegisti(const QList<DosyaDegisimi>& degisimler);
+    void dinle(const std::shared_ptr<OkulDurumu>& durum);
     // The states made here that are still alive.
     QList<std::shared_ptr<OkulDurumu>> canlilar();
 

@@ -56,3 +56,10 @@ HamOkuma Depo::hamKayit(const QString& kok) {
     if (const OkunamayanOkul* dosya = hepsi.okunamayan(kok)) okuma.okunamayanlar << *dosya;
     return okuma;
 }
+
+DosyaSurumu Depo::surumluKaydet(const Okul& okul, const std::optional<DosyaSurumu>&, quint64) {
+    kaydet(okul);
+    return {};
+}
+
+DosyaSurumu Depo::dosyaSurumu(const QString&) { return {}; }

@@ -9,9 +9,12 @@
 #include <functional>
 #include <optional>
 
+#include "veri/dosya_surumu.h"
+#include "veri/hata.h"
 #include "veri/sirali_harita.h"
 
 struct Okul;
+class DepoDuyurulari;
 
 Q_DECLARE_LOGGING_CATEGORY(depoGunlugu)
 
@@ -53,6 +56,13 @@ bool duzDosyaAdi(const QString& ad);
 // Throws VeriHatasi with a Turkish message when the name is not plain.
 void duzDosyaAdiOlmali(const QString& ad);
 
+// A save refused because the school's file changed since the copy saved was read or written: nothing
+// was written, and the copy is to take what the file holds.
+class DosyaDegisti : public VeriHatasi {
+public:
+    using VeriHatasi::VeriHatasi;
+};
+
 // What a job handed to the store ends with: its error, null when it succeeded.
 using DepoIsiSonucu = QFuture<std::exception_ptr>;
 
@@ -66,6 +76,15 @@ public:
     virtual ~Depo() = default;
 
     virtual void kaydet(const Okul& okul) = 0;
+    // As kaydet, but only over the file's version `beklenen` (none: whatever is there), and throws
+    // DosyaDegisti when the file is another; `yazan` is told apart in the store's changes
+    // (DepoDuyurulari). Answers the version written; the default knows none.
+    virtual DosyaSurumu surumluKaydet(const Okul& okul, const std::optional<DosyaSurumu>& beklenen,
+                                      quint64 yazan);
+    // The version of the school file of `kok` now; the default knows none.
+    virtual DosyaSurumu dosyaSurumu(const QString& kok);
+    // Where the changes of the store's files are heard; none for a store that tells no one.
+    virtual DepoDuyurulari* duyurular() { return nullptr; }
     // Saves every school, all or none: throws HicbiriYazilmadi when no file changed. `guvenlikYedegi`
     // names the backup taken just before, if any, for the way out of a change that cannot be finished.
     virtual void okullariKaydet(const QList<Okul>& okullar, const QString& guvenlikYedegi) = 0;

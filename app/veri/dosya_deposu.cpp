@@ -88,10 +88,12 @@ Okul listedekiOkul(const KayitDosyasi& dosya) {
 DosyaDeposu::DosyaDeposu(QString kokKlasor, DosyaCagrilari& cagrilar)
     : kokKlasor(std::move(kokKlasor)),
       cagrilar(&cagrilar),
-      arka_(new DosyaDeposu(this->kokKlasor, cagrilar, Arkadaki{})) {}
+      duyurular_(DepoDuyurulari::yeni()),
+      arka_(new DosyaDeposu(this->kokKlasor, cagrilar, duyurular_, Arkadaki{})) {}
 
-DosyaDeposu::DosyaDeposu(QString kokKlasor, DosyaCagrilari& cagrilar, Arkadaki)
-    : kokKlasor(std::move(kokKlasor)), cagrilar(&cagrilar) {}
+DosyaDeposu::DosyaDeposu(QString kokKlasor, DosyaCagrilari& cagrilar,
+                         std::shared_ptr<DepoDuyurulari> duyurular, Arkadaki)
+    : kokKlasor(std::move(kokKlasor)), cagrilar(&cagrilar), duyurular_(std::move(duyurular)) {}
 
 OkulOkumasi listedekiOkulOku(const KayitDosyasi& dosya) {
     try {
@@ -145,14 +147,19 @@ QThreadPool& okumaHavuzu() {
     return havuz;
 }
 
-QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar) {
-    return okumaHavuzundaBaslat<OkulOkumasi>(
-        DepoIsi::kesilebilir, [dosyalar = std::move(dosyalar)](QPromise<OkulOkumasi>& soz) mutable {
+ListeOkumasi surumleOku(const KayitDosyasi& dosya) {
+    const DosyaSurumu surum = dosyaSurumu(dosya.yol);
+    return {listedekiOkulOku(dosya), surum};
+}
+
+QFuture<ListeOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar) {
+    return okumaHavuzundaBaslat<ListeOkumasi>(
+        DepoIsi::kesilebilir, [dosyalar = std::move(dosyalar)](QPromise<ListeOkumasi>& soz) mutable {
             // One large file, damaged or edited by hand, then holds back no other.
             kucuktenBuyuge(dosyalar);
             for (const KayitDosyasi& dosya : std::as_const(dosyalar)) {
                 if (soz.isCanceled()) return;
-                soz.addResult(listedekiOkulOku(dosya));
+                soz.addResult(surumleOku(dosya));
             }
         });
 }
@@ -185,10 +192,77 @@ QByteArray okulMetni(const Okul& okul) { return QByteArray::fromStdString(okul.t
 
 void okulDosyasiYaz(const QString& yol, const Okul& okul) { disariYaz(yol, okulMetni(okul)); }
 
-void DosyaDeposu::kaydet(const Okul& okul) {
+void DosyaDeposu::kaydet(const Okul& okul) { surumluKaydet(okul, std::nullopt, 0); }
+
+DosyaSurumu DosyaDeposu::surumluKaydet(const Okul& okul, const std::optional<DosyaSurumu>& beklenen,
+                                       quint64 yazan) {
     const QString yol = _dosya(okul.id);
     _gunlukBeklemiyorsa(yol);
+    if (beklenen && ::dosyaSurumu(yol) != *beklenen)
+        throw DosyaDegisti(
+            QStringLiteral("\"%1\" okulunun dosyası bu ekran açıldıktan sonra başka bir yerden "
+                           "değişti; üzerine yazılmadı.")
+                .arg(kayitDosyasiAdi(okul.id)));
     atomikYaz(yol, okulMetni(okul), *cagrilar);
+    const DosyaSurumu yazilan = ::dosyaSurumu(yol);
+    duyurular_->ekle({okul.id, yazilan, yazan});
+    return yazilan;
+}
+
+DosyaSurumu DosyaDeposu::dosyaSurumu(const QString& kok) { return ::dosyaSurumu(_dosya(kok)); }
+
+void DosyaDeposu::_duyur(const QStringList& kokler, quint64 yazan) {
+    for (const QString& kok : kokler) duyurular_->ekle({kok, ::dosyaSurumu(_dosya(kok)), yazan});
+}
+
+namespace {
+
+QStringList kokleri(const QStringList& dosyaAdlari) {
+    QStringList kokler;
+    for (const QString& ad : dosyaAdlari)
+        if (ad.endsWith(jsonUzantisi)) kokler << ad.chopped(jsonUzantisi.size());
+    return kokler;
+}
+
+// The school files a change names, written or deleted.
+QStringList degisecekler(const TopluDegisiklik& degisiklik) {
+    QStringList adlar = degisiklik.silinecekler;
+    for (const auto& [ad, bayt] : degisiklik.yazilacaklar) adlar << ad;
+    return kokleri(adlar);
+}
+
+// Every record written, then the files of `silinebilir` that it does not hold deleted; every key checked
+// before anything is written.
+TopluDegisiklik hamDegisiklik(const HamKayitlar& kayitlar, const QStringList& silinebilir,
+                              const QString& guvenlikYedegi) {
+    TopluDegisiklik degisiklik;
+    degisiklik.guvenlikYedegi = guvenlikYedegi;
+    for (const auto& [kok, metin] : kayitlar) {
+        duzDosyaAdiOlmali(kok);
+        degisiklik.yazilacaklar.emplaceBack(kayitDosyasiAdi(kok), metin.toUtf8());
+    }
+    for (const QString& kok : silinebilir) {
+        duzDosyaAdiOlmali(kok);
+        if (!kayitlar.icerir(kok)) degisiklik.silinecekler << kayitDosyasiAdi(kok);
+    }
+    return degisiklik;
+}
+
+}  // namespace
+
+void DosyaDeposu::_topluYaz(const TopluDegisiklik& degisiklik, bool gunlugunYerine) {
+    TopluDegisiklik yazilacak = degisiklik;
+    yazilacak.gunlugunYerine = gunlugunYerine;
+    if (!gunlugunYerine) yarimKalaniBitir();
+    // Told whatever happened: a rename that failed halfway has changed files too.
+    const QStringList kokler = degisecekler(degisiklik);
+    try {
+        kenaraKonanlar_ = hepsiniAtomikYaz(_k(), yazilacak, _gunluk(), _yk(), *cagrilar);
+    } catch (...) {
+        _duyur(kokler);
+        throw;
+    }
+    _duyur(kokler);
 }
 
 void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar, const QString& guvenlikYedegi) {
@@ -198,14 +272,14 @@ void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar, const QString& guve
         duzDosyaAdiOlmali(okul.id);
         degisiklik.yazilacaklar.emplaceBack(kayitDosyasiAdi(okul.id), okulMetni(okul));
     }
-    yarimKalaniBitir();
-    hepsiniAtomikYaz(_k(), degisiklik, _gunluk(), _yk(), *cagrilar);
+    _topluYaz(degisiklik, false);
 }
 
 void DosyaDeposu::sil(const QString& id) {
     const QString yol = _dosya(id);
     _gunlukBeklemiyorsa(yol);
     dosyaSil(yol, *cagrilar);
+    _duyur({id});
 }
 
 std::optional<QString> DosyaDeposu::yarimKalanSorunu() {
@@ -218,33 +292,48 @@ void DosyaDeposu::yarimKalaniBitir() {
     if (yarimKalan) throw HicbiriYazilmadi(*yarimKalan);
 }
 
-YarimKalanCozumu DosyaDeposu::yarimKalaniBirak() {
+YarimKalanCozumu DosyaDeposu::yarimKalaniBirak(const QList<Okul>& bekleyenler) {
     YarimKalanCozumu cozum;
-    _gunluguYokla(_k());
+    const QString okullar = _k();
+    cozum.gunlukVardi = girdiTuru(_gunluk()) != GirdiTuru::yok;
+    _gunluguYokla(okullar);
     if (!yarimKalan) return cozum;
     // Only the backup this very change took is the state before it; any older one is not.
     const std::optional<QString> ad = gunluktekiYedek(_gunluk());
-    cozum.kenaraKonanlar = gunluguKenaraKoy(_gunluk(), _k(), _yk(), *cagrilar);
+    const std::optional<QStringList> adlar = gunluktekiAdlar(_gunluk());
+    if (ad && adlar)
+        for (const Yedek& yedek : yedekler())
+            if (yedek.ad == *ad) cozum.donulen = yedek;
+    if (!cozum.donulen) {
+        cozum.kenaraKonanlar = gunluguKenaraKoy(_gunluk(), _k(), _yk(), *cagrilar);
+        yarimKalan.reset();
+        return cozum;
+    }
+    kenaraKonanlar_.clear();
+    cozum.guvenlik = yarimKalandanDon(*cozum.donulen, kokleri(*adlar), bekleyenler);
+    cozum.kenaraKonanlar = kenaraKonanlar_;
+    cozum.donulenler = kokleri(*adlar);
     yarimKalan.reset();
-    if (!ad) return cozum;
-    for (const Yedek& yedek : yedekler())
-        if (yedek.ad == *ad) cozum.donulen = yedek;
-    if (cozum.donulen) cozum.guvenlik = yedektenDon(*cozum.donulen);
     return cozum;
 }
 
-QStringList DosyaDeposu::disariBaglananlar() {
-    QStringList kokler;
-    for (const QString& ad : klasorDisinaBaglananlar(_k())) kokler << ad.chopped(jsonUzantisi.size());
-    return kokler;
+void DosyaDeposu::yarimKalaninYerineYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir,
+                                        const QString& guvenlikYedegi) {
+    _topluYaz(hamDegisiklik(kayitlar, silinebilir, guvenlikYedegi), true);
 }
 
+QStringList DosyaDeposu::baglantiOlanlar() { return kokleri(::baglantiOlanlar(_k())); }
+
+// A journal finished here changes files that no copy in memory wrote: they are told.
 void DosyaDeposu::_gunluguYokla(const QString& okullar) {
     if (girdiTuru(_gunluk()) == GirdiTuru::yok) {
         yarimKalan.reset();
         return;
     }
+    const QStringList adlar = gunluktekiAdlar(_gunluk()).value_or(QStringList());
     yarimKalan = yarimKalaniTamamla(_gunluk(), okullar, _yk(), *cagrilar).sorun;
+    for (const QString& kok : kokleri(adlar))
+        duyurular_->ekle({kok, ::dosyaSurumu(okullar + u'/' + kayitDosyasiAdi(kok)), 0});
 }
 
 void DosyaDeposu::_gunlukBeklemiyorsa(const QString& yol) {
@@ -268,12 +357,14 @@ void DosyaDeposu::_gunlukBeklemiyorsa(const QString& yol) {
 DepoIsiSonucu DosyaDeposu::arkada(std::function<void(DosyaDeposu& depo)> is, DepoIsi tur) {
     return okumaHavuzundaBaslat<std::exception_ptr>(
         tur, [arka = arka_, is = std::move(is)](QPromise<std::exception_ptr>& soz) {
+            std::exception_ptr hata;
             try {
                 is(*arka);
-                soz.addResult(std::exception_ptr());
             } catch (...) {
-                soz.addResult(std::current_exception());
+                hata = std::current_exception();
             }
+            arka->duyurular_->duyur();
+            soz.addResult(hata);
         });
 }
 
@@ -319,18 +410,7 @@ HamOkuma DosyaDeposu::hamKayitlar() {
 
 void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir,
                                   const QString& guvenlikYedegi) {
-    TopluDegisiklik degisiklik;
-    degisiklik.guvenlikYedegi = guvenlikYedegi;
-    for (const auto& [kok, metin] : kayitlar) {
-        duzDosyaAdiOlmali(kok);
-        degisiklik.yazilacaklar.emplaceBack(kayitDosyasiAdi(kok), metin.toUtf8());
-    }
-    for (const QString& kok : silinebilir) {
-        duzDosyaAdiOlmali(kok);
-        if (!kayitlar.icerir(kok)) degisiklik.silinecekler << kayitDosyasiAdi(kok);
-    }
-    yarimKalaniBitir();
-    hepsiniAtomikYaz(_k(), degisiklik, _gunluk(), _yk(), *cagrilar);
+    _topluYaz(hamDegisiklik(kayitlar, silinebilir, guvenlikYedegi), false);
 }
 
 QStringList DosyaDeposu::yedekAdlari() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <variant>
 
+#include "veri/depo_duyurulari.h"
 #include "veri/dosya_islemleri.h"
 #include "veri/json_okuma.h"
 #include "veri/okul.h"
@@ -33,6 +34,14 @@ using OkulOkumasi = std::variant<Okul, OkunamayanOkul>;
 
 // Reads one school file as okulListesi does. It touches that file alone, so any thread may run it.
 OkulOkumasi listedekiOkulOku(const KayitDosyasi& dosya);
+// A read of a listed file, with the version of the file it was read from.
+struct ListeOkumasi {
+    OkulOkumasi okuma;
+    DosyaSurumu surum;
+};
+// As listedekiOkulOku, the version taken first: a file changed between the two is older in memory than
+// its version says, so the next save is refused rather than written over it.
+ListeOkumasi surumleOku(const KayitDosyasi& dosya);
 // The one thread the school files are read on in the background, apart from the pool that painting and
 // distributions use, so that a large file holds back neither. Jobs go on it only through
 // okumaHavuzundaBaslat.
@@ -82,7 +91,7 @@ QFuture<T> okumaHavuzundaBaslat(DepoIsi tur, Is is) {
 
 // Reads the files on okumaHavuzu, reporting each as soon as it is read; the smallest come first. Stops
 // between two files when cancelled.
-QFuture<OkulOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar);
+QFuture<ListeOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar);
 
 // The outcome of a job of the store: its value, or the error it threw.
 template <class T>
@@ -109,6 +118,10 @@ struct YarimKalanCozumu {
     // named no backup that is still there, the schools then left as they are.
     std::optional<Yedek> donulen;
     std::optional<Yedek> guvenlik;
+    // The schools returned, by id: those the cut change touched.
+    QStringList donulenler;
+    // There was a journal to settle at all.
+    bool gunlukVardi = false;
 };
 
 struct OkulListesi {
@@ -138,6 +151,11 @@ public:
     // The readable schools of okulListesi; unreadable files are logged and skipped.
     QList<Okul> okullar();
     void kaydet(const Okul& okul) override;
+    // Refuses to write over a file changed since `beklenen`, and settles a standing journal first.
+    DosyaSurumu surumluKaydet(const Okul& okul, const std::optional<DosyaSurumu>& beklenen,
+                              quint64 yazan) override;
+    DosyaSurumu dosyaSurumu(const QString& kok) override;
+    DepoDuyurulari* duyurular() override { return duyurular_.get(); }
     void okullariKaydet(const QList<Okul>& okullar, const QString& guvenlikYedegi) override;
     // Does nothing when the school has no file.
     void sil(const QString& id);
@@ -145,14 +163,18 @@ public:
     // there was none or it is finished now: a journal that stands is tried again first.
     std::optional<QString> yarimKalanSorunu();
     void yarimKalaniBitir() override;
-    // The way out of a change of many files that cannot be finished: the journal and its temporary
-    // files go into "yedekler", and the schools return to the backup that change took before it (the
-    // journal names it), after a backup of the state as it is. When it took none, or that backup is gone,
-    // nothing else is done. A journal that can be finished after all is finished instead.
-    YarimKalanCozumu yarimKalaniBirak();
-    // The ids of the schools whose files are links out of the school folder, which no restore or import
-    // can write.
-    QStringList disariBaglananlar();
+    // The way out of a change of many files that cannot be finished, itself such a change under a journal
+    // of its own: the schools that change touched return to the backup it took before it (the journal
+    // names it), after a backup of the state as it is, in which `bekleyenler` (what edit states could not
+    // save meanwhile) stand in place of their files; the temporary files of the standing journal go into
+    // "yedekler". The other schools stay as they are. When it took no backup, or that backup is gone, the
+    // journal and its temporary files are only set aside. A journal that can be finished after all is
+    // finished instead.
+    YarimKalanCozumu yarimKalaniBirak(const QList<Okul>& bekleyenler = {});
+    void yarimKalaninYerineYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir,
+                               const QString& guvenlikYedegi) override;
+    // The ids of the schools whose files are links, which no restore or import writes.
+    QStringList baglantiOlanlar();
 
     DepoIsiSonucu sirada(std::function<void(Depo& depo)> is) override;
     HamOkuma hamKayitlar() override;
@@ -178,11 +200,15 @@ public:
     QFuture<DepoSonucu<T>> arkada(std::function<T(DosyaDeposu& depo)> is, DepoIsi tur = DepoIsi::beklenir) {
         return okumaHavuzundaBaslat<DepoSonucu<T>>(
             tur, [arka = arka_, is = std::move(is)](QPromise<DepoSonucu<T>>& soz) {
+                DepoSonucu<T> sonuc;
                 try {
-                    soz.addResult(DepoSonucu<T>{is(*arka), nullptr});
+                    sonuc.deger.emplace(is(*arka));
                 } catch (...) {
-                    soz.addResult(DepoSonucu<T>{std::nullopt, std::current_exception()});
+                    sonuc.hata = std::current_exception();
                 }
+                // Heard before the result: no copy acts on it before it knows what changed.
+                arka->duyurular_->duyur();
+                soz.addResult(std::move(sonuc));
             });
     }
     // A job that answers nothing, a write: its future gives the error it threw, null when it succeeded.
@@ -190,7 +216,8 @@ public:
 
 private:
     struct Arkadaki {};
-    DosyaDeposu(QString kokKlasor, DosyaCagrilari& cagrilar, Arkadaki);
+    DosyaDeposu(QString kokKlasor, DosyaCagrilari& cagrilar, std::shared_ptr<DepoDuyurulari> duyurular,
+                Arkadaki);
 
     QString veriKlasoru() const;
     QString _k();
@@ -207,11 +234,19 @@ private:
     // when it cannot be finished and waits for that file.
     void _gunlukBeklemiyorsa(const QString& yol);
 
+    // Tells of the school files changed, written by `yazan`, each with its version now.
+    void _duyur(const QStringList& kokler, quint64 yazan = 0);
+    // Runs a change of many files of the school folder, telling of every file it names, done or not.
+    void _topluYaz(const TopluDegisiklik& degisiklik, bool gunlugunYerine);
+
     QString kokKlasor;
     std::optional<QString> okulKlasoru;
     std::optional<QString> yedekKlasoru;
     DosyaCagrilari* cagrilar;
     std::optional<QString> yarimKalan;
+    // What the last change of many files set aside in "yedekler".
+    QStringList kenaraKonanlar_;
+    std::shared_ptr<DepoDuyurulari> duyurular_;
     // The store that the jobs of `arkada` run over; null in that store itself.
     std::shared_ptr<DosyaDeposu> arka_;
 };

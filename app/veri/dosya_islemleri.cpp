@@ -354,34 +354,25 @@ struct Silme {
     std::optional<Json> onceki;
 };
 
-// Whether `dosya`, the end of a school file's links, is a school file of the folder `klasorYolu` (its
-// canonical path) itself.
-bool klasorunOkulDosyasi(const QString& klasorYolu, const QString& dosya) {
-    const QFileInfo bilgi(dosya);
-    return gunlukAdi(bilgi.fileName()) && QFileInfo(bilgi.absolutePath()).canonicalFilePath() == klasorYolu;
-}
-
-// The targets at the end of their links, each once: two names of one file would share a temporary file.
-// The later text wins, as writing them one after another would leave it. The journal names files of the
-// folder, so a link that leads out of it cannot be written.
+// The school files to write, each once: the later text wins, as writing them one after another would
+// leave it. A link is refused, whether it leads into the folder or out of it: written through, one
+// school would land in another's file, and the journal names files of the folder.
 QList<std::pair<HazirDosya, QByteArray>> tekilHedefler(
     const QString& klasor, const QList<std::pair<QString, QByteArray>>& dosyalar) {
-    const QString klasorYolu = QFileInfo(klasor).canonicalFilePath();
     QList<std::pair<HazirDosya, QByteArray>> sonuc;
     QHash<QString, qsizetype> yeri;
     for (const auto& [ad, bayt] : dosyalar) {
         const QString hedef = klasor + u'/' + ad;
         if (!gunlukAdi(ad)) yazilamadi(hedef, QStringLiteral("okul dosyası adı değil"));
-        HazirDosya hazir{hedef, yazilacakDosya(hedef)};
-        if (!klasorunOkulDosyasi(klasorYolu, hazir.dosya))
-            yazilamadi(hedef, QStringLiteral("klasörün dışındaki bir dosyaya bağlantı"));
-        const auto var = yeri.constFind(hazir.dosya);
+        if (girdiTuru(hedef) == GirdiTuru::baglanti)
+            yazilamadi(hedef, QStringLiteral("başka bir dosyaya bağlantı"));
+        const auto var = yeri.constFind(hedef);
         if (var != yeri.cend()) {
             sonuc[*var].second = bayt;
             continue;
         }
-        yeri.insert(hazir.dosya, sonuc.size());
-        sonuc.emplaceBack(std::move(hazir), bayt);
+        yeri.insert(hedef, sonuc.size());
+        sonuc.emplaceBack(HazirDosya{hedef, hedef}, bayt);
     }
     return sonuc;
 }
@@ -401,17 +392,23 @@ QByteArray gunlukMetni(const QList<Tasima>& tasimalar, const QList<Silme>& silme
 }
 
 // The journal, a new regular file beside no other, is on the disk, its folder entry too, or it is not
-// there at all.
-void gunlukYaz(const QString& gunluk, const QByteArray& metin, DosyaCagrilari& cagrilar) {
+// there at all. In the place of a standing journal (`yerine`) the rename replaces it; once made it is not
+// taken back, since the new journal then stands for the change.
+void gunlukYaz(const QString& gunluk, const QByteArray& metin, bool yerine, DosyaCagrilari& cagrilar) {
     const HazirDosya hazir{gunluk, gunluk};
     geciciyeYaz(hazir, metin, cagrilar);
-    if (!yeniAdVer(hazir.gecici(), gunluk, true, cagrilar)) {
+    if (!yeniAdVer(hazir.gecici(), gunluk, !yerine, cagrilar)) {
         const int hataNo = errno;
         geciciyiSil(hazir, cagrilar);
         yazilamadi(gunluk, sistemHatasiMetni(hataNo));
     }
     if (!klasoruDiskeYaz(QFileInfo(gunluk).absolutePath(), cagrilar)) {
         const int hataNo = errno;
+        if (yerine) {
+            qCWarning(depoGunlugu).noquote()
+                << QStringLiteral("Günlüğün klasörü diske yazılamadı: ") + sistemHatasiMetni(hataNo);
+            return;
+        }
         girdiyiSil(gunluk, cagrilar);
         yazilamadi(gunluk, sistemHatasiMetni(hataNo));
     }
@@ -466,11 +463,40 @@ QStringList gunluktekileriYap(const QString& klasor, const GunlukPlani& plan, co
 
 }  // namespace
 
-void hepsiniAtomikYaz(const QString& klasor, const TopluDegisiklik& degisiklik, const QString& gunluk,
-                      const QString& saklamaKlasoru, DosyaCagrilari& cagrilar) {
-    if (const std::optional<QString> sorun =
-            yarimKalaniTamamla(gunluk, klasor, saklamaKlasoru, cagrilar).sorun)
+namespace {
+
+// The regular temporary files of `klasor` that the journal names, moved into `saklamaKlasoru`; a journal
+// that cannot be read names none. Answers the names they took there.
+QStringList gunlukGecicileriniKenaraKoy(const QString& gunluk, const QString& klasor,
+                                        const QString& saklamaKlasoru, DosyaCagrilari& cagrilar);
+
+// The standing journal's bytes kept in `saklamaKlasoru` beside its temporary files, before the way out
+// of it replaces it. Answers the names they took.
+QStringList yerineGecilenGunluguSakla(const QString& gunluk, const QString& klasor,
+                                      const QString& saklamaKlasoru, DosyaCagrilari& cagrilar) {
+    QStringList kenarda = gunlukGecicileriniKenaraKoy(gunluk, klasor, saklamaKlasoru, cagrilar);
+    kenarda << yeniDosyaYaz(saklamaKlasoru, kenarOneki + QFileInfo(gunluk).fileName() + kenarUzantisi,
+                            dosyaBaytlari(gunluk, O_NOFOLLOW), cagrilar);
+    klasorDiskeYazilmali(saklamaKlasoru, cagrilar);
+    klasorDiskeYazilmali(klasor, cagrilar);
+    return kenarda;
+}
+
+}  // namespace
+
+QStringList hepsiniAtomikYaz(const QString& klasor, const TopluDegisiklik& degisiklik, const QString& gunluk,
+                             const QString& saklamaKlasoru, DosyaCagrilari& cagrilar) {
+    QStringList kenarda;
+    if (degisiklik.gunlugunYerine) {
+        try {
+            kenarda = yerineGecilenGunluguSakla(gunluk, klasor, saklamaKlasoru, cagrilar);
+        } catch (const VeriHatasi& hata) {
+            throw HicbiriYazilmadi(hata.mesaj());
+        }
+    } else if (const std::optional<QString> sorun =
+                   yarimKalaniTamamla(gunluk, klasor, saklamaKlasoru, cagrilar).sorun) {
         throw HicbiriYazilmadi(*sorun);
+    }
     QList<HazirDosya> hazirlar;
     QList<Tasima> tasimalar;
     QList<Silme> silmeler;
@@ -490,7 +516,8 @@ void hepsiniAtomikYaz(const QString& klasor, const TopluDegisiklik& degisiklik, 
         }
         // The temporary files' entries are on the disk before the journal that names them.
         klasorDiskeYazilmali(klasor, cagrilar);
-        gunlukYaz(gunluk, gunlukMetni(tasimalar, silmeler, degisiklik.guvenlikYedegi), cagrilar);
+        gunlukYaz(gunluk, gunlukMetni(tasimalar, silmeler, degisiklik.guvenlikYedegi),
+                  degisiklik.gunlugunYerine, cagrilar);
     } catch (const VeriHatasi& hata) {
         for (const HazirDosya& hazir : std::as_const(hazirlar)) geciciyiSil(hazir, cagrilar);
         throw HicbiriYazilmadi(hata.mesaj());
@@ -501,6 +528,7 @@ void hepsiniAtomikYaz(const QString& klasor, const TopluDegisiklik& degisiklik, 
         throw VeriHatasi(hata.mesaj() + QStringLiteral("; kalan değişiklik bir sonraki kayıtta ya da program "
                                                        "yeniden açılınca tamamlanır"));
     }
+    return kenarda;
 }
 
 namespace {
@@ -702,11 +730,11 @@ std::optional<QString> gunluktekiYedek(const QString& gunluk) {
     return kayit ? kayit->yedek : std::nullopt;
 }
 
-QStringList gunluguKenaraKoy(const QString& gunluk, const QString& klasor, const QString& saklamaKlasoru,
-                             DosyaCagrilari& cagrilar) {
+namespace {
+
+QStringList gunlukGecicileriniKenaraKoy(const QString& gunluk, const QString& klasor,
+                                        const QString& saklamaKlasoru, DosyaCagrilari& cagrilar) {
     QStringList kenarda;
-    if (girdiTuru(gunluk) == GirdiTuru::yok) return kenarda;
-    // A journal that cannot be read names no temporary file of ours.
     const std::optional<GunlukKaydi> kayit = okunanGunluk(gunluk);
     for (const Tasima& tasima : kayit ? kayit->tasimalar : QList<Tasima>()) {
         const QString gecici = klasor + u'/' + tasima.ad + geciciUzantisi;
@@ -714,6 +742,15 @@ QStringList gunluguKenaraKoy(const QString& gunluk, const QString& klasor, const
             kenarda << kenaraKoy(gecici, saklamaKlasoru,
                                  kenarOneki + tasima.ad + geciciUzantisi + kenarUzantisi, cagrilar);
     }
+    return kenarda;
+}
+
+}  // namespace
+
+QStringList gunluguKenaraKoy(const QString& gunluk, const QString& klasor, const QString& saklamaKlasoru,
+                             DosyaCagrilari& cagrilar) {
+    if (girdiTuru(gunluk) == GirdiTuru::yok) return {};
+    QStringList kenarda = gunlukGecicileriniKenaraKoy(gunluk, klasor, saklamaKlasoru, cagrilar);
     kenarda << kenaraKoy(gunluk, saklamaKlasoru, kenarOneki + QFileInfo(gunluk).fileName() + kenarUzantisi,
                          cagrilar);
     klasorDiskeYazilmali(saklamaKlasoru, cagrilar);
@@ -738,20 +775,12 @@ void artikGecicileriSil(const QString& klasor, const QStringList& korunanlar, Do
     }
 }
 
-QStringList klasorDisinaBaglananlar(const QString& klasor) {
-    const QString klasorYolu = QFileInfo(klasor).canonicalFilePath();
+QStringList baglantiOlanlar(const QString& klasor) {
     const QDir dizin(klasor);
     QStringList adlar;
     for (const QString& ad :
-         dizin.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString yol = dizin.filePath(ad);
-        if (!gunlukAdi(ad) || girdiTuru(yol) != GirdiTuru::baglanti) continue;
-        try {
-            if (!klasorunOkulDosyasi(klasorYolu, yazilacakDosya(yol))) adlar << ad;
-        } catch (const VeriHatasi&) {
-            // A link to no regular file is refused for that, and says so.
-        }
-    }
+         dizin.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+        if (gunlukAdi(ad) && girdiTuru(dizin.filePath(ad)) == GirdiTuru::baglanti) adlar << ad;
     return adlar;
 }
 

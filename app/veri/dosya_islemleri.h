@@ -60,6 +60,10 @@ struct TopluDegisiklik {
     QStringList silinecekler;
     // The backup taken of the files before the change, recorded in its journal; empty when none was.
     QString guvenlikYedegi;
+    // The change takes the place of a standing journal that cannot be finished (the way out of it): that
+    // journal and its temporary files are kept in the keeping folder first, and the new journal replaces
+    // it in one rename, so that a cut leaves the one or the other.
+    bool gunlugunYerine = false;
 };
 
 // Makes the change of the files of `klasor` all or none, across a crash and a power cut too. A journal
@@ -72,8 +76,9 @@ struct TopluDegisiklik {
 // they made, and the journal goes once the folder holds them. A crash after the journal leaves it for
 // yarimKalaniTamamla. A rename or deletion that fails after the journal throws VeriHatasi and leaves the
 // journal to finish the change later.
-void hepsiniAtomikYaz(const QString& klasor, const TopluDegisiklik& degisiklik, const QString& gunluk,
-                      const QString& saklamaKlasoru, DosyaCagrilari& cagrilar = sistemCagrilari());
+// Answers the names that what was set aside took in the keeping folder.
+QStringList hepsiniAtomikYaz(const QString& klasor, const TopluDegisiklik& degisiklik, const QString& gunluk,
+                             const QString& saklamaKlasoru, DosyaCagrilari& cagrilar = sistemCagrilari());
 
 // What settling a journal gave: why it could not be finished, none when it was or there was none; and
 // the files it found changed since it was written, kept in the keeping folder by the names they took.
@@ -109,9 +114,9 @@ QStringList gunluguKenaraKoy(const QString& gunluk, const QString& klasor, const
 // (the temporary files a standing journal waits for). Every other entry stays, whatever its name.
 void artikGecicileriSil(const QString& klasor, const QStringList& korunanlar = {},
                         DosyaCagrilari& cagrilar = sistemCagrilari());
-// The school files of `klasor` ("<name>.json") that are links to a file outside it, by name, sorted:
-// hepsiniAtomikYaz refuses to write them.
-QStringList klasorDisinaBaglananlar(const QString& klasor);
+// The school files of `klasor` ("<name>.json") that are links, by name, sorted: hepsiniAtomikYaz refuses
+// to write them, so that no school is written into another's file.
+QStringList baglantiOlanlar(const QString& klasor);
 // Removes the journal's own temporary file "<gunluk>.yeni", when it is a regular file.
 void artikGunlukGecicisiniSil(const QString& gunluk, DosyaCagrilari& cagrilar = sistemCagrilari());
 

@@ -1,9 +1,12 @@
 #include "veri/okul_durumu.h"
 
 #include <QFutureWatcher>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QPromise>
 #include <QTimer>
+#include <atomic>
 #include <nlohmann/json.hpp>
 
 #include "veri/bitince.h"
@@ -61,6 +64,68 @@ void gecKalanProgramiSakla(Depo& depo, const QString& okulId, const KayitliProgr
     depo.kaydet(okul);
 }
 
+std::atomic<quint64> sonKopyaNo{0};
+
+}  // namespace
+
+struct OkulDurumu::SurumHucresi {
+    std::optional<DosyaSurumu> al() {
+        const QMutexLocker kilitli(&kilit);
+        return surum;
+    }
+    void koy(std::optional<DosyaSurumu> yeni) {
+        const QMutexLocker kilitli(&kilit);
+        surum = std::move(yeni);
+    }
+
+    QMutex kilit;
+    std::optional<DosyaSurumu> surum;
+};
+
+// What the school's file holds: its school, or why there is none.
+struct OkulDurumu::Dosyadaki {
+    DosyaSurumu surum;
+    std::optional<Okul> okul;
+    QString neden;
+};
+
+namespace {
+
+// Read on the store's thread. The version is taken before the bytes: a file changed between the two is
+// read again at the next save, never written over.
+void dosyayiOku(Depo& depo, const QString& id, DosyaSurumu& surum, std::optional<Okul>& okul,
+                QString& neden) {
+    surum = depo.dosyaSurumu(id);
+    const HamOkuma okuma = depo.hamKayit(id);
+    if (const OkunamayanOkul* dosya = okuma.okunamayan(id)) {
+        neden = dosya->neden;
+        return;
+    }
+    const QString* metin = okuma.kayitlar.bul(id);
+    if (!metin) {
+        neden = QStringLiteral("dosyası artık yok");
+        return;
+    }
+    try {
+        const std::optional<Json> belge = jsonCoz(utf8(*metin));
+        if (!belge) throw VeriHatasi(QStringLiteral("dosyası JSON değil"));
+        okul = Okul::fromJson(*belge);
+        okul->id = id;
+    } catch (const VeriHatasi& hata) {
+        neden = hata.mesaj();
+    }
+}
+
+bool dosyaDegistiMi(const std::exception_ptr& hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const DosyaDegisti&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 OkulDurumu::OkulDurumu(std::shared_ptr<Okul> okul, Depo& depo, QObject* ust)
@@ -73,7 +138,14 @@ OkulDurumu::OkulDurumu(std::shared_ptr<Okul> okul, Depo& depo, Saat saat,
       depo_(depo),
       saat_(std::move(saat)),
       kayitZamanlayicisi_(std::move(zamanlayici)),
+      surumHucresi_(std::make_shared<SurumHucresi>()),
+      kopyaNo_(++sonKopyaNo),
+      dosyadaki_(*okul_),
       sonDegisiklik_(baslangicZamani()) {}
+
+std::optional<DosyaSurumu> OkulDurumu::surum() const { return surumHucresi_->al(); }
+
+void OkulDurumu::surumuBil(const std::optional<DosyaSurumu>& surum) { surumHucresi_->koy(surum); }
 
 OkulDurumu::~OkulDurumu() { dispose(); }
 
@@ -132,17 +204,24 @@ bool OkulDurumu::adimaGec(QList<Okul>& alinan, QList<Okul>& birakilan) {
 // thread; the next change finds it saved only once that write has landed.
 void OkulDurumu::kaydet() {
     kayitZamanlayicisi_->iptal();
-    if (!kaydedilmemis_ || birakildi_ || tutuluyor_) return;
+    if (!kaydedilmemis_ || birakildi_ || tutuluyor_ || bayat_) return;
     if (yaziliyor_ && yazilanSayac_ == degisiklikSayaci_) return;
     const int no = ++kayitNo_;
     yaziliyor_ = true;
     yazilanSayac_ = degisiklikSayaci_;
-    kayit_ = depo_.sirada([okul = *okul_](Depo& depo) { depo.kaydet(okul); });
+    yazilan_ = *okul_;
+    kayit_ = depo_.sirada([okul = *okul_, hucre = surumHucresi_, yazan = kopyaNo_](Depo& depo) {
+        hucre->koy(depo.surumluKaydet(okul, hucre->al(), yazan));
+    });
     if (kayit_.isFinished()) return kayitBitti(no, kayit_.result());
     bitince(kayit_, this, [this, no](const std::exception_ptr& hata) { kayitBitti(no, hata); });
 }
 
 void OkulDurumu::kaydetVeBekle() {
+    if (bayat_) {
+        okuma_.waitForFinished();
+        dosyadakiGeldi(okumaNo_, okuma_.result());
+    }
     kaydet();
     if (!yaziliyor_) return;
     // The writes are made in order, so the last one ends after all the others.
@@ -154,43 +233,91 @@ void OkulDurumu::kaydetVeBekle() {
 void OkulDurumu::kayitBitti(int no, const std::exception_ptr& hata) {
     if (no != kayitNo_ || !yaziliyor_) return;
     yaziliyor_ = false;
+    if (hata && dosyaDegistiMi(hata)) return dosyadakiniAl();
     if (hata) {
         kayitHatasi_ = hataMetni(hata);
         // A full disk or a lost permission can pass without any further change to save again.
         if (!kapatildi_ && !tutuluyor_) kayitZamanlayicisi_->baslat(yenidenDenemeMs, [this] { kaydet(); });
     } else {
         kayitHatasi_.reset();
+        dosyadaki_ = yazilan_;
+        teslim_.reset();
         if (yazilanSayac_ == degisiklikSayaci_) kaydedilmemis_ = false;
     }
     bildir();
 }
 
+// What is handed over is written first by the change, so the file holds it from then on.
 std::optional<Okul> OkulDurumu::tut() {
     kayitZamanlayicisi_->iptal();
     tutuluyor_ = true;
     if (!kaydedilmemis_ || birakildi_) return std::nullopt;
+    teslim_ = *okul_;
     return *okul_;
 }
 
-void OkulDurumu::tutmayiBirak(std::optional<Okul> dosyadaki) {
+void OkulDurumu::tutmayiBirak() {
     if (!tutuluyor_) return;
     tutuluyor_ = false;
-    if (!dosyadaki) {
-        if (!kapatildi_) kaydet();
+    if (!kapatildi_) kaydet();
+    bildir();
+}
+
+void OkulDurumu::dosyadakiniAl() {
+    bayat_ = true;
+    kayitZamanlayicisi_->iptal();
+    // A write still under way wrote over what is read now, or was refused; its outcome no longer counts.
+    ++kayitNo_;
+    yaziliyor_ = false;
+    const int no = ++okumaNo_;
+    okunan_ = std::make_shared<Dosyadaki>();
+    okuma_ = depo_.sirada([id = okul_->id, okunan = okunan_](Depo& depo) {
+        dosyayiOku(depo, id, okunan->surum, okunan->okul, okunan->neden);
+    });
+    if (okuma_.isFinished()) return dosyadakiGeldi(no, okuma_.result());
+    bitince(okuma_, this, [this, no](const std::exception_ptr& hata) { dosyadakiGeldi(no, hata); });
+}
+
+void OkulDurumu::dosyadakiGeldi(int no, const std::exception_ptr& hata) {
+    if (no != okumaNo_ || !bayat_) return;
+    if (hata) {
+        // The folder could not be read: nothing is written until it can.
+        kayitHatasi_ = hataMetni(hata);
+        if (!kapatildi_) kayitZamanlayicisi_->baslat(yenidenDenemeMs, [this] { dosyadakiniAl(); });
         bildir();
         return;
     }
-    // A write still under way holds what the change replaced; its outcome no longer counts.
-    ++kayitNo_;
-    yaziliyor_ = false;
+    bayat_ = false;
+    Dosyadaki dosyadaki = std::move(*okunan_);
+    if (!dosyadaki.okul) {
+        kaydetmedenBirak();
+        bildir();
+        emit dosyasiGitti(dosyadaki.neden);
+        return;
+    }
+    surumHucresi_->koy(dosyadaki.surum);
+    // A change that wrote what this state knows (a restore of the very school, the state's own edits
+    // written first) leaves nothing to take; what was typed since is saved.
+    const Okul& dosyada = *dosyadaki.okul;
+    const bool biliniyor = dosyada == dosyadaki_ || dosyada == *okul_ || (teslim_ && dosyada == *teslim_);
+    teslim_.reset();
+    if (biliniyor) {
+        dosyadaki_ = std::move(*dosyadaki.okul);
+        kaydet();
+        bildir();
+        return;
+    }
+    const bool yazilanVar = kaydedilmemis_;
     geriAlAdimi(*okul_);
     yineleYigini_.clear();
     sonSeri_.reset();
-    okul_->yukle(std::move(*dosyadaki));
+    okul_->yukle(*dosyadaki.okul);
+    dosyadaki_ = std::move(*dosyadaki.okul);
     ++degisiklikSayaci_;
     kaydedilmemis_ = false;
     kayitHatasi_.reset();
     bildir();
+    emit dosyayaGecti(yazilanVar);
 }
 
 QString OkulDurumu::imza() const {
@@ -278,14 +405,15 @@ void OkulDurumu::dagitimBitti(DagitimSonucu sonuc) {
 
 // The state ends, so no one waits for this write: it is only logged when it fails.
 void OkulDurumu::sonKayit() {
-    if (!kaydedilmemis_ || birakildi_ || tutuluyor_) return;
+    if (!kaydedilmemis_ || birakildi_ || tutuluyor_ || bayat_) return;
     if (yaziliyor_ && yazilanSayac_ == degisiklikSayaci_) return;
     kaydedilmemis_ = false;
-    depo_.sirada([okul = *okul_](Depo& depo) {
+    depo_.sirada([okul = *okul_, hucre = surumHucresi_, yazan = kopyaNo_](Depo& depo) {
         try {
-            depo.kaydet(okul);
+            hucre->koy(depo.surumluKaydet(okul, hucre->al(), yazan));
         } catch (...) {
-            qCWarning(durumGunlugu) << "Okul kapanırken kaydedilemedi:" << hataMetni(std::current_exception());
+            qCWarning(durumGunlugu) << "Okul kapanırken kaydedilemedi:"
+                                    << hataMetni(std::current_exception());
         }
     });
 }

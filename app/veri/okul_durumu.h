@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "veri/dosya_surumu.h"
 #include "veri/okul.h"
 #include "veri/zaman.h"
 
@@ -78,10 +79,23 @@ public:
     // A change of many files (a restore, an import) that replaces this school's file is under way:
     // nothing is written until it ends. Answers the unsaved school, which that change writes first.
     std::optional<Okul> tut();
-    // The change has ended. Its school, when it replaced the file, becomes the school, the state as it was
-    // one undo step; none when the file stayed as it was, and the unsaved changes are then saved again.
-    void tutmayiBirak(std::optional<Okul> dosyadaki);
+    // The change has ended: unsaved changes are saved again, unless the file changed meanwhile
+    // (dosyadakiniAl).
+    void tutmayiBirak();
     bool tutuluyor() const { return tutuluyor_; }
+
+    // The version of the school's file that the school was read from or last written as: a save writes
+    // over that file only. None: the save writes over whatever is there.
+    std::optional<DosyaSurumu> surum() const;
+    void surumuBil(const std::optional<DosyaSurumu>& surum);
+    // Tells this state's own writes apart from any other in the store's changes.
+    quint64 kopyaNo() const { return kopyaNo_; }
+    // The file no longer holds what this state read or wrote: nothing is written until it has been read,
+    // on the store's thread after every job before. Its school then becomes the school, the state as it
+    // was one undo step (dosyayaGecti); when it is gone or cannot be read, nothing is written any more
+    // (dosyasiGitti).
+    void dosyadakiniAl();
+    bool bayat() const { return bayat_; }
     // The program signature of the current data, computed at most once per applied change.
     QString imza() const;
     // The school has a stored timetable made from other data than the current.
@@ -110,6 +124,11 @@ public:
 
 signals:
     void degisti();
+    // The school took what its file holds; `yazilanVar` when what was typed had not been saved: it is the
+    // last undo step.
+    void dosyayaGecti(bool yazilanVar);
+    // The school's file is gone, or holds no readable school (`neden`): nothing is written any more.
+    void dosyasiGitti(const QString& neden);
 
 private:
     void uygula();
@@ -118,11 +137,13 @@ private:
     // Takes the school to the last step of `alinan`, leaving what it was as the last step of `birakilan`.
     bool adimaGec(QList<Okul>& alinan, QList<Okul>& birakilan);
     void kayitBitti(int no, const std::exception_ptr& hata);
+    void dosyadakiGeldi(int no, const std::exception_ptr& hata);
     void sonKayit();
     void dagitimBitti(DagitimSonucu sonuc);
     // The end of a distribution whose edit state was disposed of (`durum` set) or is gone (null).
     static QFuture<std::exception_ptr> kapanistanSonraBitti(OkulDurumu* durum, Depo& depo,
-                                                            const QString& okulId, const DagitimSonucu& sonuc);
+                                                            const QString& okulId,
+                                                            const DagitimSonucu& sonuc);
 
     const std::shared_ptr<Okul> okul_;
     Depo& depo_;
@@ -131,6 +152,23 @@ private:
     bool kaydedilmemis_ = false;
     bool birakildi_ = false;
     bool tutuluyor_ = false;
+    bool bayat_ = false;
+    // Shared with the writes on the store's thread, so that a write handed over before the one before it
+    // has landed expects what that one wrote.
+    struct SurumHucresi;
+    std::shared_ptr<SurumHucresi> surumHucresi_;
+    const quint64 kopyaNo_;
+    // The school as its file holds it, as far as this state knows: what it was made over, last wrote, or
+    // last read; and what the write under way writes.
+    Okul dosyadaki_;
+    Okul yazilan_;
+    // What the last hold handed over, which its change writes first.
+    std::optional<Okul> teslim_;
+    // The read of dosyadakiniAl still under way, by number, and what it gives.
+    struct Dosyadaki;
+    QFuture<std::exception_ptr> okuma_;
+    int okumaNo_ = 0;
+    std::shared_ptr<Dosyadaki> okunan_;
     // The last write handed to the store, by number, and the change it holds.
     QFuture<std::exception_ptr> kayit_;
     int kayitNo_ = 0;

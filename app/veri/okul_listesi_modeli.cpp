@@ -14,7 +14,8 @@ OkulListesiModeli::OkulListesiModeli(DosyaDeposu& depo, AcikOkullar& acikOkullar
         sirala();
         emit degisti();
     });
-    connect(&acikOkullar_, &AcikOkullar::okullarDegisti, this, &OkulListesiModeli::dosyalariDegisti);
+    if (DepoDuyurulari* duyurular = depo_.duyurular())
+        connect(duyurular, &DepoDuyurulari::dosyalarDegisti, this, &OkulListesiModeli::dosyalariDegisti);
 }
 
 OkulListesiModeli::~OkulListesiModeli() { okumayiBirak(); }
@@ -26,39 +27,63 @@ void OkulListesiModeli::yukle() {
     });
 }
 
-// The cards are stale until their files are read again; until then, what opens one reads its file.
-void OkulListesiModeli::dosyalariDegisti(const std::function<bool(const QString& id)>& dokunulur) {
-    for (const std::shared_ptr<Okul>& okul : okullar_.value_or(QList<std::shared_ptr<Okul>>{}))
-        if (dokunulur(okul->id)) bayatlar_.insert(kayitDosyasiAdi(okul->id));
-    yukle();
+// The cards are stale until their files are read again; until then, what opens one reads its file. A
+// write of an edit state is its card's own: the card is that state's school.
+void OkulListesiModeli::dosyalariDegisti(const QList<DosyaDegisimi>& degisimler) {
+    bool okunacak = false;
+    for (const DosyaDegisimi& degisim : degisimler) {
+        const QString dosyaAdi = kayitDosyasiAdi(degisim.kok);
+        const auto bilinen = surumler_.constFind(dosyaAdi);
+        if (degisim.yazan != 0 || (bilinen != surumler_.cend() && *bilinen == degisim.surum)) {
+            surumler_.insert(dosyaAdi, degisim.surum);
+            continue;
+        }
+        const bool kartVar =
+            okullar_ && std::any_of(okullar_->cbegin(), okullar_->cend(),
+                                    [&](const std::shared_ptr<Okul>& o) { return o->id == degisim.kok; });
+        if (kartVar)
+            bayatlar_.insert(dosyaAdi);
+        else
+            surumler_.insert(dosyaAdi, degisim.surum);
+        okunacak = true;
+    }
+    if (okunacak) yukle();
+}
+
+std::optional<DosyaSurumu> OkulListesiModeli::surum(const QString& id) {
+    if (DepoDuyurulari* duyurular = depo_.duyurular()) duyurular->bosalt();
+    const auto bilinen = surumler_.constFind(kayitDosyasiAdi(id));
+    if (bilinen == surumler_.cend()) return std::nullopt;
+    return *bilinen;
 }
 
 namespace {
 
 // What the file of the school `id` holds now, read as the list reads it; none when it is gone.
-std::optional<OkulOkumasi> dosyasindaki(DosyaDeposu& depo, const QString& id) {
+std::optional<ListeOkumasi> dosyasindaki(DosyaDeposu& depo, const QString& id) {
     for (const KayitDosyasi& dosya : depo.okulDosyalari())
-        if (dosya.kok == id) return listedekiOkulOku(dosya);
+        if (dosya.kok == id) return surumleOku(dosya);
     return std::nullopt;
 }
 
 }  // namespace
 
 void OkulListesiModeli::guncelHali(const std::shared_ptr<Okul>& okul, Guncel sonra) {
+    if (DepoDuyurulari* duyurular = depo_.duyurular()) duyurular->bosalt();
     if (!bayat(okul->id)) return sonra(okul, QString());
     const QString id = okul->id;
-    bitince(depo_.arkada<std::optional<OkulOkumasi>>(
+    bitince(depo_.arkada<std::optional<ListeOkumasi>>(
                 [id](DosyaDeposu& depo) { return dosyasindaki(depo, id); }, DepoIsi::kesilebilir),
-            this, [this, id, sonra = std::move(sonra)](DepoSonucu<std::optional<OkulOkumasi>> sonuc) {
+            this, [this, id, sonra = std::move(sonra)](DepoSonucu<std::optional<ListeOkumasi>> sonuc) {
                 guncelGeldi(id, std::move(sonuc), sonra);
             });
 }
 
 // The file was read after the change: what it gave takes the card's place, as a read of the list would.
-void OkulListesiModeli::guncelGeldi(const QString& id, DepoSonucu<std::optional<OkulOkumasi>> sonuc,
+void OkulListesiModeli::guncelGeldi(const QString& id, DepoSonucu<std::optional<ListeOkumasi>> sonuc,
                                     const Guncel& sonra) {
     if (sonuc.hata) return sonra(nullptr, hataMetni(sonuc.hata));
-    std::optional<OkulOkumasi> okuma = std::move(sonuc).al();
+    std::optional<ListeOkumasi> okuma = std::move(sonuc).al();
     const QString dosyaAdi = kayitDosyasiAdi(id);
     bayatlar_.remove(dosyaAdi);
     if (!okuma) {
@@ -66,7 +91,7 @@ void OkulListesiModeli::guncelGeldi(const QString& id, DepoSonucu<std::optional<
         emit degisti();
         return sonra(nullptr, QStringLiteral("dosyası artık yok."));
     }
-    const OkunamayanOkul* okunamayan = std::get_if<OkunamayanOkul>(&*okuma);
+    const OkunamayanOkul* okunamayan = std::get_if<OkunamayanOkul>(&okuma->okuma);
     const QString neden = okunamayan ? okunamayan->neden : QString();
     std::shared_ptr<Okul> guncel = yerineKoy(std::move(*okuma));
     sirala();
@@ -101,7 +126,7 @@ void OkulListesiModeli::listelendi(DepoSonucu<Listeleme> sonuc) {
     yarimKalanSorunu_ = std::move(listeleme.yarimKalanSorunu);
     yuklemeHatasi_.reset();
     listelenenleriTut(listeleme.dosyalar);
-    okuma_ = new QFutureWatcher<OkulOkumasi>(this);
+    okuma_ = new QFutureWatcher<ListeOkumasi>(this);
     connect(okuma_, &QFutureWatcherBase::resultsReadyAt, this, &OkulListesiModeli::okunanlariAl);
     connect(okuma_, &QFutureWatcherBase::finished, this, &OkulListesiModeli::okumaBitti);
     okuma_->setFuture(okulDosyalariniOku(std::move(listeleme.dosyalar)));
@@ -139,12 +164,13 @@ QString okunanDosya(const OkulOkumasi& okuma) {
 
 // A file read again replaces what its earlier read gave, a school or the reason it could not be read,
 // unless its school was opened or saved since this read began.
-void OkulListesiModeli::okunaniEkle(OkulOkumasi okuma) {
-    if (okumadanYeniler_.contains(okunanDosya(okuma))) return;
+void OkulListesiModeli::okunaniEkle(ListeOkumasi okuma) {
+    if (okumadanYeniler_.contains(okunanDosya(okuma.okuma))) return;
     yerineKoy(std::move(okuma));
 }
 
-std::shared_ptr<Okul> OkulListesiModeli::yerineKoy(OkulOkumasi okuma) {
+std::shared_ptr<Okul> OkulListesiModeli::yerineKoy(ListeOkumasi okunan) {
+    OkulOkumasi& okuma = okunan.okuma;
     const QString dosyaAdi = okunanDosya(okuma);
     Okul* okul = std::get_if<Okul>(&okuma);
     bayatlar_.remove(dosyaAdi);
@@ -158,8 +184,9 @@ std::shared_ptr<Okul> OkulListesiModeli::yerineKoy(OkulOkumasi okuma) {
         adaGoreSirala(okunamayanlar_);
         return nullptr;
     }
-    // A school still open behind the page is newer than its file.
+    // A school still open behind the page is newer than its file, and its state knows its version.
     std::shared_ptr<Okul> acik = acikOkullar_.okul(okul->id);
+    if (!acik) surumler_.insert(dosyaAdi, okunan.surum);
     std::shared_ptr<Okul> pay = acik ? acik : std::make_shared<Okul>(std::move(*okul));
     if (yer != okullar_->end())
         *yer = pay;
@@ -188,8 +215,9 @@ void OkulListesiModeli::okumadanYeni(const QString& id) {
     if (okuma_ || listeleniyor_) okumadanYeniler_.insert(kayitDosyasiAdi(id));
 }
 
-void OkulListesiModeli::kapandi(const std::shared_ptr<Okul>& okul) {
+void OkulListesiModeli::kapandi(const std::shared_ptr<Okul>& okul, const std::optional<DosyaSurumu>& surum) {
     okumadanYeni(okul->id);
+    if (surum) surumler_.insert(kayitDosyasiAdi(okul->id), *surum);
     QList<std::shared_ptr<Okul>> liste = okullar_.value_or(QList<std::shared_ptr<Okul>>{});
     auto ayni = std::find_if(liste.begin(), liste.end(),
                              [&okul](const std::shared_ptr<Okul>& o) { return o->id == okul->id; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -16,9 +17,9 @@ class AcikOkullar;
 // The stored schools as the home screen lists them, newest update first, with the files that could not
 // be read. The folder is listed on the store's thread after every write before it, then the files are
 // read off this thread and each school is taken as it comes. A school still open behind the page
-// (AcikOkullar) is listed as that very object. A change of many files (a restore, an import) makes the
-// schools it touched stale at once and has the list read again; a stale school is not opened as it is
-// (guncelHali). Main thread only.
+// (AcikOkullar) is listed as that very object. Whatever job of the store changes a file that no edit
+// state wrote makes its card stale at once and has the list read again; a stale school is not opened as
+// it is (guncelHali). Main thread only.
 class OkulListesiModeli : public QObject {
     Q_OBJECT
 public:
@@ -53,8 +54,11 @@ public:
     // The school `id` was opened, or saved behind the page: what a running read finds in its file is
     // older than it.
     void okumadanYeni(const QString& id);
-    // The screen of `okul` has closed: the list holds it as it is, without its file being read.
-    void kapandi(const std::shared_ptr<Okul>& okul);
+    // The screen of `okul` has closed: the list holds it as it is, without its file being read, at the
+    // version its state last read or wrote.
+    void kapandi(const std::shared_ptr<Okul>& okul, const std::optional<DosyaSurumu>& surum);
+    // The version of the file the card of `id` was read from, as far as the list knows.
+    std::optional<DosyaSurumu> surum(const QString& id);
 
 signals:
     // The list has changed, to be shown at once.
@@ -69,14 +73,14 @@ private:
         std::optional<QString> yarimKalanSorunu;
     };
     void oku();
-    void dosyalariDegisti(const std::function<bool(const QString& id)>& dokunulur);
-    void guncelGeldi(const QString& id, DepoSonucu<std::optional<OkulOkumasi>> sonuc, const Guncel& sonra);
+    void dosyalariDegisti(const QList<DosyaDegisimi>& degisimler);
+    void guncelGeldi(const QString& id, DepoSonucu<std::optional<ListeOkumasi>> sonuc, const Guncel& sonra);
     void listelendi(DepoSonucu<Listeleme> sonuc);
     void listelenenleriTut(const QList<KayitDosyasi>& dosyalar);
     void okunanlariAl(int bas, int son);
-    void okunaniEkle(OkulOkumasi okuma);
+    void okunaniEkle(ListeOkumasi okuma);
     // Puts what a read gave in the place of the file's card; answers the school the card holds now.
-    std::shared_ptr<Okul> yerineKoy(OkulOkumasi okuma);
+    std::shared_ptr<Okul> yerineKoy(ListeOkumasi okuma);
     void okumaBitti();
     void okumayiBirak();
     void sirala();
@@ -87,7 +91,9 @@ private:
     QList<OkunamayanOkul> okunamayanlar_;
     std::optional<QString> yuklemeHatasi_;
     std::optional<QString> yarimKalanSorunu_;
-    QFutureWatcher<OkulOkumasi>* okuma_ = nullptr;
+    QFutureWatcher<ListeOkumasi>* okuma_ = nullptr;
+    // The version of each school file, by name, as the list last read it or heard of it.
+    QHash<QString, DosyaSurumu> surumler_;
     // The folder is being listed for the read numbered listeNo_.
     bool listeleniyor_ = false;
     int listeNo_ = 0;

@@ -103,8 +103,7 @@ OkulHaritasi okulHaritasi(const HamOkuma& okuma) {
             harita.okullar[utf8(kok)] = std::move(*belge);
         } else {
             const QString ad = kayitDosyasiAdi(kok);
-            harita.disaridaKalanlar << OkunamayanOkul{
-                ad, {}, QStringLiteral("Dosya okunamadı: ") + ad, true};
+            harita.disaridaKalanlar << OkunamayanOkul{ad, {}, QStringLiteral("Dosya okunamadı: ") + ad, true};
         }
     }
     adaGoreSirala(harita.disaridaKalanlar);
@@ -162,12 +161,31 @@ void buda(Depo& depo, const QStringList& korunanlar) {
 // the backup cannot hold, a file of bytes that are no JSON, is kept beside it as it is. When `yaz` fails
 // before any file changed, the safety backup goes again, so that a failed attempt leaves the backups as
 // they were; only after it succeeded are the oldest pruned, never those in `korunanlar`.
+// What edit states could not save stands in the backup in place of their files.
+struct Degisim {
+    QString neden;
+    QStringList korunanlar;
+    QList<Okul> bekleyenler;
+    // The way out of a standing journal runs while it stands.
+    bool yarimKalanIcin = false;
+};
+
+OkulHaritasi bekleyenlerle(OkulHaritasi harita, const QList<Okul>& bekleyenler) {
+    for (const Okul& okul : bekleyenler) {
+        harita.okullar[utf8(okul.id)] = okul.toJson();
+        const QString ad = kayitDosyasiAdi(okul.id);
+        harita.disaridaKalanlar.removeIf([&ad](const OkunamayanOkul& dosya) { return dosya.dosyaAdi == ad; });
+    }
+    return harita;
+}
+
 std::optional<Yedek> yedekleyipDegistir(
-    Yedekleyen& depo, const QString& neden, const std::function<bool(const QString& dosyaAdi)>& dokunulur,
-    const std::function<void(const QStringList& yedeklenenler, const QString& guvenlik)>& yaz,
-    const QStringList& korunanlar = {}) {
-    depo.yarimKalaniBitir();
-    const OkulHaritasi simdiki = okulHaritasi(depo.hamKayitlar());
+    Yedekleyen& depo, const Degisim& degisim, const std::function<bool(const QString& dosyaAdi)>& dokunulur,
+    const std::function<void(const QStringList& yedeklenenler, const QString& guvenlik)>& yaz) {
+    if (!degisim.yarimKalanIcin) depo.yarimKalaniBitir();
+    const QString& neden = degisim.neden;
+    const QStringList& korunanlar = degisim.korunanlar;
+    const OkulHaritasi simdiki = bekleyenlerle(okulHaritasi(depo.hamKayitlar()), degisim.bekleyenler);
     QStringList saklanacaklar;
     for (const OkunamayanOkul& dosya : simdiki.disaridaKalanlar) {
         if (!dokunulur(dosya.dosyaAdi)) continue;
@@ -327,15 +345,16 @@ YedekListesi Yedekleyen::yedekListesi() {
 
 QList<Yedek> Yedekleyen::yedekler() { return yedekListesi().yedekler; }
 
-std::optional<Yedek> Yedekleyen::yedektenDon(const Yedek& yedek) {
-    const std::optional<QString> metin = yedekOku(yedek.ad);
+namespace {
+
+// The records of the backup, every key checked. A document that cannot be held goes back as its bytes,
+// so a restore loses nothing of the backup.
+HamKayitlar yedektekiKayitlar(Yedekleyen& depo, const Yedek& yedek) {
+    const std::optional<QString> metin = depo.yedekOku(yedek.ad);
     if (!metin) throw VeriHatasi(QStringLiteral("Yedek bulunamadı: ") + yedek.ad);
     const std::string yazi = utf8(*metin);
     const std::optional<ParcaliBelge> belge = yedekBelgesi(yazi);
     if (!belge) throw VeriHatasi(QStringLiteral("Yedek dosyası okunamadı: ") + yedek.ad);
-
-    // Every key is checked before anything changes, the safety backup included. A document that cannot
-    // be held goes back as its bytes, so the restore loses nothing of the backup.
     HamKayitlar kayitlar;
     for (const AyriDeger& parca : belge->parcalar) {
         const QString kok = QString::fromStdString(parca.anahtar);
@@ -344,20 +363,50 @@ std::optional<Yedek> Yedekleyen::yedektenDon(const Yedek& yedek) {
                                    ? QString::fromStdString(parca.deger->dump())
                                    : QString::fromUtf8(parca.metin.data(), qsizetype(parca.metin.size())));
     }
+    return kayitlar;
+}
+
+}  // namespace
+
+std::optional<Yedek> Yedekleyen::yedektenDon(const Yedek& yedek) {
+    // Every key is checked before anything changes, the safety backup included.
+    const HamKayitlar kayitlar = yedektekiKayitlar(*this, yedek);
     // The restore replaces or deletes every school file.
     return yedekleyipDegistir(
-        *this, QStringLiteral("geri-donus"), [](const QString&) { return true; },
+        *this, {.neden = QStringLiteral("geri-donus"), .korunanlar = {yedek.ad}},
+        [](const QString&) { return true; },
         [&](const QStringList& yedeklenenler, const QString& guvenlik) {
             hamKayitlariYaz(kayitlar, yedeklenenler, guvenlik);
+        });
+}
+
+std::optional<Yedek> Yedekleyen::yarimKalandanDon(const Yedek& yedek, const QStringList& dokunulanlar,
+                                                  const QList<Okul>& bekleyenler) {
+    HamKayitlar kayitlar;
+    for (const auto& [kok, metin] : yedektekiKayitlar(*this, yedek))
+        if (dokunulanlar.contains(kok)) kayitlar.yeniEkle(kok, metin);
+    return yedekleyipDegistir(
+        *this,
+        {.neden = QStringLiteral("geri-donus"),
+         .korunanlar = {yedek.ad},
+         .bekleyenler = bekleyenler,
+         .yarimKalanIcin = true},
+        [&dokunulanlar](const QString& dosyaAdi) {
+            return dokunulanlar.contains(dosyaAdi.chopped(kayitDosyasiAdi({}).size()));
         },
-        {yedek.ad});
+        [&](const QStringList& yedeklenenler, const QString& guvenlik) {
+            QStringList silinebilir;
+            for (const QString& kok : yedeklenenler)
+                if (dokunulanlar.contains(kok)) silinebilir << kok;
+            yarimKalaninYerineYaz(kayitlar, silinebilir, guvenlik);
+        });
 }
 
 std::optional<Yedek> Yedekleyen::iceAktar(const QList<Okul>& okullar) {
     for (const Okul& okul : okullar) duzDosyaAdiOlmali(okul.id);
     // Files that the import does not replace stay as they are, readable or not.
     return yedekleyipDegistir(
-        *this, QStringLiteral("ice-aktarma"),
+        *this, {.neden = QStringLiteral("ice-aktarma")},
         [&okullar](const QString& dosyaAdi) {
             return std::any_of(okullar.cbegin(), okullar.cend(), [&dosyaAdi](const Okul& okul) {
                 return kayitDosyasiAdi(okul.id) == dosyaAdi;

@@ -84,10 +84,19 @@ public:
     // Saves the schools after a backup of the current state, as yedektenDon does; a school with a stored
     // id replaces it, and only the files it replaces are kept or stop it.
     std::optional<Yedek> iceAktar(const QList<Okul>& okullar);
+    // The way out of a change of many files that cannot be finished: the schools `dokunulanlar` (by id)
+    // return to `yedek`, the backup that change took before it, as yedektenDon does for all of them and
+    // under a journal that takes the place of the standing one; the others stay as they are. The safety
+    // backup holds `bekleyenler` in place of their files: what edit states could not save meanwhile.
+    std::optional<Yedek> yarimKalandanDon(const Yedek& yedek, const QStringList& dokunulanlar,
+                                          const QList<Okul>& bekleyenler);
     DisaAktarim disaAktar();
 
     // Makes the backups written so far survive a power cut; throws HicbiriYazilmadi when it cannot.
     virtual void yedekleriDiskeYaz() = 0;
+    // As hamKayitlariYaz, in the place of a standing journal that cannot be finished.
+    virtual void yarimKalaninYerineYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir,
+                                       const QString& guvenlikYedegi) = 0;
 };
 
 // What an export or backup file holds: its schools, and those that cannot be read, with their reasons.

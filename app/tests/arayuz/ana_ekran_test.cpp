@@ -40,9 +40,10 @@ public:
     using DosyaDeposu::DosyaDeposu;
     // The saves are made here, at once, so that they meet this store's failures.
     DepoIsiSonucu sirada(std::function<void(Depo& depo)> is) override { return Depo::sirada(std::move(is)); }
-    void kaydet(const Okul& okul) override {
+    DosyaSurumu surumluKaydet(const Okul& okul, const std::optional<DosyaSurumu>& beklenen,
+                              quint64 yazan) override {
         if (hata) throw VeriHatasi(*hata);
-        DosyaDeposu::kaydet(okul);
+        return DosyaDeposu::surumluKaydet(okul, beklenen, yazan);
     }
     std::optional<QString> hata;
 };

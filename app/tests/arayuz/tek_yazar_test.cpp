@@ -196,7 +196,7 @@ TEST_F(GeriDonusTesti, YedekteOlmayanAcikOkulunEkraniKapanir) {
     EXPECT_EQ(bul<OkulEkrani>(QStringLiteral("okulEkrani")), nullptr);
     EXPECT_TRUE(Gezgin::ondeMi(ana));
     EXPECT_EQ(bildirimMetinleri(gezgin),
-              QStringList{QStringLiteral("\"Sonradan\" döndüğünüz yedekte yok; ekranı kapatıldı.")});
+              QStringList{QStringLiteral("\"Sonradan\" ekranı kapatıldı: dosyası artık yok.")});
     QTest::qWait(OkulDurumu::kayitGecikmesiMs + 100);
     bekle();
     EXPECT_FALSE(dosyasiVar(QStringLiteral("b"))) << "nothing brings it back";

@@ -272,10 +272,11 @@ TEST_F(YedeklerTesti, DisariBaglananOkulDosyasiSorulardaNeYapilacagiylaAdlandiri
     ASSERT_TRUE(QFile::link(dosya(QStringLiteral("b.json")), okullar + QStringLiteral("b.json")));
     ASSERT_TRUE(QFile::rename(okullar + QStringLiteral("c.json"), okullar + QStringLiteral("c-asil.json")));
     ASSERT_TRUE(QFile::link(okullar + QStringLiteral("c-asil.json"), okullar + QStringLiteral("c.json")));
+    // A link inside the folder too: written through, one school would land in another's file.
     const QString uyari = QStringLiteral(
-        "\n\nŞu okul dosyaları okullar klasörünün dışındaki bir dosyaya bağlantı: b.json. Tevrine okullar "
-        "klasörünün dışına yazmaz; %1 Önce her bağlantının gösterdiği dosyayı okullar klasörüne, "
-        "bağlantının yerine taşıyın, sonra yeniden deneyin.");
+        "\n\nŞu okul dosyaları başka bir dosyaya bağlantı: b.json, c.json. Tevrine bir okulu bağlantının "
+        "gösterdiği dosyaya yazmaz; %1 Önce her bağlantının yerine gösterdiği dosyanın bir kopyasını koyun, "
+        "sonra yeniden deneyin.");
     ac();
     onayCevabi = false;
     tikla("yedegeDon");
@@ -294,7 +295,7 @@ TEST_F(YedeklerTesti, DisariBaglananOkulDosyasiSorulardaNeYapilacagiylaAdlandiri
     const QByteArray disaridaki = diskteki(dosya(QStringLiteral("b.json")));
     onayCevabi = true;
     tikla("yedegeDon");
-    EXPECT_TRUE(bildirim().contains(QStringLiteral("klasörün dışındaki bir dosyaya bağlantı")))
+    EXPECT_TRUE(bildirim().contains(QStringLiteral("başka bir dosyaya bağlantı")))
         << bildirim().toStdString();
     EXPECT_EQ(diskteki(dosya(QStringLiteral("b.json"))), disaridaki);
 }

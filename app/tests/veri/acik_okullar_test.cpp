@@ -152,7 +152,7 @@ std::optional<QString> yerlesmezse(AcikOkullar& acikOkullar, Depo& depo, const Q
                                   [&](QList<Okul> oncekiler, AcikOkullar::Bitti bitti) {
                                       onceKaydet(depo, oncekiler);
                                       calisti = true;
-                                      bitti(true);
+                                      bitti();
                                   });
     } catch (const VeriHatasi& e) {
         EXPECT_FALSE(calisti) << "a refused change does not run";
@@ -166,7 +166,8 @@ TEST_F(AcikOkullarTesti, DagitimiSurenOkulunDosyasiDegistirilmedenOnceReddedilir
     dagitipKapat();
     EXPECT_EQ(yerlesmezse(acikOkullar, depo, okul->id),
               QStringLiteral("\"Küçük\" için program dağıtılıyor; dağıtım bitince yeniden deneyin."));
-    EXPECT_EQ(yerlesmezse(acikOkullar, depo, QStringLiteral("baska")), std::nullopt) << "only the files it touches";
+    EXPECT_EQ(yerlesmezse(acikOkullar, depo, QStringLiteral("baska")), std::nullopt)
+        << "only the files it touches";
     EXPECT_EQ(acikOkullar.okul(okul->id), okul) << "nothing given up";
     ASSERT_TRUE(bitti.wait(30000));
     EXPECT_EQ(yerlesmezse(acikOkullar, depo, okul->id), std::nullopt);
@@ -202,12 +203,12 @@ TEST_F(AcikOkullarTesti, DegistirilenOkulunTutulanHaliOnuBirDahaYazmaz) {
     geriDonen.ad = QStringLiteral("Yedekteki");
     depo.hata.reset();
     int degisti = 0;
-    QObject::connect(&acikOkullar, &AcikOkullar::okullarDegisti, [&] { ++degisti; });
+    QObject::connect(depo.duyurular(), &DepoDuyurulari::dosyalarDegisti, [&] { ++degisti; });
     acikOkullar.degistirirken([](const QString&) { return true; },
                               [&](QList<Okul> oncekiler, AcikOkullar::Bitti bitti) {
                                   onceKaydet(depo, oncekiler);
                                   depo.kaydet(geriDonen);
-                                  bitti(true);
+                                  bitti();
                               });
     EXPECT_EQ(degisti, 1);
     EXPECT_EQ(durum->okul().ad, QStringLiteral("Yedekteki"));
@@ -231,22 +232,22 @@ TEST_F(AcikOkullarTesti, TutulurkenYazilanDosyaAyniKaldiysaKaydedilirDegistiyseG
     struct Durum {
         const char* ne;
         std::optional<QString> yazilan;  // the name the change writes into the file
-        bool degisti;                    // what the change answers
     };
     const Durum durumlar[] = {
-        {"reddedildi, hiçbir dosya yazılmadı", std::nullopt, false},
-        {"başarısız, dosyaya dokunmadı", std::nullopt, true},
-        {"aynı okulu yazdı", QStringLiteral("Küçük"), true},
-        {"dosyayı değiştirdi", QStringLiteral("Yedekteki"), true},
+        {"hiçbir dosya yazılmadı", std::nullopt},
+        {"aynı okulu yazdı", QStringLiteral("Küçük")},
+        {"dosyayı değiştirdi", QStringLiteral("Yedekteki")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ne);
         depo.kaydet(kucukOkul());
         AcikOkullar::Acik acik = acikOkullar.ac(std::make_shared<Okul>(kucukOkul()));
         std::vector<OkulDurumu*> gidenler;
-        const QMetaObject::Connection baglanti =
-            QObject::connect(&acikOkullar, &AcikOkullar::yazilanlarGitti,
-                             [&](OkulDurumu* durum) { gidenler.push_back(durum); });
+        const QMetaObject::Connection baglanti = QObject::connect(&acikOkullar, &AcikOkullar::dosyayaGecti,
+                                                                  [&](OkulDurumu* durum, bool yazilanVar) {
+                                                                      EXPECT_TRUE(yazilanVar);
+                                                                      gidenler.push_back(durum);
+                                                                  });
         int bitenTutma = 0;
         const QMetaObject::Connection tutma =
             QObject::connect(&acikOkullar, &AcikOkullar::tutmaBitti, [&] { ++bitenTutma; });
@@ -266,7 +267,7 @@ TEST_F(AcikOkullarTesti, TutulurkenYazilanDosyaAyniKaldiysaKaydedilirDegistiyseG
         EXPECT_TRUE(acikOkullar.tutulanDegisiklikVar()) << "the close waits for the change";
         EXPECT_EQ(depo.kayitli(okul->id).mudur, QString()) << "nothing written during the hold";
 
-        bitir(d.degisti);
+        bitir();
         EXPECT_FALSE(acikOkullar.tutulanDegisiklikVar());
         EXPECT_EQ(bitenTutma, 1);
         if (d.yazilan != QStringLiteral("Yedekteki")) {

@@ -40,13 +40,13 @@ TEST_F(DosyaDeposuTesti, ArkadaOkunanDosyalarEnKucuktenBildirilir) {
     std::sort(dosyalar.begin(), dosyalar.end(),
               [](const KayitDosyasi& x, const KayitDosyasi& y) { return x.kok < y.kok; });
 
-    QFuture<OkulOkumasi> okuma = okulDosyalariniOku(dosyalar);
+    QFuture<ListeOkumasi> okuma = okulDosyalariniOku(dosyalar);
     okuma.waitForFinished();
-    const QList<OkulOkumasi> sonuclar = okuma.results();
+    const QList<ListeOkumasi> sonuclar = okuma.results();
     ASSERT_EQ(sonuclar.size(), 3);
-    EXPECT_EQ(std::get<OkunamayanOkul>(sonuclar[0]).dosyaAdi, u"c.json"_s);
-    EXPECT_EQ(std::get<Okul>(sonuclar[1]).ad, u"Küçük"_s);
-    EXPECT_EQ(std::get<Okul>(sonuclar[2]).ad, u"Büyük"_s);
+    EXPECT_EQ(std::get<OkunamayanOkul>(sonuclar[0].okuma).dosyaAdi, u"c.json"_s);
+    EXPECT_EQ(std::get<Okul>(sonuclar[1].okuma).ad, u"Küçük"_s);
+    EXPECT_EQ(std::get<Okul>(sonuclar[2].okuma).ad, u"Büyük"_s);
 }
 
 // Waiting on a job still queued only waits: the job runs on the store's thread after the one before it,

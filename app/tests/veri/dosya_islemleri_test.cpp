@@ -184,17 +184,25 @@ TEST_F(TopluYazma, HepsiYazilinceHepsiYerineGecerSilinecekGiderGunlukKalmaz) {
 
 // Two names of one file, or one name twice, would share one temporary file.
 TEST_F(TopluYazma, AyniDosyaIkiKezAdlanincaBirKezSonrakiYazilir) {
-    ASSERT_TRUE(QFile::link(yol(u"a.json"_s), yol(u"a2.json"_s)));
-    hepsiniAtomikYaz(
-        klasor.path(),
-        {{{u"a.json"_s, "ilk"}, {u"c.json"_s, "c"}, {u"a2.json"_s, "sonraki"}, {u"c.json"_s, "c sonraki"}},
-         {}},
-        gunluk(), saklama.path());
+    hepsiniAtomikYaz(klasor.path(),
+                     {{{u"a.json"_s, "ilk"}, {u"c.json"_s, "c"}, {u"a.json"_s, "sonraki"}}, {}}, gunluk(),
+                     saklama.path());
     EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), "sonraki");
-    EXPECT_EQ(dosyaOku(yol(u"c.json"_s)), "c sonraki");
+    EXPECT_EQ(dosyaOku(yol(u"c.json"_s)), "c");
+}
+
+// A school file that links to another school file of the folder is refused before anything changes:
+// written through, one school would land in the other's file, and a deletion of that file would take it.
+TEST_F(TopluYazma, KlasorIcindekiBaglantiyaYazilmazHicbirDosyaDegismez) {
+    ASSERT_TRUE(QFile::link(yol(u"a.json"_s), yol(u"a2.json"_s)));
+    const QByteArray a = dosyaOku(yol(u"a.json"_s));
+    EXPECT_THROW(
+        hepsiniAtomikYaz(klasor.path(), {{{u"a2.json"_s, "a2"}}, {u"a.json"_s}}, gunluk(), saklama.path()),
+        HicbiriYazilmadi);
+    EXPECT_EQ(dosyaOku(yol(u"a.json"_s)), a);
     EXPECT_TRUE(QFileInfo(yol(u"a2.json"_s)).isSymLink());
-    EXPECT_EQ(klasordekiler(klasor.path()),
-              (QStringList{u"a.json"_s, u"a2.json"_s, u"c.json"_s, u"d.json"_s}));
+    EXPECT_FALSE(QFileInfo::exists(gunluk()));
+    EXPECT_EQ(baglantiOlanlar(klasor.path()), QStringList{u"a2.json"_s});
 }
 
 // What a failed rename after the journal leaves: the journal, a file renamed, a temporary file not yet

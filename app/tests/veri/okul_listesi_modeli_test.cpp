@@ -85,8 +85,8 @@ TEST_F(OkulListesiModeliTesti, OkunanaDekListelenenKalirDosyasiGidenHemenGider) 
     EXPECT_NE(listede(QStringLiteral("a")), a) << "then what its file holds takes its place";
 }
 
-// A school whose file goes after the folder was listed, before the read reaches it, has no card; the
-// file is named with why it could not be read.
+// A school whose file goes by hand after the folder was listed, before the read reaches it, has no card;
+// the file is named with why it could not be read.
 TEST_F(OkulListesiModeliTesti, ListelemeyleOkumaArasindaSilinenOkulunKartiGider) {
     depo.kaydet(denemeOkulu(QStringLiteral("a"), QStringLiteral("A")));
     depo.kaydet(denemeOkulu(QStringLiteral("b"), QStringLiteral("B")));
@@ -96,7 +96,8 @@ TEST_F(OkulListesiModeliTesti, ListelemeyleOkumaArasindaSilinenOkulunKartiGider)
         liste.yukle();
         // Queued behind the listing, so it runs before the read that the listing starts.
         depo.arkada<bool>([](DosyaDeposu& arka) {
-            arka.sil(QStringLiteral("b"));
+            for (const KayitDosyasi& dosya : arka.okulDosyalari())
+                if (dosya.kok == QStringLiteral("b")) QFile::remove(dosya.yol);
             return true;
         });
     }
@@ -114,7 +115,7 @@ TEST_F(OkulListesiModeliTesti, OkumaBasladiktanSonraKapananOkulYeniHaliyleKalir)
     liste.yukle();
     const auto ekrandaki =
         std::make_shared<Okul>(denemeOkulu(QStringLiteral("a"), QStringLiteral("Ekrandaki"), yeniGuncelleme));
-    liste.kapandi(ekrandaki);
+    liste.kapandi(ekrandaki, std::nullopt);
     okunmasiniBekle();
     EXPECT_EQ(listede(QStringLiteral("a")), ekrandaki);
 
@@ -141,24 +142,24 @@ TEST_F(OkulListesiModeliTesti, ArkadaAcikKalanOkulDosyasininYerineListelenir) {
     EXPECT_EQ(okul->ad, QStringLiteral("Kaydedilemeyen"));
 }
 
-// A change of many files that changed them has the list read again, without anyone asking; one that
-// changed nothing leaves it as it is.
-TEST_F(OkulListesiModeliTesti, CokluDegisiklikDosyalariDegistirinceYenidenOkunur) {
-    for (const bool degisti : {false, true}) {
-        SCOPED_TRACE(degisti);
+// Whatever job of the store changed the files has the list read again, without anyone asking, whatever
+// the job said of itself; one that wrote nothing leaves it as it is.
+TEST_F(OkulListesiModeliTesti, DosyalariDegistirenHerIsListeyiYenidenOkutur) {
+    for (const bool yazar : {false, true}) {
+        SCOPED_TRACE(yazar);
         depo.sil(QStringLiteral("b"));
         depo.kaydet(denemeOkulu(QStringLiteral("a"), QStringLiteral("A"), eskiGuncelleme));
         oku();
         acikOkullar.degistirirken(
             [](const QString&) { return false; },
-            [this, degisti](QList<Okul>, AcikOkullar::Bitti bitti) {
-                depo.kaydet(denemeOkulu(QStringLiteral("b"), QStringLiteral("B"), yeniGuncelleme));
-                bitti(degisti);
+            [this, yazar](QList<Okul>, AcikOkullar::Bitti bitti) {
+                if (yazar) depo.kaydet(denemeOkulu(QStringLiteral("b"), QStringLiteral("B"), yeniGuncelleme));
+                bitti();
             });
-        EXPECT_EQ(liste.yukleniyor(), degisti);
+        EXPECT_EQ(liste.yukleniyor(), yazar);
         okunmasiniBekle();
-        EXPECT_EQ(adlar(), degisti ? (QStringList{QStringLiteral("B"), QStringLiteral("A")})
-                                   : QStringList{QStringLiteral("A")});
+        EXPECT_EQ(adlar(), yazar ? (QStringList{QStringLiteral("B"), QStringLiteral("A")})
+                                 : QStringList{QStringLiteral("A")});
     }
 }
 
@@ -177,7 +178,7 @@ TEST_F(OkulListesiModeliTesti, CokluDegisiklikDokundugunuBayatlatirAcilanDosyasi
                               [this](QList<Okul>, AcikOkullar::Bitti bitti) {
                                   depo.kaydet(denemeOkulu(QStringLiteral("a"), QStringLiteral("A sonra")));
                                   depo.sil(QStringLiteral("c"));
-                                  bitti(true);
+                                  bitti();
                               });
     ASSERT_EQ(bekleyenOkumalar.size(), 1) << "the read after the change is held";
     EXPECT_TRUE(liste.bayat(QStringLiteral("a")));
