@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSemaphore>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -15,7 +16,9 @@
 #include "depo_test_yardimcilari.h"
 #include "gunluk_yakalayici.h"
 #include "kayitli_cagrilar.h"
+#include "veri/acik_okullar.h"
 #include "veri/hata.h"
+#include "veri/okul_durumu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -419,8 +422,8 @@ TEST_F(DosyaDeposuTesti, AcilistaYalnizcaDeponunGeciciDosyalariSilinir) {
     }
     // The settings are written on the window's thread while the store's thread lists: their temporary
     // file is left to their next write, which replaces it. The journal's own temporary file goes.
-    EXPECT_EQ(klasordekiler(veri()), (QStringList{u"ayarlar.json"_s, u"ayarlar.json.yeni"_s, u"okul.json.yeni"_s,
-                                                  u"okullar"_s, u"yedekler"_s}));
+    EXPECT_EQ(klasordekiler(veri()), (QStringList{u"ayarlar.json"_s, u"ayarlar.json.yeni"_s,
+                                                  u"okul.json.yeni"_s, u"okullar"_s, u"yedekler"_s}));
     EXPECT_TRUE(depo.ayarYaz(u"tema"_s, u"koyu"_s));
     EXPECT_FALSE(QFileInfo::exists(veri() + u"/ayarlar.json.yeni"_s));
 }
@@ -554,6 +557,102 @@ TEST_F(YarimKalanGeriDonus, BirakilincaGunlukKenaraKonurGuvenlikYedegineDonulur)
         EXPECT_TRUE(QFileInfo::exists(yedeklerKlasoru() + u'/' + ad));
     EXPECT_EQ(klasordekiler(okullarKlasoru()),
               (QStringList{u"a.json"_s, u"b.json"_s, u"c.json"_s, u"d.json"_s}));
+}
+
+// The way out runs while an edit waits for the journal: the edit goes into the backup it takes, the
+// schools the cut restore touched return to the state before it, and what it never touched (a school
+// edited since, a new one) stays as it is.
+TEST_F(YarimKalanGeriDonus, BekleyenDuzenlemeYedegeGirerDokunulmayanlarKalir) {
+    ASSERT_TRUE(QFile::remove(okulDosyasi(u"b"_s) + u".yeni"_s));
+    bozuk = false;
+    const Okul bekleyen = denemeOkulu(u"b"_s, u"b bekleyen"_s);
+    EXPECT_THROW(bozulan.kaydet(bekleyen), VeriHatasi) << "the journal waits for b";
+    bozulan.kaydet(denemeOkulu(u"e"_s, u"e sonradan"_s));
+
+    const YarimKalanCozumu cozum = bozulan.yarimKalaniBirak({bekleyen});
+    ASSERT_TRUE(cozum.donulen && cozum.guvenlik);
+    QStringList donulenler = cozum.donulenler;
+    donulenler.sort();
+    EXPECT_EQ(donulenler, (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
+    EXPECT_EQ(adlar(bozulan),
+              (QStringList{u"a yeni"_s, u"b yeni"_s, u"c eski"_s, u"d yeni"_s, u"e sonradan"_s}));
+    const std::optional<QString> yedek = bozulan.yedekOku(cozum.guvenlik->ad);
+    ASSERT_TRUE(yedek);
+    EXPECT_TRUE(yedek->contains(u"b bekleyen"_s)) << "the waiting edit is kept";
+    EXPECT_TRUE(yedek->contains(u"e sonradan"_s));
+    EXPECT_FALSE(QFileInfo::exists(gunluk()));
+    EXPECT_TRUE(cozum.kenaraKonanlar.contains(u"toplu-yazma--toplu-yazma.gunluk.saklanan"_s));
+    for (const QString& ad : cozum.kenaraKonanlar)
+        EXPECT_TRUE(QFileInfo::exists(yedeklerKlasoru() + u'/' + ad));
+}
+
+// A single save that finishes a standing journal replaces other schools' files: every copy of them
+// hears it, takes what its file holds, and never writes its old copy over it; a copy whose file the
+// journal deleted writes nothing any more.
+TEST_F(YarimKalanGeriDonus, GunluguBitirenKayitHerKopyayaDuyurulurEskisiYazilmaz) {
+    AcikOkullar acikOkullar(bozulan);
+    const auto ac = [&](const QString& id) {
+        return acikOkullar.ac(std::make_shared<Okul>(okulDosyasiOku(okulDosyasi(id))),
+                              bozulan.dosyaSurumu(id));
+    };
+    const AcikOkullar::Acik b = ac(u"b"_s);
+    const AcikOkullar::Acik d = ac(u"d"_s);
+    QList<std::pair<OkulDurumu*, bool>> gecenler;
+    QObject::connect(&acikOkullar, &AcikOkullar::dosyayaGecti, [&](OkulDurumu* durum, bool yazilanVar) {
+        gecenler.append({durum, yazilanVar});
+    });
+    QStringList gidenler;
+    QObject::connect(&acikOkullar, &AcikOkullar::okulGitti,
+                     [&](const QString& id, const QString&, const QString&) { gidenler << id; });
+    bozuk = false;
+    bozulan.sirada([](Depo& depo) { depo.kaydet(denemeOkulu(u"e"_s, u"e yeni"_s)); }).waitForFinished();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gecenler.isEmpty() && !gidenler.isEmpty(); }, 20000));
+
+    EXPECT_EQ(gecenler, (QList<std::pair<OkulDurumu*, bool>>{{b.durum.get(), false}}));
+    EXPECT_EQ(b.okul->ad, u"b eski"_s) << "what the journal left";
+    EXPECT_EQ(gidenler, QStringList{u"d"_s});
+    EXPECT_TRUE(d.durum->birakildi());
+    b.durum->degistir([](Okul& okul) { okul.mudur = u"Sonra"_s; });
+    b.durum->kaydetVeBekle();
+    const Okul dosyada = okulDosyasiOku(okulDosyasi(u"b"_s));
+    EXPECT_EQ(dosyada.ad, u"b eski"_s);
+    EXPECT_EQ(dosyada.mudur, u"Sonra"_s);
+    d.durum->dispose();
+    EXPECT_FALSE(QFileInfo::exists(okulDosyasi(u"d"_s)));
+    ASSERT_TRUE(b.durum->geriAl());
+    EXPECT_EQ(b.okul->ad, u"b eski"_s);
+    ASSERT_TRUE(b.durum->geriAl());
+    EXPECT_EQ(b.okul->ad, u"b yeni"_s) << "the copy before is an undo step";
+    b.durum->kaydetmedenBirak();
+    okumaHavuzu().waitForDone();
+}
+
+// A save carries the version its copy read or wrote: a file changed since, by another writer or by hand,
+// or deleted, is not written over.
+TEST_F(DosyaDeposuTesti, OkunduktanSonraDegisenDosyaninUzerineYazilmaz) {
+    const DosyaSurumu ilk = depo.surumluKaydet(denemeOkulu(u"a"_s, u"ilk"_s), std::nullopt, 1);
+    const DosyaSurumu ikinci = depo.surumluKaydet(denemeOkulu(u"a"_s, u"ikinci"_s), ilk, 1);
+    EXPECT_NE(ikinci, ilk);
+    const std::vector<std::pair<const char*, std::function<void()>>> degistirenler = {
+        {"başka bir yazan", [&] { depo.kaydet(denemeOkulu(u"a"_s, u"başka"_s)); }},
+        {"elle, yerinde",
+         [&] {
+             QFile dosya(okulDosyasi(u"a"_s));
+             ASSERT_TRUE(dosya.open(QIODevice::Append));
+             dosya.write(" ");
+         }},
+        {"silindi", [&] { depo.sil(u"a"_s); }},
+    };
+    for (const auto& [ne, degistir] : degistirenler) {
+        SCOPED_TRACE(ne);
+        const DosyaSurumu okunan = depo.surumluKaydet(denemeOkulu(u"a"_s, u"okunan"_s), std::nullopt, 1);
+        degistir();
+        const QByteArray dosyada =
+            QFileInfo::exists(okulDosyasi(u"a"_s)) ? dosyaOku(okulDosyasi(u"a"_s)) : QByteArray();
+        EXPECT_THROW(depo.surumluKaydet(denemeOkulu(u"a"_s, u"eski kopya"_s), okunan, 1), DosyaDegisti);
+        EXPECT_EQ(QFileInfo::exists(okulDosyasi(u"a"_s)) ? dosyaOku(okulDosyasi(u"a"_s)) : QByteArray(),
+                  dosyada);
+    }
 }
 
 // A change that took no backup (an import into an empty folder) is only set aside: an older backup is

@@ -160,7 +160,10 @@ protected:
     // Runs the change over the recorded calls, then opens the store on every state a power cut after
     // each call could leave, and asks that each is whole: the schools as before or as after, every
     // backup readable, no journal left.
-    void herKesintiButunBirakir(const std::function<void(DosyaDeposu&)>& degistir) {
+    // `gunlukKalabilir`: the change is the way out of a journal that cannot be finished, which a cut before
+    // its own journal leaves standing, with the schools as before.
+    void herKesintiButunBirakir(const std::function<void(DosyaDeposu&)>& degistir,
+                                bool gunlukKalabilir = false) {
         const QMap<QString, QByteArray> once = okulDosyalariHali(veri());
         Disk disk(veri());
         KayitliCagrilar kayit;
@@ -191,11 +194,15 @@ protected:
                                std::to_string(kayit.islemler.size()) + ", folders " +
                                std::to_string(klasorler) + ", bytes " + std::to_string(baytlar);
                     };
-                    EXPECT_FALSE(liste.yarimKalanSorunu)
-                        << yer() << ": " << liste.yarimKalanSorunu->toStdString();
                     EXPECT_TRUE(simdi == once || simdi == sonra)
                         << yer() << ": " << QStringList(simdi.keys()).join(u' ').toStdString();
-                    EXPECT_FALSE(QFileInfo::exists(kesik + u"/toplu-yazma.gunluk"_s)) << yer();
+                    if (gunlukKalabilir && simdi == once) {
+                        EXPECT_TRUE(liste.yarimKalanSorunu) << yer() << ": the way out is offered again";
+                    } else {
+                        EXPECT_FALSE(liste.yarimKalanSorunu)
+                            << yer() << ": " << liste.yarimKalanSorunu->toStdString();
+                        EXPECT_FALSE(QFileInfo::exists(kesik + u"/toplu-yazma.gunluk"_s)) << yer();
+                    }
                     EXPECT_EQ(acilan.yedekler().size(), acilan.yedekAdlari().size()) << yer();
                     onceKalan += simdi == once;
                     sonraKalan += simdi == sonra;
@@ -218,6 +225,20 @@ protected:
 
 TEST_F(GucKesintisi, YedegeDonusHerCagridaKesilinceDepoBirButunKalir) {
     herKesintiButunBirakir([&](DosyaDeposu& depo) { depo.yedektenDon(Yedek{yedekAdi, {}, {}, {}}); });
+}
+
+// The way out of a restore cut for good (a temporary file lost) is a change of its own: a cut leaves the
+// standing journal, offered again, or the schools it touched returned.
+TEST_F(GucKesintisi, YarimKalandanDonusHerCagridaKesilinceDepoBirButunKalir) {
+    {
+        BozulanCagrilar bozuk(
+            BozulanCagrilar::Tur::adlandir, [](const QString& yol) { return yol.endsWith(u"/o10.json"_s); },
+            EIO);
+        DosyaDeposu bozulan(veri(), bozuk);
+        EXPECT_THROW(bozulan.yedektenDon(Yedek{yedekAdi, {}, {}, {}}), VeriHatasi);
+    }
+    ASSERT_TRUE(QFile::remove(veri() + u"/okullar/o10.json.yeni"_s));
+    herKesintiButunBirakir([&](DosyaDeposu& depo) { EXPECT_TRUE(depo.yarimKalaniBirak().donulen); }, true);
 }
 
 TEST_F(GucKesintisi, IceAktarmaHerCagridaKesilinceDepoBirButunKalir) {
