@@ -218,6 +218,42 @@ private:
     std::atomic<int> oneGetirilen_{0};
 };
 
+// A copy that holds the lock but is slow to listen, as a copy started at the same moment is.
+class YavasDinleyenKopya : public TekKopya {
+public:
+    using TekKopya::TekKopya;
+
+protected:
+    void adiAlmadanOnce() override { QThread::msleep(500); }
+};
+
+// Two copies started together: the later one finds the lock held by the first, which does not listen
+// yet. It waits for that copy's answer and ends without a box.
+TEST_F(TekKopyaTesti, BirlikteBaslayanKopyaIlkiDinleyinceOnuOneGetirir) {
+    ASSERT_TRUE(QDir().mkpath(veriKlasoru()));
+    std::atomic<int> oneGetirilen{0};
+    QThread ilk;
+    std::unique_ptr<YavasDinleyenKopya> ilkKopya;
+    QObject::connect(&ilk, &QThread::started, [&] {
+        ilkKopya = std::make_unique<YavasDinleyenKopya>(veriKlasoru());
+        QObject::connect(ilkKopya.get(), &TekKopya::oneGetirIstendi, [&] { ++oneGetirilen; });
+        ilkKopya->baslat();
+    });
+    QObject::connect(&ilk, &QThread::finished, [&] { ilkKopya.reset(); });
+    ilk.start();
+    const QString kilit = veriKlasoru() + QStringLiteral("/kilit");
+    const QDeadlineTimer sure(10000);
+    while (!QFile::exists(kilit) && !sure.hasExpired()) QThread::msleep(1);
+    EXPECT_TRUE(QFile::exists(kilit));
+
+    TekKopya sonraki(veriKlasoru());
+    EXPECT_EQ(sonraki.baslat(), TekKopya::Durum::oneGetirildi);
+    EXPECT_EQ(oneGetirilen.load(), 1);
+    EXPECT_FALSE(sonraki.kilitli());
+    ilk.quit();
+    ilk.wait();
+}
+
 // A copy that could not make its lock, slow to bind its socket (a busy machine) while a later copy starts
 // and listens, leaves that copy's socket alone: it brings that copy forward and ends, so that one copy
 // runs, and the name stays the running copy's after the slow one has gone.
