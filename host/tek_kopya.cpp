@@ -234,8 +234,9 @@ const QString kapaniyorMetni = QStringLiteral(
     "Açık olan Tevrine kapanıyor, son değişiklikler kaydediliyor. Kapanınca Tevrine kendiliğinden açılacak.");
 
 QString yazilamiyorMetni(const QString& veriKlasoru) {
-    return QStringLiteral("Tevrine açılamadı: veri klasörüne yazılamıyor: %1\n\nKlasörün yazma iznini ve "
-                          "diskin salt okunur bağlanmadığını denetleyip Tevrine'yi yeniden açın.")
+    return QStringLiteral(
+               "Tevrine açılamadı: veri klasörüne yazılamıyor: %1\n\nKlasörün yazma iznini ve "
+               "diskin salt okunur bağlanmadığını denetleyip Tevrine'yi yeniden açın.")
         .arg(QDir::toNativeSeparators(veriKlasoru));
 }
 

@@ -26,7 +26,6 @@
 #include <memory>
 #include <optional>
 
-
 namespace {
 
 QStringList klasordekiler(const QString& klasor) {
