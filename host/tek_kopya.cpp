@@ -1,8 +1,10 @@
 #include "tek_kopya.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -11,6 +13,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSysInfo>
+#include <QTemporaryFile>
+#include <QThread>
 #include <cerrno>
 
 namespace {
@@ -26,6 +31,8 @@ constexpr int baglanmaSuresiMs = 1000;
 constexpr int cevapSuresiMs = 5000;
 // A socket left by a crashed copy is removed and the name tried again; another copy may take it meanwhile.
 constexpr int adDenemesi = 3;
+// How often a copy that holds the lock is asked again while it starts.
+constexpr int tutanBeklemeMs = 50;
 
 // Local sockets live in the temporary folder, where a path is too long for some systems: the name
 // only stands for the data folder.
@@ -85,9 +92,13 @@ TekKopya::Durum TekKopya::baslat() {
     kapanan_.reset();
     QDir().mkpath(klasor_);
     if (!kilit_.tryLock(0)) {
-        if (kilit_.error() == QLockFile::LockFailedError) return digerineSor().value_or(Durum::ulasilamadi);
-        // The store reports what it cannot do with the folder.
-        qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Veri klasörü kilitlenemedi: ") + klasor_;
+        if (kilit_.error() == QLockFile::LockFailedError) {
+            const Durum durum = tutanaSor();
+            if (durum != Durum::ilk) return durum;
+        } else {
+            // The store reports what it cannot do with the folder.
+            qCDebug(kopyaGunlugu).noquote() << QStringLiteral("Veri klasörü kilitlenemedi: ") + klasor_;
+        }
     }
     // A copy that could not make the lock may be running and listening. It is the one that runs, so a
     // lock just taken here is given back.
@@ -99,6 +110,38 @@ TekKopya::Durum TekKopya::baslat() {
     }
     if (!kilit_.isLocked()) deneme_.start();
     return Durum::ilk;
+}
+
+// A copy started beside this one may hold the lock but not listen yet; ilk when the lock came free
+// meanwhile and this copy holds it now.
+TekKopya::Durum TekKopya::tutanaSor() {
+    const QDeadlineTimer sure(cevapSuresiMs);
+    for (;;) {
+        if (const std::optional<Durum> cevabi = digerineSor()) return *cevabi;
+        if (kilit_.tryLock(0)) return Durum::ilk;
+        if (tutanYok() && !klasoreYazilabilir()) {
+            qCDebug(kopyaGunlugu).noquote()
+                << QStringLiteral("Kalan kilit kaldırılamadı, klasöre yazılamıyor: ") + klasor_;
+            return Durum::yazilamiyor;
+        }
+        if (sure.hasExpired()) return Durum::ulasilamadi;
+        QThread::msleep(tutanBeklemeMs);
+    }
+}
+
+bool TekKopya::tutanYok() const {
+    qint64 kimlik = 0;
+    QString makine;
+    QString uygulama;
+    // A lock being written has no holder to read yet.
+    if (!kilit_.getLockInfo(&kimlik, &makine, &uygulama) || kimlik <= 0) return false;
+    if (!makine.isEmpty() && makine != QSysInfo::machineHostName()) return false;
+    return ::kill(pid_t(kimlik), 0) != 0 && errno == ESRCH;
+}
+
+bool TekKopya::klasoreYazilabilir() const {
+    QTemporaryFile deneme(klasor_ + QStringLiteral("/.yazma-denemesi-XXXXXX"));
+    return deneme.open();
 }
 
 // A lock held by another copy is one that started while this one could not listen: that copy runs
@@ -190,6 +233,13 @@ const QString zatenAcikMetni =
 const QString kapaniyorMetni = QStringLiteral(
     "Açık olan Tevrine kapanıyor, son değişiklikler kaydediliyor. Kapanınca Tevrine kendiliğinden açılacak.");
 
+QString yazilamiyorMetni(const QString& veriKlasoru) {
+    return QStringLiteral(
+               "Tevrine açılamadı: veri klasörüne yazılamıyor: %1\n\nKlasörün yazma iznini ve "
+               "diskin salt okunur bağlanmadığını denetleyip Tevrine'yi yeniden açın.")
+        .arg(QDir::toNativeSeparators(veriKlasoru));
+}
+
 namespace {
 
 // Until the copy that was closing has ended; false when the user gave up waiting.
@@ -215,6 +265,9 @@ std::unique_ptr<TekKopya> tekKopyaOl(QMainWindow& pencere, const QString& veriKl
                 return nullptr;
             case TekKopya::Durum::ulasilamadi:
                 QMessageBox::information(nullptr, QStringLiteral("Tevrine"), zatenAcikMetni);
+                return nullptr;
+            case TekKopya::Durum::yazilamiyor:
+                QMessageBox::warning(nullptr, QStringLiteral("Tevrine"), yazilamiyorMetni(veriKlasoru));
                 return nullptr;
             case TekKopya::Durum::kapaniyor:
                 if (!kapanmasiniBekle(*kopya)) return nullptr;

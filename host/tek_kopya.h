@@ -27,6 +27,8 @@ public:
         ulasilamadi,   // another copy holds it and did not answer
         kapaniyor,     // another copy holds it and is finishing its writes: oncekiKapandi tells when it
                        // has ended, and this copy may start again then
+        yazilamiyor,   // no copy runs, but the lock a crashed one left cannot be taken over: the folder
+                       // cannot be written
     };
 
     explicit TekKopya(const QString& veriKlasoru, QObject* ebeveyn = nullptr);
@@ -35,7 +37,8 @@ public:
 
     static constexpr int yenidenDenemeMs = 2000;
 
-    // Takes the folder, or asks the copy that holds it. Waits a few seconds at most for its answer.
+    // Takes the folder, or asks the copy that holds it. Waits a few seconds at most for its answer, or
+    // for a copy that holds the lock and is still starting to listen.
     Durum baslat();
     // Whether this copy holds the folder's lock now.
     bool kilitli() const { return kilit_.isLocked(); }
@@ -64,6 +67,11 @@ private:
     void yenidenDene();
     // The answer of the copy that listens for the folder; none when no copy listens.
     std::optional<Durum> digerineSor();
+    // While another copy holds the lock: the answer of the copy that holds it, once it listens.
+    Durum tutanaSor();
+    // The lock's holder has ended (it ran on this machine and its process is gone).
+    bool tutanYok() const;
+    bool klasoreYazilabilir() const;
 
     QString klasor_;
     QLockFile kilit_;
@@ -85,10 +93,13 @@ class QMainWindow;
 // a later start asks, for as long as the answer lives. While the copy that has the folder is closing,
 // the user is told so until it has ended, and may give up waiting. Null when another copy has the
 // folder: it has been asked to bring its window to the front, or, when it did not answer, the user is
-// told that Tevrine is already open; or when the user gave up waiting.
+// told that Tevrine is already open; when the folder cannot be written, and the user is told so; or when
+// the user gave up waiting.
 std::unique_ptr<TekKopya> tekKopyaOl(QMainWindow& pencere, const QString& veriKlasoru);
 
 // What the user is told when the copy that has the data folder does not answer.
 extern const QString zatenAcikMetni;
 // What the user is told while the copy that has the data folder is closing.
 extern const QString kapaniyorMetni;
+// What the user is told when no copy runs and the data folder cannot be written.
+QString yazilamiyorMetni(const QString& veriKlasoru);

@@ -121,7 +121,8 @@ QByteArray dosyaBaytlari(const QString& yol, int bayraklar) {
 QByteArray baytOku(const QString& yol) { return dosyaBaytlari(yol, 0); }
 
 QString utf8Metni(const QByteArray& bayt, const QString& yol) {
-    QStringDecoder cozucu(QStringConverter::Utf8);
+    // Stateless: a character cut at the end is an error, not a state kept for more input.
+    QStringDecoder cozucu(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString metin = cozucu.decode(bayt);
     if (cozucu.hasError()) throw VeriHatasi(QStringLiteral("Dosya UTF-8 metin değil: ") + yol);
     return metin;

@@ -2,7 +2,9 @@
 #include "tek_kopya.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -23,7 +25,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
 
 namespace {
 
@@ -124,6 +125,79 @@ TEST_F(TekKopyaTesti, CokenKopyaninKilidiDevralinir) {
     EXPECT_EQ(sonraki.error(), QLockFile::LockFailedError);
 }
 
+// Root writes into a folder whatever its permissions; while this lives, the calling thread does not.
+class YazmaYetkisiOlmadan {
+public:
+    YazmaYetkisiOlmadan() {
+        if (geteuid() != 0) return;
+        baslik_.version = _LINUX_CAPABILITY_VERSION_3;
+        if (::syscall(SYS_capget, &baslik_, eski_) != 0) return;
+        __user_cap_data_struct yeni[2] = {eski_[0], eski_[1]};
+        for (const int yetki : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            yeni[yetki / 32].effective &= ~(1U << (yetki % 32));
+        birakildi_ = ::syscall(SYS_capset, &baslik_, yeni) == 0;
+    }
+    ~YazmaYetkisiOlmadan() {
+        if (birakildi_) ::syscall(SYS_capset, &baslik_, eski_);
+    }
+    YazmaYetkisiOlmadan(const YazmaYetkisiOlmadan&) = delete;
+    YazmaYetkisiOlmadan& operator=(const YazmaYetkisiOlmadan&) = delete;
+
+    bool tamam() const { return geteuid() != 0 || birakildi_; }
+
+private:
+    __user_cap_header_struct baslik_{};
+    __user_cap_data_struct eski_[2]{};
+    bool birakildi_ = false;
+};
+
+// The lock of a crashed copy in a folder that can no longer be written (a read-only disk) cannot be taken
+// over, and no copy runs: the user is told that the folder cannot be written, and which it is.
+TEST_F(TekKopyaTesti, CokenKopyaninKilidiYazilamayanKlasordeKlasoruAdlandirir) {
+    ASSERT_TRUE(QDir().mkpath(veriKlasoru()));
+    const QString yol = veriKlasoru() + QStringLiteral("/kilit");
+    QByteArray icerik;
+    {
+        QLockFile kilit(yol);
+        ASSERT_TRUE(kilit.tryLock(0));
+        QFile dosya(yol);
+        ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+        icerik = dosya.readAll();
+    }
+    QProcess biten;
+    biten.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(biten.waitForStarted());
+    const QByteArray olu = QByteArray::number(biten.processId());
+    ASSERT_TRUE(biten.waitForFinished());
+    QFile kalan(yol);
+    ASSERT_TRUE(kalan.open(QIODevice::WriteOnly));
+    kalan.write(olu + icerik.mid(icerik.indexOf('\n')));
+    kalan.close();
+    ASSERT_TRUE(QFile::setPermissions(veriKlasoru(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const std::unique_ptr<void, std::function<void(void*)>> geriAl(this, [&](void*) {
+        QFile::setPermissions(veriKlasoru(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    QString gosterilen;
+    {
+        const YazmaYetkisiOlmadan yetkisiz;
+        ASSERT_TRUE(yetkisiz.tamam());
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 10000));
+            auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(kutu, nullptr);
+            gosterilen = kutu->text();
+            kutu->accept();
+        });
+        QMainWindow pencere;
+        EXPECT_FALSE(tekKopyaOl(pencere, veriKlasoru()));
+    }
+    EXPECT_NE(gosterilen, zatenAcikMetni);
+    EXPECT_EQ(gosterilen, yazilamiyorMetni(veriKlasoru()));
+    EXPECT_TRUE(gosterilen.contains(veriKlasoru()));
+    EXPECT_EQ(klasordekiler(veriKlasoru()), QStringList{QStringLiteral("kilit")});
+}
+
 // A lock that cannot be made at start (here the data folder's place is taken by a file) is taken as soon
 // as it can be, so that a copy started later finds this one instead of saving over it.
 TEST_F(TekKopyaTesti, AlinamayanKilitSonradanAlinir) {
@@ -217,6 +291,42 @@ private:
     QSemaphore hazir_;
     std::atomic<int> oneGetirilen_{0};
 };
+
+// A copy that holds the lock but is slow to listen, as a copy started at the same moment is.
+class YavasDinleyenKopya : public TekKopya {
+public:
+    using TekKopya::TekKopya;
+
+protected:
+    void adiAlmadanOnce() override { QThread::msleep(500); }
+};
+
+// Two copies started together: the later one finds the lock held by the first, which does not listen
+// yet. It waits for that copy's answer and ends without a box.
+TEST_F(TekKopyaTesti, BirlikteBaslayanKopyaIlkiDinleyinceOnuOneGetirir) {
+    ASSERT_TRUE(QDir().mkpath(veriKlasoru()));
+    std::atomic<int> oneGetirilen{0};
+    QThread ilk;
+    std::unique_ptr<YavasDinleyenKopya> ilkKopya;
+    QObject::connect(&ilk, &QThread::started, [&] {
+        ilkKopya = std::make_unique<YavasDinleyenKopya>(veriKlasoru());
+        QObject::connect(ilkKopya.get(), &TekKopya::oneGetirIstendi, [&] { ++oneGetirilen; });
+        ilkKopya->baslat();
+    });
+    QObject::connect(&ilk, &QThread::finished, [&] { ilkKopya.reset(); });
+    ilk.start();
+    const QString kilit = veriKlasoru() + QStringLiteral("/kilit");
+    const QDeadlineTimer sure(10000);
+    while (!QFile::exists(kilit) && !sure.hasExpired()) QThread::msleep(1);
+    EXPECT_TRUE(QFile::exists(kilit));
+
+    TekKopya sonraki(veriKlasoru());
+    EXPECT_EQ(sonraki.baslat(), TekKopya::Durum::oneGetirildi);
+    EXPECT_EQ(oneGetirilen.load(), 1);
+    EXPECT_FALSE(sonraki.kilitli());
+    ilk.quit();
+    ilk.wait();
+}
 
 // A copy that could not make its lock, slow to bind its socket (a busy machine) while a later copy starts
 // and listens, leaves that copy's socket alone: it brings that copy forward and ends, so that one copy

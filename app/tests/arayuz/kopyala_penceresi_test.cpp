@@ -1,6 +1,7 @@
 #include "ekranlar/dersler/kopyala_penceresi.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "bilesenler/cip.h"
@@ -97,6 +98,28 @@ TEST_F(KopyalaPenceresiTesti, OgretmensizKopyaAyniAdliyiAtlarVeSayiyiBildirir) {
     tikla(hedef("b"));
     tikla(pencere->onayDugmesi());
     EXPECT_EQ(bildirim(), q("Kopyalanacak yeni ders yoktu."));
+}
+
+// A copy that finds every lesson in its target is no change: nothing to undo, nothing written.
+TEST_F(KopyalaPenceresiTesti, KopyalanacakDersYokkenOkulDegismez) {
+    okul.dersler.append(ders("d4", "fizik", {q("b")}, {2}));
+    ac();
+    durum->kaydetVeBekle();
+    const QString dosya = klasor.filePath(q("okullar/okul_test.json"));
+    const QFileInfo once(dosya);
+    const int sayac = durum->degisiklikSayaci();
+
+    tikla(hedef("b"));
+    tikla(pencere->onayDugmesi());
+    EXPECT_EQ(bildirim(), q("Kopyalanacak yeni ders yoktu."));
+    EXPECT_FALSE(durum->geriAlinabilir());
+    EXPECT_FALSE(durum->kaydedilmemis());
+    EXPECT_EQ(durum->degisiklikSayaci(), sayac);
+    durum->kaydetVeBekle();
+    const QFileInfo sonra(dosya);
+    EXPECT_EQ(sonra.exists(), once.exists());
+    EXPECT_EQ(sonra.lastModified(), once.lastModified());
+    EXPECT_EQ(okul.sinifDersleri(q("b")).size(), 2);
 }
 
 TEST_F(KopyalaPenceresiTesti, OgretmenleriyleKopyalar) {

@@ -94,13 +94,11 @@ TEST_F(DersKopyalamaTesti, OrtakDersHedefteTekSinifliOlurPaylasilanHedefteAtlani
     EXPECT_EQ(dersleriKopyala(*durum, sinif("a"), {sinif("b")}, false), 1);
 }
 
-TEST_F(DersKopyalamaTesti, HicbirSeyKopyalanmasaDaTekGeriAlmaAdimidir) {
+TEST_F(DersKopyalamaTesti, HicbirSeyKopyalanmazsaGeriAlmaAdimiOlmaz) {
     EXPECT_EQ(dersleriKopyala(*durum, sinif("a"), {sinif("b"), sinif("c")}, false), 3);
     EXPECT_EQ(okul.dersler.size(), 6);
     EXPECT_EQ(dersleriKopyala(*durum, sinif("a"), {sinif("b"), sinif("c")}, false), 0);
-    ASSERT_TRUE(durum->geriAl());  // the empty copy
-    EXPECT_EQ(okul.dersler.size(), 6);
-    ASSERT_TRUE(durum->geriAl());  // the three copies at once
+    ASSERT_TRUE(durum->geriAl());  // the three copies at once; the empty one left no step
     EXPECT_EQ(okul.dersler.size(), 3);
     EXPECT_FALSE(durum->geriAlinabilir());
 }

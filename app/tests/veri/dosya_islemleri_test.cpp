@@ -561,4 +561,18 @@ TEST(MetinOku, UtfSekizOlmayanDosyaOkunmaz) {
     EXPECT_THROW(metinOku(klasor.filePath(u"yok"_s)), VeriHatasi);
 }
 
+// A file cut inside a character is no whole text, wherever the cut falls.
+TEST(Utf8Metni, YarimKalanKarakterUtf8Sayilmaz) {
+    for (const QByteArray& bayt : {QByteArray("ad \xc3"), QByteArray("ad \xe2\x82"),
+                                   QByteArray("\xf0\x9f\x98"), QByteArray("ad \xff")}) {
+        try {
+            utf8Metni(bayt, u"okul.json"_s);
+            ADD_FAILURE() << "read as text: " << bayt.toHex().constData();
+        } catch (const VeriHatasi& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), u"Dosya UTF-8 metin değil: okul.json"_s);
+        }
+    }
+    EXPECT_EQ(utf8Metni(QByteArray("ad \xc3\xa7"), u"okul.json"_s), u"ad ç"_s);
+}
+
 }  // namespace
