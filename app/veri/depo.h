@@ -105,9 +105,12 @@ public:
     virtual QStringList yedekAdlari() = 0;
     // None when the backup file does not exist.
     virtual std::optional<QString> yedekOku(const QString& ad) = 0;
-    // Writes the backup `ad`, replacing a backup of that name; answers the name it took, another one when
-    // something other than a backup stands under that name.
+    // Writes the backup `ad` as a new file, never in the place of another; answers the name it took, the
+    // next free one when something stands under that name. Throws VeriHatasi, naming its size, when it
+    // would be too large to be read back.
     virtual QString yedekYaz(const QString& ad, const QString& metin) = 0;
+    // A name for a new backup made of `ad`, under which no backup and no kept file stands yet.
+    virtual QString yeniYedekAdi(const QString& ad) = 0;
     // Deletes the backup with the school files kept beside it that it names (kayitSakla).
     virtual void yedekSil(const QString& ad) = 0;
     // Keeps the bytes of the school file of `kok` as they are beside the backups, under "<ad>" + the

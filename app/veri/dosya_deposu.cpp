@@ -422,7 +422,7 @@ QStringList DosyaDeposu::yedekAdlari() {
 std::optional<QString> DosyaDeposu::yedekOku(const QString& ad) {
     const QString yol = _yedekDosyasi(ad);
     if (sonundakiTur(yol) != GirdiTuru::dosya) return std::nullopt;
-    return metinOku(yol);
+    return metinOku(yol, enBuyukAktarimDosyasi);
 }
 
 void DosyaDeposu::yedekleriDiskeYaz() {
@@ -432,15 +432,13 @@ void DosyaDeposu::yedekleriDiskeYaz() {
             QStringLiteral("Yedek klasörü diske yazılamadı: %1: %2").arg(klasor, sistemHatasiMetni(errno)));
 }
 
-// A backup of the same name is replaced, as a later backup of the same second does; an entry of another
-// kind is left alone, and the backup takes the next free name.
+// A backup never takes the place of another, one of the same second included: it takes the next free
+// name. One too large to be read back is refused before anything is written.
 QString DosyaDeposu::yedekYaz(const QString& ad, const QString& metin) {
-    const QString yol = _yedekDosyasi(ad);
-    if (duzenliDosyaMi(yol)) {
-        kendiDosyasiniYaz(yol, metin.toUtf8(), *cagrilar);
-        return ad;
-    }
-    return yeniDosyaYaz(_yk(), kayitDosyasiAdi(ad), metin.toUtf8(), *cagrilar).chopped(jsonUzantisi.size());
+    duzDosyaAdiOlmali(ad);
+    const QByteArray bayt = metin.toUtf8();
+    okunabilirBoyutta(QStringLiteral("Yedek"), bayt.size(), enBuyukAktarimDosyasi);
+    return yeniDosyaYaz(_yk(), kayitDosyasiAdi(ad), bayt, *cagrilar).chopped(jsonUzantisi.size());
 }
 
 namespace {
@@ -469,7 +467,8 @@ QStringList yedektekiSaklananlar(const QString& yol) {
     if (!duzenliDosyaMi(yol)) return {};
     QStringList adlar;
     try {
-        const std::optional<Json> belge = jsonCoz(utf8(metinOku(yol)), enDerinJson + 2);
+        const std::optional<Json> belge =
+            jsonCoz(utf8(metinOku(yol, enBuyukAktarimDosyasi)), enDerinJson + 2);
         const Json* liste = belge && belge->is_object() ? okuma::deger(*belge, "saklananlar") : nullptr;
         if (!liste || !liste->is_array()) return {};
         for (const Json& ad : *liste)
@@ -484,34 +483,58 @@ QStringList yedektekiSaklananlar(const QString& yol) {
 
 namespace {
 
-// A backup owns only the kept files named after it, "<backup>--<file>.saklanan", or after its name
-// without the "~<n>" that a taken name gave it, since its kept files were named before it took it. A
-// name that another backup's own name begins too is that backup's: in doubt a file is kept.
-bool kendiSaklanani(const QString& yedek, const QString& saklanan, const QStringList& yedekler) {
-    static const QRegularExpression numara(QStringLiteral("~\\d+$"));
-    const QString numarasiz = QString(yedek).remove(numara);
-    const auto onEki = [&saklanan](const QString& ad) { return saklanan.startsWith(ad + saklananAyiraci); };
-    const QString& sahibi = onEki(yedek) ? yedek : numarasiz;
-    if (!onEki(sahibi) || !saklanan.endsWith(saklananUzantisi)) return false;
-    return std::none_of(yedekler.cbegin(), yedekler.cend(), [&](const QString& baska) {
-        return baska != yedek && baska.size() >= sahibi.size() && onEki(baska);
-    });
+// Whether a kept file a backup names bears that backup's name, "<backup>--<file>.saklanan": the name it
+// was written under. Backups of earlier versions named theirs before taking a name, so one that took
+// "<name>~<n>" (n from 2, as a taken name gives) bears "<name>".
+bool adiniTasiyor(const QString& yedek, const QString& saklanan) {
+    static const QRegularExpression numarali(QStringLiteral("^(.+)~([2-9]|[1-9]\\d+)$"));
+    if (!saklanan.endsWith(saklananUzantisi)) return false;
+    if (saklanan.startsWith(yedek + saklananAyiraci)) return true;
+    const QRegularExpressionMatch eslesme = numarali.match(yedek);
+    return eslesme.hasMatch() && saklanan.startsWith(eslesme.captured(1) + saklananAyiraci);
 }
 
 }  // namespace
 
+// A backup takes only the kept files it wrote: those its record names that bear its name, and of those
+// none that the record of another backup names too (a copy of it, or the one that wrote it): in doubt a
+// file is kept.
 void DosyaDeposu::yedekSil(const QString& ad) {
     const QString yol = _yedekDosyasi(ad);
-    const QStringList yedekler = yedekAdlari();
+    QStringList silinecekler;
     for (const QString& saklanan : yedektekiSaklananlar(yol)) {
-        if (kendiSaklanani(ad, saklanan, yedekler)) {
-            saklananSil(saklanan);
-            continue;
-        }
-        qCWarning(depoGunlugu).noquote()
-            << QStringLiteral("Bu yedeğin saklanan dosyası olmadığı için silinmedi: ") + saklanan;
+        if (adiniTasiyor(ad, saklanan))
+            silinecekler << saklanan;
+        else
+            qCWarning(depoGunlugu).noquote()
+                << QStringLiteral("Bu yedeğin saklanan dosyası olmadığı için silinmedi: ") + saklanan;
     }
+    if (!silinecekler.isEmpty()) {
+        for (const QString& baska : yedekAdlari()) {
+            if (baska == ad) continue;
+            for (const QString& saklanan : yedektekiSaklananlar(_yedekDosyasi(baska)))
+                if (silinecekler.removeAll(saklanan) > 0)
+                    qCWarning(depoGunlugu).noquote()
+                        << QStringLiteral("Başka bir yedek de adını verdiği için silinmedi: ") + saklanan;
+        }
+    }
+    for (const QString& saklanan : std::as_const(silinecekler)) saklananSil(saklanan);
     dosyaSil(yol, *cagrilar);
+}
+
+// The first of `ad`, "<ad>~2", "<ad>~3"… under which nothing stands in "yedekler", neither a backup nor a
+// kept file of one, so that the kept files written before the backup can bear the name it takes.
+QString DosyaDeposu::yeniYedekAdi(const QString& ad) {
+    duzDosyaAdiOlmali(ad);
+    const QStringList girdiler =
+        QDir(_yk()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (int n = 1;; ++n) {
+        const QString aday = n == 1 ? ad : ad + u'~' + QString::number(n);
+        const bool alinmis = std::any_of(girdiler.cbegin(), girdiler.cend(), [&aday](const QString& girdi) {
+            return girdi == kayitDosyasiAdi(aday) || girdi.startsWith(aday + saklananAyiraci);
+        });
+        if (!alinmis) return aday;
+    }
 }
 
 QString DosyaDeposu::kayitSakla(const QString& kok, const QString& ad) {

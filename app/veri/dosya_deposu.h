@@ -185,6 +185,7 @@ public:
     QStringList yedekAdlari() override;
     std::optional<QString> yedekOku(const QString& ad) override;
     QString yedekYaz(const QString& ad, const QString& metin) override;
+    QString yeniYedekAdi(const QString& ad) override;
     void yedekSil(const QString& ad) override;
     QString kayitSakla(const QString& kok, const QString& ad) override;
     void saklananSil(const QString& saklanan) override;

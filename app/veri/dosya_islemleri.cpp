@@ -90,8 +90,9 @@ QString megabayt(qint64 bayt) {
     return metin.replace(u'.', u',') + QStringLiteral(" MB");
 }
 
-// The whole file's bytes; with O_NOFOLLOW in `bayraklar` a link of that name is not followed.
-QByteArray dosyaBaytlari(const QString& yol, int bayraklar) {
+// The whole file's bytes, at most `enFazla` of them; with O_NOFOLLOW in `bayraklar` a link of that name
+// is not followed.
+QByteArray dosyaBaytlari(const QString& yol, int bayraklar, qint64 enFazla = enBuyukOkunanDosya) {
     const auto okunamadi = [&](const QString& neden) {
         throw VeriHatasi(QStringLiteral("Dosya okunamadı: %1: %2").arg(yol, neden));
     };
@@ -106,9 +107,9 @@ QByteArray dosyaBaytlari(const QString& yol, int bayraklar) {
     struct stat durum {};
     if (::fstat(tanitici, &durum) != 0) okunamadi(sistemHatasi());
     if (!S_ISREG(durum.st_mode)) okunamadi(QStringLiteral("düzenli bir dosya değil"));
-    if (durum.st_size > enBuyukOkunanDosya)
+    if (durum.st_size > enFazla)
         okunamadi(QStringLiteral("dosya çok büyük (%1); en çok %2 olan bir dosya okunabilir")
-                      .arg(megabayt(durum.st_size), megabayt(enBuyukOkunanDosya)));
+                      .arg(megabayt(durum.st_size), megabayt(enFazla)));
     ::fcntl(tanitici, F_SETFL, ::fcntl(tanitici, F_GETFL) & ~O_NONBLOCK);
     errno = 0;
     QByteArray bayt = dosya.readAll();
@@ -118,7 +119,14 @@ QByteArray dosyaBaytlari(const QString& yol, int bayraklar) {
 
 }  // namespace
 
-QByteArray baytOku(const QString& yol) { return dosyaBaytlari(yol, 0); }
+void okunabilirBoyutta(const QString& ne, qint64 bayt, qint64 enFazla) {
+    if (bayt > enFazla)
+        throw VeriHatasi(
+            QStringLiteral("%1 yazılmadı: çok büyük (%2); en çok %3 olan bir dosya geri okunabilir")
+                .arg(ne, megabayt(bayt), megabayt(enFazla)));
+}
+
+QByteArray baytOku(const QString& yol, qint64 enFazla) { return dosyaBaytlari(yol, 0, enFazla); }
 
 QString utf8Metni(const QByteArray& bayt, const QString& yol) {
     // Stateless: a character cut at the end is an error, not a state kept for more input.
@@ -128,7 +136,7 @@ QString utf8Metni(const QByteArray& bayt, const QString& yol) {
     return metin;
 }
 
-QString metinOku(const QString& yol) { return utf8Metni(baytOku(yol), yol); }
+QString metinOku(const QString& yol, qint64 enFazla) { return utf8Metni(baytOku(yol, enFazla), yol); }
 
 namespace {
 

@@ -12,14 +12,23 @@
 // The largest file read. Reading one costs many times its size in memory, and a school is well under
 // 1 MB, so a larger file is refused before any of it is read, with its size named.
 inline constexpr qint64 enBuyukOkunanDosya = qint64(32) << 20;
+// The largest backup or export read. It holds many schools, each of them up to enBuyukOkunanDosya, and
+// reading it costs about what the store's schools cost when it was written; one that would be larger is
+// refused before it is written (okunabilirBoyutta), so what the store writes it can read back.
+inline constexpr qint64 enBuyukAktarimDosyasi = qint64(512) << 20;
 
-// The whole file's bytes. Only a regular file is read, after following links: a pipe, a device or a
-// folder throws VeriHatasi with its path at once, never waiting for a writer or reading without end.
-QByteArray baytOku(const QString& yol);
+// Throws VeriHatasi, naming `ne` and both sizes, when `bayt` bytes are more than `enFazla`: a file that
+// large would not be read back.
+void okunabilirBoyutta(const QString& ne, qint64 bayt, qint64 enFazla);
+
+// The whole file's bytes, refused before any of it is read when it is larger than `enFazla`. Only a
+// regular file is read, after following links: a pipe, a device or a folder throws VeriHatasi with its
+// path at once, never waiting for a writer or reading without end.
+QByteArray baytOku(const QString& yol, qint64 enFazla = enBuyukOkunanDosya);
 // The bytes as UTF-8 text; throws VeriHatasi naming `yol` when they are not UTF-8.
 QString utf8Metni(const QByteArray& bayt, const QString& yol);
 // The whole file as UTF-8 text, as baytOku reads it.
-QString metinOku(const QString& yol);
+QString metinOku(const QString& yol, qint64 enFazla = enBuyukOkunanDosya);
 
 // Writes the bytes to "<target>.yeni", flushes and syncs it, and renames it over the target, so the
 // target is either the old file or the new one, never a half-written one. A symbolic link is followed

@@ -114,10 +114,11 @@ QString yedekAdi(const QString& neden, const Zaman& an) {
     return gunDamgasi(yerelAn(an)) + u'_' + damga(yerelAn(an)) + u'_' + neden;
 }
 
-// Writes the backup of the records read, naming the school files kept beside it; none when it would hold
-// nothing.
-std::optional<Yedek> yedekDosyasiYaz(Depo& depo, const OkulHaritasi& harita, const QString& neden,
-                                     const Zaman& an, const QStringList& saklananlar = {}) {
+// Writes the backup `ad` of the records read, naming the school files kept beside it; none when it would
+// hold nothing.
+std::optional<Yedek> yedekDosyasiYaz(Depo& depo, const OkulHaritasi& harita, const QString& ad,
+                                     const QString& neden, const Zaman& an,
+                                     const QStringList& saklananlar = {}) {
     if (harita.okullar.empty() && saklananlar.isEmpty()) return std::nullopt;
     Json belge = Json::object();
     belge["surum"] = 1;
@@ -127,8 +128,8 @@ std::optional<Yedek> yedekDosyasiYaz(Depo& depo, const OkulHaritasi& harita, con
     const QStringList okunamayanlar = harita.okunamayanlar();
     if (!okunamayanlar.isEmpty()) belge["okunamayanlar"] = metinDizisi(okunamayanlar);
     if (!saklananlar.isEmpty()) belge["saklananlar"] = metinDizisi(saklananlar);
-    const QString ad = depo.yedekYaz(yedekAdi(neden, an), QString::fromStdString(belge.dump()));
-    return Yedek{ad,
+    const QString alinan = depo.yedekYaz(ad, QString::fromStdString(belge.dump()));
+    return Yedek{alinan,
                  an,
                  neden,
                  okulAdlari(harita.okullar),
@@ -193,7 +194,8 @@ std::optional<Yedek> yedekleyipDegistir(
         saklanacaklar << dosya.dosyaAdi.chopped(kayitDosyasiAdi({}).size());
     }
     const Zaman an = Zaman::simdi();
-    const QString ad = yedekAdi(neden, an);
+    // Taken first, so that the kept files bear the name of the backup that owns them.
+    const QString ad = depo.yeniYedekAdi(yedekAdi(neden, an));
     std::optional<Yedek> yedek;
     QStringList saklananlar;
     // What this attempt wrote goes, and nothing else.
@@ -209,7 +211,7 @@ std::optional<Yedek> yedekleyipDegistir(
     };
     try {
         for (const QString& kok : std::as_const(saklanacaklar)) saklananlar << depo.kayitSakla(kok, ad);
-        yedek = yedekDosyasiYaz(depo, simdiki, neden, an, saklananlar);
+        yedek = yedekDosyasiYaz(depo, simdiki, ad, neden, an, saklananlar);
     } catch (const VeriHatasi&) {
         geriAl();
         throw;
@@ -311,8 +313,9 @@ QString Yedek::nedenYazisi() const {
 }
 
 std::optional<Yedek> Yedekleyen::yedekle(const QString& neden, std::optional<Zaman> simdi) {
+    const Zaman an = simdi.value_or(Zaman::simdi());
     std::optional<Yedek> yedek =
-        yedekDosyasiYaz(*this, okulHaritasi(hamKayitlar()), neden, simdi.value_or(Zaman::simdi()));
+        yedekDosyasiYaz(*this, okulHaritasi(hamKayitlar()), yedekAdi(neden, an), neden, an);
     if (yedek) buda(*this, {yedek->ad});
     return yedek;
 }
@@ -476,8 +479,12 @@ AktarimDosyasi okulDosyasiniCoz(const QString& metin) {
     return dosya;
 }
 
-AktarimDosyasi aktarimDosyasiOku(const QString& yol) { return okulDosyasiniCoz(metinOku(yol)); }
+AktarimDosyasi aktarimDosyasiOku(const QString& yol) {
+    return okulDosyasiniCoz(metinOku(yol, enBuyukAktarimDosyasi));
+}
 
 void disaAktarimiYaz(const QString& yol, const DisaAktarim& aktarim) {
-    disariYaz(yol, aktarim.metin.toUtf8());
+    const QByteArray bayt = aktarim.metin.toUtf8();
+    okunabilirBoyutta(QStringLiteral("Dışa aktarma dosyası"), bayt.size(), enBuyukAktarimDosyasi);
+    disariYaz(yol, bayt);
 }

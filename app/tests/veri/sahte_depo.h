@@ -48,6 +48,7 @@ public:
     QStringList yedekAdlari() override { return {}; }
     std::optional<QString> yedekOku(const QString&) override { return std::nullopt; }
     QString yedekYaz(const QString& ad, const QString&) override { return ad; }
+    QString yeniYedekAdi(const QString& ad) override { return ad; }
     void yedekSil(const QString&) override {}
     QString kayitSakla(const QString&, const QString& ad) override { return ad; }
     void saklananSil(const QString&) override {}

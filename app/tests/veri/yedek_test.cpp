@@ -7,6 +7,7 @@
 #include <QMap>
 #include <algorithm>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "depo_test_yardimcilari.h"
 #include "gunluk_yakalayici.h"
@@ -105,15 +106,63 @@ TEST_F(YedekTesti, DunkuYedekGunlukYedegiDurdurmaz) {
     EXPECT_EQ(depo.gunlukYedekle(), std::nullopt);
 }
 
-TEST_F(YedekTesti, AyniSaniyedeAyniNedenTekDosyaVerir) {
+// Two backups of one second never share a file: the later takes the next free name, the earlier stays.
+TEST_F(YedekTesti, AyniSaniyedekiIkiYedekAyriDosyalardaKalir) {
     depo.kaydet(denemeOkulu(u"a"_s, u"İlk"_s));
     depo.yedekle(u"elle"_s, yerel(2025, 5, 5, 5, 5, 5, 100));
     depo.kaydet(denemeOkulu(u"a"_s, u"Son"_s));
     depo.yedekle(u"elle"_s, yerel(2025, 5, 5, 5, 5, 5, 900));
-    const QList<Yedek> yedekler = depo.yedekler();
-    ASSERT_EQ(yedekler.size(), 1);
-    EXPECT_EQ(yedekler.first().okulAdlari, QStringList{u"Son"_s});
-    EXPECT_EQ(yedekDosyalari(), QStringList{u"2025-05-05_05-05-05_elle.json"_s});
+    QStringList adlar;
+    for (const Yedek& yedek : depo.yedekler()) adlar << yedek.okulAdlari;
+    adlar.sort();
+    EXPECT_EQ(adlar, (QStringList{u"Son"_s, u"İlk"_s}));
+    EXPECT_EQ(yedekDosyalari(),
+              (QStringList{u"2025-05-05_05-05-05_elle.json"_s, u"2025-05-05_05-05-05_elle~2.json"_s}));
+}
+
+// Four schools of 11.5 MB, each under the limit of a school file: the store's backup of them is read
+// back and restores, the restore's own safety backup is read back, and their export imports.
+TEST_F(YedekTesti, BuyukOkullarinYedegiDonulurDisaAktarmasiYuklenir) {
+    const std::string dolgu(11'500'000, 'x');
+    depo.okullar();
+    for (const QString& id : {u"a"_s, u"b"_s, u"c"_s, u"d"_s}) {
+        Json belge = denemeOkulu(id, id.toUpper()).toJson();
+        belge["dolgu"] = dolgu;
+        dosyaYaz(okullarKlasoru() + u'/' + id + u".json"_s, QByteArray::fromStdString(belge.dump()));
+    }
+    ASSERT_TRUE(depo.yedekle(u"elle"_s));
+    const YedekListesi liste = depo.yedekListesi();
+    EXPECT_EQ(liste.okunamayanlar, QList<OkunamayanKayit>{});
+    ASSERT_EQ(liste.yedekler.size(), 1);
+    ASSERT_TRUE(QFile::remove(okullarKlasoru() + u"/d.json"_s));
+    ASSERT_TRUE(depo.yedektenDon(liste.yedekler.first()));
+    EXPECT_EQ(depo.okullar().size(), 4);
+    EXPECT_EQ(depo.yedekListesi().okunamayanlar, QList<OkunamayanKayit>{});
+
+    const QString disari = veri() + u"/disari.json"_s;
+    disaAktarimiYaz(disari, depo.disaAktar());
+    EXPECT_EQ(aktarimDosyasiOku(disari).okullar.size(), 4);
+}
+
+// A backup copied in as "<name>~1" or "<name>~3" beside the program's own "<name>~2", naming the same
+// kept file, takes none of it when deleted: the file goes only with the backup that wrote it.
+TEST_F(YedekTesti, KopyalananYedekAsilYedeginSaklananiniAlmaz) {
+    const QString ad = u"2025-01-01_09-00-00_elle"_s;
+    const QString saklanan = ad + u"--a.json.saklanan"_s;
+    depo.yedekAdlari();
+    const QString metin =
+        uR"({"surum":1,"tarih":"2025-01-01T09:00:00.000","neden":"elle","okullar":{},"saklananlar":[")"_s +
+        saklanan + u"\"]}"_s;
+    dosyaYaz(yedeklerKlasoru() + u'/' + saklanan, "JSON olmayan okul");
+    dosyaYaz(yedeklerKlasoru() + u'/' + ad + u"~2.json"_s, metin.toUtf8());
+    for (const QString& kopya : {ad + u"~1"_s, ad + u"~3"_s}) {
+        SCOPED_TRACE(kopya.toStdString());
+        dosyaYaz(yedeklerKlasoru() + u'/' + kopya + u".json"_s, metin.toUtf8());
+        depo.yedekSil(kopya);
+        EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u'/' + saklanan), "JSON olmayan okul");
+    }
+    depo.yedekSil(ad + u"~2"_s);
+    EXPECT_FALSE(QFileInfo::exists(yedeklerKlasoru() + u'/' + saklanan));
 }
 
 TEST_F(YedekTesti, BozukOkulDosyasiYedektenGunluksuzDisaAktarmadanGunlukleAdiylaDusar) {
@@ -786,8 +835,8 @@ TEST_F(DikilenAdlar, GuvenlikYedegiVeSaklananBaglantidanYazilmaz) {
         ASSERT_TRUE(guvenlik);
         EXPECT_TRUE(guvenlik->ad.endsWith(u"~2"_s)) << guvenlik->ad.toStdString();
         ASSERT_EQ(guvenlik->saklananlar.size(), 1);
-        EXPECT_TRUE(guvenlik->saklananlar[0].endsWith(u"--bozuk.json~2.saklanan"_s));
-        EXPECT_EQ(saklananDosyaAdi(guvenlik->ad.chopped(2), guvenlik->saklananlar[0]), u"bozuk.json"_s);
+        EXPECT_EQ(guvenlik->saklananlar[0], guvenlik->ad + u"--bozuk.json.saklanan"_s);
+        EXPECT_EQ(saklananDosyaAdi(guvenlik->ad, guvenlik->saklananlar[0]), u"bozuk.json"_s);
         EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u'/' + guvenlik->saklananlar[0]), bozuk);
         EXPECT_TRUE(depo.yedekler().contains(*guvenlik));
         EXPECT_EQ(klasorIzi(disari()), disarisiOnce);
