@@ -212,8 +212,7 @@ QWidget* DersPenceresi::ogretmenSatiri() {
     oneriler_ = new YenilenenBolge(kutu);
     // The suggestion row keeps the room of a row of chips while it has none: the room drop-down below
     // stays where the user aims at it whether teachers are suggested or not.
-    // It is one row high, always: a row that wrapped would push "Kaydet" down as the name is typed.
-    oneriler_->setFixedHeight(Cip(Cip::Tur::eylem, QString()).sizeHint().height());
+    oneriler_->setMinimumHeight(Cip(Cip::Tur::eylem, QString()).sizeHint().height());
     duzen->addWidget(oneriler_);
     return new FormSatiri(
         QStringLiteral("Öğretmen"),
@@ -396,18 +395,10 @@ void DersPenceresi::guncelle() {
     oneriler_->yenile(oneriAnahtari.join(u','), [this, &o, onerilen]() -> QWidget* {
         if (onerilen.isEmpty()) return nullptr;
         auto* kutu = akisKutusu();
-        QLabel* etiket = renkliYazi(QStringLiteral("Öneri:"), "soluk", 12.5, QFont::Normal, kutu);
-        kutu->layout()->addWidget(etiket);
-        // Only the suggestions that fit the one row are offered; the picker finds the others.
-        int kalan = oneriler_->width() - etiket->sizeHint().width();
+        kutu->layout()->addWidget(renkliYazi(QStringLiteral("Öneri:"), "soluk", 12.5, QFont::Normal, kutu));
         for (const Ogretmen* t : onerilen) {
             auto* c = new Cip(Cip::Tur::eylem,
                               QStringLiteral("%1 (%2 saat)").arg(t->ad).arg(o.ogretmenSaati(t->id)), kutu);
-            kalan -= 8 + c->sizeHint().width();
-            if (kalan < 0) {
-                delete c;
-                break;
-            }
             c->setObjectName(QStringLiteral("oneri-") + t->id);
             c->setSimge(Simge::ekle);
             connect(c, &Cip::clicked, this, [this, id = t->id] { ogretmenEkle(id); });
