@@ -2,6 +2,7 @@
 
 // The timetable page's scenes for ekran_goruntuleri: blocked, distributing, its result, stale, and its
 // four views.
+#include <QAbstractButton>
 #include <memory>
 
 #include "araclar/sahne.h"
@@ -70,6 +71,19 @@ inline void eskiProgramSayfasi(Gezgin& g) {
     programEkrani(g, std::move(okul));
 }
 
+// The vocational sample school, distributed once per run, on its class view with hand editing on.
+inline void meslekElleDuzenleme(Gezgin& g) {
+    static const Okul dagitilmis = [] {
+        Okul o = ornekOkul(*ornekProfili("mtal-buyuk"));
+        o.id = QStringLiteral("okul_meslek");
+        o.program = programiDagit(o, 0, 1).result().dagitilanProgram;
+        return o;
+    }();
+    programEkrani(g, dagitilmis);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    if (auto* cip = g.findChild<QAbstractButton*>(QStringLiteral("elleDuzenle"))) cip->click();
+}
+
 inline QList<Sahne> sahneler() {
     return {
         {QStringLiteral("program-bos"), {1100, 760}, sorunluProgramSayfasi},
@@ -82,6 +96,8 @@ inline QList<Sahne> sahneler() {
         {QStringLiteral("program-ogretmen"), {1280, 1000}, [](Gezgin& g) { programGorunumu(g, 1); }},
         {QStringLiteral("program-carsaf-sinif"), {1280, 900}, [](Gezgin& g) { programGorunumu(g, 2); }},
         {QStringLiteral("program-carsaf-ogretmen"), {1280, 900}, [](Gezgin& g) { programGorunumu(g, 3); }},
+        {QStringLiteral("program-elle-laptop"), {1366, 768}, meslekElleDuzenleme},
+        {QStringLiteral("program-elle-en-kucuk"), {980, 640}, meslekElleDuzenleme},
     };
 }
 

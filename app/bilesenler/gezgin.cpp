@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QTimer>
 #include <algorithm>
 
 #include "bilesenler/klavye.h"
@@ -13,6 +15,16 @@
 #include "tema/stil_sayfasi.h"
 
 namespace {
+
+// The control the focus came back to is scrolled into sight once its screen is laid out: a list
+// built anew under a closing dialog may have left it below the fold.
+void gorunureKaydir(QWidget* w) {
+    if (!w) return;
+    QTimer::singleShot(0, w, [w] {
+        for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
+            if (auto* alan = qobject_cast<QScrollArea*>(a)) alan->ensureWidgetVisible(w, 8, 8);
+    });
+}
 
 constexpr int yatayPay = 40;
 constexpr int dikeyPay = 24;  // above and below: a dialog is at most the window's height less 48
@@ -148,6 +160,7 @@ bool Rota::yerineDon() {
     }
     if (!yerindekineOdakla(adliDuraklar(this), *donulecekYer_, true)) return false;
     donulecekYer_.reset();
+    gorunureKaydir(QApplication::focusWidget());
     return true;
 }
 
@@ -381,6 +394,7 @@ void Gezgin::odagiGeriVer(Rota* rota) {
     QWidget* odak = rota->oncekiOdak_;
     if (odak && odak->isVisible() && odak->isEnabled() && ulasilir(odak)) {
         odak->setFocus(Qt::OtherFocusReason);
+        gorunureKaydir(odak);
         return;
     }
     Rota* ust = ustRota();

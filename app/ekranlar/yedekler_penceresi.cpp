@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTextLayout>
 #include <QTimer>
@@ -32,6 +33,11 @@
 #include "veri/toplu_degisim.h"
 
 namespace {
+
+// The rows scroll inside a list of one height, so the window is as tall at every opening and its
+// buttons stay put; under the list a band keeps the room of a notice of two lines, clear of the rows.
+constexpr int listeYuksekligi = 200;
+constexpr int bildirimPayi = 56;
 
 // The message after a prefix that says what failed, unless the message names that failure itself, as
 // the errors of the file layer do ("Dosya okunamadı: <file>: <reason>").
@@ -247,7 +253,16 @@ YedeklerPenceresi::YedeklerPenceresi(DosyaDeposu& depo, AcikOkullar& acikOkullar
              YaziTuru::soluk, 14);
     liste_->setContentsMargins(0, 0, 0, 0);
     liste_->setSpacing(8);
-    duzen->addLayout(liste_);
+    auto* satirlar = new QWidget;
+    auto* satirDuzeni = new QVBoxLayout(satirlar);
+    satirDuzeni->setContentsMargins(0, 0, 0, 0);
+    satirDuzeni->addLayout(liste_);
+    satirDuzeni->addStretch(1);
+    QScrollArea* alan = kaydirmaAlani(satirlar);
+    alan->setObjectName(QStringLiteral("yedekListesi"));
+    alan->setFixedHeight(listeYuksekligi);
+    duzen->addWidget(alan);
+    duzen->addSpacing(bildirimPayi);
 
     altSatir()->addStretch(1);
     simdiDugmesi_->setObjectName(QStringLiteral("simdiYedekAl"));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -420,6 +421,11 @@ void DerslerSayfasi::yenile() {
     const bool yeniListe =
         dersler_->yenile(dersAnahtari.join(u'\x1d'), [this, &sinif] { return dersListesi(*sinif); });
     if (!yeniListe) satirlariYenile(dersler, satirlar, sinif->id);
+    // Another class's lessons start at their top, not where the last class's list was left.
+    if (sinif->id != listelenenSinif_) {
+        listelenenSinif_ = sinif->id;
+        if (auto* alan = dersKarti_->findChild<QScrollArea*>()) alan->verticalScrollBar()->setValue(0);
+    }
     sekmeSirasi();
 }
 

@@ -57,6 +57,7 @@ private:
     std::function<void()> mebAcici(const QString& sinifId);
 
     std::optional<QString> seciliSinif_;
+    QString listelenenSinif_;  // the class whose lessons the list shows
     std::optional<bool> sonDar_;
     YenilenenBolge* baslik_;
     YenilenenBolge* bos_;

@@ -500,9 +500,9 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
 QWidget* ProgramGorunumleri::gorunumAlani(const ProgramDizini& dizin, bool bos) {
     switch (gorunum_) {
         case Gorunum::sinif:
-            return kaydirmaAlani(sinifGorunumu(dizin, bos));
+            return sinifGorunumu(dizin, bos);
         case Gorunum::ogretmen:
-            return kaydirmaAlani(ogretmenGorunumu(dizin, bos));
+            return ogretmenGorunumu(dizin, bos);
         case Gorunum::sinifCarsafi:
             return carsaf(false, dizin);
         case Gorunum::ogretmenCarsafi:

@@ -193,7 +193,8 @@ IlerlemeGorunumu ilerlemeGorunumu(qint64 gecenMs, int butce) {
 }
 
 ProgramSayfasi::ProgramSayfasi(std::shared_ptr<OkulDurumu> durum, BolumGecisi git, QWidget* ebeveyn)
-    : BolumSayfasi(Bolum::program, std::move(durum), std::move(git), false, ebeveyn) {
+    // The page scrolls as one: what stands above the table goes up out of the way of hand editing.
+    : BolumSayfasi(Bolum::program, std::move(durum), std::move(git), true, ebeveyn) {
     baslikBolgesi_ = bolgeEkle();
 
     auto* ilerleme = new ProgramKarti(std::nullopt);
