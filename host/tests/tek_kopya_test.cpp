@@ -94,11 +94,10 @@ TEST_F(TekKopyaTesti, CevapVermeyenKopyaVarsaZatenAcikDenir) {
     EXPECT_EQ(klasordekiler(veriKlasoru()), QStringList{QStringLiteral("kilit")});
 }
 
-TEST_F(TekKopyaTesti, CokenKopyaninKilidiDevralinir) {
-    // The lock file that a holder leaves behind when it is killed: the same file, naming a process
-    // that no longer runs.
-    ASSERT_TRUE(QDir().mkpath(veriKlasoru()));
-    const QString yol = veriKlasoru() + QStringLiteral("/kilit");
+// The lock file that a holder leaves behind when it is killed: the same file, naming a process that no
+// longer runs.
+void cokenKopyaninKilidiniBirak(const QString& yol) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(yol).absolutePath()));
     QByteArray icerik;
     {
         QLockFile kilit(yol);
@@ -112,11 +111,14 @@ TEST_F(TekKopyaTesti, CokenKopyaninKilidiDevralinir) {
     ASSERT_TRUE(biten.waitForStarted());
     const QByteArray olu = QByteArray::number(biten.processId());
     ASSERT_TRUE(biten.waitForFinished());
-    icerik = olu + icerik.mid(icerik.indexOf('\n'));
     QFile kalan(yol);
     ASSERT_TRUE(kalan.open(QIODevice::WriteOnly));
-    kalan.write(icerik);
-    kalan.close();
+    kalan.write(olu + icerik.mid(icerik.indexOf('\n')));
+}
+
+TEST_F(TekKopyaTesti, CokenKopyaninKilidiDevralinir) {
+    const QString yol = veriKlasoru() + QStringLiteral("/kilit");
+    ASSERT_NO_FATAL_FAILURE(cokenKopyaninKilidiniBirak(yol));
 
     TekKopya kopya(veriKlasoru());
     EXPECT_EQ(kopya.baslat(), TekKopya::Durum::ilk);
@@ -154,25 +156,8 @@ private:
 // The lock of a crashed copy in a folder that can no longer be written (a read-only disk) cannot be taken
 // over, and no copy runs: the user is told that the folder cannot be written, and which it is.
 TEST_F(TekKopyaTesti, CokenKopyaninKilidiYazilamayanKlasordeKlasoruAdlandirir) {
-    ASSERT_TRUE(QDir().mkpath(veriKlasoru()));
     const QString yol = veriKlasoru() + QStringLiteral("/kilit");
-    QByteArray icerik;
-    {
-        QLockFile kilit(yol);
-        ASSERT_TRUE(kilit.tryLock(0));
-        QFile dosya(yol);
-        ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
-        icerik = dosya.readAll();
-    }
-    QProcess biten;
-    biten.start(QStringLiteral("true"), {});
-    ASSERT_TRUE(biten.waitForStarted());
-    const QByteArray olu = QByteArray::number(biten.processId());
-    ASSERT_TRUE(biten.waitForFinished());
-    QFile kalan(yol);
-    ASSERT_TRUE(kalan.open(QIODevice::WriteOnly));
-    kalan.write(olu + icerik.mid(icerik.indexOf('\n')));
-    kalan.close();
+    ASSERT_NO_FATAL_FAILURE(cokenKopyaninKilidiniBirak(yol));
     ASSERT_TRUE(QFile::setPermissions(veriKlasoru(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const std::unique_ptr<void, std::function<void(void*)>> geriAl(this, [&](void*) {
         QFile::setPermissions(veriKlasoru(),
