@@ -217,6 +217,25 @@ void AnaEkran::ciz() {
                 &QPushButton::clicked, this, &AnaEkran::_yarimKalaniBirak);
         duzen->addWidget(sorunSeridi);
     }
+    if (!okulListesi_.acilistaSaklananlar().isEmpty() && !saklananlarGoruldu_) {
+        auto* saklananSeridi = new SeritKutusu(
+            Simge::bilgi, [] { return palet().dikkat; }, [] { return palet().dikkatZemini; }, sutun);
+        saklananSeridi->setObjectName(QStringLiteral("saklananlarSeridi"));
+        saklananSeridi->yaziEkle(
+            QStringLiteral(
+                "Yarıda kesilen bir kaydın tek kopyası olan okul dosyaları yedekler klasörüne kondu: ") +
+                okulListesi_.acilistaSaklananlar().join(QStringLiteral(", ")) +
+                QStringLiteral(
+                    ". Bir okulu geri almak için dosyayı \".json\" uzantısıyla okullar klasörüne taşıyın."),
+            YaziTuru::govde, QStringLiteral("saklananlarMetni"));
+        connect(saklananSeridi->dugmeEkle(DugmeTuru::cizgili, QStringLiteral("Tamam"), Simge::onay,
+                                          QStringLiteral("saklananlarTamam")),
+                &QPushButton::clicked, this, [this] {
+                    saklananlarGoruldu_ = true;
+                    ciz();
+                });
+        duzen->addWidget(saklananSeridi);
+    }
     duzen->addWidget(seridi_);
     seridi_->setVisible(seritGorunur);
     duzen->addWidget(eylemKartlari(sonBicim_.kartlarYanYana));
@@ -523,8 +542,10 @@ void AnaEkran::_sil(const Okul& okul) {
 
 void AnaEkran::_yarimKalaniBirak() {
     const QString metin = QStringLiteral(
-        "Tamamlanamayan değişikliğin geçici dosyaları yedekler klasörüne kaldırılır; o değişikliğin dokunduğu "
-        "okullar, değişiklikten önce alınan yedekteki hâllerine döner, öbür okullar olduğu gibi kalır. Dönmeden "
+        "Tamamlanamayan değişikliğin geçici dosyaları yedekler klasörüne kaldırılır; o değişikliğin "
+        "dokunduğu "
+        "okullar, değişiklikten önce alınan yedekteki hâllerine döner, öbür okullar olduğu gibi kalır. "
+        "Dönmeden "
         "önce şu anki hâlin, kaydedilmeyi bekleyen değişikliklerle birlikte, yedeği alınır.");
     onayIste(this, QStringLiteral("Değişiklikten önceki hâle dönülsün mü?"), metin,
              [this](bool evet) {

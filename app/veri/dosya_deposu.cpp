@@ -591,7 +591,15 @@ QString DosyaDeposu::_k() {
         if (bekledikleri) {
             QStringList korunanlar;
             for (const QString& ad : *bekledikleri) korunanlar << ad + QStringLiteral(".yeni");
-            artikGecicileriSil(klasor, korunanlar, *cagrilar);
+            acilistaSaklananlar_ = artikGecicileriSil(klasor, korunanlar, *cagrilar, _yedekKlasoruVarsa(),
+                                                      [](const QString& yol) {
+                                                          try {
+                                                              okulDosyasiOku(yol);
+                                                              return true;
+                                                          } catch (const std::exception&) {
+                                                              return false;
+                                                          }
+                                                      });
         }
         // Of the data folder itself only the journal's: the settings' temporary file is written on
         // another thread.
@@ -599,6 +607,16 @@ QString DosyaDeposu::_k() {
         okulKlasoru = klasor;
     }
     return *okulKlasoru;
+}
+
+// A backups folder that cannot be made keeps nothing, but stops no save either.
+QString DosyaDeposu::_yedekKlasoruVarsa() {
+    try {
+        return _yk();
+    } catch (const VeriHatasi& hata) {
+        qCWarning(depoGunlugu).noquote() << hata.mesaj();
+        return {};
+    }
 }
 
 QString DosyaDeposu::_yk() {

@@ -173,6 +173,9 @@ public:
     YarimKalanCozumu yarimKalaniBirak(const QList<Okul>& bekleyenler = {});
     void yarimKalaninYerineYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir,
                                const QString& guvenlikYedegi) override;
+    // The lone temporary files of new schools that the start found whole and kept in "yedekler", by the
+    // names they took there.
+    const QStringList& acilistaSaklananlar() { return _k(), acilistaSaklananlar_; }
     // The ids of the schools whose files are links, which no restore or import writes.
     QStringList baglantiOlanlar();
 
@@ -223,6 +226,7 @@ private:
     QString veriKlasoru() const;
     QString _k();
     QString _yk();
+    QString _yedekKlasoruVarsa();
     QString _dosya(const QString& kok);
     QString _yedekDosyasi(const QString& ad);
     QString _ayarDosyasi() const;
@@ -245,8 +249,9 @@ private:
     std::optional<QString> yedekKlasoru;
     DosyaCagrilari* cagrilar;
     std::optional<QString> yarimKalan;
-    // What the last change of many files set aside in "yedekler".
+    // What the last change of many files set aside in "yedekler", and what the start kept there.
     QStringList kenaraKonanlar_;
+    QStringList acilistaSaklananlar_;
     std::shared_ptr<DepoDuyurulari> duyurular_;
     // The store that the jobs of `arkada` run over; null in that store itself.
     std::shared_ptr<DosyaDeposu> arka_;

@@ -768,20 +768,37 @@ QStringList gunluguKenaraKoy(const QString& gunluk, const QString& klasor, const
     return kenarda;
 }
 
-void artikGecicileriSil(const QString& klasor, const QStringList& korunanlar, DosyaCagrilari& cagrilar) {
+QStringList artikGecicileriSil(const QString& klasor, const QStringList& korunanlar, DosyaCagrilari& cagrilar,
+                               const QString& saklamaKlasoru,
+                               const std::function<bool(const QString& yol)>& okulMu) {
     static const QString uzanti = QStringLiteral(".json.yeni");
     const QDir dizin(klasor);
+    QStringList saklananlar;
     for (const QString& ad : dizin.entryList(
              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted)) {
         if (ad.size() <= uzanti.size() || !ad.endsWith(uzanti) || korunanlar.contains(ad)) continue;
         const QString yol = dizin.filePath(ad);
-        // Only what a write of the store leaves: a regular file, not a link, whether the file it was for
-        // stands beside it or a cut write of a new file left it alone.
-        if (!duzenliDosyaMi(yol)) continue;
+        const QString hedef = ad.chopped(geciciUzantisi.size());
+        // Only what a write of the store leaves: a regular file, not a link, of a name the store writes,
+        // whether the file it was for stands beside it or a cut write of a new file left it alone.
+        if (!duzenliDosyaMi(yol) || !gunlukAdi(hedef)) continue;
+        if (okulMu && !girdiVarMi(dizin.filePath(hedef)) && okulMu(yol)) {
+            if (saklamaKlasoru.isEmpty()) continue;
+            try {
+                saklananlar << kenaraKoy(yol, saklamaKlasoru,
+                                         QStringLiteral("yarim-kayit--") + hedef + kenarUzantisi, cagrilar);
+                qCInfo(depoGunlugu).noquote() << QStringLiteral("Yarım kalan yeni okul saklandı: ") + yol;
+            } catch (const VeriHatasi& hata) {
+                qCWarning(depoGunlugu).noquote() << hata.mesaj();
+            }
+            continue;
+        }
         if (girdiyiSil(yol, cagrilar))
             qCInfo(depoGunlugu).noquote()
                 << QStringLiteral("Yarım kalan yazmanın geçici dosyası silindi: ") + yol;
     }
+    if (!saklananlar.isEmpty()) klasoruDiskeYaz(saklamaKlasoru, cagrilar);
+    return saklananlar;
 }
 
 QStringList baglantiOlanlar(const QString& klasor) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -120,9 +121,15 @@ QStringList gunluguKenaraKoy(const QString& gunluk, const QString& klasor, const
                              DosyaCagrilari& cagrilar = sistemCagrilari());
 // Removes the temporary files that cut writes of the folder left: only regular files named exactly
 // "<name>.json.yeni", whether "<name>.json" stands beside them or not, except those in `korunanlar`
-// (the temporary files a standing journal waits for). Every other entry stays, whatever its name.
-void artikGecicileriSil(const QString& klasor, const QStringList& korunanlar = {},
-                        DosyaCagrilari& cagrilar = sistemCagrilari());
+// (the temporary files a standing journal waits for). Every other entry stays, whatever its name, and so
+// does one whose stem is no plain name. A lone one (no "<name>.json" beside it) that `okulMu` finds a
+// readable school is the only copy of it: it is moved into `saklamaKlasoru` as
+// "yarim-kayit--<name>.json.saklanan" instead, or left where it is when there is no keeping folder.
+// Answers the names those took there.
+QStringList artikGecicileriSil(const QString& klasor, const QStringList& korunanlar = {},
+                               DosyaCagrilari& cagrilar = sistemCagrilari(),
+                               const QString& saklamaKlasoru = {},
+                               const std::function<bool(const QString& yol)>& okulMu = {});
 // The school files of `klasor` ("<name>.json") that are links, by name, sorted: hepsiniAtomikYaz refuses
 // to write them, so that no school is written into another's file.
 QStringList baglantiOlanlar(const QString& klasor);

@@ -107,7 +107,7 @@ void OkulListesiModeli::oku() {
     listeleniyor_ = true;
     const auto okuma = depo_.arkada<Listeleme>(
         [](DosyaDeposu& depo) {
-            return Listeleme{depo.okulDosyalari(), depo.yarimKalanSorunu()};
+            return Listeleme{depo.okulDosyalari(), depo.yarimKalanSorunu(), depo.acilistaSaklananlar()};
         },
         DepoIsi::kesilebilir);
     bitince(okuma, this, [this, no](DepoSonucu<Listeleme> sonuc) {
@@ -124,6 +124,7 @@ void OkulListesiModeli::listelendi(DepoSonucu<Listeleme> sonuc) {
     }
     Listeleme listeleme = std::move(sonuc).al();
     yarimKalanSorunu_ = std::move(listeleme.yarimKalanSorunu);
+    acilistaSaklananlar_ = std::move(listeleme.acilistaSaklananlar);
     yuklemeHatasi_.reset();
     listelenenleriTut(listeleme.dosyalar);
     okuma_ = new QFutureWatcher<ListeOkumasi>(this);

@@ -32,6 +32,8 @@ public:
     const QList<OkunamayanOkul>& okunamayanlar() const { return okunamayanlar_; }
     // Why the folder could not be listed at the last read.
     const std::optional<QString>& yuklemeHatasi() const { return yuklemeHatasi_; }
+    // The lone temporary files of new schools that the start kept in "yedekler", by their names there.
+    const QStringList& acilistaSaklananlar() const { return acilistaSaklananlar_; }
     // A change of many files that a crash cut and the store could not finish, and what to do.
     const std::optional<QString>& yarimKalanSorunu() const { return yarimKalanSorunu_; }
     // The list is not read yet, or the school files are being read again; the schools come as each
@@ -71,6 +73,7 @@ private:
     struct Listeleme {
         QList<KayitDosyasi> dosyalar;
         std::optional<QString> yarimKalanSorunu;
+        QStringList acilistaSaklananlar;
     };
     void oku();
     void dosyalariDegisti(const QList<DosyaDegisimi>& degisimler);
@@ -91,6 +94,7 @@ private:
     QList<OkunamayanOkul> okunamayanlar_;
     std::optional<QString> yuklemeHatasi_;
     std::optional<QString> yarimKalanSorunu_;
+    QStringList acilistaSaklananlar_;
     QFutureWatcher<ListeOkumasi>* okuma_ = nullptr;
     // The version of each school file, by name, as the list last read it or heard of it.
     QHash<QString, DosyaSurumu> surumler_;

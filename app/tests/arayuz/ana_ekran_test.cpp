@@ -255,6 +255,8 @@ TEST_F(AnaEkranTesti, OkumaSurerkenDegisenOkulOkumaBitinceEskisineDonmez) {
     havuz.birak();
     ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
     gezgin.ustRota()->kapat();
+    // The close hands the save to the store's thread.
+    ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
     EXPECT_EQ(okulDosyasiOku(okulDosyasi(okul.id)).ad, QStringLiteral("Lise Merkez"));
 
     bekle();
@@ -266,6 +268,25 @@ TEST_F(AnaEkranTesti, OkumaSurerkenDegisenOkulOkumaBitinceEskisineDonmez) {
     const Okul kayitli = okulDosyasiOku(okulDosyasi(okul.id));
     EXPECT_EQ(kayitli.ad, QStringLiteral("Lise Merkez"));
     EXPECT_EQ(kayitli.gunSayisi, 6);
+}
+
+// A school whose first save a crash cut exists only as its temporary file: the start keeps it in
+// "yedekler", and the home screen names it until the user has read it.
+TEST_F(AnaEkranTesti, AcilistaSaklananYeniOkulAnaEkrandaAdlandirilir) {
+    const Okul okul = kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    QFile gecici(okulDosyasi(QStringLiteral("yarim")) + QStringLiteral(".yeni"));
+    ASSERT_TRUE(gecici.open(QIODevice::WriteOnly));
+    Okul yarim = okul;
+    yarim.id = QStringLiteral("yarim");
+    gecici.write(QByteArray::fromStdString(yarim.toJson().dump()));
+    gecici.close();
+    anaEkraniAc();
+    auto* metin = bul<QLabel>(QStringLiteral("saklananlarMetni"));
+    ASSERT_NE(metin, nullptr);
+    EXPECT_TRUE(metin->text().contains(QStringLiteral("yarim-kayit--yarim.json.saklanan")))
+        << metin->text().toStdString();
+    tikla(bul<QPushButton>(QStringLiteral("saklananlarTamam")));
+    EXPECT_EQ(bul<QLabel>(QStringLiteral("saklananlarMetni")), nullptr);
 }
 
 TEST_F(AnaEkranTesti, OkulYokkenOkumaBitinceBosListeYazisiGorunur) {

@@ -416,10 +416,13 @@ TEST_F(DosyaDeposuTesti, AcilistaYalnizcaDeponunGeciciDosyalariSilinir) {
     dosyaYaz(veri() + u"/toplu-yazma.gunluk.yeni"_s, "kesik günlük");
     depo.okulListesi();
     depo.yedekAdlari();
-    for (const QString& klasor : {okullarKlasoru(), yedeklerKlasoru()}) {
-        // A cut write of a new file leaves its temporary file alone; it goes too.
-        EXPECT_EQ(klasordekiler(klasor), (QStringList{u"B.JSON.YENI"_s, u"a.json"_s, u"notlar.yeni"_s}));
-    }
+    // A cut write of a new file leaves its temporary file alone: in "okullar" it may be the only copy of
+    // a school, and is kept in "yedekler"; a backup's goes.
+    EXPECT_EQ(klasordekiler(okullarKlasoru()),
+              (QStringList{u"B.JSON.YENI"_s, u"a.json"_s, u"notlar.yeni"_s}));
+    EXPECT_EQ(klasordekiler(yedeklerKlasoru()), (QStringList{u"B.JSON.YENI"_s, u"a.json"_s, u"notlar.yeni"_s,
+                                                             u"yarim-kayit--okul.json.saklanan"_s}));
+    EXPECT_EQ(dosyaOku(yedeklerKlasoru() + u"/yarim-kayit--okul.json.saklanan"_s), okulBelgesi);
     // The settings are written on the window's thread while the store's thread lists: their temporary
     // file is left to their next write, which replaces it. The journal's own temporary file goes.
     EXPECT_EQ(klasordekiler(veri()), (QStringList{u"ayarlar.json"_s, u"ayarlar.json.yeni"_s,
@@ -653,6 +656,21 @@ TEST_F(DosyaDeposuTesti, OkunduktanSonraDegisenDosyaninUzerineYazilmaz) {
         EXPECT_EQ(QFileInfo::exists(okulDosyasi(u"a"_s)) ? dosyaOku(okulDosyasi(u"a"_s)) : QByteArray(),
                   dosyada);
     }
+}
+
+// The start sweeps what cut writes left, but a lone temporary file that holds a whole school is the only
+// copy of it: it is kept in "yedekler" and named; a stem the store cannot write is left alone.
+TEST_F(DosyaDeposuTesti, AcilistaTekKopyaOlanYeniOkulSaklanirAdlandirilir) {
+    depo.kaydet(denemeOkulu(u"var"_s, u"Var"_s));
+    dosyaYaz(okulDosyasi(u"yeni"_s) + u".yeni"_s, denemeOkulu(u"yeni"_s, u"Yarım"_s).toJson().dump().c_str());
+    dosyaYaz(okulDosyasi(u"kesik"_s) + u".yeni"_s, "{\"ad\": \"yar");
+    dosyaYaz(okullarKlasoru() + u"/kontrol\x01.json.yeni"_s, "kullanıcının");
+    dosyaYaz(okulDosyasi(u"var"_s) + u".yeni"_s, denemeOkulu(u"var"_s, u"Kesik"_s).toJson().dump().c_str());
+
+    DosyaDeposu acilan(veri());
+    EXPECT_EQ(acilan.acilistaSaklananlar(), QStringList{u"yarim-kayit--yeni.json.saklanan"_s});
+    EXPECT_EQ(okulDosyasiOku(yedeklerKlasoru() + u"/yarim-kayit--yeni.json.saklanan"_s).ad, u"Yarım"_s);
+    EXPECT_EQ(klasordekiler(okullarKlasoru()), (QStringList{u"kontrol\x01.json.yeni"_s, u"var.json"_s}));
 }
 
 // A change that took no backup (an import into an empty folder) is only set aside: an older backup is
