@@ -695,9 +695,12 @@ void AnaEkran::_tanitimOkuluAc(std::function<void(std::exception_ptr)> bitti) {
 
 void AnaEkran::tanitimOkulunuKaydet(const OkulPayi& okul, std::function<void(std::exception_ptr)> bitti) {
     okul->guncelleme = Zaman::simdi();
-    bitince(depo_.arkada([yeni = *okul](DosyaDeposu& depo) { depo.kaydet(yeni); }), this,
-            [this, okul, bitti](const std::exception_ptr& hata) {
-                if (hata) return bitti(hata);
+    bitince(depo_.arkada<DosyaSurumu>(
+                [yeni = *okul](DosyaDeposu& depo) { return depo.surumluKaydet(yeni, std::nullopt, 0); }),
+            this, [this, okul, bitti](DepoSonucu<DosyaSurumu> sonuc) {
+                if (sonuc.hata) return bitti(sonuc.hata);
+                // The card holds what was just written, so it opens at once.
+                okulListesi_.kapandi(okul, *sonuc.deger);
                 _ac(okul);
                 // The school screen settles before the next step looks for its target.
                 QTimer::singleShot(olcekli(okulAcilisBeklemesi), this, [bitti] { bitti(nullptr); });

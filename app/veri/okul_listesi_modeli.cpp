@@ -218,7 +218,10 @@ void OkulListesiModeli::okumadanYeni(const QString& id) {
 
 void OkulListesiModeli::kapandi(const std::shared_ptr<Okul>& okul, const std::optional<DosyaSurumu>& surum) {
     okumadanYeni(okul->id);
-    if (surum) surumler_.insert(kayitDosyasiAdi(okul->id), *surum);
+    if (surum) {
+        surumler_.insert(kayitDosyasiAdi(okul->id), *surum);
+        bayatlar_.remove(kayitDosyasiAdi(okul->id));
+    }
     QList<std::shared_ptr<Okul>> liste = okullar_.value_or(QList<std::shared_ptr<Okul>>{});
     auto ayni = std::find_if(liste.begin(), liste.end(),
                              [&okul](const std::shared_ptr<Okul>& o) { return o->id == okul->id; });

@@ -56,8 +56,8 @@ public:
     // The school `id` was opened, or saved behind the page: what a running read finds in its file is
     // older than it.
     void okumadanYeni(const QString& id);
-    // The screen of `okul` has closed: the list holds it as it is, without its file being read, at the
-    // version its state last read or wrote.
+    // The screen of `okul` has closed, or `okul` was just written: the list holds it as it is, without its
+    // file being read, at the version its state last read or wrote (then no longer stale).
     void kapandi(const std::shared_ptr<Okul>& okul, const std::optional<DosyaSurumu>& surum);
     // The version of the file the card of `id` was read from, as far as the list knows.
     std::optional<DosyaSurumu> surum(const QString& id);
