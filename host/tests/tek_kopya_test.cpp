@@ -76,21 +76,26 @@ TEST_F(TekKopyaTesti, IkinciKopyaIlkininPenceresiniOneGetirirHicbirSeyeDokunmada
     EXPECT_EQ(klasordekiler(veriKlasoru()), once);
 }
 
-TEST_F(TekKopyaTesti, CevapVermeyenKopyaVarsaZatenAcikDenir) {
-    ASSERT_TRUE(QDir().mkpath(veriKlasoru()));
-    QLockFile baskasi(veriKlasoru() + QStringLiteral("/kilit"));
-    ASSERT_TRUE(baskasi.tryLock(0));
+// A start that refuses to open: the text of the box it shows, which is then closed.
+QString kutuyuGosterenBaslangic(const QString& klasor) {
     QString gosterilen;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 10000));
         auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(kutu, nullptr);
         gosterilen = kutu->text();
         kutu->accept();
     });
     QMainWindow pencere;
-    EXPECT_FALSE(tekKopyaOl(pencere, veriKlasoru()));
-    EXPECT_EQ(gosterilen, zatenAcikMetni);
+    EXPECT_FALSE(tekKopyaOl(pencere, klasor));
+    return gosterilen;
+}
+
+TEST_F(TekKopyaTesti, CevapVermeyenKopyaVarsaZatenAcikDenir) {
+    ASSERT_TRUE(QDir().mkpath(veriKlasoru()));
+    QLockFile baskasi(veriKlasoru() + QStringLiteral("/kilit"));
+    ASSERT_TRUE(baskasi.tryLock(0));
+    EXPECT_EQ(kutuyuGosterenBaslangic(veriKlasoru()), zatenAcikMetni);
     EXPECT_EQ(klasordekiler(veriKlasoru()), QStringList{QStringLiteral("kilit")});
 }
 
@@ -167,15 +172,7 @@ TEST_F(TekKopyaTesti, CokenKopyaninKilidiYazilamayanKlasordeKlasoruAdlandirir) {
     {
         const YazmaYetkisiOlmadan yetkisiz;
         ASSERT_TRUE(yetkisiz.tamam());
-        QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 10000));
-            auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(kutu, nullptr);
-            gosterilen = kutu->text();
-            kutu->accept();
-        });
-        QMainWindow pencere;
-        EXPECT_FALSE(tekKopyaOl(pencere, veriKlasoru()));
+        gosterilen = kutuyuGosterenBaslangic(veriKlasoru());
     }
     EXPECT_NE(gosterilen, zatenAcikMetni);
     EXPECT_EQ(gosterilen, yazilamiyorMetni(veriKlasoru()));
