@@ -459,13 +459,18 @@ void AnaEkran::cizimIste() {
     if (!cizimZamanlayicisi_.isActive()) cizimZamanlayicisi_.start();
 }
 
-// A card that a change of many files made stale opens what its file holds now; meanwhile no other
-// card opens over it.
+// A card whose file changed elsewhere opens what its file holds now; meanwhile no other card opens over
+// it.
 void AnaEkran::_ac(const OkulPayi& okul) {
-    if (aciliyor_) return;
+    // A press meanwhile is not lost: the last one opens once the read ends.
+    if (aciliyor_) {
+        sonrakiAcilis_ = okul;
+        return;
+    }
     aciliyor_ = true;
     okulListesi_.guncelHali(okul, [this, ad = okul->ad](OkulPayi guncel, const QString& neden) {
         aciliyor_ = false;
+        if (OkulPayi sonraki = std::exchange(sonrakiAcilis_, nullptr)) return _ac(sonraki);
         if (guncel) return ekraniAc(guncel);
         bildir(this, QStringLiteral("\"%1\" açılamadı: ").arg(gorunenAd(ad)) + neden);
     });

@@ -113,6 +113,8 @@ private:
     bool denetleniyor_ = false;
     // A stale card's file is being read for it to open.
     bool aciliyor_ = false;
+    // The card pressed while another one's file was read.
+    OkulPayi sonrakiAcilis_;
     // The user has read which kept files the start put in "yedekler".
     bool saklananlarGoruldu_ = false;
     QScrollArea* kaydirma_ = nullptr;

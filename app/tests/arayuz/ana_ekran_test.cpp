@@ -289,6 +289,24 @@ TEST_F(AnaEkranTesti, AcilistaSaklananYeniOkulAnaEkrandaAdlandirilir) {
     EXPECT_EQ(bul<QLabel>(QStringLiteral("saklananlarMetni")), nullptr);
 }
 
+// A card pressed while another card's file is read opens once that read ends: the last press wins and
+// none is dropped.
+TEST_F(AnaEkranTesti, BayatKartOkunurkenBasilanKartAcilir) {
+    Okul a = kayitliOkul(QStringLiteral("A"), QStringLiteral("2025-05-01T08:00:00"));
+    const Okul b = kayitliOkul(QStringLiteral("B"), QStringLiteral("2025-05-01T09:00:00"));
+    anaEkraniAc();
+    a.ad = QStringLiteral("A elle");
+    depo->kaydet(a);  // written elsewhere: the card of A is stale now
+    {
+        HavuzTutucu havuz;
+        QTest::mouseClick(kart(a.id), Qt::LeftButton);
+        QTest::mouseClick(kart(b.id), Qt::LeftButton);
+        EXPECT_EQ(okulEkrani(), nullptr) << "A's file is still being read";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return okulEkrani() != nullptr; }, 20000));
+    EXPECT_EQ(okulEkrani()->okul()->id, b.id);
+}
+
 TEST_F(AnaEkranTesti, OkulYokkenOkumaBitinceBosListeYazisiGorunur) {
     anaEkraniAc();
     EXPECT_EQ(bul<QWidget>(QStringLiteral("listeCemberi")), nullptr);
