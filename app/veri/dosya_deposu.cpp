@@ -211,8 +211,9 @@ DosyaSurumu DosyaDeposu::surumluKaydet(const Okul& okul, const std::optional<Dos
 
 DosyaSurumu DosyaDeposu::dosyaSurumu(const QString& kok) { return ::dosyaSurumu(_dosya(kok)); }
 
-void DosyaDeposu::_duyur(const QStringList& kokler, quint64 yazan) {
-    for (const QString& kok : kokler) duyurular_->ekle({kok, ::dosyaSurumu(_dosya(kok)), yazan});
+void DosyaDeposu::_duyur(const QString& okullar, const QStringList& kokler) {
+    for (const QString& kok : kokler)
+        duyurular_->ekle({kok, ::dosyaSurumu(okullar + u'/' + kayitDosyasiAdi(kok)), 0});
 }
 
 namespace {
@@ -259,10 +260,10 @@ void DosyaDeposu::_topluYaz(const TopluDegisiklik& degisiklik, bool gunlugunYeri
     try {
         kenaraKonanlar_ = hepsiniAtomikYaz(_k(), yazilacak, _gunluk(), _yk(), *cagrilar);
     } catch (...) {
-        _duyur(kokler);
+        _duyur(_k(), kokler);
         throw;
     }
-    _duyur(kokler);
+    _duyur(_k(), kokler);
 }
 
 void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar, const QString& guvenlikYedegi) {
@@ -279,7 +280,7 @@ void DosyaDeposu::sil(const QString& id) {
     const QString yol = _dosya(id);
     _gunlukBeklemiyorsa(yol);
     dosyaSil(yol, *cagrilar);
-    _duyur({id});
+    _duyur(_k(), {id});
 }
 
 std::optional<QString> DosyaDeposu::yarimKalanSorunu() {
@@ -305,14 +306,14 @@ YarimKalanCozumu DosyaDeposu::yarimKalaniBirak(const QList<Okul>& bekleyenler) {
         for (const Yedek& yedek : yedekler())
             if (yedek.ad == *ad) cozum.donulen = yedek;
     if (!cozum.donulen) {
-        cozum.kenaraKonanlar = gunluguKenaraKoy(_gunluk(), _k(), _yk(), *cagrilar);
+        cozum.kenaraKonanlar = gunluguKenaraKoy(_gunluk(), okullar, _yk(), *cagrilar);
         yarimKalan.reset();
         return cozum;
     }
     kenaraKonanlar_.clear();
-    cozum.guvenlik = yarimKalandanDon(*cozum.donulen, kokleri(*adlar), bekleyenler);
-    cozum.kenaraKonanlar = kenaraKonanlar_;
     cozum.donulenler = kokleri(*adlar);
+    cozum.guvenlik = yarimKalandanDon(*cozum.donulen, cozum.donulenler, bekleyenler);
+    cozum.kenaraKonanlar = kenaraKonanlar_;
     yarimKalan.reset();
     return cozum;
 }
@@ -332,8 +333,7 @@ void DosyaDeposu::_gunluguYokla(const QString& okullar) {
     }
     const QStringList adlar = gunluktekiAdlar(_gunluk()).value_or(QStringList());
     yarimKalan = yarimKalaniTamamla(_gunluk(), okullar, _yk(), *cagrilar).sorun;
-    for (const QString& kok : kokleri(adlar))
-        duyurular_->ekle({kok, ::dosyaSurumu(okullar + u'/' + kayitDosyasiAdi(kok)), 0});
+    _duyur(okullar, kokleri(adlar));
 }
 
 void DosyaDeposu::_gunlukBeklemiyorsa(const QString& yol) {

@@ -239,8 +239,9 @@ private:
     // when it cannot be finished and waits for that file.
     void _gunlukBeklemiyorsa(const QString& yol);
 
-    // Tells of the school files changed, written by `yazan`, each with its version now.
-    void _duyur(const QStringList& kokler, quint64 yazan = 0);
+    // Tells of the school files of the folder `okullar` that a change other than an edit state's save
+    // may have replaced or deleted, each with its version now.
+    void _duyur(const QString& okullar, const QStringList& kokler);
     // Runs a change of many files of the school folder, telling of every file it names, done or not.
     void _topluYaz(const TopluDegisiklik& degisiklik, bool gunlugunYerine);
 

@@ -45,20 +45,41 @@ constexpr int yenidenDenemeMs = 3000;
 
 Zaman baslangicZamani() { return Zaman::qDateTimeden(QDateTime(QDate(2000, 1, 1), QTime(0, 0))); }
 
+// What the file of the school `id` holds, read on the store's thread: its school (with the file's name as
+// its id), or why there is none; `yok` when there is no file.
+struct DosyadakiOkul {
+    std::optional<Okul> okul;
+    QString neden;
+    bool yok = false;
+};
+
+DosyadakiOkul dosyadakiOkul(Depo& depo, const QString& id) {
+    const HamOkuma okuma = depo.hamKayit(id);
+    if (const OkunamayanOkul* dosya = okuma.okunamayan(id)) return {std::nullopt, dosya->neden};
+    const QString* metin = okuma.kayitlar.bul(id);
+    if (!metin) return {std::nullopt, QStringLiteral("dosyası artık yok"), true};
+    try {
+        const std::optional<Json> belge = jsonCoz(utf8(*metin));
+        if (!belge) throw VeriHatasi(QStringLiteral("Okul dosyası okunamadı: ") + id);
+        Okul okul = Okul::fromJson(*belge);
+        okul.id = id;
+        return {std::move(okul), {}};
+    } catch (const VeriHatasi& hata) {
+        return {std::nullopt, hata.mesaj()};
+    }
+}
+
 // A distribution that ended after its edit state was disposed of goes into the school's stored record,
 // the newest state of the school; a school whose record was deleted meanwhile is not brought back.
 void gecKalanProgramiSakla(Depo& depo, const QString& okulId, const KayitliProgram& program) {
-    const HamOkuma okuma = depo.hamKayit(okulId);
-    // The file is not written over: whatever it holds now would be lost.
-    if (const OkunamayanOkul* dosya = okuma.okunamayan(okulId)) throw VeriHatasi(dosya->neden);
-    const QString* metin = okuma.kayitlar.bul(okulId);
-    if (!metin) {
+    DosyadakiOkul dosyadaki = dosyadakiOkul(depo, okulId);
+    if (dosyadaki.yok) {
         qCInfo(durumGunlugu) << "Silinmiş okulun dağıtımı saklanmadı:" << okulId;
         return;
     }
-    const std::optional<Json> belge = jsonCoz(utf8(*metin));
-    if (!belge) throw VeriHatasi(QStringLiteral("Okul dosyası okunamadı: ") + okulId);
-    Okul okul = Okul::fromJson(*belge);
+    // The file is not written over: whatever it holds now would be lost.
+    if (!dosyadaki.okul) throw VeriHatasi(dosyadaki.neden);
+    Okul& okul = *dosyadaki.okul;
     okul.oncekiProgram = std::move(okul.program);
     okul.program = program;
     depo.kaydet(okul);
@@ -82,39 +103,13 @@ struct OkulDurumu::SurumHucresi {
     std::optional<DosyaSurumu> surum;
 };
 
-// What the school's file holds: its school, or why there is none.
+// What the school's file holds, and the version it was read at.
 struct OkulDurumu::Dosyadaki {
     DosyaSurumu surum;
-    std::optional<Okul> okul;
-    QString neden;
+    DosyadakiOkul icerik;
 };
 
 namespace {
-
-// Read on the store's thread. The version is taken before the bytes: a file changed between the two is
-// read again at the next save, never written over.
-void dosyayiOku(Depo& depo, const QString& id, DosyaSurumu& surum, std::optional<Okul>& okul,
-                QString& neden) {
-    surum = depo.dosyaSurumu(id);
-    const HamOkuma okuma = depo.hamKayit(id);
-    if (const OkunamayanOkul* dosya = okuma.okunamayan(id)) {
-        neden = dosya->neden;
-        return;
-    }
-    const QString* metin = okuma.kayitlar.bul(id);
-    if (!metin) {
-        neden = QStringLiteral("dosyası artık yok");
-        return;
-    }
-    try {
-        const std::optional<Json> belge = jsonCoz(utf8(*metin));
-        if (!belge) throw VeriHatasi(QStringLiteral("dosyası JSON değil"));
-        okul = Okul::fromJson(*belge);
-        okul->id = id;
-    } catch (const VeriHatasi& hata) {
-        neden = hata.mesaj();
-    }
-}
 
 bool dosyaDegistiMi(const std::exception_ptr& hata) {
     try {
@@ -271,8 +266,11 @@ void OkulDurumu::dosyadakiniAl() {
     yaziliyor_ = false;
     const int no = ++okumaNo_;
     okunan_ = std::make_shared<Dosyadaki>();
+    // The version is taken before the bytes: a file changed between the two is read again at the next
+    // save, never written over.
     okuma_ = depo_.sirada([id = okul_->id, okunan = okunan_](Depo& depo) {
-        dosyayiOku(depo, id, okunan->surum, okunan->okul, okunan->neden);
+        okunan->surum = depo.dosyaSurumu(id);
+        okunan->icerik = dosyadakiOkul(depo, id);
     });
     if (okuma_.isFinished()) return dosyadakiGeldi(no, okuma_.result());
     bitince(okuma_, this, [this, no](const std::exception_ptr& hata) { dosyadakiGeldi(no, hata); });
@@ -289,20 +287,20 @@ void OkulDurumu::dosyadakiGeldi(int no, const std::exception_ptr& hata) {
     }
     bayat_ = false;
     Dosyadaki dosyadaki = std::move(*okunan_);
-    if (!dosyadaki.okul) {
+    if (!dosyadaki.icerik.okul) {
         kaydetmedenBirak();
         bildir();
-        emit dosyasiGitti(dosyadaki.neden);
+        emit dosyasiGitti(dosyadaki.icerik.neden);
         return;
     }
     surumHucresi_->koy(dosyadaki.surum);
     // A change that wrote what this state knows (a restore of the very school, the state's own edits
     // written first) leaves nothing to take; what was typed since is saved.
-    const Okul& dosyada = *dosyadaki.okul;
+    Okul& dosyada = *dosyadaki.icerik.okul;
     const bool biliniyor = dosyada == dosyadaki_ || dosyada == *okul_ || (teslim_ && dosyada == *teslim_);
     teslim_.reset();
     if (biliniyor) {
-        dosyadaki_ = std::move(*dosyadaki.okul);
+        dosyadaki_ = std::move(dosyada);
         kaydet();
         bildir();
         return;
@@ -311,8 +309,8 @@ void OkulDurumu::dosyadakiGeldi(int no, const std::exception_ptr& hata) {
     geriAlAdimi(*okul_);
     yineleYigini_.clear();
     sonSeri_.reset();
-    okul_->yukle(*dosyadaki.okul);
-    dosyadaki_ = std::move(*dosyadaki.okul);
+    okul_->yukle(dosyada);
+    dosyadaki_ = std::move(dosyada);
     ++degisiklikSayaci_;
     kaydedilmemis_ = false;
     kayitHatasi_.reset();
