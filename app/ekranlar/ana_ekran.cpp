@@ -548,10 +548,9 @@ void AnaEkran::_sil(const Okul& okul) {
 void AnaEkran::_yarimKalaniBirak() {
     const QString metin = QStringLiteral(
         "Tamamlanamayan değişikliğin geçici dosyaları yedekler klasörüne kaldırılır; o değişikliğin "
-        "dokunduğu "
-        "okullar, değişiklikten önce alınan yedekteki hâllerine döner, öbür okullar olduğu gibi kalır. "
-        "Dönmeden "
-        "önce şu anki hâlin, kaydedilmeyi bekleyen değişikliklerle birlikte, yedeği alınır.");
+        "dokunduğu okullar, değişiklikten önce alınan yedekteki hâllerine döner, öbür okullar olduğu gibi "
+        "kalır. Dönmeden önce şu anki hâlin, kaydedilmeyi bekleyen değişikliklerle birlikte, yedeği "
+        "alınır.");
     onayIste(this, QStringLiteral("Değişiklikten önceki hâle dönülsün mü?"), metin,
              [this](bool evet) {
                  if (!evet) return;
