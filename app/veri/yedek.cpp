@@ -157,12 +157,8 @@ void buda(Depo& depo, const QStringList& korunanlar) {
                      QStringLiteral("; bu dosya yedeklenemediği için hiçbir okul değiştirilmedi."));
 }
 
-// The safety backup, then `yaz`, which changes the school files that `dokunulur` names, all or none, and
-// gets the stems of those the backup holds or keeps (no other may be deleted) and the backup's name. What
-// the backup cannot hold, a file of bytes that are no JSON, is kept beside it as it is. When `yaz` fails
-// before any file changed, the safety backup goes again, so that a failed attempt leaves the backups as
-// they were; only after it succeeded are the oldest pruned, never those in `korunanlar`.
-// What edit states could not save stands in the backup in place of their files.
+// A change made after a safety backup: what it is named for, the backups never pruned by it, and what
+// edit states could not save, which stands in the backup in place of their files.
 struct Degisim {
     QString neden;
     QStringList korunanlar;
@@ -180,6 +176,11 @@ OkulHaritasi bekleyenlerle(OkulHaritasi harita, const QList<Okul>& bekleyenler) 
     return harita;
 }
 
+// The safety backup, then `yaz`, which changes the school files that `dokunulur` names, all or none, and
+// gets the stems of those the backup holds or keeps (no other may be deleted) and the backup's name. What
+// the backup cannot hold, a file of bytes that are no JSON, is kept beside it as it is. When `yaz` fails
+// before any file changed, the safety backup goes again, so that a failed attempt leaves the backups as
+// they were; only after it succeeded are the oldest pruned, never those in `korunanlar`.
 std::optional<Yedek> yedekleyipDegistir(
     Yedekleyen& depo, const Degisim& degisim, const std::function<bool(const QString& dosyaAdi)>& dokunulur,
     const std::function<void(const QStringList& yedeklenenler, const QString& guvenlik)>& yaz) {
