@@ -1,6 +1,7 @@
 #include "kapanis_bekcisi.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -47,9 +48,12 @@ bool KapanisBekcisi::kapanabilir(const std::function<bool()>& sorulabilir) {
     if (serbest_) return true;
     // What a held school holds is written, or given way, only when its change ends.
     if (okullar_.tutulanDegisiklikVar()) {
-        if (!sorulabilir()) return true;
-        degisimiBekle();
-        return false;
+        if (sorulabilir()) {
+            degisimiBekle();
+            return false;
+        }
+        degisiminSonunuBekle();
+        if (okullar_.tutulanDegisiklikVar()) return true;
     }
     const QList<AcikOkullar::KayitSorunu> sorunlar = okullar_.hepsiniKaydet();
     if (sorunlar.isEmpty()) {
@@ -73,6 +77,13 @@ bool KapanisBekcisi::eventFilter(QObject* nesne, QEvent* olay) {
 void KapanisBekcisi::degisimiBekle() {
     if (std::exchange(degisimBekleniyor_, true)) return;
     bildir(yer_, QStringLiteral("Okullarınız değiştiriliyor; bu iş bitince pencere kapanacak."));
+}
+
+void KapanisBekcisi::degisiminSonunuBekle() {
+    QEventLoop dongu;
+    connect(&okullar_, &AcikOkullar::tutmaBitti, &dongu, &QEventLoop::quit);
+    QTimer::singleShot(oturumSonuBeklemesiMs, &dongu, &QEventLoop::quit);
+    dongu.exec();
 }
 
 void KapanisBekcisi::sor(const QList<AcikOkullar::KayitSorunu>& sorunlar) {

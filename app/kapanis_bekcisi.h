@@ -20,6 +20,8 @@ class KapanisBekcisi : public QObject {
     Q_OBJECT
 public:
     static constexpr int yenidenDenemeMs = 1000;
+    // How long a session that lets nothing ask waits for a held change to end before it goes on.
+    static constexpr int oturumSonuBeklemesiMs = 10000;
 
     // Watches `pencere`'s closing for the schools of `okullar`; the question opens above `yer`'s page,
     // which outlives `okullar`, and the guard ends with `okullar`.
@@ -27,7 +29,8 @@ public:
 
     // Saves what is unsaved now; true when the window may close. When a save fails, the question is
     // shown only if `sorulabilir` says so (a session that ends may not let the program ask); without
-    // it the close goes on.
+    // it the close goes on. Without it a held change is waited for here, a while at most, so that what was
+    // typed meanwhile is saved before the session ends.
     bool kapanabilir(const std::function<bool()>& sorulabilir = [] { return true; });
 
 protected:
@@ -35,6 +38,7 @@ protected:
 
 private:
     void degisimiBekle();
+    void degisiminSonunuBekle();
     void sor(const QList<AcikOkullar::KayitSorunu>& sorunlar);
     void yenidenDene();
     void soruyuKapat();

@@ -132,8 +132,9 @@ QString baglantiUyarisi(const QStringList& baglantilar, const QString& sonuc) {
                "deneyin.");
 }
 
+// `okulVar`: the store holds schools now, so that a backup of them is taken first.
 QString yuklemeSorusu(const AktarimDosyasi& dosya, const QStringList& degisecekler,
-                      const QStringList& baglantilar) {
+                      const QStringList& baglantilar, bool okulVar) {
     QString metin = QStringLiteral("Dosyadaki okullar: ") + adDizisi(adlar(dosya.okullar)) + u'.';
     if (!dosya.okunamayanlar.isEmpty())
         metin += QStringLiteral("\n\nŞu okullar okunamadığı için yüklenmeyecek:\n") +
@@ -144,7 +145,8 @@ QString yuklemeSorusu(const AktarimDosyasi& dosya, const QStringList& degisecekl
     metin += baglantiUyarisi(baglantilar,
                              QStringLiteral("bu okullar değiştirilemediği için yükleme yapılmaz, hiçbir okul "
                                             "değişmez."));
-    return metin + QStringLiteral("\n\nYüklemeden önce şu anki okullarınızın yedeği alınır.");
+    if (okulVar) metin += QStringLiteral("\n\nYüklemeden önce şu anki okullarınızın yedeği alınır.");
+    return metin;
 }
 
 // At most two lines of small text, "kucuk" or "hata"; what does not fit ends in "…".
@@ -485,7 +487,7 @@ void YedeklerPenceresi::yuklemeyiSor(const AktarimDosyasi& dosya, const QSet<QSt
         if (mevcut.contains(okul.id)) degisecekler << okul.ad;
     const QPointer<YedeklerPenceresi> p(this);
     onayIste(this, QString::number(dosya.okullar.size()) + QStringLiteral(" okul yüklensin mi?"),
-             yuklemeSorusu(dosya, degisecekler, baglantilar),
+             yuklemeSorusu(dosya, degisecekler, baglantilar, !mevcut.isEmpty()),
              [p, bitti, dosyadakiler = dosya.okullar](bool evet) {
                  if (!evet || !p) return bitti();
                  const auto dosyada = [dosyadakiler](const QString& id) {
@@ -539,30 +541,45 @@ void YedeklerPenceresi::okullariDegistir(
     }
 }
 
+namespace {
+
+// What the restore question needs of the store now.
+struct DonmeOncesi {
+    QStringList baglantilar;
+    bool okulVar = false;
+};
+
+}  // namespace
+
 void YedeklerPenceresi::don(const Yedek& yedek) {
     const QPointer<YedeklerPenceresi> p(this);
-    bitince(depo_.arkada<QStringList>([](DosyaDeposu& depo) { return depo.baglantiOlanlar(); },
-                                      DepoIsi::kesilebilir),
-            this, [p, yedek](DepoSonucu<QStringList> sonuc) {
-                QStringList baglantilar;
+    bitince(depo_.arkada<DonmeOncesi>(
+                [](DosyaDeposu& depo) {
+                    return DonmeOncesi{depo.baglantiOlanlar(), !depo.okulDosyalari().isEmpty()};
+                },
+                DepoIsi::kesilebilir),
+            this, [p, yedek](DepoSonucu<DonmeOncesi> sonuc) {
+                // The question is asked all the same when the store cannot look: the restore itself
+                // refuses a linked file, and takes its backup when there is something to keep.
+                DonmeOncesi once{{}, true};
                 try {
-                    baglantilar = std::move(sonuc).al();
+                    once = std::move(sonuc).al();
                 } catch (const std::exception& hata) {
-                    // The question is asked all the same; the restore itself refuses such a file.
                     qWarning().noquote() << "Okul dosyaları denetlenemedi:" << hataMetni(hata);
                 }
-                if (gorunur(p)) p->donmeyiSor(yedek, baglantilar);
+                if (gorunur(p)) p->donmeyiSor(yedek, once.baglantilar, once.okulVar);
             });
 }
 
-void YedeklerPenceresi::donmeyiSor(const Yedek& yedek, const QStringList& baglantilar) {
+void YedeklerPenceresi::donmeyiSor(const Yedek& yedek, const QStringList& baglantilar, bool okulVar) {
     const QString an = _tarih(yedek.tarih) + u' ' + _saat(yedek.tarih);
     const QString metin =
         QStringLiteral("Okullarınız ") + an + QStringLiteral(" tarihindeki hâline döner (") +
         adDizisi(yedek.okulAdlari) +
-        QStringLiteral(
-            "). O tarihten sonraki değişiklikler gider; ama dönmeden önce şu anki hâlin de "
-            "yedeği alınır, isterseniz ona geri dönebilirsiniz.") +
+        (okulVar
+             ? QStringLiteral("). O tarihten sonraki değişiklikler gider; ama dönmeden önce şu anki hâlin "
+                              "de yedeği alınır, isterseniz ona geri dönebilirsiniz.")
+             : QStringLiteral(").")) +
         (yedek.okunamayanOkullar.isEmpty()
              ? QString()
              : QStringLiteral("\n\nŞu okullar okunamıyor; dosyaları olduğu gibi geri yazılır:\n") +

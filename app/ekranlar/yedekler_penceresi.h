@@ -54,7 +54,7 @@ private:
                       const QStringList& baglantilar, const std::function<void()>& bitti);
     void don(const Yedek& yedek);
     // `baglantilar`: the school files that are links out of the folder, which the restore cannot write.
-    void donmeyiSor(const Yedek& yedek, const QStringList& baglantilar);
+    void donmeyiSor(const Yedek& yedek, const QStringList& baglantilar, bool okulVar);
     // Runs `is`, a restore or an import, on the store's thread after settling the held schools it
     // touches; says its failure after `hataOneki`, its success through `basarili`.
     void okullariDegistir(const std::function<bool(const QString& id)>& dokunulur,

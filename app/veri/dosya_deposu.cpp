@@ -166,6 +166,23 @@ QFuture<ListeOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar) {
 
 QList<KayitDosyasi> DosyaDeposu::okulDosyalari() { return jsonDosyalari(_k()); }
 
+QList<OkunamayanOkul> DosyaDeposu::dosyaOlmayanOkullar() {
+    const QString klasor = _k();
+    QList<OkunamayanOkul> sonuc;
+    const auto girdiler = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    for (const QString& ad : QDir(klasor).entryList(girdiler, QDir::Name)) {
+        if (!ad.endsWith(jsonUzantisi) || !duzDosyaAdi(ad.chopped(jsonUzantisi.size()))) continue;
+        const QString yol = klasor + u'/' + ad;
+        const GirdiTuru tur = sonundakiTur(yol);
+        if (tur == GirdiTuru::dosya) continue;
+        sonuc << OkunamayanOkul{ad, yol,
+                                tur == GirdiTuru::yok
+                                    ? QStringLiteral("bir sembolik bağlantı ve gösterdiği dosya yok")
+                                    : QStringLiteral("düzenli bir dosya değil, ") + girdiTuruAdi(tur)};
+    }
+    return sonuc;
+}
+
 OkulListesi DosyaDeposu::okulListesi() {
     OkulListesi liste;
     for (const KayitDosyasi& dosya : okulDosyalari()) {
@@ -175,6 +192,7 @@ OkulListesi DosyaDeposu::okulListesi() {
         else
             liste.okunamayanlar << std::get<OkunamayanOkul>(std::move(okuma));
     }
+    liste.okunamayanlar << dosyaOlmayanOkullar();
     std::stable_sort(liste.okullar.begin(), liste.okullar.end(),
                      [](const Okul& a, const Okul& b) { return a.guncelleme > b.guncelleme; });
     adaGoreSirala(liste.okunamayanlar);
@@ -326,18 +344,34 @@ void DosyaDeposu::yarimKalaninYerineYaz(const HamKayitlar& kayitlar, const QStri
 QStringList DosyaDeposu::baglantiOlanlar() { return kokleri(::baglantiOlanlar(_k())); }
 
 // A journal finished here changes files that no copy in memory wrote: they are told.
-void DosyaDeposu::_gunluguYokla(const QString& okullar) {
+void DosyaDeposu::_gunluguYokla(const QString& okullar, bool yeniden) {
     if (girdiTuru(_gunluk()) == GirdiTuru::yok) {
         yarimKalan.reset();
         return;
     }
+    if (!yeniden && yarimKalan && bitmeyenGunlukDenemesi_.elapsed() < bitmeyenGunlukAraligi.count() &&
+        _gunlukIzi(okullar) == bitmeyenGunlukIzi_)
+        return;
     const QStringList adlar = gunluktekiAdlar(_gunluk()).value_or(QStringList());
     yarimKalan = yarimKalaniTamamla(_gunluk(), okullar, _yk(), *cagrilar).sorun;
+    if (yarimKalan) {
+        bitmeyenGunlukIzi_ = _gunlukIzi(okullar);
+        bitmeyenGunlukDenemesi_.start();
+    }
     _duyur(okullar, kokleri(adlar));
 }
 
+QList<DosyaSurumu> DosyaDeposu::_gunlukIzi(const QString& okullar) const {
+    QList<DosyaSurumu> iz{::dosyaSurumu(_gunluk())};
+    for (const QString& ad : gunluktekiAdlar(_gunluk()).value_or(QStringList())) {
+        const QString yol = okullar + u'/' + ad;
+        iz << ::dosyaSurumu(yol) << ::dosyaSurumu(yol + QStringLiteral(".yeni"));
+    }
+    return iz;
+}
+
 void DosyaDeposu::_gunlukBeklemiyorsa(const QString& yol) {
-    _gunluguYokla(_k());
+    _gunluguYokla(_k(), false);
     if (!yarimKalan) return;
     const std::optional<QStringList> bekledikleri = gunluktekiAdlar(_gunluk());
     if (!bekledikleri) return;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFuture>
 #include <QList>
 #include <QPromise>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -148,6 +150,9 @@ public:
     OkulListesi okulListesi();
     // The school files, in listing order; throws VeriHatasi when the folder cannot be listed.
     QList<KayitDosyasi> okulDosyalari();
+    // The entries named as school files that are none (a folder, a pipe, a link that names nothing): no
+    // listing reads them, and the user is shown them with the reason, so that no school vanishes unsaid.
+    QList<OkunamayanOkul> dosyaOlmayanOkullar();
     // The readable schools of okulListesi; unreadable files are logged and skipped.
     QList<Okul> okullar();
     void kaydet(const Okul& okul) override;
@@ -233,8 +238,13 @@ private:
     // The journal of a change of many school files, in the data folder where no listing reads.
     QString _gunluk() const;
     Json _ayarlar();
-    // Tries a standing journal again, keeping what it finds changed in "yedekler".
-    void _gunluguYokla(const QString& okullar);
+    // Tries a standing journal again, keeping what it finds changed in "yedekler". Unless `yeniden`, a
+    // journal that could not be finished is tried again only once it or a file it names has changed since,
+    // or bitmeyenGunlukAraligi has passed: every try reads and hashes all of them, and saves come every few
+    // seconds.
+    void _gunluguYokla(const QString& okullar, bool yeniden = true);
+    // The versions of the journal and of every file it names, with their temporary files.
+    QList<DosyaSurumu> _gunlukIzi(const QString& okullar) const;
     // Settles a standing journal before a write of the school file `yol`; throws VeriHatasi, in Turkish,
     // when it cannot be finished and waits for that file.
     void _gunlukBeklemiyorsa(const QString& yol);
@@ -245,11 +255,19 @@ private:
     // Runs a change of many files of the school folder, telling of every file it names, done or not.
     void _topluYaz(const TopluDegisiklik& degisiklik, bool gunlugunYerine);
 
+public:
+    // How long a save goes on without trying again a journal that could not be finished and is unchanged.
+    std::chrono::milliseconds bitmeyenGunlukAraligi{5000};
+
+private:
     QString kokKlasor;
     std::optional<QString> okulKlasoru;
     std::optional<QString> yedekKlasoru;
     DosyaCagrilari* cagrilar;
     std::optional<QString> yarimKalan;
+    // What _gunlukIzi gave when the journal last could not be finished, and since when.
+    QList<DosyaSurumu> bitmeyenGunlukIzi_;
+    QElapsedTimer bitmeyenGunlukDenemesi_;
     // What the last change of many files set aside in "yedekler", and what the start kept there.
     QStringList kenaraKonanlar_;
     QStringList acilistaSaklananlar_;

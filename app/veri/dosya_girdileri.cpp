@@ -117,3 +117,18 @@ void dosyaSil(const QString& yol, DosyaCagrilari& cagrilar) {
     if (!girdiyiSil(yol, cagrilar))
         throw VeriHatasi(QStringLiteral("Dosya silinemedi: %1: %2").arg(yol, sistemHatasiMetni(errno)));
 }
+
+QString girdiTuruAdi(GirdiTuru tur) {
+    switch (tur) {
+        case GirdiTuru::baglanti:
+            return QStringLiteral("bir sembolik bağlantı");
+        case GirdiTuru::klasor:
+            return QStringLiteral("bir klasör");
+        case GirdiTuru::boru:
+            return QStringLiteral("bir adlandırılmış boru (FIFO)");
+        case GirdiTuru::aygit:
+            return QStringLiteral("bir aygıt dosyası");
+        default:
+            return QStringLiteral("düzenli olmayan bir dosya");
+    }
+}

@@ -42,6 +42,8 @@ QByteArray yerelYol(const QString& yol);
 enum class GirdiTuru { yok, dosya, baglanti, klasor, boru, aygit, baska };
 
 GirdiTuru girdiTuru(const QString& yol);
+// "bir klasör", "bir adlandırılmış boru (FIFO)" and the like, for messages.
+QString girdiTuruAdi(GirdiTuru tur);
 // True when the entry itself is a regular file: not a link, a folder, a pipe or a device.
 bool duzenliDosyaMi(const QString& yol);
 // True when there is an entry of that name, a link that names nothing too.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
@@ -35,21 +36,6 @@ QString dosyaHatasi(const QFileDevice& dosya, int hataNo) {
 
 [[noreturn]] void yazilamadi(const QString& hedef, const QString& neden) {
     throw VeriHatasi(QStringLiteral("Dosya yazılamadı: %1: %2").arg(hedef, neden));
-}
-
-QString turAdi(GirdiTuru tur) {
-    switch (tur) {
-        case GirdiTuru::baglanti:
-            return QStringLiteral("bir sembolik bağlantı");
-        case GirdiTuru::klasor:
-            return QStringLiteral("bir klasör");
-        case GirdiTuru::boru:
-            return QStringLiteral("bir adlandırılmış boru (FIFO)");
-        case GirdiTuru::aygit:
-            return QStringLiteral("bir aygıt dosyası");
-        default:
-            return QStringLiteral("düzenli olmayan bir dosya");
-    }
 }
 
 // An entry that stands where a regular file is to be, and is none.
@@ -90,6 +76,18 @@ QString megabayt(qint64 bayt) {
     return metin.replace(u'.', u',') + QStringLiteral(" MB");
 }
 
+// "(<size>); en çok <limit>", in bytes where the two would read alike in megabytes.
+QString boyutVeSiniri(qint64 bayt, qint64 enFazla) {
+    QString boyut = megabayt(bayt);
+    QString sinir = megabayt(enFazla);
+    if (boyut == sinir) {
+        const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+        boyut = turkce.toString(bayt) + QStringLiteral(" bayt");
+        sinir = turkce.toString(enFazla) + QStringLiteral(" bayt");
+    }
+    return QStringLiteral("(%1); en çok %2").arg(boyut, sinir);
+}
+
 // The whole file's bytes, at most `enFazla` of them; with O_NOFOLLOW in `bayraklar` a link of that name
 // is not followed.
 QByteArray dosyaBaytlari(const QString& yol, int bayraklar, qint64 enFazla = enBuyukOkunanDosya) {
@@ -108,8 +106,8 @@ QByteArray dosyaBaytlari(const QString& yol, int bayraklar, qint64 enFazla = enB
     if (::fstat(tanitici, &durum) != 0) okunamadi(sistemHatasi());
     if (!S_ISREG(durum.st_mode)) okunamadi(QStringLiteral("düzenli bir dosya değil"));
     if (durum.st_size > enFazla)
-        okunamadi(QStringLiteral("dosya çok büyük (%1); en çok %2 olan bir dosya okunabilir")
-                      .arg(megabayt(durum.st_size), megabayt(enFazla)));
+        okunamadi(QStringLiteral("dosya çok büyük %1 olan bir dosya okunabilir")
+                      .arg(boyutVeSiniri(durum.st_size, enFazla)));
     ::fcntl(tanitici, F_SETFL, ::fcntl(tanitici, F_GETFL) & ~O_NONBLOCK);
     errno = 0;
     QByteArray bayt = dosya.readAll();
@@ -121,9 +119,8 @@ QByteArray dosyaBaytlari(const QString& yol, int bayraklar, qint64 enFazla = enB
 
 void okunabilirBoyutta(const QString& ne, qint64 bayt, qint64 enFazla) {
     if (bayt > enFazla)
-        throw VeriHatasi(
-            QStringLiteral("%1 yazılmadı: çok büyük (%2); en çok %3 olan bir dosya geri okunabilir")
-                .arg(ne, megabayt(bayt), megabayt(enFazla)));
+        throw VeriHatasi(QStringLiteral("%1 yazılmadı: çok büyük %2 olan bir dosya geri okunabilir")
+                             .arg(ne, boyutVeSiniri(bayt, enFazla)));
 }
 
 QByteArray baytOku(const QString& yol, qint64 enFazla) { return dosyaBaytlari(yol, 0, enFazla); }
@@ -159,12 +156,12 @@ void geciciYeriniAc(const QString& gecici, DosyaCagrilari& cagrilar) {
     const GirdiTuru tur = girdiTuru(gecici);
     if (tur == GirdiTuru::yok) return;
     if (tur != GirdiTuru::dosya)
-        yazilamadi(gecici, QStringLiteral("aynı adda ") + turAdi(tur) + QStringLiteral(" var"));
+        yazilamadi(gecici, QStringLiteral("aynı adda ") + girdiTuruAdi(tur) + QStringLiteral(" var"));
     if (!girdiyiSil(gecici, cagrilar)) yazilamadi(gecici, sistemHatasi());
 }
 
-// Writes the bytes to a new temporary file, with the permissions of the file it is to replace, and
-// syncs it. A failure removes it.
+// Writes the bytes to a new temporary file, with the permissions of the file it is to replace, readable
+// by its owner all the same so that what is written can be read back, and syncs it. A failure removes it.
 void geciciyeYaz(const HazirDosya& hazir, const QByteArray& bayt, DosyaCagrilari& cagrilar) {
     const QString gecici = hazir.gecici();
     if (hazir.benzersizGecici.isEmpty()) geciciYeriniAc(gecici, cagrilar);
@@ -183,7 +180,7 @@ void geciciyeYaz(const HazirDosya& hazir, const QByteArray& bayt, DosyaCagrilari
     };
     struct stat eski {};
     if (::lstat(yerelYol(hazir.dosya).constData(), &eski) == 0 && S_ISREG(eski.st_mode) &&
-        ::fchmod(tanitici, eski.st_mode & 07777) != 0)
+        ::fchmod(tanitici, (eski.st_mode & 07777) | S_IRUSR) != 0)
         basarisiz(errno, true);
     qsizetype yazilan = 0;
     while (yazilan < bayt.size()) {
@@ -625,7 +622,7 @@ void tasimayiPlanla(const QString& klasor, const Tasima& tasima, GunlukPlani& pl
     const QString hedef = klasor + u'/' + tasima.ad;
     const QString gecici = hedef + geciciUzantisi;
     const GirdiTuru hedefTuru = girdiTuru(hedef);
-    if (dosyaDisiGirdi(hedefTuru)) throw VeriHatasi(hedef + QStringLiteral(" ") + turAdi(hedefTuru));
+    if (dosyaDisiGirdi(hedefTuru)) throw VeriHatasi(hedef + QStringLiteral(" ") + girdiTuruAdi(hedefTuru));
     const bool degisti = tasima.onceki && !durumuAyni(hedef, *tasima.onceki);
     switch (girdiTuru(gecici)) {
         case GirdiTuru::dosya:
@@ -645,7 +642,7 @@ void tasimayiPlanla(const QString& klasor, const Tasima& tasima, GunlukPlani& pl
             throw VeriHatasi(gecici + QStringLiteral(" kayıp ve ") + tasima.ad +
                              QStringLiteral(" onun getirdiğini taşımıyor"));
         default:
-            throw VeriHatasi(gecici + QStringLiteral(" ") + turAdi(girdiTuru(gecici)));
+            throw VeriHatasi(gecici + QStringLiteral(" ") + girdiTuruAdi(girdiTuru(gecici)));
     }
 }
 
@@ -699,7 +696,8 @@ GunlukSonucu yarimKalaniTamamla(const QString& gunluk, const QString& klasor, co
     if (tur == GirdiTuru::yok) return {};
     GunlukSonucu sonuc;
     if (tur != GirdiTuru::dosya) {
-        sonuc.sorun = izlenmeyenGunluk(gunluk, QStringLiteral("düzenli bir dosya değil, ") + turAdi(tur));
+        sonuc.sorun =
+            izlenmeyenGunluk(gunluk, QStringLiteral("düzenli bir dosya değil, ") + girdiTuruAdi(tur));
     } else {
         GunlukPlani plan;
         try {

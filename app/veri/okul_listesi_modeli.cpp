@@ -107,7 +107,8 @@ void OkulListesiModeli::oku() {
     listeleniyor_ = true;
     const auto okuma = depo_.arkada<Listeleme>(
         [](DosyaDeposu& depo) {
-            return Listeleme{depo.okulDosyalari(), depo.yarimKalanSorunu(), depo.acilistaSaklananlar()};
+            return Listeleme{depo.okulDosyalari(), depo.dosyaOlmayanOkullar(), depo.yarimKalanSorunu(),
+                             depo.acilistaSaklananlar()};
         },
         DepoIsi::kesilebilir);
     bitince(okuma, this, [this, no](DepoSonucu<Listeleme> sonuc) {
@@ -126,7 +127,7 @@ void OkulListesiModeli::listelendi(DepoSonucu<Listeleme> sonuc) {
     yarimKalanSorunu_ = std::move(listeleme.yarimKalanSorunu);
     acilistaSaklananlar_ = std::move(listeleme.acilistaSaklananlar);
     yuklemeHatasi_.reset();
-    listelenenleriTut(listeleme.dosyalar);
+    listelenenleriTut(listeleme);
     okuma_ = new QFutureWatcher<ListeOkumasi>(this);
     connect(okuma_, &QFutureWatcherBase::resultsReadyAt, this, &OkulListesiModeli::okunanlariAl);
     connect(okuma_, &QFutureWatcherBase::finished, this, &OkulListesiModeli::okumaBitti);
@@ -136,15 +137,17 @@ void OkulListesiModeli::listelendi(DepoSonucu<Listeleme> sonuc) {
 
 // Until the files are read again the schools of those still listed stay, so nothing blinks; a school
 // whose file is gone goes at once.
-void OkulListesiModeli::listelenenleriTut(const QList<KayitDosyasi>& dosyalar) {
+void OkulListesiModeli::listelenenleriTut(const Listeleme& listeleme) {
     QSet<QString> adlar;
-    for (const KayitDosyasi& dosya : dosyalar) adlar.insert(kayitDosyasiAdi(dosya.kok));
+    for (const KayitDosyasi& dosya : listeleme.dosyalar) adlar.insert(kayitDosyasiAdi(dosya.kok));
     QList<std::shared_ptr<Okul>> liste = okullar_.value_or(QList<std::shared_ptr<Okul>>{});
     liste.removeIf(
         [&adlar](const std::shared_ptr<Okul>& okul) { return !adlar.contains(kayitDosyasiAdi(okul->id)); });
     okullar_ = std::move(liste);
     okunamayanlar_.removeIf(
         [&adlar](const OkunamayanOkul& dosya) { return !adlar.contains(dosya.dosyaAdi); });
+    okunamayanlar_ << listeleme.dosyaOlmayanlar;
+    adaGoreSirala(okunamayanlar_);
 }
 
 void OkulListesiModeli::okunanlariAl(int bas, int son) {

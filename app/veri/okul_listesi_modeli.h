@@ -72,6 +72,7 @@ private:
     // The school files as the store's thread listed them, and why a change a crash cut stays unfinished.
     struct Listeleme {
         QList<KayitDosyasi> dosyalar;
+        QList<OkunamayanOkul> dosyaOlmayanlar;
         std::optional<QString> yarimKalanSorunu;
         QStringList acilistaSaklananlar;
     };
@@ -79,7 +80,7 @@ private:
     void dosyalariDegisti(const QList<DosyaDegisimi>& degisimler);
     void guncelGeldi(const QString& id, DepoSonucu<std::optional<ListeOkumasi>> sonuc, const Guncel& sonra);
     void listelendi(DepoSonucu<Listeleme> sonuc);
-    void listelenenleriTut(const QList<KayitDosyasi>& dosyalar);
+    void listelenenleriTut(const Listeleme& listeleme);
     void okunanlariAl(int bas, int son);
     void okunaniEkle(ListeOkumasi okuma);
     // Puts what a read gave in the place of the file's card; answers the school the card holds now.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 #include <optional>
@@ -243,42 +244,51 @@ TEST_F(KapanisTesti, BekleyenDegisiklikKapanirkenYazilir) {
 // cannot be written.
 enum class Bozulma { yedekSilindi, geciciYerindeKlasor };
 
-class TutulurkenKapanisTesti : public KapanisTesti, public ::testing::WithParamInterface<Bozulma> {};
+class TutulurkenKapanisTesti : public KapanisTesti, public ::testing::WithParamInterface<Bozulma> {
+protected:
+    // Starts a restore that will fail, holds the store's thread under it, and types a principal's name
+    // into the school it holds; the typing waits for the restore.
+    void tutulanOkuldaYaz() {
+        depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("B")));
+        const Yedek yedek = *depo->yedekle(QStringLiteral("elle"));
+        onayKancasi() = [this](QWidget*, const OnayIstegi&, OnayCevabi evet) {
+            havuz.emplace();
+            evet(true);
+        };
+        kok->anaEkran()->_yedekler();
+        bekle();
+        if (GetParam() == Bozulma::yedekSilindi)
+            ASSERT_TRUE(QFile::remove(
+                klasor.filePath(QStringLiteral("yedekler/") + yedek.ad + QStringLiteral(".json"))));
+        else
+            ASSERT_TRUE(QDir(klasor.path()).mkpath(QStringLiteral("okullar/b.json.yeni")));
+        // The question comes once the store has looked for school files linked out of their folder.
+        QTest::mouseClick(bul<QPushButton>(QStringLiteral("yedegeDon")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return havuz.has_value(); }, 20000));
+        kok->findChild<Gezgin*>()->ustRota()->kapat();
+        olaylar();
+        ASSERT_NE(kart(), nullptr);
+        QTest::mouseClick(kart(), Qt::LeftButton);
+        olaylar();
+        auto* mudur = bul<QLineEdit>(QStringLiteral("mudurAdi"));
+        ASSERT_NE(mudur, nullptr);
+        QTest::keyClicks(mudur, QStringLiteral("Ayla Demir"));
+        QTest::qWait(OkulDurumu::kayitGecikmesiMs + 100);
+    }
+
+    // While the store's thread is held only events run, no job is waited for.
+    static void olaylar() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    std::optional<HavuzTutucu> havuz;
+};
 
 // What is typed into a school that a restore holds is not lost when the restore then fails and the
 // window was asked to close meanwhile: the close waits for the restore, the typing is saved, and then
 // the window closes.
 TEST_P(TutulurkenKapanisTesti, DegisimBasarisizOlupPencereKapanincaYazilanDosyada) {
-    depo->kaydet(adliOkul(QStringLiteral("b"), QStringLiteral("B")));
-    const Yedek yedek = *depo->yedekle(QStringLiteral("elle"));
-    std::optional<HavuzTutucu> havuz;
-    onayKancasi() = [&havuz](QWidget*, const OnayIstegi&, OnayCevabi evet) {
-        havuz.emplace();
-        evet(true);
-    };
-    kok->anaEkran()->_yedekler();
-    bekle();
-    if (GetParam() == Bozulma::yedekSilindi)
-        ASSERT_TRUE(
-            QFile::remove(klasor.filePath(QStringLiteral("yedekler/") + yedek.ad + QStringLiteral(".json"))));
-    else
-        ASSERT_TRUE(QDir(klasor.path()).mkpath(QStringLiteral("okullar/b.json.yeni")));
-    // From here on the store's thread is held: only events run, no job is waited for.
-    const auto olaylar = [] {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    };
-    // The question comes once the store has looked for school files linked out of their folder.
-    QTest::mouseClick(bul<QPushButton>(QStringLiteral("yedegeDon")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&havuz] { return havuz.has_value(); }, 20000));
-    kok->findChild<Gezgin*>()->ustRota()->kapat();
-    olaylar();
-    ASSERT_NE(kart(), nullptr);
-    QTest::mouseClick(kart(), Qt::LeftButton);
-    olaylar();
-    auto* mudur = bul<QLineEdit>(QStringLiteral("mudurAdi"));
-    ASSERT_NE(mudur, nullptr);
-    QTest::keyClicks(mudur, QStringLiteral("Ayla Demir"));
-    QTest::qWait(OkulDurumu::kayitGecikmesiMs + 100);
+    ASSERT_NO_FATAL_FAILURE(tutulanOkuldaYaz());
 
     EXPECT_FALSE(pencere->close());
     olaylar();
@@ -290,6 +300,19 @@ TEST_P(TutulurkenKapanisTesti, DegisimBasarisizOlupPencereKapanincaYazilanDosyad
     havuz.reset();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !pencere->isVisible(); }, 20000));
     EXPECT_EQ(kayitliMudur(), QStringLiteral("Ayla Demir"));
+}
+
+// A session that ends letting nothing ask cannot be held back by the question: it waits for the change
+// instead, and what was typed meanwhile is in its file before the session goes on.
+TEST_P(TutulurkenKapanisTesti, SormayanOturumSonuDegisimiBekleyipYazilaniKaydeder) {
+    ASSERT_NO_FATAL_FAILURE(tutulanOkuldaYaz());
+    auto* bekci = kok->findChild<AnaEkran*>()->acikOkullar().findChild<KapanisBekcisi*>();
+    ASSERT_NE(bekci, nullptr);
+    QTimer::singleShot(300, [this] { havuz.reset(); });
+
+    EXPECT_TRUE(bekci->kapanabilir([] { return false; }));
+    EXPECT_EQ(kayitliMudur(), QStringLiteral("Ayla Demir"));
+    EXPECT_EQ(soru(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bozulmalar, TutulurkenKapanisTesti,

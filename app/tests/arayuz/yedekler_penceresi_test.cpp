@@ -535,7 +535,8 @@ TEST_F(YedeklerTesti, YuklemeSorusuDegisecekOkullariAyricaSayar) {
     EXPECT_FALSE(pencere->mesgul());
 }
 
-// The question names every school of the file that will not be loaded, with its reason.
+// The question names every school of the file that will not be loaded, with its reason. A store with no
+// school has nothing to back up first, and the question promises no backup.
 TEST_F(YedeklerTesti, YuklemeSorusuOkunamayanOkullariNedenleriyleAdlandirir) {
     yaz(dosya(QStringLiteral("tasima.tevrine")),
         R"({"tur":"tevrine-okullar","okullar":{"i":{"id":"i","ad":"İyi Lisesi"},)"
@@ -548,10 +549,10 @@ TEST_F(YedeklerTesti, YuklemeSorusuOkunamayanOkullariNedenleriyleAdlandirir) {
     EXPECT_EQ(sorular[0].metin,
               QStringLiteral("Dosyadaki okullar: İyi Lisesi.\n\nŞu okullar okunamadığı için yüklenmeyecek:\n"
                              "• Bozuk Lisesi: \"gunSayisi\" bir sayı olmalı.\n"
-                             "• t: sayı okunabilecek sınırların dışında: 1e400\n\n"
-                             "Yüklemeden önce şu anki okullarınızın yedeği alınır."));
+                             "• t: sayı okunabilecek sınırların dışında: 1e400"));
     EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi."));
     EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("İyi Lisesi")});
+    EXPECT_TRUE(depo->yedekler().isEmpty());
 }
 
 // A backup file that cannot be read is a row with its name and reason; one that holds a school that
@@ -649,6 +650,19 @@ TEST_F(YedeklerTesti, YedekDosyasiDaYuklenebilir) {
     dosyaSec(klasor.filePath(QStringLiteral("veri/yedekler/") + yedek.ad + QStringLiteral(".json")));
     EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi."));
     EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("A")});
+}
+
+// With no school in the store there is nothing to back up before the restore, and none is promised.
+TEST_F(YedeklerTesti, OkulYokkenYedegeDonusYedekSozuVermez) {
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
+    depo->yedekle(QStringLiteral("gunluk"), Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 9), QTime(8, 5))));
+    depo->sil(QStringLiteral("a"));
+    ac();
+    tikla("yedegeDon");
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_EQ(sorular[0].metin, QStringLiteral("Okullarınız 09.01.2025 08:05 tarihindeki hâline döner (A)."));
+    EXPECT_EQ(okulAdlari(depo->okullar()), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(satirlar().size(), 1);
 }
 
 TEST_F(YedeklerTesti, YedegeDonusOkullariGeriGetirirGuvenlikYedeginiGosterir) {

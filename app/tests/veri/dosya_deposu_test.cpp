@@ -247,18 +247,33 @@ TEST_F(DosyaDeposuTesti, ElleKopyalananDosyaKendiKimliginiAlirAsliDegismez) {
     EXPECT_EQ(depo.okullar().size(), 3);
 }
 
-// A link in the folder to a pipe or a device is passed over at once, never waited on.
-TEST_F(DosyaDeposuTesti, BoruyaYaDaAygitaBaglantiListelenmez) {
+// An entry named as a school file that is none (a pipe, a device, a folder, a link to nothing) is never
+// read nor waited on, and is named in the listing with what it is; every other read passes it over.
+TEST_F(DosyaDeposuTesti, DosyaOlmayanOkulGirdileriBeklenmezNedenleriyleListelenir) {
     depo.kaydet(denemeOkulu(u"a"_s, u"A"_s));
     const QString boru = kok.filePath(u"boru"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(boru, okulDosyasi(u"boru"_s)));
     ASSERT_TRUE(QFile::link(u"/dev/zero"_s, okulDosyasi(u"sifir"_s)));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(okulDosyasi(u"fifo"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(okulDosyasi(u"klasor"_s)));
+    ASSERT_TRUE(QFile::link(kok.filePath(u"yok"_s), okulDosyasi(u"kirik"_s)));
     ASSERT_TRUE(QDir().mkpath(yedeklerKlasoru()));
     ASSERT_TRUE(QFile::link(boru, yedekDosyasi(u"2025-01-01_09-00-00_elle"_s)));
 
     EXPECT_EQ(kimlikler(depo.okullar()), QStringList{u"a"_s});
-    EXPECT_EQ(depo.okulListesi().okunamayanlar, QList<OkunamayanOkul>{});
+    QStringList nedenler;
+    for (const OkunamayanOkul& girdi : depo.okulListesi().okunamayanlar) {
+        EXPECT_EQ(QFileInfo(girdi.yol).absoluteFilePath(),
+                  QFileInfo(okulDosyasi(girdi.dosyaAdi.chopped(5))).absoluteFilePath());
+        EXPECT_FALSE(girdi.baytlariOkunur);
+        nedenler << girdi.dosyaAdi + u": "_s + girdi.neden;
+    }
+    EXPECT_EQ(nedenler, (QStringList{u"boru.json: düzenli bir dosya değil, bir adlandırılmış boru (FIFO)"_s,
+                                     u"fifo.json: düzenli bir dosya değil, bir adlandırılmış boru (FIFO)"_s,
+                                     u"kirik.json: bir sembolik bağlantı ve gösterdiği dosya yok"_s,
+                                     u"klasor.json: düzenli bir dosya değil, bir klasör"_s,
+                                     u"sifir.json: düzenli bir dosya değil, bir aygıt dosyası"_s}));
     EXPECT_EQ(depo.hamKayitlar().kayitlar.anahtarlar(), QStringList{u"a"_s});
     EXPECT_TRUE(depo.gunlukYedekle());
     EXPECT_EQ(depo.yedekler().size(), 1);
@@ -508,8 +523,14 @@ protected:
     }
 
     bool bozuk = true;
+    int bDenemesi = 0;  // renames over b.json tried
     BozulanCagrilar cagrilar{BozulanCagrilar::Tur::adlandir,
-                             [this](const QString& yol) { return bozuk && yol.endsWith(u"/b.json"_s); }, EIO};
+                             [this](const QString& yol) {
+                                 if (!yol.endsWith(u"/b.json"_s)) return false;
+                                 ++bDenemesi;
+                                 return bozuk;
+                             },
+                             EIO};
     DosyaDeposu bozulan{veri(), cagrilar};
 };
 
@@ -531,6 +552,7 @@ TEST_F(YarimKalanGeriDonus, GunlugunBekledigiOkullarKaydedilmezBitinceHerKayitDo
     bozulan.kaydet(denemeOkulu(u"e"_s, u"e yeni"_s));  // a school it does not name
 
     bozuk = false;
+    bozulan.bitmeyenGunlukAraligi = {};  // the saves below come after the pause between tries
     bozulan.kaydet(denemeOkulu(u"d"_s, u"d düzenlendi"_s));
     bozulan.kaydet(denemeOkulu(u"b"_s, u"b düzenlendi"_s));
     EXPECT_FALSE(QFileInfo::exists(gunluk()));
@@ -540,6 +562,23 @@ TEST_F(YarimKalanGeriDonus, GunlugunBekledigiOkullarKaydedilmezBitinceHerKayitDo
               (QStringList{u"a eski"_s, u"b düzenlendi"_s, u"c eski"_s, u"d düzenlendi"_s, u"e yeni"_s}));
     EXPECT_EQ(yeniden.yarimKalanSorunu(), std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(gunluk()));
+}
+
+// Saves come every few seconds, and each try of the journal reads and hashes every file it names: one that
+// could not be finished, and is unchanged, is tried again by a save only once a pause has passed; a
+// listing tries it at once.
+TEST_F(YarimKalanGeriDonus, DegismeyenGunlukHerKayittaYenidenDenenmez) {
+    bozulan.kaydet(denemeOkulu(u"e"_s, u"e 1"_s));
+    const int ilk = bDenemesi;
+    for (int i = 2; i <= 5; ++i) bozulan.kaydet(denemeOkulu(u"e"_s, u"e "_s + QString::number(i)));
+    EXPECT_EQ(bDenemesi, ilk);
+    EXPECT_TRUE(bozulan.yarimKalanSorunu());
+    EXPECT_EQ(bDenemesi, ilk + 1);
+
+    bozulan.bitmeyenGunlukAraligi = {};
+    bozulan.kaydet(denemeOkulu(u"e"_s, u"e 6"_s));
+    EXPECT_EQ(bDenemesi, ilk + 2);
+    EXPECT_EQ(okulDosyasiOku(okulDosyasi(u"e"_s)).ad, u"e 6"_s);
 }
 
 // The way out of a journal that cannot be finished (its temporary file of b lost): the journal and its

@@ -113,6 +113,12 @@ TEST_F(AtomikYazma, YeniDosyaEskisininIzinleriniAlir) {
     ::umask(maske);
     EXPECT_EQ(hatasi(yol(u"b.json"_s)), std::nullopt);
     EXPECT_EQ(izinleri(yol(u"b.json"_s)), 0666 & ~maske) << "a new file takes the default";
+    // One that its owner could not read is not written so again: it could never be read back.
+    for (const mode_t izin : {mode_t(0000), mode_t(0200), mode_t(0044)}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(yol(u"a.json"_s)).constData(), izin), 0);
+        EXPECT_EQ(hatasi(yol(u"a.json"_s)), std::nullopt);
+        EXPECT_EQ(izinleri(yol(u"a.json"_s)), izin | 0400);
+    }
 }
 
 // A new file never takes the place of an entry already there, nor writes through it.
@@ -493,7 +499,8 @@ void seyrekDosya(const QString& yol, qint64 boyut) {
     ASSERT_TRUE(dosya.resize(boyut));
 }
 
-// Reading costs many times a file's size: one too large is refused before it is read, with its size.
+// Reading costs many times a file's size: one too large is refused before it is read, with its size, in
+// bytes where the two would read alike in megabytes.
 TEST(BaytOku, CokBuyukDosyaOkunmadanReddedilirBoyutuSoylenir) {
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(u"buyuk.json"_s);
@@ -502,8 +509,10 @@ TEST(BaytOku, CokBuyukDosyaOkunmadanReddedilirBoyutuSoylenir) {
         baytOku(yol);
         ADD_FAILURE();
     } catch (const VeriHatasi& e) {
-        EXPECT_EQ(e.mesaj(), u"Dosya okunamadı: "_s + yol +
-                                 u": dosya çok büyük (32 MB); en çok 32 MB olan bir dosya okunabilir"_s);
+        EXPECT_EQ(e.mesaj(),
+                  u"Dosya okunamadı: "_s + yol +
+                      u": dosya çok büyük (33.554.433 bayt); en çok 33.554.432 bayt olan bir dosya "
+                      u"okunabilir"_s);
     }
     const qint64 seksenUcMb = (qint64(83) << 20) + 200 * 1024;
     seyrekDosya(yol, seksenUcMb);
