@@ -96,6 +96,32 @@ inline DosyaDeposu& bozukDosyaliDepo() {
     return depo;
 }
 
+// A store with one school, a backup, and what a cut save and a cut change set aside in "yedekler".
+inline DosyaDeposu& kenaraKonanliDepo() {
+    static QTemporaryDir klasor;
+    static DosyaDeposu depo(klasor.path());
+    static const bool hazir = [] {
+        Okul okul;
+        okul.id = QStringLiteral("okul0");
+        okul.ad = QStringLiteral("Atatürk Anadolu Lisesi");
+        depo.kaydet(okul);
+        depo.yedekle(QStringLiteral("gunluk"));
+        okul.id = QStringLiteral("okul1");
+        okul.ad = QStringLiteral("Gazi Fen Lisesi");
+        const auto yaz = [](const QString& ad, const QByteArray& bayt) {
+            QFile dosya(klasor.filePath(QStringLiteral("yedekler/") + ad));
+            if (dosya.open(QIODevice::WriteOnly)) dosya.write(bayt);
+        };
+        yaz(QStringLiteral("yarim-kayit--okul1.json.saklanan"),
+            QByteArray::fromStdString(okul.toJson().dump()));
+        yaz(QStringLiteral("toplu-yazma--toplu-yazma.gunluk.saklanan"), "{}");
+        sorulmus(depo);
+        return true;
+    }();
+    Q_UNUSED(hazir);
+    return depo;
+}
+
 inline DosyaDeposu& bosDepo() {
     static QTemporaryDir klasor;
     static DosyaDeposu depo(klasor.path());

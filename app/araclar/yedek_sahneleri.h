@@ -1,7 +1,7 @@
 #pragma once
 
 // The backups dialog's scenes for ekran_goruntuleri: with backups, with none, with a school file that
-// cannot be read, and at a low window.
+// cannot be read, with files set aside, and at a low window.
 #include <QPushButton>
 
 #include "araclar/sahne.h"
@@ -32,6 +32,13 @@ inline QList<Sahne> sahneler() {
              yedeklerPenceresiAc(g.ustRota(), bozukDosyaliDepo(), *new AcikOkullar(bozukDosyaliDepo(), &g),
                                  [](bool) {});
              if (auto* simdi = g.findChild<QPushButton*>(QStringLiteral("simdiYedekAl"))) simdi->click();
+         }},
+        {QStringLiteral("yedekler-kenara-konan"),
+         {1100, 760},
+         [](Gezgin& g) {
+             g.sayfaAc(bosSayfa());
+             yedeklerPenceresiAc(g.ustRota(), kenaraKonanliDepo(), *new AcikOkullar(kenaraKonanliDepo(), &g),
+                                 [](bool) {});
          }},
         {QStringLiteral("yedekler-alcak"),
          {900, 480},

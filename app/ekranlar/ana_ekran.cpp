@@ -225,9 +225,16 @@ void AnaEkran::ciz() {
             QStringLiteral(
                 "Yarıda kesilen bir kaydın tek kopyası olan okul dosyaları yedekler klasörüne kondu: ") +
                 okulListesi_.acilistaSaklananlar().join(QStringLiteral(", ")) +
-                QStringLiteral(
-                    ". Bir okulu geri almak için dosyayı \".json\" uzantısıyla okullar klasörüne taşıyın."),
+                QStringLiteral(". \"Yedekler ve taşıma\" penceresinden okul olarak yükleyebilir ya da "
+                               "silebilirsiniz."),
             YaziTuru::govde, QStringLiteral("saklananlarMetni"));
+        connect(saklananSeridi->dugmeEkle(DugmeTuru::cizgili, QStringLiteral("Yedeklere git"), Simge::gecmis,
+                                          QStringLiteral("saklananlaraGit")),
+                &QPushButton::clicked, this, [this] {
+                    saklananlarGoruldu_ = true;
+                    ciz();
+                    _yedekler();
+                });
         connect(saklananSeridi->dugmeEkle(DugmeTuru::cizgili, QStringLiteral("Tamam"), Simge::onay,
                                           QStringLiteral("saklananlarTamam")),
                 &QPushButton::clicked, this, [this] {

@@ -280,18 +280,31 @@ YedeklerPenceresi::YedeklerPenceresi(DosyaDeposu& depo, AcikOkullar& acikOkullar
     QTimer::singleShot(0, this, &YedeklerPenceresi::yukle);
 }
 
+namespace {
+
+struct Listeler {
+    YedekListesi yedekler;
+    QList<KenaraKonan> kenaraKonanlar;
+};
+
+}  // namespace
+
 void YedeklerPenceresi::yukle() {
     const auto listelenemedi = [](const std::exception& hata) {
         qWarning().noquote() << "Yedekler listelenemedi:" << hataMetni(hata);
     };
     try {
-        bitince(depo_.arkada<YedekListesi>([](DosyaDeposu& depo) { return depo.yedekListesi(); },
-                                           DepoIsi::kesilebilir),
-                this, [this, listelenemedi](DepoSonucu<YedekListesi> sonuc) {
+        bitince(depo_.arkada<Listeler>(
+                    [](DosyaDeposu& depo) {
+                        return Listeler{depo.yedekListesi(), depo.kenaraKonanlar()};
+                    },
+                    DepoIsi::kesilebilir),
+                this, [this, listelenemedi](DepoSonucu<Listeler> sonuc) {
                     try {
-                        YedekListesi liste = std::move(sonuc).al();
-                        yedekler_ = std::move(liste.yedekler);
-                        okunamayanYedekler_ = std::move(liste.okunamayanlar);
+                        Listeler listeler = std::move(sonuc).al();
+                        yedekler_ = std::move(listeler.yedekler.yedekler);
+                        okunamayanYedekler_ = std::move(listeler.yedekler.okunamayanlar);
+                        kenaraKonanlar_ = std::move(listeler.kenaraKonanlar);
                     } catch (const std::exception& hata) {
                         return listelenemedi(hata);
                     }
@@ -430,6 +443,16 @@ struct YuklenecekDosya {
     QStringList baglantilar;  // of the schools it replaces, as DosyaDeposu::baglantiOlanlar
 };
 
+YuklenecekDosya yuklenecek(DosyaDeposu& depo, AktarimDosyasi dosyadakiler) {
+    YuklenecekDosya dosya{std::move(dosyadakiler), {}, {}};
+    for (const KayitDosyasi& kayit : depo.okulDosyalari()) dosya.mevcut.insert(kayit.kok);
+    for (const QString& kok : depo.baglantiOlanlar())
+        if (std::any_of(dosya.dosyadakiler.okullar.cbegin(), dosya.dosyadakiler.okullar.cend(),
+                        [&kok](const Okul& okul) { return okul.id == kok; }))
+            dosya.baglantilar << kok;
+    return dosya;
+}
+
 }  // namespace
 
 void YedeklerPenceresi::dosyadanYukle() {
@@ -445,17 +468,7 @@ void YedeklerPenceresi::dosyadanYukle() {
                 if (!yol || !p) return bitti();
                 try {
                     const auto okuma = depo->arkada<YuklenecekDosya>(
-                        [yol = *yol](DosyaDeposu& depo) {
-                            YuklenecekDosya dosya{aktarimDosyasiOku(yol), {}, {}};
-                            for (const KayitDosyasi& kayit : depo.okulDosyalari())
-                                dosya.mevcut.insert(kayit.kok);
-                            for (const QString& kok : depo.baglantiOlanlar())
-                                if (std::any_of(dosya.dosyadakiler.okullar.cbegin(),
-                                                dosya.dosyadakiler.okullar.cend(),
-                                                [&kok](const Okul& okul) { return okul.id == kok; }))
-                                    dosya.baglantilar << kok;
-                            return dosya;
-                        },
+                        [yol = *yol](DosyaDeposu& depo) { return yuklenecek(depo, aktarimDosyasiOku(yol)); },
                         DepoIsi::kesilebilir);
                     bitince(okuma, p.data(), [p, bitti, okunamadi](DepoSonucu<YuklenecekDosya> sonuc) {
                         YuklenecekDosya dosya;
@@ -480,22 +493,42 @@ void YedeklerPenceresi::dosyadanYukle() {
     });
 }
 
+namespace {
+
+// The school a set-aside file held is in its file now: the kept copy goes. When it cannot, the load still
+// stands, and the row stays for the user to remove.
+void kenaraKonaniBirak(DosyaDeposu& depo, const QString& ad) {
+    try {
+        depo.saklananSil(ad);
+    } catch (const std::exception& hata) {
+        qWarning().noquote() << "Kenara konan dosya silinemedi:" << hataMetni(hata);
+    }
+}
+
+}  // namespace
+
 void YedeklerPenceresi::yuklemeyiSor(const AktarimDosyasi& dosya, const QSet<QString>& mevcut,
-                                     const QStringList& baglantilar, const std::function<void()>& bitti) {
+                                     const QStringList& baglantilar, const std::function<void()>& bitti,
+                                     const QString& kenaraKonan) {
     QStringList degisecekler;
     for (const Okul& okul : dosya.okullar)
         if (mevcut.contains(okul.id)) degisecekler << okul.ad;
     const QPointer<YedeklerPenceresi> p(this);
     onayIste(this, QString::number(dosya.okullar.size()) + QStringLiteral(" okul yüklensin mi?"),
              yuklemeSorusu(dosya, degisecekler, baglantilar, !mevcut.isEmpty()),
-             [p, bitti, dosyadakiler = dosya.okullar](bool evet) {
+             [p, bitti, dosyadakiler = dosya.okullar, kenaraKonan](bool evet) {
                  if (!evet || !p) return bitti();
                  const auto dosyada = [dosyadakiler](const QString& id) {
                      return std::any_of(dosyadakiler.cbegin(), dosyadakiler.cend(),
                                         [&id](const Okul& o) { return o.id == id; });
                  };
                  p->okullariDegistir(
-                     dosyada, [dosyadakiler](DosyaDeposu& depo) { return depo.iceAktar(dosyadakiler); },
+                     dosyada,
+                     [dosyadakiler, kenaraKonan](DosyaDeposu& depo) {
+                         std::optional<Yedek> guvenlik = depo.iceAktar(dosyadakiler);
+                         if (!kenaraKonan.isEmpty()) kenaraKonaniBirak(depo, kenaraKonan);
+                         return guvenlik;
+                     },
                      QStringLiteral("Okullar yüklenemedi: "),
                      [p, sayi = dosyadakiler.size()](const std::optional<Yedek>& guvenlik) {
                          gorunurseBildir(
@@ -629,7 +662,7 @@ void YedeklerPenceresi::ciz() {
         liste_->addWidget(new IlerlemeCemberi(32), 0, Qt::AlignHCenter);
         return;
     }
-    if (yedekler_->isEmpty() && okunamayanYedekler_.isEmpty()) {
+    if (yedekler_->isEmpty() && okunamayanYedekler_.isEmpty() && kenaraKonanlar_.isEmpty()) {
         QLabel* bos = yaziEtiketi(
             QStringLiteral(
                 "Henüz yedek yok. Okul ekledikten sonra program her gün kendiliğinden yedek alır."),
@@ -642,6 +675,13 @@ void YedeklerPenceresi::ciz() {
     for (const Yedek& yedek : std::as_const(*yedekler_)) liste_->addWidget(yedekSatiri(yedek));
     for (const OkunamayanKayit& dosya : std::as_const(okunamayanYedekler_))
         liste_->addWidget(okunamayanYedekSatiri(dosya));
+    if (kenaraKonanlar_.isEmpty()) return;
+    QLabel* baslik = yaziEtiketi(QStringLiteral("Kenara konan dosyalar"), YaziTuru::kalin);
+    baslik->setObjectName(QStringLiteral("kenaraKonanlarBasligi"));
+    liste_->addSpacing(6);
+    liste_->addWidget(baslik);
+    for (const KenaraKonan& dosya : std::as_const(kenaraKonanlar_))
+        liste_->addWidget(kenaraKonanSatiri(dosya));
 }
 
 namespace {
@@ -722,6 +762,102 @@ QWidget* YedeklerPenceresi::okunamayanYedekSatiri(const OkunamayanKayit& dosya) 
     yazilar->addWidget(neden);
     duzen->addLayout(yazilar, 1);
     return kutu;
+}
+
+namespace {
+
+// What a set-aside school file is, by the name the store gave it.
+QString kenaraKonanTuru(const KenaraKonan& dosya) {
+    if (dosya.ad.startsWith(QStringLiteral("yarim-kayit--")))
+        return QStringLiteral("Yarıda kesilen bir kaydın tek kopyası");
+    return QStringLiteral("Tamamlanamayan bir değişiklikte kenara kondu");
+}
+
+}  // namespace
+
+QWidget* YedeklerPenceresi::kenaraKonanSatiri(const KenaraKonan& dosya) {
+    auto* kutu =
+        simgeliSatir(QStringLiteral("kenaraKonanSatiri"), Simge::uyari, [] { return palet().dikkat; });
+    auto* duzen = static_cast<QHBoxLayout*>(kutu->layout());
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(2);
+    QLabel* baslik =
+        yaziEtiketi(dosya.okul ? dosya.okul->ad : QStringLiteral("Tamamlanamayan bir değişikliğin kaydı"),
+                    YaziTuru::kalin);
+    baslik->setObjectName(QStringLiteral("kenaraKonanBasligi"));
+    yazilar->addWidget(baslik);
+    const QString tur = dosya.okul ? kenaraKonanTuru(dosya) + QStringLiteral("  ·  ") : QString();
+    auto* ayrinti = new IkiSatirlik(
+        tur + _tarih(dosya.tarih) + u' ' + _saat(dosya.tarih) + QStringLiteral("  ·  ") + dosya.ad, "kucuk",
+        kutu);
+    ayrinti->setObjectName(QStringLiteral("kenaraKonanAyrintisi"));
+    yazilar->addWidget(ayrinti);
+    duzen->addLayout(yazilar, 1);
+    if (dosya.okul) {
+        QPushButton* yukle = dugme(DugmeTuru::cizgili, QStringLiteral("Okul olarak yükle"));
+        yukle->setObjectName(QStringLiteral("kenaraKonaniYukle"));
+        yukle->setEnabled(!mesgul_);
+        connect(yukle, &QPushButton::clicked, this, [this, dosya] { kenaraKonaniYukle(dosya); });
+        duzen->addWidget(yukle, 0, Qt::AlignVCenter);
+    }
+    QPushButton* sil = dugme(DugmeTuru::metin, QStringLiteral("Sil"));
+    sil->setObjectName(QStringLiteral("kenaraKonaniSil"));
+    sil->setAccessibleName(QStringLiteral("Sil: ") + dosya.ad);
+    sil->setEnabled(!mesgul_);
+    connect(sil, &QPushButton::clicked, this, [this, dosya] { kenaraKonaniSil(dosya); });
+    duzen->addWidget(sil, 0, Qt::AlignVCenter);
+    return kutu;
+}
+
+void YedeklerPenceresi::kenaraKonaniYukle(const KenaraKonan& dosya) {
+    calis([this, dosya](const std::function<void()>& bitti) {
+        const QPointer<YedeklerPenceresi> p(this);
+        bitince(depo_.arkada<YuklenecekDosya>(
+                    [okul = *dosya.okul](DosyaDeposu& depo) {
+                        return yuklenecek(depo, {{okul}, {}});
+                    },
+                    DepoIsi::kesilebilir),
+                this, [p, bitti, ad = dosya.ad](DepoSonucu<YuklenecekDosya> sonuc) {
+                    YuklenecekDosya yuklenecekDosya;
+                    try {
+                        yuklenecekDosya = std::move(sonuc).al();
+                    } catch (const std::exception& hata) {
+                        gorunurseBildir(p, QStringLiteral("Okullar okunamadı: ") + hataMetni(hata));
+                        return bitti();
+                    }
+                    if (!gorunur(p)) return bitti();
+                    p->yuklemeyiSor(yuklenecekDosya.dosyadakiler, yuklenecekDosya.mevcut,
+                                    yuklenecekDosya.baglantilar, bitti, ad);
+                });
+    });
+}
+
+void YedeklerPenceresi::kenaraKonaniSil(const KenaraKonan& dosya) {
+    const QPointer<YedeklerPenceresi> p(this);
+    onayIste(this, QStringLiteral("Dosya silinsin mi?"),
+             QStringLiteral("\"%1\" yedekler klasöründen kalıcı olarak silinir.").arg(dosya.ad),
+             [p, ad = dosya.ad](bool evet) {
+                 if (!evet || !gorunur(p)) return;
+                 p->calis([p, ad](const std::function<void()>& bitti) {
+                     bitince(p->depo_.arkada<bool>(
+                                 [ad](DosyaDeposu& depo) {
+                                     depo.saklananSil(ad);
+                                     return true;
+                                 },
+                                 DepoIsi::beklenir),
+                             p.data(), [p, bitti](DepoSonucu<bool> sonuc) {
+                                 try {
+                                     std::move(sonuc).al();
+                                     gorunurseBildir(p, QStringLiteral("Dosya silindi."));
+                                 } catch (const std::exception& hata) {
+                                     gorunurseBildir(p,
+                                                     QStringLiteral("Dosya silinemedi: ") + hataMetni(hata));
+                                 }
+                                 if (p) p->yukle();
+                                 bitti();
+                             });
+                 });
+             });
 }
 
 void yedeklerPenceresiAc(QWidget* yer, DosyaDeposu& depo, AcikOkullar& acikOkullar,

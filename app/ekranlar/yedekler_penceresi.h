@@ -8,10 +8,10 @@
 
 #include "bilesenler/pencere_kutusu.h"
 #include "platform/dosya_diyaloglari.h"
+#include "veri/dosya_deposu.h"
 #include "veri/yedek.h"
 
 class AcikOkullar;
-class DosyaDeposu;
 class QPushButton;
 class QVBoxLayout;
 
@@ -50,8 +50,12 @@ private:
     void dosyayaKaydet();
     void kayitYeriSor(const DisaAktarim& aktarim, const std::function<void()>& bitti);
     void dosyadanYukle();
+    // `kenaraKonan`: the set-aside file the school comes from, which goes once it is loaded.
     void yuklemeyiSor(const AktarimDosyasi& dosya, const QSet<QString>& mevcut,
-                      const QStringList& baglantilar, const std::function<void()>& bitti);
+                      const QStringList& baglantilar, const std::function<void()>& bitti,
+                      const QString& kenaraKonan = {});
+    void kenaraKonaniYukle(const KenaraKonan& dosya);
+    void kenaraKonaniSil(const KenaraKonan& dosya);
     void don(const Yedek& yedek);
     // `baglantilar`: the school files that are links out of the folder, which the restore cannot write.
     void donmeyiSor(const Yedek& yedek, const QStringList& baglantilar, bool okulVar);
@@ -65,11 +69,13 @@ private:
     void ciz();
     QWidget* yedekSatiri(const Yedek& yedek);
     QWidget* okunamayanYedekSatiri(const OkunamayanKayit& dosya);
+    QWidget* kenaraKonanSatiri(const KenaraKonan& dosya);
 
     DosyaDeposu& depo_;
     AcikOkullar& acikOkullar_;
     std::optional<QList<Yedek>> yedekler_;
     QList<OkunamayanKayit> okunamayanYedekler_;  // newest first, after the readable ones
+    QList<KenaraKonan> kenaraKonanlar_;          // after the backups
     bool mesgul_ = false;
     bool okullarDegisti_ = false;
     QPushButton* kaydetDugmesi_;

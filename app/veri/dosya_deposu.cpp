@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <nlohmann/json.hpp>
@@ -577,6 +578,51 @@ QString DosyaDeposu::kayitSakla(const QString& kok, const QString& ad) {
 }
 
 // A name from a backup file is data: only a regular kept file directly in "yedekler" goes.
+namespace {
+
+// The id of the school file whose bytes a set-aside file "<why>--<name>.json[.yeni][~n].saklanan" holds;
+// none for any other, a journal among them.
+std::optional<QString> kenaraKonaninKoku(const QString& ad) {
+    static const QRegularExpression bicim(
+        QStringLiteral("^.+?--(.+)\\.json(?:\\.yeni)?(?:~\\d+)?\\.saklanan$"));
+    const QRegularExpressionMatch eslesme = bicim.match(ad);
+    if (!eslesme.hasMatch() || !duzDosyaAdi(eslesme.captured(1))) return std::nullopt;
+    return eslesme.captured(1);
+}
+
+std::optional<Okul> kenaraKonanOkul(const QString& yol, const QString& ad) {
+    const std::optional<QString> kok = kenaraKonaninKoku(ad);
+    if (!kok) return std::nullopt;
+    try {
+        Okul okul = okulDosyasiOku(yol);
+        okul.id = *kok;
+        return okul;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+QList<KenaraKonan> DosyaDeposu::kenaraKonanlar() {
+    const QString klasor = _yk();
+    QSet<QString> yedeklerinkiler;
+    for (const QString& yedek : yedekAdlari())
+        for (const QString& saklanan : yedektekiSaklananlar(_yedekDosyasi(yedek)))
+            yedeklerinkiler.insert(saklanan);
+    QList<KenaraKonan> sonuc;
+    for (const QFileInfo& bilgi :
+         QDir(klasor).entryInfoList({QStringLiteral("*") + saklananUzantisi}, QDir::Files | QDir::Hidden)) {
+        const QString ad = bilgi.fileName();
+        if (yedeklerinkiler.contains(ad) || !duzenliDosyaMi(bilgi.absoluteFilePath())) continue;
+        sonuc << KenaraKonan{ad, Zaman::qDateTimeden(bilgi.lastModified()), bilgi.size(),
+                             kenaraKonanOkul(bilgi.absoluteFilePath(), ad)};
+    }
+    std::stable_sort(sonuc.begin(), sonuc.end(),
+                     [](const KenaraKonan& a, const KenaraKonan& b) { return a.tarih > b.tarih; });
+    return sonuc;
+}
+
 void DosyaDeposu::saklananSil(const QString& saklanan) {
     const QString yol = _yk() + u'/' + saklanan;
     if (!duzDosyaAdi(saklanan) || !saklanan.endsWith(saklananUzantisi) || !duzenliDosyaMi(yol)) {

@@ -111,6 +111,17 @@ struct DepoSonucu {
 // The name of the school file whose bytes `saklanan`, kept beside the backup `yedek`, holds.
 QString saklananDosyaAdi(const QString& yedek, const QString& saklanan);
 
+// A file the store set aside in "yedekler" that no backup names: a school file a cut change found changed,
+// the only copy of a school that a cut save left, a journal that could not be finished and its temporary
+// files.
+struct KenaraKonan {
+    QString ad;   // its file name in "yedekler"
+    Zaman tarih;  // when it was set aside
+    qint64 boyut = 0;
+    // What it holds when it reads as a school file, by the id of the file it kept.
+    std::optional<Okul> okul;
+};
+
 // What settling a journal that cannot be finished did (DosyaDeposu::yarimKalaniBirak).
 struct YarimKalanCozumu {
     // The journal and its temporary files, by the names they took in "yedekler"; none when the journal
@@ -197,6 +208,8 @@ public:
     void yedekSil(const QString& ad) override;
     QString kayitSakla(const QString& kok, const QString& ad) override;
     void saklananSil(const QString& saklanan) override;
+    // The files set aside in "yedekler" that no backup names, newest first.
+    QList<KenaraKonan> kenaraKonanlar();
     void yedekleriDiskeYaz() override;
 
     std::optional<QString> ayar(const QString& anahtar) override;

@@ -285,8 +285,24 @@ TEST_F(AnaEkranTesti, AcilistaSaklananYeniOkulAnaEkrandaAdlandirilir) {
     ASSERT_NE(metin, nullptr);
     EXPECT_TRUE(metin->text().contains(QStringLiteral("yarim-kayit--yarim.json.saklanan")))
         << metin->text().toStdString();
-    tikla(bul<QPushButton>(QStringLiteral("saklananlarTamam")));
+    tikla(bul<QPushButton>(QStringLiteral("saklananlaraGit")));
     EXPECT_EQ(bul<QLabel>(QStringLiteral("saklananlarMetni")), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return bul<QWidget>(QStringLiteral("kenaraKonaniYukle")) != nullptr; }, 5000))
+        << "the backups window lists it, to load or remove";
+}
+
+// An entry at a school's name that is no file shows as a card that could not be opened, with what it is.
+TEST_F(AnaEkranTesti, OkulAdindakiKlasorAcilamayanKartOlurNedeniSoylenir) {
+    kayitliOkul(QStringLiteral("Lise"), QStringLiteral("2025-05-01T08:00:00"));
+    ASSERT_TRUE(QDir().mkpath(okulDosyasi(QStringLiteral("klasor"))));
+    anaEkraniAc();
+    QWidget* kart = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (kart = bul<QWidget>(QStringLiteral("acilamayanDosya"))) != nullptr; }, 5000));
+    EXPECT_EQ(kart->property("dosyaAdi").toString(), QStringLiteral("klasor.json"));
+    EXPECT_EQ(kart->findChild<QLabel*>(QStringLiteral("acilamamaNedeni"))->text(),
+              QStringLiteral("düzenli bir dosya değil, bir klasör"));
 }
 
 // A card pressed while another card's file is read opens once that read ends: the last press wins and

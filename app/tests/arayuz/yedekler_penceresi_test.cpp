@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
@@ -916,4 +917,49 @@ TEST_F(YedeklerTesti, SimdiYedekAlOdagiListeYenilenseDeKendindeTutar) {
     ASSERT_EQ(satirlar().size(), 2);
     EXPECT_EQ(QApplication::focusWidget(), simdi);
     EXPECT_TRUE(halkaCizili(simdi));
+}
+
+// What the store set aside and no backup names is listed under the backups: a school it kept can be
+// loaded back through the import's question, and any of them removed; what a backup keeps stays its own.
+TEST_F(YedeklerTesti, KenaraKonanlarListelenirOkulOlarakYuklenirSilinir) {
+    okunamayanOkulluDepo();
+    const std::optional<Yedek> sahipli =
+        depo->iceAktar({adliOkul(QStringLiteral("bozuk"), QStringLiteral("Yeni"))});
+    ASSERT_TRUE(sahipli && sahipli->saklananlar.size() == 1);
+    const QString yedekler = dosya(QStringLiteral("veri/yedekler/"));
+    yaz(yedekler + QStringLiteral("yarim-kayit--kurtarilan.json.saklanan"),
+        QByteArray::fromStdString(
+            adliOkul(QStringLiteral("kurtarilan"), QStringLiteral("Kurtarılan Lise")).toJson().dump()));
+    yaz(yedekler + QStringLiteral("toplu-yazma--toplu-yazma.gunluk.saklanan"), "{\"surum\":2}");
+    ac();
+    const auto kenaraKonanlar = [this] {
+        QStringList basliklar;
+        for (QWidget* satir : pencere->findChildren<QWidget*>(QStringLiteral("kenaraKonanSatiri")))
+            basliklar << satir->findChild<QLabel*>(QStringLiteral("kenaraKonanBasligi"))->text();
+        basliklar.sort();
+        return basliklar;
+    };
+    EXPECT_EQ(kenaraKonanlar(), (QStringList{QStringLiteral("Kurtarılan Lise"),
+                                             QStringLiteral("Tamamlanamayan bir değişikliğin kaydı")}))
+        << "the backup's own kept file is named in its row, not here";
+
+    tikla("kenaraKonaniYukle");
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_EQ(sorular[0].baslik, QStringLiteral("1 okul yüklensin mi?"));
+    EXPECT_EQ(bildirim(), QStringLiteral("1 okul yüklendi."));
+    EXPECT_TRUE(okulAdlari(depo->okullar()).contains(QStringLiteral("Kurtarılan Lise")));
+    EXPECT_FALSE(QFileInfo::exists(yedekler + QStringLiteral("yarim-kayit--kurtarilan.json.saklanan")));
+    EXPECT_EQ(kenaraKonanlar(), QStringList{QStringLiteral("Tamamlanamayan bir değişikliğin kaydı")});
+
+    onayCevabi = false;
+    tikla("kenaraKonaniSil");
+    ASSERT_EQ(sorular.size(), 2);
+    EXPECT_EQ(sorular[1].baslik, QStringLiteral("Dosya silinsin mi?"));
+    EXPECT_EQ(kenaraKonanlar().size(), 1) << "cancelled, it stays";
+    onayCevabi = true;
+    tikla("kenaraKonaniSil");
+    EXPECT_EQ(bildirim(), QStringLiteral("Dosya silindi."));
+    EXPECT_EQ(kenaraKonanlar(), QStringList{});
+    EXPECT_FALSE(QFileInfo::exists(yedekler + QStringLiteral("toplu-yazma--toplu-yazma.gunluk.saklanan")));
+    for (const QString& saklanan : sahipli->saklananlar) EXPECT_TRUE(QFileInfo::exists(yedekler + saklanan));
 }
