@@ -6,10 +6,11 @@
 // it too the autosave of that school, the tour's school and a late distribution's save.
 #include <QBasicTimer>
 #include <QDir>
-#include <QPushButton>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "bilesenler/gezgin.h"
 #include "bilesenler/onay.h"
 #include "ekranlar/ana_ekran.h"
+#include "ekranlar/okul_ekrani.h"
 #include "ekranlar/okul_karti.h"
 #include "ekranlar/yedekler_penceresi.h"
 #include "qt_bench.h"
@@ -282,7 +284,8 @@ void uzunAdliGecKalanDagitim(benchmark::State& durum) {
     double durma = 0;
     for (auto _ : durum) {
         durum.PauseTiming();
-        auto okul = std::make_shared<Okul>(okulDosyasiOku(klasor.filePath(QStringLiteral("okullar/okul0.json"))));
+        auto okul =
+            std::make_shared<Okul>(okulDosyasiOku(klasor.filePath(QStringLiteral("okullar/okul0.json"))));
         auto okulDurumu = std::make_shared<OkulDurumu>(okul, depo);
         QFuture<void> dagitim = okulDurumu->dagit(1);
         okulDurumu.reset();
@@ -308,6 +311,41 @@ void uzunAdliTemaDegisimi(benchmark::State& durum) {
     temaModu().ayarla(TemaSecimi::sistem);
 }
 BENCHMARK(uzunAdliTemaDegisimi)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A press on the 20 MB school's card, until its screen is shown and the window has answered; then back
+// home. "durmaMs" is the longest the window stood.
+void uzunAdliKartiAcma(benchmark::State& durum) {
+    QTemporaryDir klasor;
+    uzunAdliDepoyuHazirla(klasor.path());
+    QMainWindow pencere;
+    kartlarGelinceye(pencere, klasor.path());
+    // A screen closed is deleted later: only one shown counts.
+    const auto okulEkrani = [&pencere] {
+        const QList<OkulEkrani*> ekranlar = pencere.findChildren<OkulEkrani*>();
+        return std::any_of(ekranlar.cbegin(), ekranlar.cend(),
+                           [](const OkulEkrani* e) { return e->isVisible(); });
+    };
+    double durma = 0;
+    for (auto _ : durum) {
+        OkulKarti* kart = nullptr;
+        for (OkulKarti* k : pencere.findChildren<OkulKarti*>())
+            if (k->property("okulId").toString() == QStringLiteral("uzun")) kart = k;
+        durma = std::max(durma, enUzunDurma(
+                                    [kart] {
+                                        QKeyEvent basis(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                                        QCoreApplication::sendEvent(kart, &basis);
+                                    },
+                                    okulEkrani));
+        durum.PauseTiming();
+        pencere.findChild<Gezgin*>()->ustRota()->kapat();
+        while (okulEkrani() || pencere.findChildren<OkulKarti*>().size() < 2)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        yanitlayinca();
+        durum.ResumeTiming();
+    }
+    durum.counters["durmaMs"] = durma;
+}
+BENCHMARK(uzunAdliKartiAcma)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
