@@ -8,7 +8,7 @@
 #include "veri/bitince.h"
 #include "veri/dagitim.h"
 #include "veri/depo.h"
-#include "veri/dosya_islemleri.h"
+#include "veri/toplu_yazma.h"
 #include "veri/gorunur_bas.h"
 #include "veri/hata.h"
 #include "veri/json_okuma.h"

@@ -16,6 +16,7 @@
 
 #include "veri/depo_duyurulari.h"
 #include "veri/dosya_islemleri.h"
+#include "veri/toplu_yazma.h"
 #include "veri/json_okuma.h"
 #include "veri/okul.h"
 #include "veri/yedek.h"

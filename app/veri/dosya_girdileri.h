@@ -42,6 +42,8 @@ QByteArray yerelYol(const QString& yol);
 enum class GirdiTuru { yok, dosya, baglanti, klasor, boru, aygit, baska };
 
 GirdiTuru girdiTuru(const QString& yol);
+// An entry that stands where a regular file is to be, and is none.
+inline bool dosyaDisiGirdi(GirdiTuru tur) { return tur != GirdiTuru::yok && tur != GirdiTuru::dosya; }
 // "bir klasör", "bir adlandırılmış boru (FIFO)" and the like, for messages.
 QString girdiTuruAdi(GirdiTuru tur);
 // True when the entry itself is a regular file: not a link, a folder, a pipe or a device.

@@ -58,83 +58,30 @@ void disariYaz(const QString& hedef, const QByteArray& bayt, DosyaCagrilari& cag
 QString yeniDosyaYaz(const QString& klasor, const QString& ad, const QByteArray& bayt,
                      DosyaCagrilari& cagrilar = sistemCagrilari());
 
-// A write of several files that failed before any of them changed.
-class HicbiriYazilmadi : public VeriHatasi {
-public:
-    using VeriHatasi::VeriHatasi;
+// The steps the writes of one file and of many share.
+
+// A text written whole to its temporary file, waiting to be renamed over its target.
+struct HazirDosya {
+    QString hedef;  // as the caller named it, for messages
+    QString dosya;  // the end of its links
+    // A name of its own beside a file of the user's; the store's own "<file>.yeni" when empty.
+    QString benzersizGecici = {};
+    QString gecici() const {
+        return benzersizGecici.isEmpty() ? dosya + QStringLiteral(".yeni") : benzersizGecici;
+    }
 };
-
-// A change of many files of one folder at once, by file name: texts to write and files to delete.
-struct TopluDegisiklik {
-    QList<std::pair<QString, QByteArray>> yazilacaklar;  // a file named twice is written once, the later
-    QStringList silinecekler;
-    // The backup taken of the files before the change, recorded in its journal; empty when none was.
-    QString guvenlikYedegi;
-    // The change takes the place of a standing journal that cannot be finished (the way out of it): that
-    // journal and its temporary files are kept in the keeping folder first, and the new journal replaces
-    // it in one rename, so that a cut leaves the one or the other.
-    bool gunlugunYerine = false;
-};
-
-// Makes the change of the files of `klasor` all or none, across a crash and a power cut too. A journal
-// `gunluk` that an earlier change left is finished first (as yarimKalaniTamamla, keeping changed files in
-// `saklamaKlasoru`); when it cannot be, nothing is done and HicbiriYazilmadi says why. Every text goes to
-// its "<file>.yeni" first; a write that fails removes the temporary files written so far and throws
-// HicbiriYazilmadi, every file as it was. Once they and their folder are on the disk, the journal names
-// each rename, with the size and digest of what it brings and of what it expects to replace (or that
-// nothing is there), and each deletion with what it expects to delete; only when it is on the disk are
-// they made, and the journal goes once the folder holds them. A crash after the journal leaves it for
-// yarimKalaniTamamla. A rename or deletion that fails after the journal throws VeriHatasi and leaves the
-// journal to finish the change later.
-// Answers the names that what was set aside took in the keeping folder.
-QStringList hepsiniAtomikYaz(const QString& klasor, const TopluDegisiklik& degisiklik, const QString& gunluk,
-                             const QString& saklamaKlasoru, DosyaCagrilari& cagrilar = sistemCagrilari());
-
-// What settling a journal gave: why it could not be finished, none when it was or there was none; and
-// the files it found changed since it was written, kept in the keeping folder by the names they took.
-struct GunlukSonucu {
-    std::optional<QString> sorun;
-    QStringList saklananlar;
-};
-
-// Finishes the change that the journal `gunluk` names, if any, then removes the journal. It obeys only
-// what hepsiniAtomikYaz writes: renames of "<name>.json.yeni" over "<name>.json" and deletions of
-// "<name>.json", each a plain name in `klasor`, and only once every entry is checked; a temporary file
-// that is gone counts as renamed only when its target holds what the journal says it brought. A file
-// that is no longer what the journal expected (changed by a save or by hand since) is never replaced nor
-// deleted: it is moved into `saklamaKlasoru` as "toplu-yazma--<name>.saklanan", or, where its temporary
-// file is gone, left as it is; the rest goes on. A journal of the earlier format, which records no
-// expectation, is finished as before. When it cannot be finished the journal and every file are left as
-// they were and `sorun` tells the user, in Turkish, what happened and what to do.
-GunlukSonucu yarimKalaniTamamla(const QString& gunluk, const QString& klasor, const QString& saklamaKlasoru,
-                                DosyaCagrilari& cagrilar = sistemCagrilari());
-// The plain names of the school files that the journal renames over or deletes; none when it cannot be
-// read as a journal.
-std::optional<QStringList> gunluktekiAdlar(const QString& gunluk);
-// The backup the change of the journal took before it (TopluDegisiklik::guvenlikYedegi); none when it
-// took none or the journal cannot be read.
-std::optional<QString> gunluktekiYedek(const QString& gunluk);
-// Moves a journal that cannot be finished, whatever the entry is, and the regular temporary files of
-// `klasor` it names into `saklamaKlasoru`, as "toplu-yazma--<name>.saklanan". Answers the names they took
-// there; throws VeriHatasi when one cannot be moved, the journal then left in its place.
-QStringList gunluguKenaraKoy(const QString& gunluk, const QString& klasor, const QString& saklamaKlasoru,
-                             DosyaCagrilari& cagrilar = sistemCagrilari());
-// Removes the temporary files that cut writes of the folder left: only regular files named exactly
-// "<name>.json.yeni", whether "<name>.json" stands beside them or not, except those in `korunanlar`
-// (the temporary files a standing journal waits for). Every other entry stays, whatever its name, and so
-// does one whose stem is no plain name. A lone one (no "<name>.json" beside it) that `okulMu` finds a
-// readable school is the only copy of it: it is moved into `saklamaKlasoru` as
-// "yarim-kayit--<name>.json.saklanan" instead, or left where it is when there is no keeping folder.
-// Answers the names those took there.
-QStringList artikGecicileriSil(const QString& klasor, const QStringList& korunanlar = {},
-                               DosyaCagrilari& cagrilar = sistemCagrilari(),
-                               const QString& saklamaKlasoru = {},
-                               const std::function<bool(const QString& yol)>& okulMu = {});
-// The school files of `klasor` ("<name>.json") that are links, by name, sorted: hepsiniAtomikYaz refuses
-// to write them, so that no school is written into another's file.
-QStringList baglantiOlanlar(const QString& klasor);
-// Removes the journal's own temporary file "<gunluk>.yeni", when it is a regular file.
-void artikGunlukGecicisiniSil(const QString& gunluk, DosyaCagrilari& cagrilar = sistemCagrilari());
+// Writes the bytes to a new temporary file, with the permissions of the file it is to replace, readable
+// by its owner all the same so that what is written can be read back, and syncs it. A failure removes it
+// and throws VeriHatasi naming the target.
+void geciciyeYaz(const HazirDosya& hazir, const QByteArray& bayt, DosyaCagrilari& cagrilar);
+void geciciyiSil(const HazirDosya& hazir, DosyaCagrilari& cagrilar);
+// Throws VeriHatasi: "Dosya yazılamadı: <hedef>: <neden>".
+[[noreturn]] void yazilamadi(const QString& hedef, const QString& neden);
+// "<stem>~<n><ending>", the ending being what follows the last dot: the names tried after a taken one.
+QString numarali(const QString& ad, int n);
+inline constexpr int enFazlaAdDenemesi = 100;
+// The bytes of the entry itself, as baytOku reads them, a link of that name not followed.
+QByteArray kendisiniOku(const QString& yol);
 
 // Writes all the bytes to standard output; throws VeriHatasi when any of them could not be written.
 void standartCiktiyaYaz(const QByteArray& bayt);

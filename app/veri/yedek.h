@@ -7,6 +7,7 @@
 
 #include "veri/depo.h"
 #include "veri/dosya_islemleri.h"
+#include "veri/toplu_yazma.h"
 #include "veri/hata.h"
 #include "veri/zaman.h"
 

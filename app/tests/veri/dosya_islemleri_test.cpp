@@ -1,4 +1,5 @@
 #include "veri/dosya_islemleri.h"
+#include "veri/toplu_yazma.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
