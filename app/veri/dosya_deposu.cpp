@@ -666,12 +666,11 @@ QString DosyaDeposu::_k() {
         const QString kok = veriKlasoru();
         const QString klasor = klasorHazirla(kok + QStringLiteral("/okullar"));
         _gunluguYokla(klasor);
-        const std::optional<QStringList> bekledikleri =
-            yarimKalan ? gunluktekiAdlar(_gunluk()) : std::optional<QStringList>(QStringList{});
-        if (bekledikleri) {
-            QStringList korunanlar;
-            for (const QString& ad : *bekledikleri) korunanlar << ad + QStringLiteral(".yeni");
-            acilistaSaklananlar_ = artikGecicileriSil(klasor, korunanlar, *cagrilar, _yedekKlasoruVarsa(),
+        const std::optional<QStringList> korunanlar = yarimKalan
+                                                          ? gunlugunBekledigiGeciciler(_gunluk(), klasor)
+                                                          : std::optional<QStringList>(QStringList{});
+        if (korunanlar) {
+            acilistaSaklananlar_ = artikGecicileriSil(klasor, *korunanlar, *cagrilar, _yedekKlasoruVarsa(),
                                                       [](const QString& yol) {
                                                           try {
                                                               okulDosyasiOku(yol);

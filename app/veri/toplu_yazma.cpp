@@ -471,6 +471,17 @@ std::optional<QStringList> gunluktekiAdlar(const QString& gunluk) {
     return adlar;
 }
 
+std::optional<QStringList> gunlugunBekledigiGeciciler(const QString& gunluk, const QString& klasor) {
+    const std::optional<GunlukKaydi> kayit = okunanGunluk(gunluk);
+    if (!kayit) return std::nullopt;
+    QStringList adlar;
+    for (const Tasima& tasima : kayit->tasimalar) {
+        const QString gecici = tasima.ad + geciciUzantisi;
+        if (getirdiginiTasiyor(klasor + u'/' + gecici, tasima)) adlar << gecici;
+    }
+    return adlar;
+}
+
 std::optional<QString> gunluktekiYedek(const QString& gunluk) {
     const std::optional<GunlukKaydi> kayit = okunanGunluk(gunluk);
     return kayit ? kayit->yedek : std::nullopt;

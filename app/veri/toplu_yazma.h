@@ -66,6 +66,10 @@ GunlukSonucu yarimKalaniTamamla(const QString& gunluk, const QString& klasor, co
 // The plain names of the school files that the journal renames over or deletes; none when it cannot be
 // read as a journal.
 std::optional<QStringList> gunluktekiAdlar(const QString& gunluk);
+// The temporary files of `klasor` that the journal still waits for, by name: those that hold what it
+// says they bring. Any other "<name>.json.yeni" is a cut write's, the journal's own ones having been
+// replaced or moved aside; none when the journal cannot be read.
+std::optional<QStringList> gunlugunBekledigiGeciciler(const QString& gunluk, const QString& klasor);
 // The backup the change of the journal took before it (TopluDegisiklik::guvenlikYedegi); none when it
 // took none or the journal cannot be read.
 std::optional<QString> gunluktekiYedek(const QString& gunluk);

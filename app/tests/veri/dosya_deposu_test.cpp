@@ -564,6 +564,17 @@ TEST_F(YarimKalanGeriDonus, GunlugunBekledigiOkullarKaydedilmezBitinceHerKayitDo
     EXPECT_FALSE(QFileInfo::exists(gunluk()));
 }
 
+// A start beside a journal it cannot finish keeps the temporary files the journal waits for, and only
+// those: one of its names that holds something else is a cut write's, and goes.
+TEST_F(YarimKalanGeriDonus, AcilisGunlugunBeklemedigiGecicileriSiler) {
+    const QByteArray bekledigi = dosyaOku(okulDosyasi(u"b"_s) + u".yeni"_s);
+    dosyaYaz(okulDosyasi(u"a"_s) + u".yeni"_s, "{\"id\":\"a\"}");
+    DosyaDeposu yeniden(veri(), cagrilar);
+    EXPECT_TRUE(yeniden.yarimKalanSorunu());
+    EXPECT_FALSE(QFileInfo::exists(okulDosyasi(u"a"_s) + u".yeni"_s));
+    EXPECT_EQ(dosyaOku(okulDosyasi(u"b"_s) + u".yeni"_s), bekledigi);
+}
+
 // Saves come every few seconds, and each try of the journal reads and hashes every file it names: one that
 // could not be finished, and is unchanged, is tried again by a save only once a pause has passed; a
 // listing tries it at once.
