@@ -78,15 +78,21 @@ inline DosyaDeposu& ornekDepo() {
     return depo;
 }
 
+// Saves the one school of the small scene stores; answers it.
+inline Okul ilkOkuluKaydet(DosyaDeposu& depo) {
+    Okul okul;
+    okul.id = QStringLiteral("okul0");
+    okul.ad = QStringLiteral("Atatürk Anadolu Lisesi");
+    depo.kaydet(okul);
+    return okul;
+}
+
 // A store with one school and one school file that is no JSON, as a cut-off copy leaves it.
 inline DosyaDeposu& bozukDosyaliDepo() {
     static QTemporaryDir klasor;
     static DosyaDeposu depo(klasor.path());
     static const bool hazir = [] {
-        Okul okul;
-        okul.id = QStringLiteral("okul0");
-        okul.ad = QStringLiteral("Atatürk Anadolu Lisesi");
-        depo.kaydet(okul);
+        ilkOkuluKaydet(depo);
         QFile bozuk(klasor.filePath(QStringLiteral("okullar/Gazi Fen Lisesi - yedek.json")));
         if (bozuk.open(QIODevice::WriteOnly)) bozuk.write(R"({"id":"okul1","ad":"Gazi Fen Lisesi","sin)");
         sorulmus(depo);
@@ -101,10 +107,7 @@ inline DosyaDeposu& kenaraKonanliDepo() {
     static QTemporaryDir klasor;
     static DosyaDeposu depo(klasor.path());
     static const bool hazir = [] {
-        Okul okul;
-        okul.id = QStringLiteral("okul0");
-        okul.ad = QStringLiteral("Atatürk Anadolu Lisesi");
-        depo.kaydet(okul);
+        Okul okul = ilkOkuluKaydet(depo);
         depo.yedekle(QStringLiteral("gunluk"));
         okul.id = QStringLiteral("okul1");
         okul.ad = QStringLiteral("Gazi Fen Lisesi");
