@@ -183,7 +183,7 @@ void uzunAdliIlkAcilis(benchmark::State& durum) {
             QMainWindow pencere;
             kartlarGelinceye(pencere, klasor.path());
             while (QDir(klasor.filePath(QStringLiteral("yedekler"))).isEmpty(QDir::Files) ||
-                   okumaHavuzu().activeThreadCount() > 0)
+                   depoIsParcacigi().activeThreadCount() > 0)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             yanitlayinca();
             durma += static_cast<double>(olcer.enUzunMs());
@@ -214,7 +214,7 @@ void uzunAdliYedegeDonus(benchmark::State& durum) {
     auto* pencere = gezgin.findChild<YedeklerPenceresi*>(QStringLiteral("yedeklerPenceresi"));
     const auto satirlarGelinceye = [&] {
         while (!pencere->findChild<QPushButton*>(QStringLiteral("yedegeDon")) || pencere->mesgul() ||
-               okumaHavuzu().activeThreadCount() > 0)
+               depoIsParcacigi().activeThreadCount() > 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         yanitlayinca();
     };

@@ -8,5 +8,5 @@
 // queued as the test ends then lands in it, instead of making the folder again after it was removed.
 class GeciciVeriKlasoru : public QTemporaryDir {
 public:
-    ~GeciciVeriKlasoru() { okumaHavuzu().waitForDone(); }
+    ~GeciciVeriKlasoru() { depoIsParcacigi().waitForDone(); }
 };

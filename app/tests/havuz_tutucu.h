@@ -12,7 +12,7 @@ class HavuzTutucu {
 public:
     HavuzTutucu() {
         ++havuzuTutanlar;
-        okumaHavuzu().start([this] {
+        depoIsParcacigi().start([this] {
             kilit_.acquire();
             cikti_.release();
         });

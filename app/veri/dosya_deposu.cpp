@@ -143,7 +143,7 @@ bool depoIsiBekleniyor() { return beklenenIsSayisi > 0; }
 
 bool depoIsiSuruyor() { return suranIsSayisi > 0; }
 
-QThreadPool& okumaHavuzu() {
+QThreadPool& depoIsParcacigi() {
     static TekIsParcacigi havuz;
     return havuz;
 }
@@ -154,7 +154,7 @@ ListeOkumasi surumleOku(const KayitDosyasi& dosya) {
 }
 
 QFuture<ListeOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar) {
-    return okumaHavuzundaBaslat<ListeOkumasi>(
+    return depoIsParcacigindaBaslat<ListeOkumasi>(
         DepoIsi::kesilebilir, [dosyalar = std::move(dosyalar)](QPromise<ListeOkumasi>& soz) mutable {
             // One large file, damaged or edited by hand, then holds back no other.
             kucuktenBuyuge(dosyalar);
@@ -390,7 +390,7 @@ void DosyaDeposu::_gunlukBeklemiyorsa(const QString& yol) {
 }
 
 DepoIsiSonucu DosyaDeposu::arkada(std::function<void(DosyaDeposu& depo)> is, DepoIsi tur) {
-    return okumaHavuzundaBaslat<std::exception_ptr>(
+    return depoIsParcacigindaBaslat<std::exception_ptr>(
         tur, [arka = arka_, is = std::move(is)](QPromise<std::exception_ptr>& soz) {
             std::exception_ptr hata;
             try {

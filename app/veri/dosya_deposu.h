@@ -16,9 +16,9 @@
 
 #include "veri/depo_duyurulari.h"
 #include "veri/dosya_islemleri.h"
-#include "veri/toplu_yazma.h"
 #include "veri/json_okuma.h"
 #include "veri/okul.h"
+#include "veri/toplu_yazma.h"
 #include "veri/yedek.h"
 
 // One school file as the store reads it; throws VeriHatasi when it is not a readable school.
@@ -47,8 +47,8 @@ struct ListeOkumasi {
 ListeOkumasi surumleOku(const KayitDosyasi& dosya);
 // The one thread the school files are read on in the background, apart from the pool that painting and
 // distributions use, so that a large file holds back neither. Jobs go on it only through
-// okumaHavuzundaBaslat.
-QThreadPool& okumaHavuzu();
+// depoIsParcacigindaBaslat.
+QThreadPool& depoIsParcacigi();
 
 // What a program that ends does with a job of the store: it waits for what the user asked for (a save, a
 // restore, an import, an export), but may cut a read, or the day's backup that the next start takes again.
@@ -70,29 +70,30 @@ bool depoIsiBekleniyor();
 // True while any job of any store is queued or running.
 bool depoIsiSuruyor();
 
-// Starts `is`, which reports into the promise it is given, on okumaHavuzu after every job queued before.
+// Starts `is`, which reports into the promise it is given, on depoIsParcacigi after every job queued before.
 // Every job of the store starts here, and its future is that of a promise: waiting on it only waits.
 // A future of QtConcurrent::run would run a job not yet started on the thread that waits, ahead of the
 // jobs before it, and break the one order in which the data folder is written.
 template <class T, class Is>
-QFuture<T> okumaHavuzundaBaslat(DepoIsi tur, Is is) {
+QFuture<T> depoIsParcacigindaBaslat(DepoIsi tur, Is is) {
     auto soz = std::make_shared<QPromise<T>>();
     soz->start();
     QFuture<T> gelecek = soz->future();
-    okumaHavuzu().start([soz, sayac = std::make_shared<DepoIsiSayaci>(tur), is = std::move(is)]() mutable {
-        try {
-            is(*soz);
-        } catch (...) {
-            soz->setException(std::current_exception());
-        }
-        // Uncounted before its future finishes, so that whatever the future wakes finds the job ended.
-        sayac.reset();
-        soz->finish();
-    });
+    depoIsParcacigi().start(
+        [soz, sayac = std::make_shared<DepoIsiSayaci>(tur), is = std::move(is)]() mutable {
+            try {
+                is(*soz);
+            } catch (...) {
+                soz->setException(std::current_exception());
+            }
+            // Uncounted before its future finishes, so that whatever the future wakes finds the job ended.
+            sayac.reset();
+            soz->finish();
+        });
     return gelecek;
 }
 
-// Reads the files on okumaHavuzu, reporting each as soon as it is read; the smallest come first. Stops
+// Reads the files on depoIsParcacigi, reporting each as soon as it is read; the smallest come first. Stops
 // between two files when cancelled.
 QFuture<ListeOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar);
 
@@ -216,12 +217,12 @@ public:
     std::optional<QString> ayar(const QString& anahtar) override;
     bool ayarYaz(const QString& anahtar, const QString& deger) override;
 
-    // Runs `is` on okumaHavuzu, after the jobs before it, over the store's own store of the same folders,
+    // Runs `is` on depoIsParcacigi, after the jobs before it, over the store's own store of the same folders,
     // which only that thread uses, so that a job still running after this store is gone (the window
     // closed) uses nothing of it. A read passes DepoIsi::kesilebilir.
     template <class T>
     QFuture<DepoSonucu<T>> arkada(std::function<T(DosyaDeposu& depo)> is, DepoIsi tur = DepoIsi::beklenir) {
-        return okumaHavuzundaBaslat<DepoSonucu<T>>(
+        return depoIsParcacigindaBaslat<DepoSonucu<T>>(
             tur, [arka = arka_, is = std::move(is)](QPromise<DepoSonucu<T>>& soz) {
                 DepoSonucu<T> sonuc;
                 try {

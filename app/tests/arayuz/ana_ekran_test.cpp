@@ -253,10 +253,10 @@ TEST_F(AnaEkranTesti, OkumaSurerkenDegisenOkulOkumaBitinceEskisineDonmez) {
     ASSERT_NE(okulEkrani(), nullptr);
     QTest::keyClicks(bul<QLineEdit>(QStringLiteral("okulAdi")), QStringLiteral(" Merkez"));
     havuz.birak();
-    ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
+    ASSERT_TRUE(depoIsParcacigi().waitForDone(20000));
     gezgin.ustRota()->kapat();
     // The close hands the save to the store's thread.
-    ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
+    ASSERT_TRUE(depoIsParcacigi().waitForDone(20000));
     EXPECT_EQ(okulDosyasiOku(okulDosyasi(okul.id)).ad, QStringLiteral("Lise Merkez"));
 
     bekle();
@@ -698,7 +698,7 @@ TEST_F(AnaEkranTesti, DosyaPaneliKapanincaTuslarYedeklerPenceresindeKalir) {
         // The export is read and written on the store's thread, the panel shown between.
         QTest::keyClick(gezgin.windowHandle(), Qt::Key_Space);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return acilis == 1 && kaydet->isEnabled() && okumaHavuzu().activeThreadCount() == 0; },
+            [&] { return acilis == 1 && kaydet->isEnabled() && depoIsParcacigi().activeThreadCount() == 0; },
             10000));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&gezgin));
         bekle();
@@ -747,7 +747,7 @@ TEST_F(AnaEkranTesti, KlavyeyleDonuslerdeOdakKartaVeDugmeye) {
     ASSERT_NE(gezgin.findChild<YedeklerPenceresi*>(), nullptr);
     QTest::keyClick(gezgin.windowHandle(), Qt::Key_Escape);
     // The list is read again after the window closes, and the screen built anew.
-    ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
+    ASSERT_TRUE(depoIsParcacigi().waitForDone(20000));
     bekle();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QApplication::focusWidget() == bul<QWidget>(QStringLiteral("yedeklerDugmesi")); },
@@ -765,7 +765,7 @@ TEST_F(AnaEkranTesti, YedegeDonustenSonraEscapeOdagiDugmeyeVerir) {
     auto* acan = bul<QWidget>(QStringLiteral("yedeklerDugmesi"));
     acan->setFocus(Qt::TabFocusReason);
     QTest::keyClick(gezgin.windowHandle(), Qt::Key_Return);
-    ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
+    ASSERT_TRUE(depoIsParcacigi().waitForDone(20000));
     bekle();
     auto* don = bul<QPushButton>(QStringLiteral("yedegeDon"));
     ASSERT_NE(don, nullptr);
@@ -776,7 +776,7 @@ TEST_F(AnaEkranTesti, YedegeDonustenSonraEscapeOdagiDugmeyeVerir) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return kartAdlari() == QStringList{QStringLiteral("Lise")}; }, 10000))
         << "restored";
     QTest::keyClick(gezgin.windowHandle(), Qt::Key_Escape);
-    ASSERT_TRUE(okumaHavuzu().waitForDone(20000));
+    ASSERT_TRUE(depoIsParcacigi().waitForDone(20000));
     bekle();
     ASSERT_EQ(gezgin.findChild<YedeklerPenceresi*>(), nullptr);
     // The home screen is built anew for the restored list: its button of that name.

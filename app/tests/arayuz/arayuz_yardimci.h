@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
-#include <QStringList>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QThreadPool>
 #include <QWheelEvent>
@@ -123,7 +123,7 @@ inline bool okulListesiOkunuyor() {
 // the thread has posted every result once it has no work left. While a test holds the thread, its jobs
 // are not waited for.
 inline bool depoSonuclariGeldi() {
-    return havuzuTutanlar > 0 || (!depoIsiSuruyor() && okumaHavuzu().activeThreadCount() == 0);
+    return havuzuTutanlar > 0 || (!depoIsiSuruyor() && depoIsParcacigi().activeThreadCount() == 0);
 }
 
 // Lets queued work and deferred deletions run until the store's jobs have ended and their results have

@@ -30,7 +30,7 @@ TEST(Uygulama, KokGorunumAnaEkranlaAcilir) {
 void acilisiBekle(DosyaDeposu& depo, const std::function<void(const QString& mesaj)>& yedekAlinamadi) {
     QObject baglam;
     acilisIsleri(depo, &baglam, yedekAlinamadi);
-    okumaHavuzu().waitForDone();
+    depoIsParcacigi().waitForDone();
     QCoreApplication::processEvents();
 }
 

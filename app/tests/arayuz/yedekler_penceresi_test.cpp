@@ -67,7 +67,7 @@ protected:
     // the next one, the list read anew.
     static void isleriBekle() {
         for (int i = 0; i < 4; ++i) {
-            okumaHavuzu().waitForDone();
+            depoIsParcacigi().waitForDone();
             bekle();
         }
     }

@@ -677,7 +677,7 @@ TEST_F(YarimKalanGeriDonus, GunluguBitirenKayitHerKopyayaDuyurulurEskisiYazilmaz
     ASSERT_TRUE(b.durum->geriAl());
     EXPECT_EQ(b.okul->ad, u"b yeni"_s) << "the copy before is an undo step";
     b.durum->kaydetmedenBirak();
-    okumaHavuzu().waitForDone();
+    depoIsParcacigi().waitForDone();
 }
 
 // A save carries the version its copy read or wrote: a file changed since, by another writer or by hand,
