@@ -10,8 +10,8 @@ CikisYolu yazmalarBitinceBirak(std::unique_ptr<TekKopya>& kopya) {
     // A document still being built for a closed preview needs the fonts of the application object;
     // distributions stopped when quitting began.
     QThreadPool::globalInstance()->waitForDone();
-    if (depoIsiBekleniyor()) okumaHavuzu().waitForDone();
-    if (okumaHavuzu().activeThreadCount() > 0) return CikisYolu::hemenSonlan;
+    if (depoIsiBekleniyor()) depoIsParcacigi().waitForDone();
+    if (depoIsParcacigi().activeThreadCount() > 0) return CikisYolu::hemenSonlan;
     kopya.reset();
     return CikisYolu::olagan;
 }
