@@ -102,10 +102,16 @@ int Cozucu::cakisanBlokCek() {
         bakilacak |= static_cast<unsigned>(((_dortSayac(asim + s.hucre) | _uzunBiti) & s.asimSeritleri) != 0)
                      << i;
     }
+    // A block of a day whose rooms by name run short takes part too, though no row of it exceeds.
+    unsigned odaEksikte = 0;
+    if (adliOdalar) [[unlikely]]
+        for (int i = 0; i < enFazla - 1; ++i)
+            odaEksikte |= static_cast<unsigned>(odaEksigindeMi(aday[i])) << i;
+    const unsigned kesinCakisan = ayniGunde | odaEksikte;
     int secilen = enFazla - 1;
-    for (unsigned m = ayniGunde | bakilacak; m != 0; m &= m - 1) {
+    for (unsigned m = kesinCakisan | bakilacak; m != 0; m &= m - 1) {
         const int i = std::countr_zero(m);
-        if ((ayniGunde >> i & 1) || satirlariAsiyorMu(aday[i])) {
+        if ((kesinCakisan >> i & 1) || satirlariAsiyorMu(aday[i])) {
             secilen = i;
             break;
         }
