@@ -329,17 +329,27 @@ public:
     double maliyet() const { return double(_sabit::kesin) * kesin + carpan * double(tercihToplami); }
 
     // --- annealing (motor_tavlama.cpp) ---
+    // Each of these, where it names rooms by name as a template argument, is the step as a school
+    // with kinds sharing room names takes it (true) or as the others do (false); without, it takes
+    // the school's own. The others' steps are compiled without a test of the rooms by name.
     AdimSonucu tavlamaAdimi(double sicaklik);
+    template <bool adliOdali>
+    AdimSonucu tavlamaAdimi(double sicaklik);
+    template <bool adliOdali>
     int cakisanBlokCek();
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
     int dersGunuFarki();
+    bool kesinFarkiniBul(int& kesinFarki);
+    template <bool adliOdali>
     bool kesinFarkiniBul(int& kesinFarki);
     bool satirlarinFarkiniBul(int& kesinFarki);
     int satirFarklari(const _Satirlar& s, bool siniflarDa);
     int pencereninTekSinifi() const;
     bool pencereSinifFarki(int& fark) const;
     bool tercihFarkiniBul(std::int64_t& fark) const;
+    void tavlamaTuru(int butceMs);
+    template <bool adliOdali>
     void tavlamaTuru(int butceMs);
     void enIyiyiKaydet();
     void enIyiyeDon();

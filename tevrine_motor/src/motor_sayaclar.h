@@ -723,11 +723,15 @@ inline int Cozucu::dersGunuFarki() {
 // one class's blocks has its class row told by pencereSinifFarki. Only a move of one block within
 // its own hours is tried whole on the counts and taken back. Where kinds share room names, the
 // shortage of rooms by name on the days the move touches is told as well.
+template <bool adliOdali>
 inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
     if (!satirlarinFarkiniBul(kesinFarki)) return false;
-    if (adliOdalar) [[unlikely]]
-        kesinFarki += odaEksigiFarki();
+    if constexpr (adliOdali) kesinFarki += odaEksigiFarki();
     return true;
+}
+
+inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
+    return adliOdalar ? kesinFarkiniBul<true>(kesinFarki) : kesinFarkiniBul<false>(kesinFarki);
 }
 
 [[gnu::always_inline]] inline bool Cozucu::satirlarinFarkiniBul(int& kesinFarki) {
