@@ -310,11 +310,11 @@ public:
         uygula(hamleBloklari, baslangiclar, hamleGunDegisimi);
     }
     void uygula(std::span<const int> hamle, std::span<const int> baslangiclar, const _GunDegisimi& gun);
+    // The rows alone: where kinds share room names, denenenHamleyiUygula performs the move.
     bool ayniGunArtmadanUygula();
-    // The two above on the rows alone, without the rooms by name.
+    // uygula on the rows alone, without the rooms by name.
     void satirlaraUygula(std::span<const int> hamle, std::span<const int> baslangiclar,
                          const _GunDegisimi& gun);
-    bool satirlaraAyniGunArtmadanUygula();
 
     // --- preferences (motor_puanlar.h, motor_tercih.cpp) ---
     int ogretmenPuani(int t) const;
@@ -329,14 +329,16 @@ public:
     double maliyet() const { return double(_sabit::kesin) * kesin + carpan * double(tercihToplami); }
 
     // --- annealing (motor_tavlama.cpp) ---
-    // Each of these, where it names rooms by name as a template argument, is the step as a school
-    // with kinds sharing room names takes it (true) or as the others do (false); without, it takes
-    // the school's own. The others' steps are compiled without a test of the rooms by name.
+    // The steps below come in two builds: <true> for schools whose kinds share room names, which
+    // also count the rooms by name, and <false> for the others, compiled without that test. The
+    // plain ones take the school's build.
     AdimSonucu tavlamaAdimi(double sicaklik);
     template <bool adliOdali>
     AdimSonucu tavlamaAdimi(double sicaklik);
     template <bool adliOdali>
     int cakisanBlokCek();
+    template <bool adliOdali>
+    void uygulaDenenen();
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
     int dersGunuFarki();
@@ -380,6 +382,10 @@ public:
     void eksikGunleriniNotEt(std::span<const int> hamle, std::span<const int> baslangiclar);
     void eksikleriYenile();
     void eksikleriBastanHesapla();
+    // The move that kesinFarkiniBul<true> has just told, performed and taken back: the shortage of its
+    // days is what that told, and then what it was, so neither scores them again.
+    void denenenHamleyiUygula();
+    void denenenHamleyiGeriAl();
     CozumSonucu sonucKur();
 
     // The working state; public so that tests and the benchmark can set up and inspect a run.
@@ -419,6 +425,9 @@ public:
     // The shared row-days of the move being scored or applied, each once.
     std::vector<int> eksikGunleri;
     _Damgalar eksikGunDamgalari;
+    // Per entry of eksikGunleri, the shortage the move told would leave, and the one before it.
+    std::vector<int> denenenEksikler;
+    std::vector<int> oncekiEksikler;
     // The buffers of gunEksigi.
     _AdAtayici adAtayici;
     std::vector<int> gunBloklari;
@@ -554,6 +563,7 @@ private:
     void ortakSatirlariKur();
     void adlariKur();
     void ortakBloklariKur();
+    void eksigiYaz(int yer, int eksik);
     // Into `gunun`, the blocks of the shared row whose start in `bas` is on the day, by start.
     void ortakGununBloklari(int ortakNo, int gun, const std::vector<int>& bas, std::vector<int>& gunun) const;
     void bloklariKur();

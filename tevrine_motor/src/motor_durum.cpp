@@ -166,6 +166,8 @@ void Cozucu::ortakBloklariKur() {
     odaEksikleri.assign(static_cast<std::size_t>(R) * gunSayisi, 0);
     eksikGunDamgalari.boyutla(odaEksikleri.size());
     eksikGunleri.reserve(odaEksikleri.size());
+    denenenEksikler.reserve(odaEksikleri.size());
+    oncekiEksikler.reserve(odaEksikleri.size());
 }
 
 void Cozucu::bloklariKur() {

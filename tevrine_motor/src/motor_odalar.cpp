@@ -187,13 +187,28 @@ void Cozucu::eksikGunleriniNotEt(std::span<const int> hamle, std::span<const int
     }
 }
 
+void Cozucu::eksigiYaz(int yer, int eksik) {
+    kesin += eksik - odaEksikleri[yer];
+    odaEksigi += eksik - odaEksikleri[yer];
+    odaEksikleri[yer] = eksik;
+}
+
 void Cozucu::eksikleriYenile() {
-    for (int yer : eksikGunleri) {
-        const int yeni = gunEksigi(yer / gunSayisi, yer % gunSayisi);
-        kesin += yeni - odaEksikleri[yer];
-        odaEksigi += yeni - odaEksikleri[yer];
-        odaEksikleri[yer] = yeni;
+    for (int yer : eksikGunleri) eksigiYaz(yer, gunEksigi(yer / gunSayisi, yer % gunSayisi));
+}
+
+void Cozucu::denenenHamleyiUygula() {
+    ayniGunArtmadanUygula();
+    oncekiEksikler.clear();
+    for (std::size_t i = 0; i < eksikGunleri.size(); ++i) {
+        oncekiEksikler.push_back(odaEksikleri[eksikGunleri[i]]);
+        eksigiYaz(eksikGunleri[i], denenenEksikler[i]);
     }
+}
+
+void Cozucu::denenenHamleyiGeriAl() {
+    satirlaraUygula(hamleBloklari, hamleEskileri, hamleGunDegisimi);
+    for (std::size_t i = 0; i < eksikGunleri.size(); ++i) eksigiYaz(eksikGunleri[i], oncekiEksikler[i]);
 }
 
 void Cozucu::eksikleriBastanHesapla() {
@@ -214,7 +229,11 @@ int Cozucu::odaEksigiFarki() {
     for (std::size_t i = 0; i < hamleBloklari.size(); ++i)
         if (bloklar[hamleBloklari[i]].ortak >= 0) baslangic[hamleBloklari[i]] = hamleHedefleri[i];
     int fark = 0;
-    for (int yer : eksikGunleri) fark += gunEksigi(yer / gunSayisi, yer % gunSayisi) - odaEksikleri[yer];
+    denenenEksikler.clear();
+    for (int yer : eksikGunleri) {
+        denenenEksikler.push_back(gunEksigi(yer / gunSayisi, yer % gunSayisi));
+        fark += denenenEksikler.back() - odaEksikleri[yer];
+    }
     for (std::size_t i = 0; i < hamleBloklari.size(); ++i)
         if (bloklar[hamleBloklari[i]].ortak >= 0) baslangic[hamleBloklari[i]] = hamleEskileri[i];
     return fark;

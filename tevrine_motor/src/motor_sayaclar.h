@@ -391,16 +391,6 @@ inline void Cozucu::satirlaraUygula(std::span<const int> hamle, std::span<const 
 // a lesson on one of its days is undone there, before any class or teacher row is touched, and
 // false is returned. Either way the counters end as hamleUygula would leave them.
 inline bool Cozucu::ayniGunArtmadanUygula() {
-    if (adliOdalar) [[unlikely]] {
-        eksikGunleriniNotEt(hamleBloklari, hamleHedefleri);
-        if (!satirlaraAyniGunArtmadanUygula()) return false;
-        eksikleriYenile();
-        return true;
-    }
-    return satirlaraAyniGunArtmadanUygula();
-}
-
-inline bool Cozucu::satirlaraAyniGunArtmadanUygula() {
     // A day move swaps its lessons' two days and so never repeats a lesson on a day.
     if (hamleGunDegisimi.kaynak >= 0) {
         gunleriDegistir(hamleBloklari, hamleHedefleri, hamleGunDegisimi);

@@ -120,6 +120,15 @@ int Cozucu::cakisanBlokCek() {
     return aday[secilen];
 }
 
+// The move just told by kesinFarkiniBul<adliOdali>, performed.
+template <bool adliOdali>
+[[gnu::always_inline]] inline void Cozucu::uygulaDenenen() {
+    if constexpr (adliOdali)
+        denenenHamleyiUygula();
+    else
+        ayniGunArtmadanUygula();
+}
+
 // One iteration without the clock: pick a block, build and try a move, keep or undo it. The move's
 // change of the hard count, and for most moves that of the preferences, is found before it is
 // performed, so a move rejected on those is never performed; the draws and the outcome are those
@@ -152,17 +161,20 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
             double(_sabit::kesin) * (kesin + kesinFarki) + carpan * double(tercihToplami + tercihFarki);
         const double fark = sonrakiMaliyet - oncekiMaliyet;
         if (fark > 0 && reddedilir(u ? *u : rastgele.sonraki(), fark / sicaklik)) return AdimSonucu::red;
-        ayniGunArtmadanUygula();
+        uygulaDenenen<adliOdali>();
         hamleTercihiniYenile({hamleOgretmenleri.data(), static_cast<std::size_t>(hamleOgretmenSayisi)},
                              {hamleSiniflari.data(), static_cast<std::size_t>(hamleSinifSayisi)});
         return AdimSonucu::kabul;
     }
-    ayniGunArtmadanUygula();
+    uygulaDenenen<adliOdali>();
     hamleTercihiniYenile({hamleOgretmenleri.data(), static_cast<std::size_t>(hamleOgretmenSayisi)},
                          {hamleSiniflari.data(), static_cast<std::size_t>(hamleSinifSayisi)});
     const double fark = maliyet() - oncekiMaliyet;
     if (fark > 0 && reddedilir(u ? *u : rastgele.sonraki(), fark / sicaklik)) {
-        hamleUygula(hamleEskileri);
+        if constexpr (adliOdali)
+            denenenHamleyiGeriAl();
+        else
+            hamleUygula(hamleEskileri);
         tercihGeriAl();
         return AdimSonucu::red;
     }
