@@ -71,6 +71,23 @@ inline void eskiProgramSayfasi(Gezgin& g) {
     programEkrani(g, std::move(okul));
 }
 
+// A block of the first class's lesson that needs a room was left without one.
+inline void odasizProgramSayfasi(Gezgin& g) {
+    Okul okul = sabitliProgramliOkul();
+    for (tevrine_motor::Yerlesim& y : okul.program->yerlesim) {
+        const Ders* ders = okul.ders(QString::fromStdString(y.ders));
+        if (ders && ders->derslik && ders->siniflar.contains(okul.siniflar.front().id)) {
+            y.oda = std::nullopt;
+            break;
+        }
+    }
+    okul.program->kesinIhlal = 1;
+    OkulEkrani* ekran = programEkrani(g, std::move(okul));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    if (auto* secici = ekran->findChild<BolumluDugme*>(QStringLiteral("gorunumSecici")))
+        secici->bolum(0)->click();
+}
+
 // The vocational sample school, distributed once per run, on its class view with hand editing on.
 inline void meslekElleDuzenleme(Gezgin& g) {
     static const Okul dagitilmis = [] {
@@ -91,6 +108,7 @@ inline QList<Sahne> sahneler() {
         {QStringLiteral("program-sonuc"), {1100, 760}, sonucProgramSayfasi},
         {QStringLiteral("program-sonuc-dar"), {700, 760}, sonucProgramSayfasi},
         {QStringLiteral("program-eski"), {1100, 760}, eskiProgramSayfasi},
+        {QStringLiteral("program-odasiz"), {1280, 1000}, odasizProgramSayfasi},
         {QStringLiteral("program-sinif"), {1280, 1000}, [](Gezgin& g) { programGorunumu(g, 0); }},
         {QStringLiteral("program-sinif-dar"), {700, 1000}, [](Gezgin& g) { programGorunumu(g, 0); }},
         {QStringLiteral("program-ogretmen"), {1280, 1000}, [](Gezgin& g) { programGorunumu(g, 1); }},

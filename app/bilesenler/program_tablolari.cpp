@@ -45,6 +45,20 @@ QString sinifAdlari(const Okul& okul, const Ders& ders) {
     return adlar.join(QStringLiteral(", "));
 }
 
+// The cell text of a block whose kind had no room left for it, a clash the user has to see.
+const QString odaVerilemedi = QStringLiteral("Oda verilemedi");
+
+bool odasizMi(const HucreDersi& h) { return h.ders->derslik && !h.yerlesim->oda; }
+
+// Whether the cell's room line tells that a lesson here has no room: the first has none to show.
+bool odaNotuVar(const QList<HucreDersi>& dersler) {
+    return !dersler.first().yerlesim->oda && std::any_of(dersler.begin(), dersler.end(), odasizMi);
+}
+
+bool cakisanHucre(const QList<HucreDersi>& dersler) {
+    return dersler.size() > 1 || std::any_of(dersler.begin(), dersler.end(), odasizMi);
+}
+
 QString ogretmenAdlari(const Okul& okul, const Ders& ders, bool kisa) {
     QStringList adlar;
     for (const QString& id : ders.ogretmenler) {
@@ -520,7 +534,7 @@ const QList<HucreDersi>* HaftalikHucre::dersler() const {
 
 bool HaftalikHucre::cakisma() const {
     const QList<HucreDersi>* l = dersler();
-    return l && l->size() > 1;
+    return l && cakisanHucre(*l);
 }
 
 QStringList HaftalikHucre::satirlar() const { return metinSatirlari(true); }
@@ -535,7 +549,11 @@ QStringList HaftalikHucre::metinSatirlari(bool kisaAdlar) const {
     const QString ikinci = tablo_->sinifAdlariGoster_ ? sinifAdlari(tablo_->okul_, *ilk.ders)
                                                       : ogretmenAdlari(tablo_->okul_, *ilk.ders, kisaAdlar);
     if (!ikinci.isEmpty()) sonuc << ikinci;
-    if (ilk.yerlesim->oda) sonuc << QString::fromStdString(*ilk.yerlesim->oda);
+    // A third line at most: the room, or that some lesson here has none.
+    if (ilk.yerlesim->oda)
+        sonuc << QString::fromStdString(*ilk.yerlesim->oda);
+    else if (odaNotuVar(*l))
+        sonuc << odaVerilemedi;
     return sonuc;
 }
 
@@ -635,6 +653,7 @@ void HaftalikHucre::paintEvent(QPaintEvent*) {
         const QStringList metinler = satirlar();
         const QList<QFont> yazilar = {yaziTipi(14, QFont::ExtraBold), yaziTipi(12), yaziTipi(11)};
         const QList<QColor> renkler = {p.yazi, p.ikincilYazi, p.solukYazi};
+        const bool odaNotu = odaNotuVar(*l);
         int toplam = 0;
         for (int i = 0; i < metinler.size(); ++i) toplam += QFontMetrics(yazilar[i]).height();
         int y = (alan.height() - toplam) / 2;
@@ -642,7 +661,7 @@ void HaftalikHucre::paintEvent(QPaintEvent*) {
         for (int i = 0; i < metinler.size(); ++i) {
             const QFontMetrics olcu(yazilar[i]);
             ressam.setFont(yazilar[i]);
-            ressam.setPen(renkler[i]);
+            ressam.setPen(odaNotu && i == metinler.size() - 1 ? p.hata : renkler[i]);
             const QRect satir(6, y, alan.width() - 12, olcu.height());
             gorunenler << kisalt(olcu, metinler[i], satir.width());
             ressam.drawText(satir, Qt::AlignCenter, gorunenler.last());
@@ -746,7 +765,8 @@ QString CarsafTablo::hucreYazisi(int satir, int gun, int saat) const {
 static QFont etiketYaziTipi() { return yaziTipi(13, QFont::DemiBold); }
 
 QString CarsafTablo::etiketYazisi(int satir) const {
-    return kisalt(QFontMetrics(etiketYaziTipi()), satirlar_.value(satir).first, etiketGenisligi - 2 * etiketPayi);
+    return kisalt(QFontMetrics(etiketYaziTipi()), satirlar_.value(satir).first,
+                  etiketGenisligi - 2 * etiketPayi);
 }
 
 QString CarsafTablo::hucreIpucu(int satir, int gun, int saat) const {
@@ -756,6 +776,7 @@ QString CarsafTablo::hucreIpucu(int satir, int gun, int saat) const {
     QStringList parcalar{gorunurBas(h.ders->ad), sinifAdlari(okul_, *h.ders),
                          ogretmenAdlari(okul_, *h.ders, true)};
     if (h.yerlesim->oda) parcalar << QString::fromStdString(*h.yerlesim->oda);
+    if (std::any_of(l->begin(), l->end(), odasizMi)) parcalar << odaVerilemedi;
     return parcalar.join(QStringLiteral(" · "));
 }
 
@@ -802,7 +823,7 @@ void CarsafTablo::satirCiz(QPainter& ressam, int satir, int x0, int y) const {
             const QList<HucreDersi>* l = dersler(satir, gun, saat);
             if (!l) continue;
             const QRect kutu(x + 1 + saat * hucreGenisligi, y, hucreGenisligi, hucreYuksekligi);
-            ressam.fillRect(kutu, l->size() > 1 ? p.hataZemini : p.ders(l->first().ders->kisa));
+            ressam.fillRect(kutu, cakisanHucre(*l) ? p.hataZemini : p.ders(l->first().ders->kisa));
             ressam.fillRect(QRect(kutu.right(), y, 1, hucreYuksekligi), p.yuzey);
             ressam.save();
             ressam.setClipRect(kutu.adjusted(1, 0, -1, 0));

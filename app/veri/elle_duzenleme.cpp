@@ -126,8 +126,30 @@ std::optional<QString> ProgramDuzenleyici::hucreEngeli(const Ders& ders, int i, 
     const bool hepsiDolu = std::all_of(adlar.begin(), adlar.end(), [&](const QString& oda) {
         return ilkSayilan(odaDolulugu_, oda, hucre, i, haric).has_value();
     });
-    if (dolu >= std::max(derslik->adet, 1) || hepsiDolu) return derslik->ad + u" o saatte dolu."_s;
+    if (dolu >= std::max(derslik->adet, 1) || hepsiDolu)
+        return derslik->ad + u" o saatte dolu: "_s + _odaTutanlar(*derslik, dolduranlar, hucre, i, haric) +
+               u" var."_s;
     return std::nullopt;
+}
+
+QString ProgramDuzenleyici::_odaTutanlar(const Derslik& derslik, const QList<int>& dolduranlar, int hucre,
+                                         int i, const QSet<int>& haric) const {
+    QStringList tutanlar;
+    QSet<int> anilan;
+    const auto an = [&](int j) {
+        if (anilan.contains(j)) return;
+        anilan.insert(j);
+        const std::optional<std::string>& oda = program_.yerlesim[std::size_t(j)].oda;
+        tutanlar << (oda ? QString::fromStdString(*oda) + u" odasında "_s : u"odası verilmemiş "_s) +
+                        _dersAdi(j) + u" dersi"_s;
+    };
+    for (const QString& oda : derslik.odaAdlari())
+        if (const std::optional<int> j = ilkSayilan(odaDolulugu_, oda, hucre, i, haric)) an(*j);
+    // The kind's own blocks there that hold none of its rooms by name: none given, or one of the rooms
+    // it had when the timetable was made.
+    for (int j : dolduranlar)
+        if (sayilir(j, i, haric)) an(j);
+    return tutanlar.join(u", "_s);
 }
 
 Birakma ProgramDuzenleyici::birakma(int i, int gun, int saat) const {

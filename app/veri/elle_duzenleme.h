@@ -54,6 +54,10 @@ private:
     std::optional<int> ortakBul(int i, int gun, int saat) const;
 
     QString _dersAdi(int j) const;
+    // Who holds the kind's rooms at the hour: each room held by name with its lesson, then the kind's
+    // own lessons counted there without a room.
+    QString _odaTutanlar(const Derslik& derslik, const QList<int>& dolduranlar, int hucre, int i,
+                         const QSet<int>& haric) const;
     tevrine_motor::Yerlesim _yeni(int j, int gun, int saat, const QSet<int>& haric) const;
     std::optional<QString> _bosOda(int j, int gun, int saat, const QSet<int>& haric) const;
 

@@ -210,27 +210,60 @@ private:
         ortakOdalar();
     }
 
-    // The engine takes a room that two used kinds name as one room, which the user may have meant as two.
+    // The engine takes a room that used kinds name alike as one room, which the user may have meant as
+    // several: each such room is told once, with every kind that names it.
     void ortakOdalar() {
-        QHash<QString, const Derslik*> ilkDerslik;
-        QSet<QString> bildirilen;
+        QHash<QString, QList<const Derslik*>> odaninDerslikleri;
+        QStringList odalar;  // in the order first met
         for (const Derslik& derslik : okul_.derslikler) {
             if (yukler_.derslik.value(derslik.id) == 0) continue;
             for (const QString& oda : derslik.odaAdlari()) {
-                const Derslik* ilk = ilkDerslik.value(oda);
-                if (!ilk) {
-                    ilkDerslik.insert(oda, &derslik);
-                } else if (ilk->id != derslik.id && !bildirilen.contains(oda)) {
-                    bildirilen.insert(oda);
-                    uyari(
-                        Bolum::derslikler,
-                        u"\""_s + gorunurBas(oda) + u"\" odası hem \""_s + gorunurBas(ilk->ad) +
-                            u"\" hem \""_s + gorunurBas(derslik.ad) +
-                            u"\" dersliğinde var; program onu tek oda sayar ve bir saatte tek derse "
-                            u"verir. Ayrı odalarsa dersliklerden birinin adını ya da sayısını değiştirin."_s);
-                }
+                QList<const Derslik*>& liste = odaninDerslikleri[oda];
+                if (liste.isEmpty()) odalar << oda;
+                if (!liste.contains(&derslik)) liste << &derslik;
             }
         }
+        for (const QString& oda : odalar) {
+            const QList<const Derslik*>& liste = odaninDerslikleri.value(oda);
+            if (liste.size() < 2) continue;
+            const QStringList adlar = ayirtEdilenAdlar(liste);
+            const QString nerede = adlar.size() == 2
+                                       ? u"hem "_s + adlar[0] + u" hem "_s + adlar[1] + u" dersliğinde"_s
+                                       : adlar.mid(0, adlar.size() - 1).join(u", "_s) + u" ve "_s +
+                                             adlar.last() + u" dersliklerinde"_s;
+            uyari(Bolum::derslikler,
+                  u"\""_s + gorunurBas(oda) + u"\" odası "_s + nerede +
+                      u" var; program onu tek oda sayar ve bir saatte tek derse verir. Ayrı odalarsa "
+                      u"dersliklerden birinin adını ya da sayısını değiştirin."_s);
+        }
+    }
+
+    // The kinds' names, each told apart where another of them has its name: by a lesson that uses it
+    // where the other has its room count too, else by its count.
+    QStringList ayirtEdilenAdlar(const QList<const Derslik*>& derslikler) const {
+        QStringList adlar;
+        for (const Derslik* derslik : derslikler) {
+            const auto ayniAdli = [&](const Derslik* d) { return d != derslik && d->ad == derslik->ad; };
+            const auto ayniSayili = [&](const Derslik* d) {
+                return ayniAdli(d) && std::max(d->adet, 1) == std::max(derslik->adet, 1);
+            };
+            QString ad = u"\""_s + gorunurBas(derslik->ad) + u"\""_s;
+            if (std::any_of(derslikler.begin(), derslikler.end(), ayniAdli)) {
+                const Ders* ders = std::any_of(derslikler.begin(), derslikler.end(), ayniSayili)
+                                       ? kullananDers(derslik->id)
+                                       : nullptr;
+                ad += ders ? u" ("_s + gorunurBas(ders->ad) + u" dersi kullanıyor)"_s
+                           : u" ("_s + sayi(std::max(derslik->adet, 1)) + u" oda)"_s;
+            }
+            adlar << ad;
+        }
+        return adlar;
+    }
+
+    const Ders* kullananDers(const QString& derslikId) const {
+        for (const Ders& ders : okul_.dersler)
+            if (ders.derslik == derslikId) return &ders;
+        return nullptr;
     }
 
     template <class Kayit>

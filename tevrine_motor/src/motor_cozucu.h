@@ -232,6 +232,31 @@ struct _GeriPuan {
     int calisilan = 0;
 };
 
+// Gives the blocks of one day of a shared row their names by a bounded search: blocks in order of
+// their start, each one of its names that is free by then, or none; the fewest hours without a room
+// that the search meets. Its buffers are kept, so a use in the inner loop does not allocate.
+class _AdAtayici {
+public:
+    // Returns the hours left without a room; secim() then holds per block its name, -1 for none.
+    int ata(std::span<const int> bas, std::span<const int> uzunluk,
+            std::span<const std::vector<int>* const> adaylar, int adSayisi, int denemeSiniri);
+    const std::vector<int>& secim() const { return enIyi; }
+
+private:
+    void ara(std::size_t i, int odasiz);
+
+    std::span<const int> bas_;
+    std::span<const int> uzunluk_;
+    std::span<const std::vector<int>* const> adaylar_;
+    std::vector<int> bosalma;
+    std::vector<int> deneme;
+    std::vector<int> enIyi;
+    int enIyiOdasiz = 0;
+    int denemeSayisi = 0;
+    int denemeSiniri_ = 0;
+    bool bulundu = false;
+};
+
 enum class AdimSonucu { hamleYok, ayniGunArtti, kabul, red };
 
 class Cozucu {
@@ -259,6 +284,12 @@ public:
     void ekle(int b, int hucre);
     void cikar(int b);
     bool cakisiyorMu(int b) const;
+    // Whether the block's day leaves hours of its shared row without a room by name.
+    bool odaEksigindeMi(int b) const {
+        const _Blok& k = bloklar[b];
+        return k.ortak >= 0 && odaEksikleri[static_cast<std::size_t>(k.ortak - ilkOrtakSatir) * gunSayisi +
+                                            hucreGunu[baslangic[b]]] > 0;
+    }
     bool satirlariAsiyorMu(int b) const;
     bool uzunSatirlariAsiyorMu(int b) const;
     void baslangiclaraYerlestir(const std::vector<int>& hedef);
@@ -279,7 +310,11 @@ public:
         uygula(hamleBloklari, baslangiclar, hamleGunDegisimi);
     }
     void uygula(std::span<const int> hamle, std::span<const int> baslangiclar, const _GunDegisimi& gun);
+    // The rows alone: where kinds share room names, denenenHamleyiUygula performs the move.
     bool ayniGunArtmadanUygula();
+    // uygula on the rows alone, without the rooms by name.
+    void satirlaraUygula(std::span<const int> hamle, std::span<const int> baslangiclar,
+                         const _GunDegisimi& gun);
 
     // --- preferences (motor_puanlar.h, motor_tercih.cpp) ---
     int ogretmenPuani(int t) const;
@@ -294,16 +329,29 @@ public:
     double maliyet() const { return double(_sabit::kesin) * kesin + carpan * double(tercihToplami); }
 
     // --- annealing (motor_tavlama.cpp) ---
+    // The steps below come in two builds: <true> for schools whose kinds share room names, which
+    // also count the rooms by name, and <false> for the others, compiled without that test. The
+    // plain ones take the school's build.
     AdimSonucu tavlamaAdimi(double sicaklik);
+    template <bool adliOdali>
+    AdimSonucu tavlamaAdimi(double sicaklik);
+    template <bool adliOdali>
     int cakisanBlokCek();
+    template <bool adliOdali>
+    void uygulaDenenen();
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
     int dersGunuFarki();
     bool kesinFarkiniBul(int& kesinFarki);
+    template <bool adliOdali>
+    bool kesinFarkiniBul(int& kesinFarki);
+    bool satirlarinFarkiniBul(int& kesinFarki);
     int satirFarklari(const _Satirlar& s, bool siniflarDa);
     int pencereninTekSinifi() const;
     bool pencereSinifFarki(int& fark) const;
     bool tercihFarkiniBul(std::int64_t& fark) const;
+    void tavlamaTuru(int butceMs);
+    template <bool adliOdali>
     void tavlamaTuru(int butceMs);
     void enIyiyiKaydet();
     void enIyiyeDon();
@@ -325,6 +373,19 @@ public:
     // What the hard count of the groups with a shared row differs by from the checker's count of
     // their rooms: the hours of their blocks left without a room, less their rows' excess.
     int ortakOdaFarki(const std::vector<std::optional<std::string>>& odalar) const;
+    // The hours of one day of a shared row (numbered from ilkOrtakSatir) that its blocks, at their
+    // starts in baslangic, cannot be given a room by name in.
+    int gunEksigi(int ortakNo, int gun);
+    // The change of that shortage the move in hand makes, told without performing it.
+    int odaEksigiFarki();
+    // Around the application of a move: the days it touches are noted, then scored again.
+    void eksikGunleriniNotEt(std::span<const int> hamle, std::span<const int> baslangiclar);
+    void eksikleriYenile();
+    void eksikleriBastanHesapla();
+    // The move that kesinFarkiniBul<true> has just told, performed and taken back: the shortage of its
+    // days is what that told, and then what it was, so neither scores them again.
+    void denenenHamleyiUygula();
+    void denenenHamleyiGeriAl();
     CozumSonucu sonucKur();
 
     // The working state; public so that tests and the benchmark can set up and inspect a run.
@@ -348,6 +409,31 @@ public:
     // groups have fewer rooms by name than in all; its capacity is their number of names. -1 otherwise.
     std::vector<int> ortakSatir;
     int ilkOrtakSatir = 0;  // the shared rows are those from here to grupSayisi
+    // Whether any kinds share room names: only then does the search score the rooms by name, so the
+    // other schools take the steps they always took.
+    bool adliOdalar = false;
+    // Per shared row its names; per group of a shared row its names' numbers there, in order of how
+    // few of the row's groups name them, then in its own order.
+    std::vector<std::vector<std::string>> ortakAdlar;
+    std::vector<std::vector<int>> grupAdlari;
+    // Per shared row its blocks, in block order, from ortakBlokBasi[row].
+    std::vector<int> ortakBlokBasi;
+    std::vector<int> ortakBlokListesi;
+    // Shared row x day: the hours that cannot be given a room by name, counted in kesin too.
+    std::vector<int> odaEksikleri;
+    int odaEksigi = 0;
+    // The shared row-days of the move being scored or applied, each once.
+    std::vector<int> eksikGunleri;
+    _Damgalar eksikGunDamgalari;
+    // Per entry of eksikGunleri, the shortage the move told would leave, and the one before it.
+    std::vector<int> denenenEksikler;
+    std::vector<int> oncekiEksikler;
+    // The buffers of gunEksigi.
+    _AdAtayici adAtayici;
+    std::vector<int> gunBloklari;
+    std::vector<int> gunBaslari;
+    std::vector<int> gunUzunluklari;
+    std::vector<const std::vector<int>*> gunAdaylari;
     std::vector<int> gunlukEnFazla;
     std::vector<std::uint8_t> bosGunIster;
     std::vector<std::uint8_t> sinifKapali;     // class x slot
@@ -475,7 +561,11 @@ private:
         return {liste.data() + a.bas, static_cast<std::size_t>(a.say)};
     }
     void ortakSatirlariKur();
-    void adlaAta(int satir, std::vector<std::optional<std::string>>& odalar) const;
+    void adlariKur();
+    void ortakBloklariKur();
+    void eksigiYaz(int yer, int eksik);
+    // Into `gunun`, the blocks of the shared row whose start in `bas` is on the day, by start.
+    void ortakGununBloklari(int ortakNo, int gun, const std::vector<int>& bas, std::vector<int>& gunun) const;
     void bloklariKur();
     void izinliBaslangiclariKur(_Blok& blok);
     void sabitle(_Blok& blok, std::optional<int> sabit);

@@ -56,6 +56,7 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     kapasite.assign(grupSayisi, 0);
     for (std::size_t g = 0; g < verisi.mekanGruplari.size(); ++g) kapasite[g] = verisi.mekanGruplari[g].adet;
     ortakSatirlariKur();
+    adlariKur();
     sinifKapali.assign(static_cast<std::size_t>(sinifSayisi) * hucreSayisi, 0);
     ogretmenKapali.assign(static_cast<std::size_t>(ogretmenSayisi) * hucreSayisi, 0);
     for (int c = 0; c < sinifSayisi; ++c)
@@ -68,6 +69,7 @@ Cozucu::Cozucu(const OkulVerisi& verisi, std::int64_t tohum, const CozumKancalar
     }
 
     bloklariKur();
+    ortakBloklariKur();
 
     const std::size_t B = bloklar.size();
     for (const _Blok& k : bloklar)
@@ -149,6 +151,23 @@ void Cozucu::ortakSatirlariKur() {
         }
         ortakSatir[g] = satir[k];
     }
+}
+
+void Cozucu::ortakBloklariKur() {
+    if (!adliOdalar) return;
+    const int R = grupSayisi - ilkOrtakSatir;
+    ortakBlokBasi.assign(R + 1, 0);
+    for (int r = 0; r < R; ++r) {
+        ortakBlokBasi[r] = static_cast<int>(ortakBlokListesi.size());
+        for (int b = 0; b < blokSayisi(); ++b)
+            if (bloklar[b].ortak == ilkOrtakSatir + r) ortakBlokListesi.push_back(b);
+    }
+    ortakBlokBasi[R] = static_cast<int>(ortakBlokListesi.size());
+    odaEksikleri.assign(static_cast<std::size_t>(R) * gunSayisi, 0);
+    eksikGunDamgalari.boyutla(odaEksikleri.size());
+    eksikGunleri.reserve(odaEksikleri.size());
+    denenenEksikler.reserve(odaEksikleri.size());
+    oncekiEksikler.reserve(odaEksikleri.size());
 }
 
 void Cozucu::bloklariKur() {
@@ -324,6 +343,7 @@ bool Cozucu::uzunSatirlariAsiyorMu(int b) const {
 void Cozucu::baslangiclaraYerlestir(const std::vector<int>& hedef) {
     for (int b = 0; b < blokSayisi(); ++b) cikar(b);
     for (int b = 0; b < blokSayisi(); ++b) ekle(b, hedef[b]);
+    if (adliOdalar) eksikleriBastanHesapla();
 }
 
 }  // namespace tevrine_motor

@@ -36,6 +36,7 @@ void Cozucu::ilkYerlesim() {
         }
         ekle(b, enIyi);
     }
+    if (adliOdalar) eksikleriBastanHesapla();
     temizlikZamaniniNotEt();
 }
 

@@ -9,59 +9,10 @@ namespace tevrine_motor {
 
 namespace {
 
-// The rooms of one day of groups that share room names: the blocks, in order of their start, each take
-// one of their group's names that is free by then, or none. The first try takes, for each block, the
-// free name the fewest groups name; then other choices are tried, a bounded number of them, for fewer
-// hours without a room.
-class _AdliOdalar {
-public:
-    _AdliOdalar(const std::vector<int>& baslangic, const std::vector<int>& uzunluk,
-                const std::vector<std::vector<int>>& adaylar, int adSayisi)
-        : baslangic_(baslangic),
-          uzunluk_(uzunluk),
-          adaylar_(adaylar),
-          bosalma_(adSayisi, -1),
-          secim_(baslangic.size(), -1) {}
-
-    // Per block its name's number, -1 where it has none.
-    std::vector<int> ata() {
-        ara(0, 0);
-        return enIyi_;
-    }
-
-private:
-    static constexpr int denemeSiniri = 100000;
-
-    void ara(std::size_t i, int odasiz) {
-        if (odasiz >= enIyiOdasiz_ || (!enIyi_.empty() && ++deneme_ > denemeSiniri)) return;
-        if (i == secim_.size()) {
-            enIyi_ = secim_;
-            enIyiOdasiz_ = odasiz;
-            return;
-        }
-        const int s = baslangic_[i];
-        for (int ad : adaylar_[i]) {
-            if (bosalma_[ad] > s) continue;
-            const int onceki = bosalma_[ad];
-            bosalma_[ad] = s + uzunluk_[i];
-            secim_[i] = ad;
-            ara(i + 1, odasiz);
-            bosalma_[ad] = onceki;
-            if (enIyiOdasiz_ == 0) return;
-        }
-        secim_[i] = -1;
-        ara(i + 1, odasiz + uzunluk_[i]);
-    }
-
-    const std::vector<int>& baslangic_;
-    const std::vector<int>& uzunluk_;
-    const std::vector<std::vector<int>>& adaylar_;
-    std::vector<int> bosalma_;
-    std::vector<int> secim_;
-    std::vector<int> enIyi_;
-    int enIyiOdasiz_ = INT_MAX;
-    int deneme_ = 0;
-};
+// The result looks far further for fewer hours without a room than the search can afford to on each
+// move; both start from the same first try, so a day the search finds served, the result serves too.
+constexpr int sonucDenemeSiniri = 100000;
+constexpr int aramaDenemeSiniri = 2000;
 
 // Into `gunun`, the blocks that `secilir` picks whose start is on day `gun`, in order of their start.
 template <class Secilir>
@@ -101,50 +52,191 @@ std::vector<std::optional<std::string>> Cozucu::odalariAta() const {
             }
         }
     }
-    for (int satir = ilkOrtakSatir; satir < grupSayisi; ++satir) adlaAta(satir, odalar);
+    _AdAtayici atayici;
+    std::vector<int> bas;
+    std::vector<int> uzunluk;
+    std::vector<const std::vector<int>*> adaylar;
+    for (int r = 0; r < grupSayisi - ilkOrtakSatir; ++r)
+        for (int gun = 0; gun < gunSayisi; ++gun) {
+            ortakGununBloklari(r, gun, baslangic, gunun);
+            bas.clear();
+            uzunluk.clear();
+            adaylar.clear();
+            for (int b : gunun) {
+                bas.push_back(baslangic[b]);
+                uzunluk.push_back(bloklar[b].uzunluk);
+                adaylar.push_back(&grupAdlari[bloklar[b].grup]);
+            }
+            atayici.ata(bas, uzunluk, adaylar, static_cast<int>(ortakAdlar[r].size()), sonucDenemeSiniri);
+            for (std::size_t i = 0; i < gunun.size(); ++i)
+                if (atayici.secim()[i] >= 0) odalar[gunun[i]] = ortakAdlar[r][atayici.secim()[i]];
+        }
     return odalar;
 }
 
-// The rooms of the groups of one shared row, numbered by name; each group's names in order of how few
-// of these groups name them, then in its own order.
-void Cozucu::adlaAta(int satir, std::vector<std::optional<std::string>>& odalar) const {
-    std::vector<std::string> adlar;
-    std::unordered_map<std::string, int> numara;
-    std::unordered_map<int, std::vector<int>> grubunAdlari;
-    for (int g = 0; g < static_cast<int>(veri.mekanGruplari.size()); ++g) {
-        if (ortakSatir[g] != satir) continue;
-        std::vector<int>& liste = grubunAdlari[g];
+// The first try takes, for each block, the free name the fewest groups name; then other choices are
+// tried, a bounded number of them, for fewer hours without a room.
+int _AdAtayici::ata(std::span<const int> bas, std::span<const int> uzunluk,
+                    std::span<const std::vector<int>* const> adaylar, int adSayisi, int denemeSiniri) {
+    bas_ = bas;
+    uzunluk_ = uzunluk;
+    adaylar_ = adaylar;
+    bosalma.assign(adSayisi, -1);
+    deneme.assign(bas.size(), -1);
+    enIyiOdasiz = INT_MAX;
+    denemeSayisi = 0;
+    denemeSiniri_ = denemeSiniri;
+    bulundu = false;
+    ara(0, 0);
+    return enIyiOdasiz;
+}
+
+void _AdAtayici::ara(std::size_t i, int odasiz) {
+    if (odasiz >= enIyiOdasiz || (bulundu && ++denemeSayisi > denemeSiniri_)) return;
+    if (i == deneme.size()) {
+        enIyi = deneme;
+        enIyiOdasiz = odasiz;
+        bulundu = true;
+        return;
+    }
+    const int s = bas_[i];
+    for (int ad : *adaylar_[i]) {
+        if (bosalma[ad] > s) continue;
+        const int onceki = bosalma[ad];
+        bosalma[ad] = s + uzunluk_[i];
+        deneme[i] = ad;
+        ara(i + 1, odasiz);
+        bosalma[ad] = onceki;
+        if (enIyiOdasiz == 0) return;
+    }
+    deneme[i] = -1;
+    ara(i + 1, odasiz + uzunluk_[i]);
+}
+
+// Each shared row's names, numbered in the order its groups name them; each group's names in order of
+// how few of the row's groups name them, then in its own order.
+void Cozucu::adlariKur() {
+    const int G = static_cast<int>(veri.mekanGruplari.size());
+    const int R = grupSayisi - ilkOrtakSatir;
+    adliOdalar = R > 0;
+    if (!adliOdalar) return;
+    ortakAdlar.assign(R, {});
+    grupAdlari.assign(G, {});
+    std::vector<std::unordered_map<std::string, int>> numara(R);
+    for (int g = 0; g < G; ++g) {
+        if (ortakSatir[g] < 0) continue;
+        const int r = ortakSatir[g] - ilkOrtakSatir;
         for (int j = 0; j < veri.mekanGruplari[g].adet; ++j) {
-            const auto [it, yeni] = numara.emplace(odaAdi(g, j), static_cast<int>(adlar.size()));
-            if (yeni) adlar.push_back(it->first);
+            const auto [it, yeni] = numara[r].emplace(odaAdi(g, j), static_cast<int>(ortakAdlar[r].size()));
+            if (yeni) ortakAdlar[r].push_back(it->first);
+            std::vector<int>& liste = grupAdlari[g];
             if (std::find(liste.begin(), liste.end(), it->second) == liste.end()) liste.push_back(it->second);
         }
     }
-    std::vector<int> grupSayisiAdda(adlar.size(), 0);
-    for (const auto& [g, liste] : grubunAdlari)
-        for (int ad : liste) ++grupSayisiAdda[ad];
-    for (auto& [g, liste] : grubunAdlari)
-        std::stable_sort(liste.begin(), liste.end(),
-                         [&](int x, int y) { return grupSayisiAdda[x] < grupSayisiAdda[y]; });
-    std::vector<int> gunun;
-    std::vector<int> bas;
-    std::vector<int> uzunluk;
-    std::vector<std::vector<int>> adaylar;
-    for (int gun = 0; gun < gunSayisi; ++gun) {
-        gununBloklari(*this, gun, gunun, [satir](const _Blok& k) { return k.ortak == satir; });
-        bas.clear();
-        uzunluk.clear();
-        adaylar.clear();
-        for (int b : gunun) {
-            bas.push_back(baslangic[b]);
-            uzunluk.push_back(bloklar[b].uzunluk);
-            adaylar.push_back(grubunAdlari[bloklar[b].grup]);
-        }
-        const std::vector<int> secim =
-            _AdliOdalar(bas, uzunluk, adaylar, static_cast<int>(adlar.size())).ata();
-        for (std::size_t i = 0; i < gunun.size(); ++i)
-            if (secim[i] >= 0) odalar[gunun[i]] = adlar[secim[i]];
+    for (int r = 0; r < R; ++r) {
+        std::vector<int> grupSayisiAdda(ortakAdlar[r].size(), 0);
+        for (int g = 0; g < G; ++g)
+            if (ortakSatir[g] == ilkOrtakSatir + r)
+                for (int ad : grupAdlari[g]) ++grupSayisiAdda[ad];
+        for (int g = 0; g < G; ++g)
+            if (ortakSatir[g] == ilkOrtakSatir + r)
+                std::stable_sort(grupAdlari[g].begin(), grupAdlari[g].end(),
+                                 [&](int x, int y) { return grupSayisiAdda[x] < grupSayisiAdda[y]; });
     }
+}
+
+void Cozucu::ortakGununBloklari(int ortakNo, int gun, const std::vector<int>& bas,
+                                std::vector<int>& gunun) const {
+    gunun.clear();
+    for (int i = ortakBlokBasi[ortakNo]; i < ortakBlokBasi[ortakNo + 1]; ++i) {
+        const int b = ortakBlokListesi[i];
+        if (bas[b] >= 0 && hucreGunu[bas[b]] == gun) gunun.push_back(b);
+    }
+    // Insertion: a day holds a few blocks, and ties keep block order.
+    for (std::size_t i = 1; i < gunun.size(); ++i)
+        for (std::size_t j = i; j > 0 && bas[gunun[j - 1]] > bas[gunun[j]]; --j)
+            std::swap(gunun[j - 1], gunun[j]);
+}
+
+int Cozucu::gunEksigi(int ortakNo, int gun) {
+    ortakGununBloklari(ortakNo, gun, baslangic, gunBloklari);
+    gunBaslari.clear();
+    gunUzunluklari.clear();
+    gunAdaylari.clear();
+    for (int b : gunBloklari) {
+        gunBaslari.push_back(baslangic[b]);
+        gunUzunluklari.push_back(bloklar[b].uzunluk);
+        gunAdaylari.push_back(&grupAdlari[bloklar[b].grup]);
+    }
+    return adAtayici.ata(gunBaslari, gunUzunluklari, gunAdaylari,
+                         static_cast<int>(ortakAdlar[ortakNo].size()), aramaDenemeSiniri);
+}
+
+// Marks the shared row-days that the blocks of `hamle` leave or enter for the starts `baslangiclar`.
+void Cozucu::eksikGunleriniNotEt(std::span<const int> hamle, std::span<const int> baslangiclar) {
+    eksikGunleri.clear();
+    eksikGunDamgalari.yeni();
+    for (std::size_t i = 0; i < hamle.size(); ++i) {
+        const _Blok& k = bloklar[hamle[i]];
+        if (k.ortak < 0) continue;
+        const std::size_t satir = static_cast<std::size_t>(k.ortak - ilkOrtakSatir) * gunSayisi;
+        for (int hucre : {baslangic[hamle[i]], baslangiclar[i]}) {
+            const int yer = static_cast<int>(satir) + hucreGunu[hucre];
+            if (eksikGunDamgalari.ilkMi(yer)) eksikGunleri.push_back(yer);
+        }
+    }
+}
+
+void Cozucu::eksigiYaz(int yer, int eksik) {
+    kesin += eksik - odaEksikleri[yer];
+    odaEksigi += eksik - odaEksikleri[yer];
+    odaEksikleri[yer] = eksik;
+}
+
+void Cozucu::eksikleriYenile() {
+    for (int yer : eksikGunleri) eksigiYaz(yer, gunEksigi(yer / gunSayisi, yer % gunSayisi));
+}
+
+void Cozucu::denenenHamleyiUygula() {
+    ayniGunArtmadanUygula();
+    oncekiEksikler.clear();
+    for (std::size_t i = 0; i < eksikGunleri.size(); ++i) {
+        oncekiEksikler.push_back(odaEksikleri[eksikGunleri[i]]);
+        eksigiYaz(eksikGunleri[i], denenenEksikler[i]);
+    }
+}
+
+void Cozucu::denenenHamleyiGeriAl() {
+    satirlaraUygula(hamleBloklari, hamleEskileri, hamleGunDegisimi);
+    for (std::size_t i = 0; i < eksikGunleri.size(); ++i) eksigiYaz(eksikGunleri[i], oncekiEksikler[i]);
+}
+
+void Cozucu::eksikleriBastanHesapla() {
+    int toplam = 0;
+    for (std::size_t yer = 0; yer < odaEksikleri.size(); ++yer) {
+        odaEksikleri[yer] = gunEksigi(static_cast<int>(yer) / gunSayisi, static_cast<int>(yer) % gunSayisi);
+        toplam += odaEksikleri[yer];
+    }
+    kesin += toplam - odaEksigi;
+    odaEksigi = toplam;
+}
+
+// The move's blocks are put at their targets in baslangic alone, the days they touch scored, and
+// their starts put back; the counters never see the move.
+int Cozucu::odaEksigiFarki() {
+    eksikGunleriniNotEt(hamleBloklari, hamleHedefleri);
+    if (eksikGunleri.empty()) return 0;
+    for (std::size_t i = 0; i < hamleBloklari.size(); ++i)
+        if (bloklar[hamleBloklari[i]].ortak >= 0) baslangic[hamleBloklari[i]] = hamleHedefleri[i];
+    int fark = 0;
+    denenenEksikler.clear();
+    for (int yer : eksikGunleri) {
+        denenenEksikler.push_back(gunEksigi(yer / gunSayisi, yer % gunSayisi));
+        fark += denenenEksikler.back() - odaEksikleri[yer];
+    }
+    for (std::size_t i = 0; i < hamleBloklari.size(); ++i)
+        if (bloklar[hamleBloklari[i]].ortak >= 0) baslangic[hamleBloklari[i]] = hamleEskileri[i];
+    return fark;
 }
 
 int Cozucu::ortakOdaFarki(const std::vector<std::optional<std::string>>& odalar) const {
@@ -171,7 +263,7 @@ CozumSonucu Cozucu::sonucKur() {
         sonuc.yerlesimler.push_back(
             {veri.dersler[k.ders].id, k.blok, hucreGunu[s], hucreSaati[s], k.uzunluk, odalar[b]});
     }
-    sonuc.kesinIhlal = kesin + ortakOdaFarki(odalar);
+    sonuc.kesinIhlal = kesin - odaEksigi + ortakOdaFarki(odalar);
     sonuc.sureMs = static_cast<int>(_simdi() - t0);
     return sonuc;
 }

@@ -336,6 +336,17 @@ inline void Cozucu::cikar(int b) {
 
 inline void Cozucu::uygula(std::span<const int> hamle, std::span<const int> baslangiclar,
                            const _GunDegisimi& gun) {
+    if (adliOdalar) [[unlikely]] {
+        eksikGunleriniNotEt(hamle, baslangiclar);
+        satirlaraUygula(hamle, baslangiclar, gun);
+        eksikleriYenile();
+        return;
+    }
+    satirlaraUygula(hamle, baslangiclar, gun);
+}
+
+inline void Cozucu::satirlaraUygula(std::span<const int> hamle, std::span<const int> baslangiclar,
+                                    const _GunDegisimi& gun) {
     if (gun.kaynak >= 0) {
         gunleriDegistir(hamle, baslangiclar, gun);
         return;
@@ -700,8 +711,20 @@ inline int Cozucu::dersGunuFarki() {
 // and only a move that passes has its participants gathered (katilimcilariTopla), for the rows and
 // for the caller. A day move leaves its classes' and lessons' counts as they were; a window move of
 // one class's blocks has its class row told by pencereSinifFarki. Only a move of one block within
-// its own hours is tried whole on the counts and taken back.
+// its own hours is tried whole on the counts and taken back. Where kinds share room names, the
+// shortage of rooms by name on the days the move touches is told as well.
+template <bool adliOdali>
 inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
+    if (!satirlarinFarkiniBul(kesinFarki)) return false;
+    if constexpr (adliOdali) kesinFarki += odaEksigiFarki();
+    return true;
+}
+
+inline bool Cozucu::kesinFarkiniBul(int& kesinFarki) {
+    return adliOdalar ? kesinFarkiniBul<true>(kesinFarki) : kesinFarkiniBul<false>(kesinFarki);
+}
+
+[[gnu::always_inline]] inline bool Cozucu::satirlarinFarkiniBul(int& kesinFarki) {
     const bool gunDegisimi = hamleGunDegisimi.kaynak >= 0;
     const int tekrar = gunDegisimi ? 0 : dersGunuFarki();
     if (tekrar > 0) return false;

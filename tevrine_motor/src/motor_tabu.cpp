@@ -18,7 +18,7 @@ void Cozucu::tabuOnarim(int sinir, std::int64_t sonZaman) {
         if (i % _sabit::tabuSaatAraligi == 0 && (_simdi() > sonZaman || durduruldu())) break;
         catisanlar.clear();
         for (int b = 0; b < blokSayisi(); ++b)
-            if (cakisiyorMu(b)) catisanlar.push_back(b);
+            if (cakisiyorMu(b) || (adliOdalar && odaEksigindeMi(b))) catisanlar.push_back(b);
         adayDegisimi = adayYok;
         adayBerabere = 0;
         for (int b : catisanlar) {

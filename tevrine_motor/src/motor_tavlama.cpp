@@ -84,6 +84,7 @@ void Cozucu::katilimcilariTopla() {
 // few violations, which their slots' excess counters and their lesson's day count show without a
 // branch, and only the others have their rows looked at, in draw order. Then the draws that the one
 // by one search would have taken are taken.
+template <bool adliOdali>
 int Cozucu::cakisanBlokCek() {
     constexpr int enFazla = 9;
     const int B = blokSayisi();
@@ -102,10 +103,15 @@ int Cozucu::cakisanBlokCek() {
         bakilacak |= static_cast<unsigned>(((_dortSayac(asim + s.hucre) | _uzunBiti) & s.asimSeritleri) != 0)
                      << i;
     }
+    // A block of a day whose rooms by name run short takes part too, though no row of it exceeds.
+    unsigned kesinCakisan = ayniGunde;
+    if constexpr (adliOdali)
+        for (int i = 0; i < enFazla - 1; ++i)
+            kesinCakisan |= static_cast<unsigned>(odaEksigindeMi(aday[i])) << i;
     int secilen = enFazla - 1;
-    for (unsigned m = ayniGunde | bakilacak; m != 0; m &= m - 1) {
+    for (unsigned m = kesinCakisan | bakilacak; m != 0; m &= m - 1) {
         const int i = std::countr_zero(m);
-        if ((ayniGunde >> i & 1) || satirlariAsiyorMu(aday[i])) {
+        if ((kesinCakisan >> i & 1) || satirlariAsiyorMu(aday[i])) {
             secilen = i;
             break;
         }
@@ -114,12 +120,22 @@ int Cozucu::cakisanBlokCek() {
     return aday[secilen];
 }
 
+// The move just told by kesinFarkiniBul<adliOdali>, performed.
+template <bool adliOdali>
+[[gnu::always_inline]] inline void Cozucu::uygulaDenenen() {
+    if constexpr (adliOdali)
+        denenenHamleyiUygula();
+    else
+        ayniGunArtmadanUygula();
+}
+
 // One iteration without the clock: pick a block, build and try a move, keep or undo it. The move's
 // change of the hard count, and for most moves that of the preferences, is found before it is
 // performed, so a move rejected on those is never performed; the draws and the outcome are those
 // of performing it.
+template <bool adliOdali>
 AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
-    const int b = kesin >= 1 ? cakisanBlokCek() : rastgele.tamsayi(blokSayisi());
+    const int b = kesin >= 1 ? cakisanBlokCek<adliOdali>() : rastgele.tamsayi(blokSayisi());
     hamleKur();
     const double r = rastgele.sonraki();
     const bool var = r < _sabit::tasimaSiniri    ? tasimaHamlesi(b)
@@ -129,7 +145,7 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
 
     const double oncekiMaliyet = maliyet();
     int kesinFarki = 0;
-    if (!kesinFarkiniBul(kesinFarki)) return AdimSonucu::ayniGunArtti;
+    if (!kesinFarkiniBul<adliOdali>(kesinFarki)) return AdimSonucu::ayniGunArtti;
     // When even the smallest possible change is positive the acceptance draw is due anyway, and
     // when it rejects that smallest change the move is not even performed.
     std::optional<double> u;
@@ -145,17 +161,20 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
             double(_sabit::kesin) * (kesin + kesinFarki) + carpan * double(tercihToplami + tercihFarki);
         const double fark = sonrakiMaliyet - oncekiMaliyet;
         if (fark > 0 && reddedilir(u ? *u : rastgele.sonraki(), fark / sicaklik)) return AdimSonucu::red;
-        ayniGunArtmadanUygula();
+        uygulaDenenen<adliOdali>();
         hamleTercihiniYenile({hamleOgretmenleri.data(), static_cast<std::size_t>(hamleOgretmenSayisi)},
                              {hamleSiniflari.data(), static_cast<std::size_t>(hamleSinifSayisi)});
         return AdimSonucu::kabul;
     }
-    ayniGunArtmadanUygula();
+    uygulaDenenen<adliOdali>();
     hamleTercihiniYenile({hamleOgretmenleri.data(), static_cast<std::size_t>(hamleOgretmenSayisi)},
                          {hamleSiniflari.data(), static_cast<std::size_t>(hamleSinifSayisi)});
     const double fark = maliyet() - oncekiMaliyet;
     if (fark > 0 && reddedilir(u ? *u : rastgele.sonraki(), fark / sicaklik)) {
-        hamleUygula(hamleEskileri);
+        if constexpr (adliOdali)
+            denenenHamleyiGeriAl();
+        else
+            hamleUygula(hamleEskileri);
         tercihGeriAl();
         return AdimSonucu::red;
     }
@@ -192,6 +211,18 @@ double Cozucu::enKucukFark(int kesinFarki) const {
     return double(_sabit::kesin) * kesinFarki - carpan * double(dusus);
 }
 
+AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
+    return adliOdalar ? tavlamaAdimi<true>(sicaklik) : tavlamaAdimi<false>(sicaklik);
+}
+
+void Cozucu::tavlamaTuru(int butceMs) {
+    if (adliOdalar)
+        tavlamaTuru<true>(butceMs);
+    else
+        tavlamaTuru<false>(butceMs);
+}
+
+template <bool adliOdali>
 void Cozucu::tavlamaTuru(int butceMs) {
     const double T0 = evre == 1 ? _sabit::baslangicSicakligi : _sabit::ikinciEvreSicakligi;
     const double q = std::pow(_sabit::bitisSicakligi / T0, 1.0 / _sabit::turAdimSayisi);
@@ -199,7 +230,7 @@ void Cozucu::tavlamaTuru(int butceMs) {
     int m = 0;
     for (; m < _sabit::turAdimSayisi; ++m) {
         sicaklik *= q;
-        const AdimSonucu sonuc = tavlamaAdimi(sicaklik);
+        const AdimSonucu sonuc = tavlamaAdimi<adliOdali>(sicaklik);
         if (sonuc == AdimSonucu::hamleYok || sonuc == AdimSonucu::ayniGunArtti) continue;
         if (sonuc == AdimSonucu::kabul) {
             const double c = maliyet();

@@ -204,6 +204,37 @@ TEST(Tavlama, AyniGunSayisiHicArtmaz) {
     tutarliOlmali(z);
 }
 
+// Kinds that share room names: each step's told change, its performing and its taking back keep the
+// hard count, the shortage of rooms by name included, equal to a recount.
+TEST(Tavlama, AdliOdalarlaSayimHerAdimdaTutar) {
+    OkulVerisi v = bosOkul(2, 6);
+    for (const char* c : {"A", "B", "C", "D"}) sinifEkle(v, c);
+    ogretmenEkle(v, "t1");
+    ogretmenEkle(v, "t2");
+    grupEkle(v, "lab", 3, {"Lab 1", "Lab 2", "Lab 3"});
+    grupEkle(v, "lab1a", 1, {"Lab 1"});
+    grupEkle(v, "lab1b", 1, {"Lab 1"});
+    dersEkle(v, "l1", {"A"}, {"t1"}, {2, 1}, "lab");
+    dersEkle(v, "l2", {"B"}, {"t2"}, {3, 2}, "lab");
+    dersEkle(v, "l3", {"C"}, {"t1"}, {1, 1}, "lab1a");
+    dersEkle(v, "l4", {"D"}, {}, {2, 1}, "lab1b");
+    dersEkle(v, "l5", {"A", "B"}, {"t2"}, {1}, "lab1a");
+    dersEkle(v, "l6", {"C", "D"}, {}, {2, 2}, "lab");
+    HazirCozucu h(v, 5);
+    ASSERT_TRUE(h.z.adliOdalar);
+    int kabul = 0;
+    int red = 0;
+    for (int m = 0; m < 20000; ++m) {
+        const AdimSonucu s = h.z.tavlamaAdimi(m < 10000 ? 8.0 : 0.5);
+        kabul += s == AdimSonucu::kabul;
+        red += s == AdimSonucu::red;
+        ASSERT_NO_FATAL_FAILURE(tutarliOlmali(h.z)) << m;
+    }
+    EXPECT_GT(kabul, 100);
+    EXPECT_GT(red, 100);
+    tutarliOlmali(h.z);
+}
+
 TEST(Tavlama, IkinciEvredeIhlalliHamleKabulEdilirAmaEnIyiOlmaz) {
     // y may start at hour 0 (on top of the pinned x: one clash, cost 30) or at hour 3 (two empty
     // hours before it: cost 60); the teacher's single-hour day adds 2 to both. The cheaper state has

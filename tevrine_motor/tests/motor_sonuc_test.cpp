@@ -160,6 +160,108 @@ TEST(OrtakOda, TemizProgramYoksaIhlalSayilir) {
     }
 }
 
+struct AdliOkulDurumu {
+    const char* ad;
+    int gun, saat;
+    std::vector<std::tuple<std::string, int, std::vector<std::string>>> turler;  // id, rooms, names
+    // Per lesson its kind, its blocks, and their starts in a timetable with every room given.
+    std::vector<std::tuple<std::string, std::vector<int>, std::vector<int>>> dersler;
+};
+
+void PrintTo(const AdliOkulDurumu& d, std::ostream* os) { *os << d.ad; }
+
+OkulVerisi adliOkul(const AdliOkulDurumu& d, bool sabitli) {
+    OkulVerisi v = bosOkul(d.gun, d.saat);
+    for (const auto& [id, adet, adlar] : d.turler) grupEkle(v, id, adet, adlar);
+    for (const auto& [grup, bloklar, baslar] : d.dersler) {
+        Ders& ders = odaliDersEkle(v, grup, bloklar);
+        if (sabitli) sabitle(ders, {baslar.begin(), baslar.end()});
+    }
+    return v;
+}
+
+class AdliOdaArama : public ::testing::TestWithParam<AdliOkulDurumu> {};
+
+// Each hour's count of the rooms by name passes timetables that leave a block without a room: the
+// search must see that too, and so finds the timetable that gives every block its room.
+TEST_P(AdliOdaArama, TemizProgramHerTohumdaBulunur) {
+    const OkulVerisi sabitli = adliOkul(GetParam(), true);
+    const CozumSonucu ornek = coz(sabitli, ayar(0));
+    ASSERT_EQ(ornek.kesinIhlal, 0);
+    ASSERT_TRUE(denetle(sabitli, ornek.yerlesimler).hatalar.empty());
+    const OkulVerisi v = adliOkul(GetParam(), false);
+    for (int tohum = 1; tohum <= 5; ++tohum) {
+        SCOPED_TRACE("tohum " + std::to_string(tohum));
+        const CozumSonucu r = sayacliCoz(v, tohum);
+        EXPECT_EQ(r.kesinIhlal, 0);
+        EXPECT_EQ(odaCakismalari(v, r), 0);
+        EXPECT_TRUE(denetle(v, r.yerlesimler).hatalar.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Durumlar, AdliOdaArama,
+                         ::testing::Values(
+                             // Two one-room kinds of one name inside a kind of three: the three rooms by name
+                             // allow three blocks an hour, but the two "Lab 1" kinds never share one.
+                             AdliOkulDurumu{"ikiAyniAdliTekOda",
+                                            2,
+                                            2,
+                                            {{"lab", 3, {"Lab 1", "Lab 2", "Lab 3"}},
+                                             {"lab1a", 1, {"Lab 1"}},
+                                             {"lab1b", 1, {"Lab 1"}}},
+                                            {{"lab1a", {1, 1}, {0, 3}},
+                                             {"lab1b", {1, 1}, {1, 2}},
+                                             {"lab", {1, 1}, {0, 2}},
+                                             {"lab", {1, 1}, {0, 2}},
+                                             {"lab", {1, 1}, {1, 3}},
+                                             {"lab", {1, 1}, {1, 3}}}},
+                             // Blocks of two hours keep one room: two of them overlapping, each beside a "Lab
+                             // 1" block, would both need "Lab 2".
+                             AdliOkulDurumu{"uzunBloklarLab",
+                                            2,
+                                            4,
+                                            {{"lab", 2, {"Lab 1", "Lab 2"}}, {"lab1", 1, {"Lab 1"}}},
+                                            {{"lab", {2, 2}, {0, 4}},
+                                             {"lab", {2, 2}, {2, 6}},
+                                             {"lab1", {1, 1}, {0, 4}},
+                                             {"lab1", {1, 1}, {1, 5}},
+                                             {"lab", {1, 1}, {2, 6}},
+                                             {"lab", {1, 1}, {3, 7}}}},
+                             AdliOkulDurumu{"uzunBloklarAtolye",
+                                            2,
+                                            4,
+                                            {{"atolye", 3, {"Atölye 1", "Atölye 2", "Atölye 3"}},
+                                             {"atolye2", 1, {"Atölye 2"}},
+                                             {"atolye3", 1, {"Atölye 3"}}},
+                                            {{"atolye", {2, 2}, {0, 4}},
+                                             {"atolye", {2, 2}, {2, 6}},
+                                             {"atolye", {2, 2}, {2, 6}},
+                                             {"atolye2", {1, 1}, {0, 4}},
+                                             {"atolye2", {1, 1}, {1, 5}},
+                                             {"atolye3", {1, 1}, {0, 4}},
+                                             {"atolye3", {1, 1}, {1, 5}},
+                                             {"atolye", {1, 1}, {2, 6}},
+                                             {"atolye", {1, 1}, {3, 7}}}}),
+                         [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// Three blocks need the one "Lab 1" in two hours, though no kind has more blocks than rooms in an
+// hour: no timetable gives every room, and the run counts the block left without one as the checker
+// does.
+TEST(OrtakOda, AdlarYetmezseOdasizBlokSayilir) {
+    OkulVerisi v = bosOkul(1, 2);
+    grupEkle(v, "lab", 3, {"Lab 1", "Lab 2", "Lab 3"});
+    grupEkle(v, "lab1a", 1, {"Lab 1"});
+    grupEkle(v, "lab1b", 1, {"Lab 1"});
+    for (const char* grup : {"lab1a", "lab1a", "lab1b", "lab"}) odaliDersEkle(v, grup, {1});
+    for (int tohum = 1; tohum <= 5; ++tohum) {
+        SCOPED_TRACE("tohum " + std::to_string(tohum));
+        const CozumSonucu r = sayacliCoz(v, tohum);
+        EXPECT_EQ(odaCakismalari(v, r), 0);
+        EXPECT_EQ(r.kesinIhlal, 1);
+        EXPECT_EQ(r.kesinIhlal, static_cast<int>(denetle(v, r.yerlesimler).hatalar.size()));
+    }
+}
+
 // Two kinds of one room each, both called "Lab": one room, so the second block in its hour has none.
 TEST(OrtakOda, AyniAdliIkiGrupTekOda) {
     OkulVerisi v = bosOkul(1, 2);

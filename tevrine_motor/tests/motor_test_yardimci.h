@@ -91,6 +91,46 @@ inline CozumAyari ayar(int butceMs, int tohum = 1) {
     return a;
 }
 
+// The fewest hours of the blocks of one day of a shared row left without a room by name, a block
+// keeping one room over its hours, by trying every choice: fixtures keep such days small.
+inline int adliOdaEksigi(const Cozucu& z, int satir, int gun) {
+    struct Adayli {
+        int bas, uzunluk;
+        std::vector<std::string> adlar;
+    };
+    std::vector<Adayli> gunun;
+    for (int b = 0; b < z.blokSayisi(); ++b) {
+        const _Blok& k = z.bloklar[b];
+        if (k.ortak != satir || z.baslangic[b] < 0 || z.baslangic[b] / z.saatSayisi != gun) continue;
+        Adayli a{z.baslangic[b], k.uzunluk, {}};
+        for (int j = 0; j < z.veri.mekanGruplari[k.grup].adet; ++j) a.adlar.push_back(z.odaAdi(k.grup, j));
+        gunun.push_back(a);
+    }
+    std::vector<std::pair<std::string, int>> verilen;  // name and block
+    int enAz = 1 << 30;
+    const auto ara = [&](auto&& kendi, std::size_t i, int odasiz) -> void {
+        if (odasiz >= enAz) return;
+        if (i == gunun.size()) {
+            enAz = odasiz;
+            return;
+        }
+        const Adayli& a = gunun[i];
+        for (const std::string& ad : a.adlar) {
+            const bool bos = std::none_of(verilen.begin(), verilen.end(), [&](const auto& v) {
+                const Adayli& o = gunun[v.second];
+                return v.first == ad && o.bas < a.bas + a.uzunluk && a.bas < o.bas + o.uzunluk;
+            });
+            if (!bos) continue;
+            verilen.emplace_back(ad, static_cast<int>(i));
+            kendi(kendi, i + 1, odasiz);
+            verilen.pop_back();
+        }
+        kendi(kendi, i + 1, odasiz + a.uzunluk);
+    };
+    ara(ara, 0, 0);
+    return enAz;
+}
+
 // Counters and violation counts rebuilt from the block starts alone.
 struct Sayim {
     std::vector<int> sinif, ogretmen, oda, dersGun;
@@ -126,6 +166,8 @@ inline Sayim yenidenSay(const Cozucu& z) {
     for (int x : s.asim) s.kesin += x;
     for (int x : s.dersGun) s.ayniGun += x > 1 ? x - 1 : 0;
     s.kesin += s.ayniGun;
+    for (int satir = z.ilkOrtakSatir; satir < z.grupSayisi; ++satir)
+        for (int gun = 0; gun < D; ++gun) s.kesin += adliOdaEksigi(z, satir, gun);
     return s;
 }
 

@@ -35,6 +35,15 @@ namespace {
 
 constexpr int ilerlemeAraligiMs = 250;
 constexpr int gosterilenSebepler = 8;
+
+// Whether a block of a lesson that needs a room was left without one.
+bool odaVerilemeyenVar(const Okul& okul, const KayitliProgram& program) {
+    return std::any_of(program.yerlesim.begin(), program.yerlesim.end(),
+                       [&](const tevrine_motor::Yerlesim& y) {
+                           const Ders* ders = okul.ders(QString::fromStdString(y.ders));
+                           return ders && ders->derslik && !y.oda;
+                       });
+}
 constexpr int sorunListesiYuksekligi = 220;
 
 // A card on a colour of the palette (looked up when it paints), or the ordinary card surface.
@@ -489,13 +498,19 @@ QWidget* ProgramSayfasi::_ozet() {
                 "Program yapıldıktan sonra bilgiler değişti. Güncel program için \"Yeniden dağıt\" "
                 "düğmesine basın."),
             QStringLiteral("eskiSeridi")));
-    if (!p.tamam())
+    if (!p.tamam()) {
+        QString oneri = QStringLiteral(
+            "Bu sürede çakışmasız program bulunamadı (kırmızı hücreler). \"En iyi\" süreyle "
+            "yeniden deneyin; olmazsa öğretmenlerin kapalı saatlerini azaltın ya da derslerin "
+            "bölünüşünü değiştirin.");
+        if (odaVerilemeyenVar(o, p))
+            oneri += QStringLiteral(
+                " \"Oda verilemedi\" yazan derslerde oda çakışması var: o dersliğe oda ekleyin ya da dersi "
+                "başka bir dersliğe alın.");
         sutun->addWidget(serit(
-            Simge::uyari, [] { return palet().hata; }, [] { return palet().hataZemini; },
-            QStringLiteral("Bu sürede çakışmasız program bulunamadı (kırmızı hücreler). \"En iyi\" süreyle "
-                           "yeniden deneyin; olmazsa öğretmenlerin kapalı saatlerini azaltın ya da derslerin "
-                           "bölünüşünü değiştirin."),
+            Simge::uyari, [] { return palet().hata; }, [] { return palet().hataZemini; }, oneri,
             QStringLiteral("cakismaSeridi")));
+    }
     return ozet;
 }
 

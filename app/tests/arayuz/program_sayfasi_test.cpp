@@ -41,6 +41,11 @@ Okul kucukOkul() {
     return okul;
 }
 
+// What the clash advice adds where a block was left without a room.
+const QString odaOnerisi =
+    q("\"Oda verilemedi\" yazan derslerde oda çakışması var: o dersliğe oda ekleyin ya da "
+      "dersi başka bir dersliğe alın.");
+
 class ProgramSayfasiTesti : public BolumTesti {
 protected:
     void TearDown() override {
@@ -454,7 +459,9 @@ TEST_F(ProgramSayfasiTesti, OzetRakamlariVeSeritler) {
     EXPECT_EQ(ozetEtiketleri(),
               (QStringList{q("2 çakışma kaldı"), q("öğretmen başına 1,3 boş saat"),
                            q("boş gün isteği: 2/3 karşılandı"), q("14 Aralık 2026, 9:05 · 60 sn")}));
-    EXPECT_NE(bul<QWidget>(q("cakismaSeridi")), nullptr);
+    ASSERT_NE(bul<QWidget>(q("cakismaSeridi")), nullptr);
+    EXPECT_FALSE(bul<QWidget>(q("cakismaSeridi"))->findChild<QLabel*>()->text().contains(odaOnerisi))
+        << "no lesson was left without a room";
     EXPECT_EQ(bul<QWidget>(q("eskiSeridi")), nullptr);
 
     // A changed lesson makes the timetable stale.
@@ -462,6 +469,34 @@ TEST_F(ProgramSayfasiTesti, OzetRakamlariVeSeritler) {
     bekle();
     EXPECT_NE(bul<QWidget>(q("eskiSeridi")), nullptr);
     EXPECT_EQ(dagitDugmesi()->text(), q("Yeniden dağıt"));
+}
+
+// Fizik's blocks were left without a room of its kind: the advice says what helps there, and the
+// weekly table marks them.
+TEST_F(ProgramSayfasiTesti, OdasizDersOdaCakismasiOnerisiVeHucresi) {
+    Okul o = kucukOkul();
+    o.derslikler = {Derslik{.id = q("m1"), .ad = q("Lab")}};
+    o.dersler[1].derslik = q("m1");
+    o.program = dagitilmis(o);
+    for (tevrine_motor::Yerlesim& y : o.program->yerlesim)
+        if (y.ders == "d2") y.oda = std::nullopt;
+    o.program->kesinIhlal = 2;
+    ac(o);
+    auto* serit = bul<QWidget>(q("cakismaSeridi"));
+    ASSERT_NE(serit, nullptr);
+    EXPECT_TRUE(serit->findChild<QLabel*>()->text().endsWith(odaOnerisi));
+    auto* tablo = bul<HaftalikTablo>(q("haftalikTablo"));
+    ASSERT_NE(tablo, nullptr);
+    int odasiz = 0;
+    for (const tevrine_motor::Yerlesim& y : okul().program->yerlesim) {
+        if (y.ders != "d2") continue;
+        HaftalikHucre* hucre = tablo->hucre(hucreKodu(y.gun, y.saat));
+        ASSERT_NE(hucre, nullptr);
+        EXPECT_TRUE(hucre->cakisma());
+        EXPECT_EQ(hucre->satirlar().last(), q("Oda verilemedi"));
+        ++odasiz;
+    }
+    EXPECT_EQ(odasiz, 2);
 }
 
 // A stored placement of Fizik's second block that cannot be in the week, as a damaged file holds it.

@@ -294,6 +294,27 @@ TEST_F(HaftalikTabloTesti, CakismaHucresiTumKisaAdlariGosterirSuruklenmezRaptiye
     birak(orta(t, 2, 6));
 }
 
+// Atölye needs a room of its kind but was given none: a clash the cell shows in its colour and says.
+TEST_F(HaftalikTabloTesti, OdasizKalanDersHucresiCakismaRengindeVeYazar) {
+    k.okul.derslikler = {Derslik{.id = u"m1"_s, .ad = u"Atölye"_s}};
+    k.okul.dersler[0].derslik = u"m1"_s;
+    k.okul.dersler[1].derslik = u"m1"_s;
+    k.program.yerlesim[0].oda = std::nullopt;
+    k.program.yerlesim[1].oda = "Atölye";
+    HaftalikTablo* t = ac(u"s3"_s, false);
+    for (int saat = 0; saat < 3; ++saat) {
+        HaftalikHucre* h = t->hucre(hucreKodu(0, saat));
+        EXPECT_TRUE(h->cakisma()) << saat;
+        EXPECT_EQ(h->satirlar().last(), u"Oda verilemedi"_s) << saat;
+        EXPECT_EQ(h->grab().toImage().pixelColor(3, 3), palet().hataZemini) << saat;
+    }
+    EXPECT_TRUE(t->hucre(hucreKodu(0, 0))->accessibleName().contains(u"Oda verilemedi"_s));
+    HaftalikHucre* muzik = t->hucre(hucreKodu(1, 0));
+    EXPECT_FALSE(muzik->cakisma());
+    EXPECT_EQ(muzik->satirlar().last(), u"Atölye"_s);
+    EXPECT_NE(muzik->grab().toImage().pixelColor(3, 3), palet().hataZemini);
+}
+
 TEST_F(HaftalikTabloTesti, RaptiyeDugmesiIlkSaattedirIpucuVeSabitleme) {
     HaftalikTablo* t = ac(u"s3"_s, true, [](const Yerlesim& y) { return y.ders == "d2"; });
     auto* atolye = qobject_cast<QToolButton*>(t->hucre(hucreKodu(0, 0))->raptiye());
@@ -373,12 +394,28 @@ TEST_F(CarsafTabloTesti, SinifCarsafindaCakismaIlkDersiAnlatirOdaIpucundadir) {
     EXPECT_EQ(t->hucreIpucu(1, 3, 1), u"Beden · 10-A · C. Er"_s);
     EXPECT_EQ(t->hucreIpucu(1, 0, 2), u"Atölye · 10-A · A. N. Kaya, ? · Atölye 1"_s);
     EXPECT_EQ(t->hucreYazisi(0, 0, 0), QString()) << "a row without lessons";
+    EXPECT_EQ(t->hucreIpucu(1, 1, 0), u"Müzik · 10-A · C. Er"_s);
 
     // Zebra rows: the label cell of row 0 on the surface, of row 1 on the secondary background.
     const QImage resim = t->viewport()->grab().toImage();
     const int ust = CarsafTablo::gunBasligiYuksekligi + CarsafTablo::saatBasligiYuksekligi;
     EXPECT_EQ(resim.pixelColor(2, ust + 5), palet().yuzey);
     EXPECT_EQ(resim.pixelColor(2, ust + CarsafTablo::satirYuksekligi + 5), palet().ikincilZemin);
+}
+
+TEST_F(CarsafTabloTesti, OdasizKalanDersHucresiCakismaRengindeIpucuSoyler) {
+    Kurulum k;
+    k.okul.derslikler = {Derslik{.id = u"m1"_s, .ad = u"Müzik odası"_s}};
+    k.okul.dersler[1].derslik = u"m1"_s;
+    const ProgramDizini dizin(k.okul, k.program);
+    CarsafTablo* t = ac(k.okul, {{u"10-A"_s, dizin.sinif(u"s3"_s)}}, false);
+    EXPECT_EQ(t->hucreIpucu(0, 1, 0), u"Müzik · 10-A · C. Er · Oda verilemedi"_s);
+    const QImage resim = t->viewport()->grab().toImage();
+    const int ust = CarsafTablo::gunBasligiYuksekligi + CarsafTablo::saatBasligiYuksekligi;
+    const int sali = CarsafTablo::etiketGenisligi + k.okul.saatSayisi * CarsafTablo::hucreGenisligi + 1;
+    EXPECT_EQ(resim.pixelColor(sali + 3, ust + 3), palet().hataZemini);
+    EXPECT_NE(resim.pixelColor(CarsafTablo::etiketGenisligi + 3, ust + 3), palet().hataZemini)
+        << "Atölye on Monday needs no room";
 }
 
 TEST_F(CarsafTabloTesti, AltiGunOnSaatlikOkulYanaKayarUzunListeYalnizcaGoruneniCizer) {

@@ -120,7 +120,14 @@ const EngelDurumu engelDurumlari[] = {
          k.program.yerlesim.push_back(yer("d8", 0, 0, 3, 1, "Lab 2"));
          k.okul.dersler.append(ders(u"d8"_s, u"Robotik"_s, {u"s3"_s}, {}, {1}, u"m1"_s));
      },
-     4, 0, 3, u"Lab o saatte dolu."_s},
+     4, 0, 3, u"Lab o saatte dolu: Lab 1 odasında Kimya dersi, Lab 2 odasında Robotik dersi var."_s},
+    // Robotik was left without a room at Monday 4: it still takes one of the Lab's two.
+    {"odasizBlokDerslikteSayilir",
+     [](Kurulum& k) {
+         k.program.yerlesim.push_back(yer("d8", 0, 0, 3, 1));
+         k.okul.dersler.append(ders(u"d8"_s, u"Robotik"_s, {u"s3"_s}, {}, {1}, u"m1"_s));
+     },
+     4, 0, 3, u"Lab o saatte dolu: Lab 1 odasında Kimya dersi, odası verilmemiş Robotik dersi var."_s},
     // Robotik holds Lab 1 at Thursday 3, Resim Lab 2 at Thursday 4: a room is free at each hour, but
     // none for both hours of the two-hour Kimya.
     {"ikiSaatteAyniOdaBosDegil",
@@ -134,7 +141,7 @@ const EngelDurumu engelDurumlari[] = {
      },
      3, 3, 2, u"Lab: her saatte boş bir oda var, ama dersin bütün saatlerinde boş olan tek bir oda yok."_s},
     {"tekOdaliDerslikDolu", [](Kurulum& k) { k.okul.derslikler[0].adet = 1; }, 4, 0, 3,
-     u"Lab o saatte dolu."_s},
+     u"Lab o saatte dolu: Lab 1 odasında Kimya dersi var."_s},
     {"silinmisSinifVeOgretmenAtlanir",
      [](Kurulum& k) {
          k.okul.dersler[0].siniflar.prepend(u"yok"_s);
@@ -153,7 +160,7 @@ const EngelDurumu engelDurumlari[] = {
     // Like the engine and the room names, a kind counted below one has one room.
     {"odasizDerslikBosSaatteKabul", [](Kurulum& k) { k.okul.derslikler[0].adet = 0; }, 4, 3, 3, std::nullopt},
     {"odasizDerslikDolu", [](Kurulum& k) { k.okul.derslikler[0].adet = 0; }, 4, 0, 3,
-     u"Lab o saatte dolu."_s},
+     u"Lab o saatte dolu: Lab 1 odasında Kimya dersi var."_s},
     {"olmayanBlok", nullptr, 99, 0, 0, u"Bu ders artık yok; programı yeniden dağıtın."_s},
     {"eksiBlok", nullptr, -1, 0, 0, u"Bu ders artık yok; programı yeniden dağıtın."_s},
 };
@@ -269,7 +276,8 @@ TEST(Birakma, BaskaDersliginAyniAdliOdasiDoluysaReddedilir) {
     k.okul.dersler.append(ders(u"d10"_s, u"Robotik"_s, {u"s3"_s}, {}, {1}, u"m2"_s));
     k.program.yerlesim.push_back(yer("d10", 0, 3, 0, 1, "Lab 1"));
     const ProgramDuzenleyici d = k.duzenleyici();
-    EXPECT_EQ(d.birakma(8, 0, 3), (Birakma{std::nullopt, u"Lab 1 o saatte dolu."_s}));
+    EXPECT_EQ(d.birakma(8, 0, 3),
+              (Birakma{std::nullopt, u"Lab 1 o saatte dolu: Lab 1 odasında Kimya dersi var."_s}));
     EXPECT_EQ(d.uygula(8, 0, 3), std::nullopt);
 
     // Biyoloji beside Robotik's room takes the Lab's other one.

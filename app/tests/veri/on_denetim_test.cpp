@@ -331,6 +331,34 @@ const Durum durumlar[] = {
             u"\"Lab 1\" odası hem \"Lab\" hem \"Lab 1\" dersliğinde var; program onu tek oda sayar ve "
             u"bir saatte tek derse verir. Ayrı odalarsa dersliklerden birinin adını ya da sayısını "
             u"değiştirin."_s)}},
+    // Every kind naming the room is told, those of one name by a lesson of theirs.
+    {"ucDerslikAyniOdayiAdlandirir",
+     [](Okul& o) {
+         o.derslikler = {Derslik{.id = u"m1"_s, .ad = u"Atölye"_s, .adet = 3},
+                         Derslik{.id = u"m2"_s, .ad = u"Atölye 1"_s, .adet = 1},
+                         Derslik{.id = u"m3"_s, .ad = u"Atölye 1"_s, .adet = 1}};
+         o.dersler[0].derslik = u"m1"_s;
+         o.dersler.append(ders(u"d2"_s, u"Motor"_s, {u"s1"_s}, {u"o1"_s}, {1}));
+         o.dersler.last().derslik = u"m2"_s;
+         o.dersler.append(ders(u"d3"_s, u"Tesisat"_s, {u"s1"_s}, {u"o1"_s}, {1}));
+         o.dersler.last().derslik = u"m3"_s;
+     },
+     {uyari(Bolum::derslikler,
+            u"\"Atölye 1\" odası \"Atölye\", \"Atölye 1\" (Motor dersi kullanıyor) ve \"Atölye 1\" "
+            u"(Tesisat dersi kullanıyor) dersliklerinde var; program onu tek oda sayar ve bir saatte tek "
+            u"derse verir. Ayrı odalarsa dersliklerden birinin adını ya da sayısını değiştirin."_s)}},
+    {"ayniAdliIkiDerslikDersleriyle",
+     [](Okul& o) {
+         o.derslikler = {Derslik{.id = u"m1"_s, .ad = u"Atölye"_s},
+                         Derslik{.id = u"m2"_s, .ad = u"Atölye"_s}};
+         o.dersler[0].derslik = u"m1"_s;
+         o.dersler.append(ders(u"d2"_s, u"Motor"_s, {u"s1"_s}, {u"o1"_s}, {1}));
+         o.dersler.last().derslik = u"m2"_s;
+     },
+     {uyari(Bolum::derslikler,
+            u"\"Atölye\" odası hem \"Atölye\" (Matematik dersi kullanıyor) hem \"Atölye\" (Motor dersi "
+            u"kullanıyor) dersliğinde var; program onu tek oda sayar ve bir saatte tek derse verir. Ayrı "
+            u"odalarsa dersliklerden birinin adını ya da sayısını değiştirin."_s)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Durumlar, OnDenetimMesajlari, ::testing::ValuesIn(durumlar),

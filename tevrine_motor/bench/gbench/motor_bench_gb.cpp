@@ -148,6 +148,19 @@
 // keeping the room rows' excess apart would spare almost none. What is left there is still the
 // block choice: a record per block of whether it is itself in a violation, kept up to date as moves
 // are performed (a few in a hundred iterations), would replace its row looks.
+//
+// The rooms by name scored in the search where kinds share room names (a bounded assignment of each
+// day a move touches, scored once per told move), behind a flag that picks, once per pass, a build
+// of the step without that test for the other schools. Those take the same steps; instructions of
+// the whole same-placements run (counting clock, 400 ms, seed 1) under callgrind, before -> now:
+//   anadolu-kucuk 0.9995x  anadolu-buyuk 0.9995x  anadolu-9saat 0.9995x  fen-lisesi 0.9998x
+//   mtal-buyuk    1.0002x  mtal-kucuk    0.9987x  mtal-9saat    0.9994x  cok-programli 1.0001x
+// With the flag tested inside the step instead, they had cost 0.5 to 0.8 % more. motor_bench, 4 s,
+// seed 1, three runs of both builds side by side under a load of 4 to 8, iterations per second,
+// median, before -> now: anadolu-buyuk 11.27 M -> 11.04 M, mtal-buyuk 11.42 M -> 11.29 M,
+// fen-lisesi 11.11 M -> 11.31 M, cok-programli 11.98 M -> 11.98 M (runs of one build differed by
+// up to 20 %). Schools with shared names pay for the assignments: a sample school with one kind
+// naming another's first room runs some 0.75x the iterations, a school of a few lessons 0.2 to 0.4x.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
