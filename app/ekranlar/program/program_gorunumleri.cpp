@@ -463,7 +463,7 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
         QSizePolicy kural = p->sizePolicy();
         kural.setRetainSizeWhenHidden(true);
         p->setSizePolicy(kural);
-        metinler->addWidget(p, 0, 0, Qt::AlignTop);
+        metinler->addWidget(p, 0, 0, Qt::AlignVCenter);
         return p;
     };
     // The hint is one line until asked for the rest: the week below needs the room on a small screen.
@@ -489,7 +489,7 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
         ipucu->setText(ipucuAcik_ ? tamIpucu : kisaIpucu);
         ayrinti->setText(ipucuAcik_ ? QStringLiteral("Daha az") : QStringLiteral("Ayrıntılar"));
     });
-    satir->addWidget(ayrinti, 0, Qt::AlignTop);
+    satir->addWidget(ayrinti);
     // Both buttons keep their room while hidden: the hint wraps the same way whether they show or
     // not, so the bar, and the table under it, stay where they are when they appear.
     const auto yerTutan = [](QPushButton* d, bool gorunur) {

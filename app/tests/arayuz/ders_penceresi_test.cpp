@@ -559,25 +559,6 @@ TEST_F(DersPenceresiTesti, OneriSatiriGelipGidinceDerslikSecimiYerindeKalir) {
     EXPECT_EQ(yeri(), onerisiz);
 }
 
-// Where every control of the dialog stands in the window, by build order and name.
-std::map<std::string, std::string> denetimYerleri(QWidget* pencere) {
-    std::map<std::string, std::string> yerler;
-    int sira = 0;
-    for (QWidget* w : pencere->findChildren<QWidget*>()) {
-        const bool denetim =
-            qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
-        if (!denetim || !w->isVisible() || w->objectName().startsWith(q("oneri-"))) continue;
-        const QRect yer(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-        yerler[std::to_string(sira++) + " " + w->objectName().toStdString()] = QStringLiteral("%1,%2 %3x%4")
-                                                                                   .arg(yer.x())
-                                                                                   .arg(yer.y())
-                                                                                   .arg(yer.width())
-                                                                                   .arg(yer.height())
-                                                                                   .toStdString();
-    }
-    return yerler;
-}
-
 // Six teachers of long names suit the lesson: their suggestions would take more than a row. Each key
 // of its name leaves every control where it was, the suggestions shown are whole, and the next
 // opening puts the controls where the first did.
@@ -587,14 +568,14 @@ TEST_F(DersPenceresiTesti, AdYazilirkenVeYenidenAcilincaDenetimlerYerindeKalir) 
                                      .ad = QStringLiteral("Abdurrahman Karamustafaoğlu %1").arg(i),
                                      .brans = q("Fizik")};
     ac();
-    const std::map<std::string, std::string> ilk = denetimYerleri(pencere);
+    const std::map<std::string, std::string> ilk = denetimYerleri(pencere, q("oneri-"));
     ASSERT_TRUE(std::ranges::any_of(ilk, [](const auto& yer) { return yer.first.ends_with(" dersAdi"); }));
     QString yazilan;
     for (const QChar harf : q("Fizik")) {
         yazilan += harf;
         tuslaYaz(alan("dersAdi"), QString(harf));
         bekle();
-        EXPECT_EQ(denetimYerleri(pencere), ilk) << yazilan.toStdString();
+        EXPECT_EQ(denetimYerleri(pencere, q("oneri-")), ilk) << yazilan.toStdString();
     }
     int gorunen = 0;
     for (Cip* c : pencere->findChildren<Cip*>()) {
@@ -608,11 +589,11 @@ TEST_F(DersPenceresiTesti, AdYazilirkenVeYenidenAcilincaDenetimlerYerindeKalir) 
     yaz("dagilimAlani", q("+"));
     bekle();
     ASSERT_FALSE(mesaj().isEmpty());
-    EXPECT_EQ(denetimYerleri(pencere), ilk) << "a refused split";
+    EXPECT_EQ(denetimYerleri(pencere, q("oneri-")), ilk) << "a refused split";
     tikla(pencere->vazgecDugmesi());
     bekle();
     ac();
-    EXPECT_EQ(denetimYerleri(pencere), ilk) << "the next opening";
+    EXPECT_EQ(denetimYerleri(pencere, q("oneri-")), ilk) << "the next opening";
 }
 
 }  // namespace
