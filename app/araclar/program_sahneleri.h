@@ -88,21 +88,44 @@ inline void odasizProgramSayfasi(Gezgin& g) {
         secici->bolum(0)->click();
 }
 
-// The vocational sample school, distributed once per run, on its class view with hand editing on.
-inline void meslekElleDuzenleme(Gezgin& g) {
+// The vocational sample school, distributed once per run.
+inline const Okul& dagitilmisMeslekLisesi() {
     static const Okul dagitilmis = [] {
         Okul o = ornekOkul(*ornekProfili("mtal-buyuk"));
         o.id = QStringLiteral("okul_meslek");
         o.program = programiDagit(o, 0, 1).result().dagitilanProgram;
         return o;
     }();
-    programEkrani(g, dagitilmis);
+    return dagitilmis;
+}
+
+// The distributed vocational school at the section in place `sira`.
+inline void meslekBolumu(Gezgin& g, int sira) {
+    auto* ekran = new OkulEkrani(std::make_shared<Okul>(dagitilmisMeslekLisesi()), programDeposu());
+    g.sayfaAc(ekran);
+    ekran->_git(bolumSirada(sira));
+}
+
+// Its class view with hand editing on.
+inline void meslekElleDuzenleme(Gezgin& g) {
+    programEkrani(g, dagitilmisMeslekLisesi());
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     if (auto* cip = g.findChild<QAbstractButton*>(QStringLiteral("elleDuzenle"))) cip->click();
 }
 
+// Every section of the distributed vocational school at a laptop's screen and at the least window.
+inline QList<Sahne> bolumSahneleri() {
+    QList<Sahne> liste;
+    for (int i = 0; i < bolumSayisi; ++i) {
+        const auto kur = [i](Gezgin& g) { meslekBolumu(g, i); };
+        liste.append({QStringLiteral("meslek-bolum-%1-laptop").arg(i), {1366, 768}, kur});
+        liste.append({QStringLiteral("meslek-bolum-%1-en-kucuk").arg(i), {980, 640}, kur});
+    }
+    return liste;
+}
+
 inline QList<Sahne> sahneler() {
-    return {
+    QList<Sahne> liste{
         {QStringLiteral("program-bos"), {1100, 760}, sorunluProgramSayfasi},
         {QStringLiteral("program-dagitiliyor"), {1100, 760}, dagitilanProgramSayfasi, 1600},
         {QStringLiteral("program-sonuc"), {1100, 760}, sonucProgramSayfasi},
@@ -117,6 +140,8 @@ inline QList<Sahne> sahneler() {
         {QStringLiteral("program-elle-laptop"), {1366, 768}, meslekElleDuzenleme},
         {QStringLiteral("program-elle-en-kucuk"), {980, 640}, meslekElleDuzenleme},
     };
+    liste += bolumSahneleri();
+    return liste;
 }
 
 }  // namespace program_sahneleri

@@ -28,13 +28,23 @@ QLayoutItem* AkisDuzeni::takeAt(int sira) {
     return ogeler_.takeAt(sira);
 }
 
+void AkisDuzeni::setTekSatir(bool tekSatir) {
+    tekSatir_ = tekSatir;
+    invalidate();
+}
+
 Qt::Orientations AkisDuzeni::expandingDirections() const { return {}; }
 
 bool AkisDuzeni::hasHeightForWidth() const { return true; }
 
-int AkisDuzeni::heightForWidth(int genislik) const { return yerlestir(QRect(0, 0, genislik, 0), false); }
+int AkisDuzeni::heightForWidth(int genislik) const {
+    const QRect alan(0, 0, genislik, 0);
+    return tekSatir_ ? tekSatiraYerlestir(alan, false) : yerlestir(alan, false);
+}
 
+// One row asks for no width: the room it is given decides how many of its items show.
 QSize AkisDuzeni::minimumSize() const {
+    if (tekSatir_) return {0, heightForWidth(0)};
     QSize boyut;
     for (const QLayoutItem* oge : ogeler_)
         if (!oge->isEmpty()) boyut = boyut.expandedTo(oge->minimumSize());
@@ -44,6 +54,7 @@ QSize AkisDuzeni::minimumSize() const {
 
 // One row holding every item.
 QSize AkisDuzeni::sizeHint() const {
+    if (tekSatir_) return {0, heightForWidth(0)};
     int genislik = 0, yukseklik = 0, adet = 0;
     for (const QLayoutItem* oge : ogeler_) {
         if (oge->isEmpty()) continue;
@@ -58,7 +69,42 @@ QSize AkisDuzeni::sizeHint() const {
 
 void AkisDuzeni::setGeometry(const QRect& alan) {
     QLayout::setGeometry(alan);
-    yerlestir(alan, true);
+    if (tekSatir_)
+        tekSatiraYerlestir(alan, true);
+    else
+        yerlestir(alan, true);
+}
+
+namespace {
+
+// The size an item asks for whether shown or not: a hidden widget's item asks for none.
+QSize istenen(const QLayoutItem* oge) {
+    const QWidget* w = oge->widget();
+    if (!w) return oge->sizeHint();
+    return w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+}
+
+}  // namespace
+
+// Every widget counts, those this layout hid included: a wider row shows them again.
+int AkisDuzeni::tekSatiraYerlestir(const QRect& alan, bool uygula) const {
+    const QRect ic = alan.marginsRemoved(contentsMargins());
+    int yukseklik = 0;
+    for (const QLayoutItem* oge : ogeler_) yukseklik = std::max(yukseklik, istenen(oge).height());
+    int x = ic.x();
+    bool sigiyor = true;
+    for (QLayoutItem* oge : ogeler_) {
+        const QSize boyut = istenen(oge);
+        sigiyor = sigiyor && x + boyut.width() <= ic.right() + 1;
+        if (!uygula) continue;
+        QWidget* w = oge->widget();
+        const bool gizlendi = w && w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (w && (sigiyor ? w->isHidden() : !gizlendi)) w->setVisible(sigiyor);
+        if (sigiyor) oge->setGeometry(QRect(QPoint(x, ic.y() + (yukseklik - boyut.height()) / 2), boyut));
+        x += boyut.width() + yatayAralik_;
+    }
+    const QMargins k = contentsMargins();
+    return yukseklik + k.top() + k.bottom();
 }
 
 int AkisDuzeni::yerlestir(const QRect& alan, bool uygula) const {

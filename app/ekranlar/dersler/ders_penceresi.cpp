@@ -193,6 +193,11 @@ QWidget* DersPenceresi::dagilimSatiri() {
     dagilimMesajYazisi_ = renkliYazi(QString(), "hata", 13, QFont::Normal, kutu);
     dagilimMesajYazisi_->setObjectName(QStringLiteral("dagilimMesaji"));
     dagilimMesajYazisi_->setWordWrap(true);
+    // The message keeps its line while there is none: what stands below stays put as a split is typed.
+    dagilimMesajYazisi_->setMinimumHeight(dagilimMesajYazisi_->fontMetrics().lineSpacing());
+    QSizePolicy kural = dagilimMesajYazisi_->sizePolicy();
+    kural.setRetainSizeWhenHidden(true);
+    dagilimMesajYazisi_->setSizePolicy(kural);
     dagilimMesajYazisi_->hide();
     duzen->addWidget(dagilimMesajYazisi_);
     return new FormSatiri(QStringLiteral("Nasıl bölünsün?"),
@@ -210,9 +215,9 @@ QWidget* DersPenceresi::ogretmenSatiri() {
         okul(), [this] { return _d.ogretmenler; }, [this](const QString& id) { ogretmenEkle(id); }, kutu);
     duzen->addWidget(secici_);
     oneriler_ = new YenilenenBolge(kutu);
-    // The suggestion row keeps the room of a row of chips while it has none: the room drop-down below
-    // stays where the user aims at it whether teachers are suggested or not.
-    oneriler_->setMinimumHeight(Cip(Cip::Tur::eylem, QString()).sizeHint().height());
+    // The suggestion row is one row of chips high whether teachers are suggested or not, and however
+    // many: the controls below stay where the user aims at them as the name is typed.
+    oneriler_->setFixedHeight(Cip(Cip::Tur::eylem, QString()).sizeHint().height());
     duzen->addWidget(oneriler_);
     return new FormSatiri(
         QStringLiteral("Öğretmen"),
@@ -394,7 +399,9 @@ void DersPenceresi::guncelle() {
     for (const Ogretmen* t : onerilen) oneriAnahtari << t->id;
     oneriler_->yenile(oneriAnahtari.join(u','), [this, &o, onerilen]() -> QWidget* {
         if (onerilen.isEmpty()) return nullptr;
+        // Those with the fewest hours come first; the ones past the row's end are left to the picker.
         auto* kutu = akisKutusu();
+        static_cast<AkisDuzeni*>(kutu->layout())->setTekSatir(true);
         kutu->layout()->addWidget(renkliYazi(QStringLiteral("Öneri:"), "soluk", 12.5, QFont::Normal, kutu));
         for (const Ogretmen* t : onerilen) {
             auto* c = new Cip(Cip::Tur::eylem,

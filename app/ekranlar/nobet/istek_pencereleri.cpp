@@ -97,6 +97,10 @@ _IstekPenceresi::_IstekPenceresi(const Okul& okul, const std::optional<QString>&
     muafUyarisi_->setObjectName(QStringLiteral("muafUyarisi"));
     muafUyarisi_->setWordWrap(true);
     rolVer(muafUyarisi_, "dikkat");
+    // Its room is kept while hidden: choosing a teacher moves none of the buttons.
+    QSizePolicy kural = muafUyarisi_->sizePolicy();
+    kural.setRetainSizeWhenHidden(true);
+    muafUyarisi_->setSizePolicy(kural);
     duzen->addWidget(muafUyarisi_);
     ogretmenDegisti();
 }

@@ -21,6 +21,16 @@
 
 namespace {
 
+// The line under the field keeps the room of `satir` lines while it is hidden or shorter: what comes
+// and goes there moves none of the controls below it.
+void yeriniTut(QLabel* yazi, int satir) {
+    yazi->ensurePolished();
+    yazi->setMinimumHeight(satir * yazi->fontMetrics().lineSpacing());
+    QSizePolicy kural = yazi->sizePolicy();
+    kural.setRetainSizeWhenHidden(true);
+    yazi->setSizePolicy(kural);
+}
+
 // Between `en az` and `en çok` lines of the field's font, longer text scrolls inside it.
 void satirSiniriKoy(QPlainTextEdit* alan, int enAz, int enCok) {
     const int satir = alan->fontMetrics().lineSpacing();
@@ -122,6 +132,7 @@ TopluOgretmenPenceresi::TopluOgretmenPenceresi(std::shared_ptr<OkulDurumu> durum
     hata_->setObjectName(QStringLiteral("yapistirilanHatasi"));
     hata_->setProperty("yazi", "hata");
     hata_->setWordWrap(true);
+    yeriniTut(hata_, 1);
     hata_->hide();
     duzen->addSpacing(4);
     duzen->addWidget(hata_);
@@ -144,7 +155,12 @@ TopluOgretmenPenceresi::TopluOgretmenPenceresi(std::shared_ptr<OkulDurumu> durum
     f.setPixelSize(13);
     onizleme_->setFont(f);
     rolVer(onizleme_, "soluk");
+    onizleme_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    yeriniTut(onizleme_, 2);
     duzen->addWidget(onizleme_);
+    // As wide as its longest words from the start, so that "Vazgeç" beside it stays put as a list is read.
+    onayDugmesi()->setText(QStringLiteral("%1 öğretmen ekle").arg(enCokSatir));
+    onayDugmesi()->setMinimumWidth(onayDugmesi()->sizeHint().width());
     cozme_.setSingleShot(true);
     cozme_.setInterval(duraklama);
     connect(&cozme_, &QTimer::timeout, this, [this] { guncelle(); });

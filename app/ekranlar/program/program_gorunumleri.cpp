@@ -1,6 +1,7 @@
 #include "ekranlar/program/program_gorunumleri.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,6 +39,14 @@
 namespace {
 
 constexpr int enGenis = 1100;
+constexpr int gorunurPay = 8;  // room kept above the tools and under the table when the page scrolls to them
+
+const QString kisaIpucu = QStringLiteral("Dersi tutup başka bir saate sürükleyin; yeşil yerler uygun.");
+const QString tamIpucu = QStringLiteral(
+    "Dersi tutup başka bir saate sürükleyin; yeşil yerler uygun. Dolu bir yere bırakırsanız iki ders yer "
+    "değiştirir. Taşıdığınız ders kendiliğinden sabitlenir (raptiye); yeniden dağıtınca yerinde kalır. "
+    "Klavyeyle: oklarla derse gelin, Boşluk ile tutun, oklarla taşıyıp Enter ile bırakın (Esc vazgeçer); S "
+    "dersi sabitler ya da sabitlemeyi kaldırır.");
 
 bool sabitMi(const Okul& okul, const tevrine_motor::Yerlesim& y) {
     const int* hucre = okul.sabitler.bul(sabitAnahtari(y));
@@ -375,6 +386,7 @@ QWidget* ProgramGorunumleri::aracCubugu(const Liste& liste) {
         connect(cip, &QAbstractButton::toggled, this, [this](bool acik) {
             elleDuzenleme_ = acik;
             secimDegisti();
+            if (acik) haftayiGoster();
         });
         akis->addWidget(cip);
         elleDuzenleCipi_ = cip;
@@ -436,7 +448,8 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
     auto* satir = new QHBoxLayout(cubuk);
     satir->setContentsMargins(12, 8, 12, 8);
     // The hint and the refusal of the card's target share one place, and both keep their room while
-    // hidden: the bar keeps the taller one's height, so the table under the card does not move.
+    // hidden: the bar keeps the taller one's height, so the table under the card does not move. The
+    // place holds two lines, so a refusal that wraps does not move it either.
     auto* metinler = new QGridLayout;
     const auto parca = [cubuk, metinler](const char* ad, Simge simge, RenkKaynagi renk, QLabel* yazi) {
         auto* p = new QWidget(cubuk);
@@ -450,25 +463,33 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
         QSizePolicy kural = p->sizePolicy();
         kural.setRetainSizeWhenHidden(true);
         p->setSizePolicy(kural);
-        metinler->addWidget(p, 0, 0);
+        metinler->addWidget(p, 0, 0, Qt::AlignVCenter);
         return p;
     };
+    // The hint is one line until asked for the rest: the week below needs the room on a small screen.
+    QLabel* ipucu = yaziEtiketi(ipucuAcik_ ? tamIpucu : kisaIpucu, YaziTuru::govde);
+    ipucu->setObjectName(QStringLiteral("ipucuYazisi"));
+    ipucu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     parca(
-        "duzenlemeIpucu", Simge::bilgi, [] { return palet().basari; },
-        yaziEtiketi(
-            QStringLiteral("Dersi tutup başka bir saate sürükleyin; yeşil yerler uygun. Dolu bir "
-                           "yere bırakırsanız iki ders yer değiştirir. Taşıdığınız ders "
-                           "kendiliğinden sabitlenir (raptiye); yeniden dağıtınca yerinde kalır. "
-                           "Klavyeyle: oklarla derse gelin, Boşluk ile tutun, oklarla taşıyıp Enter "
-                           "ile bırakın (Esc vazgeçer); S dersi sabitler ya da sabitlemeyi kaldırır."),
-            YaziTuru::govde));
+        "duzenlemeIpucu", Simge::bilgi, [] { return palet().basari; }, ipucu);
     auto* engel = yaziEtiketi(QString(), YaziTuru::normal);
     engel->setProperty("yazi", "hata");
     engel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QWidget* engelParcasi = parca(
         "tasimaEngeli", Simge::uyari, [] { return palet().hata; }, engel);
     engelParcasi->hide();
+    metinler->setRowMinimumHeight(0, 2 * engel->fontMetrics().lineSpacing());
     satir->addLayout(metinler, 1);
+    auto* ayrinti =
+        dugme(DugmeTuru::metin, ipucuAcik_ ? QStringLiteral("Daha az") : QStringLiteral("Ayrıntılar"),
+              std::nullopt, cubuk);
+    ayrinti->setObjectName(QStringLiteral("ipucuAyrintisi"));
+    connect(ayrinti, &QPushButton::clicked, this, [this, ipucu, ayrinti] {
+        ipucuAcik_ = !ipucuAcik_;
+        ipucu->setText(ipucuAcik_ ? tamIpucu : kisaIpucu);
+        ayrinti->setText(ipucuAcik_ ? QStringLiteral("Daha az") : QStringLiteral("Ayrıntılar"));
+    });
+    satir->addWidget(ayrinti);
     // Both buttons keep their room while hidden: the hint wraps the same way whether they show or
     // not, so the bar, and the table under it, stay where they are when they appear.
     const auto yerTutan = [](QPushButton* d, bool gorunur) {
@@ -539,6 +560,25 @@ void ProgramGorunumleri::hedefNedeniniGoster(const QString& neden) {
     engel->findChild<QLabel*>()->setText(neden);
     engel->setVisible(!neden.isEmpty());
     cubuk->findChild<QWidget*>(QStringLiteral("duzenlemeIpucu"))->setVisible(neden.isEmpty());
+}
+
+// Hand editing wants the week in sight: the page scrolls down until the table's foot shows, but no
+// further than brings the view's tools to the top, so the class picker and the chip stay in reach.
+void ProgramGorunumleri::haftayiGoster() {
+    QTimer::singleShot(0, this, [this] {
+        QScrollArea* alan = nullptr;
+        for (QWidget* w = parentWidget(); w && !alan; w = w->parentWidget())
+            alan = qobject_cast<QScrollArea*>(w);
+        if (!alan || !tablo_ || !icerik_ || !alan->widget()) return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QWidget* kart = tablo_->parentWidget();
+        const int ust = icerik_->mapTo(alan->widget(), QPoint(0, 0)).y() - gorunurPay;
+        const int alt = kart->mapTo(alan->widget(), QPoint(0, kart->height())).y() + gorunurPay -
+                        alan->viewport()->height();
+        QScrollBar* cubuk = alan->verticalScrollBar();
+        const int hedef = std::min(ust, alt);
+        if (hedef > cubuk->value()) cubuk->setValue(hedef);
+    });
 }
 
 SabitMi ProgramGorunumleri::sabitMi() const {

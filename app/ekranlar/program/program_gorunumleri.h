@@ -65,6 +65,7 @@ private:
     // The weekly table of the view, its class names shown in the teachers' view.
     void tabloKur(const ProgramDizini& dizin, bool sinifAdlariGoster);
     void hedefNedeniniGoster(const QString& neden);
+    void haftayiGoster();
     void secimDegisti();
     void tasi(int sira, int gun, int saat);
     void sabitle(const tevrine_motor::Yerlesim& yerlesim);
@@ -74,7 +75,8 @@ private:
     std::optional<QString> seciliSinif_;
     std::optional<QString> seciliOgretmen_;
     bool elleDuzenleme_ = false;
-    Liste liste_;  // made once a refresh: sorting the names is what costs
+    bool ipucuAcik_ = false;  // the hand-editing hint shows all its lines, not just the first
+    Liste liste_;             // made once a refresh: sorting the names is what costs
     QString sonAnahtar_;
     QString yapiAnahtari_;
     int secimSayaci_ = 0;

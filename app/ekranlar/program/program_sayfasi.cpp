@@ -157,8 +157,8 @@ QString engelYazisi(int b, int w) {
     return parcalar.join(QStringLiteral(" · "));
 }
 
-QString sorunAnahtari(const QList<Sorun>& sorunlar, bool hepsi) {
-    QString anahtar = hepsi ? QStringLiteral("1") : QStringLiteral("0");
+QString sorunAnahtari(const QList<Sorun>& sorunlar, bool hepsi, bool katli) {
+    QString anahtar = QStringLiteral("%1%2").arg(hepsi).arg(katli);
     for (const Sorun& s : sorunlar)
         anahtar += QLatin1Char('\n') + QString::number(int(s.turu)) + QString::number(bolumSirasi(s.bolum)) +
                    s.mesaj;
@@ -272,8 +272,10 @@ void ProgramSayfasi::yenile() {
     sebepBolgesi_->yenile(sebepler.join(QLatin1Char('\n')),
                           [this, &sebepler] { return sebepler.isEmpty() ? nullptr : _sebepKarti(); });
 
-    sorunBolgesi_->yenile(sorunAnahtari(sorunlar, hepsiniGoster_), [this, &sorunlar, b] {
-        return sorunlar.isEmpty() ? nullptr : _sorunKarti(sorunlar, b);
+    // Under a timetable the warnings fold to their count: hand editing needs the room more.
+    const bool katli = programli && b == 0 && !sorunlarAcik_;
+    sorunBolgesi_->yenile(sorunAnahtari(sorunlar, hepsiniGoster_, katli), [this, &sorunlar, b, katli] {
+        return sorunlar.isEmpty() ? nullptr : _sorunKarti(sorunlar, b, katli);
     });
 
     const bool ozetli = programli && !calisiyor;
@@ -405,7 +407,7 @@ QWidget* ProgramSayfasi::_sebepKarti() const {
     return kart;
 }
 
-QWidget* ProgramSayfasi::_sorunKarti(const QList<Sorun>& sorunlar, int engelSayisi) {
+QWidget* ProgramSayfasi::_sorunKarti(const QList<Sorun>& sorunlar, int engelSayisi, bool katli) {
     const bool engelli = engelSayisi > 0;
     const RenkKaynagi renk =
         engelli ? RenkKaynagi([] { return palet().hata; }) : RenkKaynagi([] { return palet().dikkat; });
@@ -423,7 +425,7 @@ QWidget* ProgramSayfasi::_sorunKarti(const QList<Sorun>& sorunlar, int engelSayi
     bas->addWidget(baslik, 1);
     const qsizetype gosterilen =
         hepsiniGoster_ ? sorunlar.size() : std::min<qsizetype>(sorunlar.size(), engelli ? 4 : 2);
-    if (gosterilen < sorunlar.size() || hepsiniGoster_) {
+    if (!katli && (gosterilen < sorunlar.size() || hepsiniGoster_)) {
         QPushButton* hepsi = dugme(
             DugmeTuru::metin, hepsiniGoster_ ? QStringLiteral("Daha az göster")
                                              : QStringLiteral("Hepsini göster (%1)").arg(sorunlar.size()));
@@ -434,7 +436,18 @@ QWidget* ProgramSayfasi::_sorunKarti(const QList<Sorun>& sorunlar, int engelSayi
         });
         bas->addWidget(hepsi);
     }
+    const bool katlanir = okul().program && !engelli;
+    if (katlanir) {
+        QPushButton* ac = dugme(DugmeTuru::metin, katli ? QStringLiteral("Göster") : QStringLiteral("Gizle"));
+        ac->setObjectName(QStringLiteral("sorunlariAc"));
+        connect(ac, &QPushButton::clicked, this, [this] {
+            sorunlarAcik_ = !sorunlarAcik_;
+            yenile();
+        });
+        bas->addWidget(ac);
+    }
     kart->duzen()->addLayout(bas);
+    if (katli) return kart;
 
     auto* satirlar = new ListeIcerigi;
     auto* liste = new QVBoxLayout(satirlar);

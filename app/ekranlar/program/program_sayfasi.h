@@ -58,12 +58,13 @@ private:
 
     QWidget* baslik(int engelSayisi);
     QWidget* _sebepKarti() const;
-    QWidget* _sorunKarti(const QList<Sorun>& sorunlar, int engelSayisi);
+    QWidget* _sorunKarti(const QList<Sorun>& sorunlar, int engelSayisi, bool katli);
     QWidget* _ozet();
     QWidget* bosDurum(int engelSayisi) const;
 
     int aramaSuresi_ = 60;
     bool hepsiniGoster_ = false;
+    bool sorunlarAcik_ = false;  // the findings under a timetable show as a list, not as their count
     bool sonGenislik_ = false;
     QTimer zamanlayici_;
     OnDenetimBellegi onDenetimBellegi_;

@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QThreadPool>
 #include <QWheelEvent>
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +62,26 @@ T* metniOlan(const QWidget* kok, const QString& metin) {
     for (T* w : kok->findChildren<T*>())
         if (w->isVisible() && w->text() == metin) return w;
     return nullptr;
+}
+
+// Where the shown controls of a dialog stand in the window, keyed by build order and name; the
+// controls whose names start with `haric` are left out (rows that come and go by design).
+inline std::map<std::string, std::string> denetimYerleri(const QWidget* pencere, const QString& haric = {}) {
+    std::map<std::string, std::string> yerler;
+    int sira = 0;
+    for (QWidget* w : pencere->findChildren<QWidget*>()) {
+        const bool denetim =
+            qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+        if (!denetim || !w->isVisible() || (!haric.isEmpty() && w->objectName().startsWith(haric))) continue;
+        const QRect yer(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        yerler[std::to_string(sira++) + " " + w->objectName().toStdString()] = QStringLiteral("%1,%2 %3x%4")
+                                                                                   .arg(yer.x())
+                                                                                   .arg(yer.y())
+                                                                                   .arg(yer.width())
+                                                                                   .arg(yer.height())
+                                                                                   .toStdString();
+    }
+    return yerler;
 }
 
 // Whether the focus ring is drawn around `w`: the ring is shown and encloses it.

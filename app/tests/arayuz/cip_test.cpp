@@ -143,6 +143,38 @@ TEST(AkisDuzeni, DarGenislikteSatirlaraBolunur) {
     EXPECT_EQ(ogeler[3]->geometry().left(), (320 - 208) / 2);
 }
 
+// One row: the items from the first that does not fit on are hidden, at one height; more room shows
+// them again, in their order.
+TEST(AkisDuzeni, TekSatirSigmayanlariGizlerYerAcilincaGosterir) {
+    QWidget kap;
+    auto* akis = new AkisDuzeni(&kap, 8, 6);
+    akis->setTekSatir(true);
+    QList<QWidget*> ogeler;
+    for (const int genislik : {100, 100, 40, 100}) {
+        auto* w = new QWidget;
+        w->setFixedSize(genislik, 30);
+        akis->addWidget(w);
+        ogeler << w;
+    }
+    const auto gorunenler = [&] {
+        QList<bool> g;
+        for (QWidget* w : ogeler) g << w->isVisibleTo(&kap);
+        return g;
+    };
+    EXPECT_EQ(akis->heightForWidth(100), 30);
+    EXPECT_EQ(akis->minimumSize(), QSize(0, 30)) << "the row asks for no width";
+    akis->setGeometry(QRect(0, 0, 230, 30));
+    EXPECT_EQ(gorunenler(), (QList<bool>{true, true, false, false}))
+        << "the small third fits, but not in order";
+    akis->setGeometry(QRect(0, 0, 264, 30));
+    EXPECT_EQ(gorunenler(), (QList<bool>{true, true, true, false}));
+    EXPECT_EQ(ogeler[2]->geometry(), QRect(216, 0, 40, 30));
+    akis->setGeometry(QRect(0, 0, 372, 30));
+    EXPECT_EQ(gorunenler(), (QList<bool>{true, true, true, true}));
+    akis->setGeometry(QRect(0, 0, 90, 30));
+    EXPECT_EQ(gorunenler(), (QList<bool>{false, false, false, false}));
+}
+
 TEST(AkisDuzeni, GizliOgelerYerKaplamaz) {
     QWidget kap;
     auto* akis = new AkisDuzeni(&kap);

@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
+#include <map>
+#include <string>
 
 #include "bilesenler/cip.h"
 #include "bilesenler/oneri_listesi.h"
@@ -554,6 +557,43 @@ TEST_F(DersPenceresiTesti, OneriSatiriGelipGidinceDerslikSecimiYerindeKalir) {
     ASSERT_EQ(alan("dersAdi")->text(), q("Tarih"));
     EXPECT_EQ(cip(q("oneri-f1")), nullptr);
     EXPECT_EQ(yeri(), onerisiz);
+}
+
+// Six teachers of long names suit the lesson: their suggestions would take more than a row. Each key
+// of its name leaves every control where it was, the suggestions shown are whole, and the next
+// opening puts the controls where the first did.
+TEST_F(DersPenceresiTesti, AdYazilirkenVeYenidenAcilincaDenetimlerYerindeKalir) {
+    for (int i = 0; i < 6; ++i)
+        okul.ogretmenler << Ogretmen{.id = QStringLiteral("f%1").arg(i),
+                                     .ad = QStringLiteral("Abdurrahman Karamustafaoğlu %1").arg(i),
+                                     .brans = q("Fizik")};
+    ac();
+    const std::map<std::string, std::string> ilk = denetimYerleri(pencere, q("oneri-"));
+    ASSERT_TRUE(std::ranges::any_of(ilk, [](const auto& yer) { return yer.first.ends_with(" dersAdi"); }));
+    QString yazilan;
+    for (const QChar harf : q("Fizik")) {
+        yazilan += harf;
+        tuslaYaz(alan("dersAdi"), QString(harf));
+        bekle();
+        EXPECT_EQ(denetimYerleri(pencere, q("oneri-")), ilk) << yazilan.toStdString();
+    }
+    int gorunen = 0;
+    for (Cip* c : pencere->findChildren<Cip*>()) {
+        if (!c->objectName().startsWith(q("oneri-")) || !c->isVisible()) continue;
+        ++gorunen;
+        const QRect yer(c->mapTo(c->parentWidget(), QPoint(0, 0)), c->size());
+        EXPECT_TRUE(c->parentWidget()->rect().contains(yer)) << c->text().toStdString();
+    }
+    EXPECT_GE(gorunen, 1);
+    // A split that cannot be is told under its field, in room the field keeps for it.
+    yaz("dagilimAlani", q("+"));
+    bekle();
+    ASSERT_FALSE(mesaj().isEmpty());
+    EXPECT_EQ(denetimYerleri(pencere, q("oneri-")), ilk) << "a refused split";
+    tikla(pencere->vazgecDugmesi());
+    bekle();
+    ac();
+    EXPECT_EQ(denetimYerleri(pencere, q("oneri-")), ilk) << "the next opening";
 }
 
 }  // namespace

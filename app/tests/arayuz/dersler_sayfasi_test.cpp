@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "bilesenler/boyali_yazi.h"
@@ -337,6 +339,36 @@ TEST_F(DerslerSayfasiTesti, KlavyeIleSinifSecilirDerslerSirayla) {
     tusla(gezgin, Qt::Key_Space);
     bekle();
     EXPECT_EQ(yazi(q("panelBasligi")), q("9-B dersleri"));
+}
+
+// Each class's long list opens at its first lesson, wherever the previous class's list was left; a
+// change within the class keeps the place.
+TEST_F(DerslerSayfasiTesti, BaskaSinifinDersleriListeninBasindanAcilir) {
+    for (const char* s : {"a", "b"})
+        for (int i = 0; i < 24; ++i) {
+            const QByteArray id = QByteArray(s) + QByteArray::number(i);
+            okul.dersler << ders(id.constData(), QByteArray("Ders " + id).constData(), {q(s)}, {1});
+        }
+    gezgin.resize(980, 640);
+    ac();
+    auto* liste = sayfa->findChild<QWidget*>(q("dersKarti"))->findChild<QScrollArea*>();
+    ASSERT_NE(liste, nullptr);
+    QScrollBar* cubuk = liste->verticalScrollBar();
+    ASSERT_GT(cubuk->maximum(), 0);
+    cubuk->setValue(cubuk->maximum());
+    tikla(satir(q("sinifSatiri-b")));
+    bekle();
+    ASSERT_EQ(yazi(q("panelBasligi")), q("9-B dersleri"));
+    EXPECT_EQ(cubuk->value(), 0);
+    QWidget* ilk = satir(q("ders-b0"));
+    const QRect yer(ilk->mapTo(liste->viewport(), QPoint(0, 0)), ilk->size());
+    EXPECT_TRUE(liste->viewport()->rect().contains(yer)) << yer.y();
+
+    cubuk->setValue(cubuk->maximum() / 2);
+    const int konum = cubuk->value();
+    durum->degistir([](Okul& o) { o.dersler.last().bloklar = {2}; });
+    bekle();
+    EXPECT_EQ(cubuk->value(), konum) << "the same class's list stays where it was";
 }
 
 // A lesson row opens with Enter; its save by Enter brings the focus back to the row, with its ring,

@@ -121,6 +121,31 @@ TEST_F(DersliklerSayfasiTesti, CiptenEkleninceOdakSonrakiCipeHalkasiylaGecer) {
     EXPECT_TRUE(halkaCizili(sonraki));
 }
 
+// In the least window the list is full: the new card pushes the chips down, and the chip the focus
+// goes to is scrolled into the list's sight instead of staying behind the bar under it.
+TEST_F(DersliklerSayfasiTesti, CiptenEkleninceOdaktakiCipListedeGorunur) {
+    for (int i = 0; i < 4; ++i)
+        okul.derslikler << derslik(QStringLiteral("m%1").arg(i), QStringLiteral("Oda %1").arg(i));
+    gezgin.resize(980, 640);
+    ac();
+    auto* liste = sayfa->findChild<QScrollArea*>(QStringLiteral("derslikListesi"));
+    QWidget* cip = sayfa->findChild<QWidget*>(QStringLiteral("hazirDerslik-2"));
+    liste->ensureWidgetVisible(cip, 0, 0);
+    bekle();
+    cip->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Space);
+    bekle();
+    ASSERT_NE(pencere(), nullptr);
+    tus(Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(pencere(), nullptr);
+    QWidget* sonraki = sayfa->findChild<QWidget*>(QStringLiteral("hazirDerslik-3"));
+    ASSERT_EQ(QApplication::focusWidget(), sonraki);
+    const QRect yer(sonraki->mapTo(liste->viewport(), QPoint(0, 0)), sonraki->size());
+    EXPECT_TRUE(liste->viewport()->rect().contains(yer))
+        << yer.y() << "+" << yer.height() << " in " << liste->viewport()->height();
+}
+
 TEST_F(DersliklerSayfasiTesti, CiptenEklemekTekAdimVeCipKaybolur) {
     ac();
     tikla(QStringLiteral("hazirDerslik-0"));

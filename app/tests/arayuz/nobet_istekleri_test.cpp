@@ -172,9 +172,11 @@ TEST_F(NobetIstekleriTesti, MuafOgretmeneIstekUyarirVeMuafiyetiKaldirir) {
     tikla(bul<QPushButton>(q("istekEkle")));
     auto* p = pencere<_IstekPenceresi>();
     ASSERT_NE(p, nullptr);
+    const std::map<std::string, std::string> yerler = denetimYerleri(p);
     sec(p->findChild<QComboBox*>(q("ogretmenSecimi")), q("Ece"));
     auto* uyari = p->findChild<QLabel*>(q("muafUyarisi"));
     EXPECT_TRUE(uyari->isVisible());
+    EXPECT_EQ(denetimYerleri(p), yerler) << "the warning has its room kept";
     EXPECT_EQ(uyari->text(), q("Bu öğretmen nöbetten muaf görünüyor; eklerseniz muafiyeti kaldırılır."));
     tikla(p->onayDugmesi());
 

@@ -244,6 +244,29 @@ TEST_F(NobetYerleriTesti, DuzenlemeYeriniKorurAdCakisinaKisiSiniri) {
     EXPECT_EQ(gorunenCipler(), (QStringList{q("Giriş"), q("Kantin önü · 6 kişi"), q("Zemin"), q("Çatı")}));
 }
 
+// A clashing name is told under its field, in room the field keeps: nothing of the place's or the
+// block's dialog moves as it shows.
+TEST_F(NobetYerleriTesti, AdCakisinincaPencereDenetimleriYerindeKalir) {
+    ac(yerliOkul({yer("g", "Giriş", a), yer("k", "Kantin", a)}, ikiBlok));
+    tikla(cip("k"));
+    _YerPenceresi* yerP = yerPenceresi();
+    ASSERT_NE(yerP, nullptr);
+    const std::map<std::string, std::string> yerOnce = denetimYerleri(yerP);
+    alanaYaz(yerP->findChild<QLineEdit*>(q("yerAdi")), q("giriş"));
+    ASSERT_TRUE(yerP->findChild<QLabel*>(q("yerAdiHatasi"))->isVisible());
+    EXPECT_EQ(denetimYerleri(yerP), yerOnce);
+    rotayiKapat(yerP);
+    bekle();
+
+    tikla(bul<QPushButton>(q("blokEkle")));
+    _BlokPenceresi* blokP = blokPenceresi();
+    ASSERT_NE(blokP, nullptr);
+    const std::map<std::string, std::string> blokOnce = denetimYerleri(blokP);
+    alanaYaz(blokP->findChild<QLineEdit*>(q("blokAdi")), q("a blok"));
+    ASSERT_TRUE(blokP->findChild<QLabel*>(q("blokAdiHatasi"))->isVisible());
+    EXPECT_EQ(denetimYerleri(blokP), blokOnce);
+}
+
 TEST_F(NobetYerleriTesti, BloksuzYerDuzenlenenceIlkBlogaGirer) {
     ac(yerliOkul({yer("g", "Giriş", a), yer("k", "Kantin")}, ikiBlok));
     EXPECT_EQ(grupAdlari(), (QStringList{q("A Blok"), q("B Blok"), q("Blok seçilmemiş")}));

@@ -391,12 +391,13 @@ TEST_F(ProgramGorunumleriTesti, TuslaTasimaSuruklemeninTasimasiTekGeriAlmaAdimi)
     // The edit bar's buttons that came with the move stand above the table, and Tab keeps that order.
     sekmeyle(bul<Cip>(u"elleDuzenle"_s));
     QList<QWidget*> sira;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         tus(Qt::Key_Tab);
         sira << QApplication::focusWidget();
     }
-    EXPECT_EQ(sira, (QList<QWidget*>{bul<QPushButton>(u"duzenlemeGeriAl"_s),
-                                     bul<QPushButton>(u"sabitleriKaldir"_s), hucre(2, 2)}))
+    EXPECT_EQ(sira,
+              (QList<QWidget*>{bul<QPushButton>(u"ipucuAyrintisi"_s), bul<QPushButton>(u"duzenlemeGeriAl"_s),
+                               bul<QPushButton>(u"sabitleriKaldir"_s), hucre(2, 2)}))
         << "the table's stop is the block moved last";
     sekmeyle(hucre(2, 2));
 

@@ -28,6 +28,7 @@
 #include "veri/dagitim.h"
 #include "veri/okul.h"
 #include "veri/okul_durumu.h"
+#include "veri/ornek_okul.h"
 
 namespace {
 
@@ -308,6 +309,86 @@ TEST_F(ProgramSayfasiTesti, ElleDuzenlemedeTabloTekSekmeDuragidir) {
     ASSERT_EQ(sira.size(), 1);
     EXPECT_NE(qobject_cast<HaftalikHucre*>(sira[0]), nullptr) << "a block, not a pin";
     EXPECT_TRUE(ilkHalkali);
+}
+
+// The vocational sample school, distributed once for the tests that measure the page.
+const Okul& meslekOkulu() {
+    static const Okul okul = [] {
+        Okul o = ornekOkul(*ornekProfili("mtal-buyuk"));
+        o.program = programiDagit(o, 0, 1).result().dagitilanProgram;
+        return o;
+    }();
+    return okul;
+}
+
+// How many of the table's hour rows the page shows whole, and whether the day header above them is
+// shown whole too.
+bool tamGorunur(QScrollArea* alan, const QWidget* w) {
+    QWidget* gorunen = alan->viewport();
+    return gorunen->rect().contains(QRect(w->mapTo(gorunen, QPoint(0, 0)), w->size()));
+}
+
+std::pair<int, bool> gorunenSaatler(QScrollArea* alan, QWidget* tablo) {
+    int satir = 0;
+    for (const QWidget* w : tablo->findChildren<QWidget*>())
+        if (w->objectName().startsWith(q("saatEtiketi-")) && tamGorunur(alan, w)) ++satir;
+    return {satir, tamGorunur(alan, tablo->findChild<QWidget*>(q("gunBasligi-0")))};
+}
+
+// Hand editing brings the class week into sight: on a laptop's screen every hour row at once, at the
+// least window size at least four, each time under the day header, and no text of the page cut.
+TEST_F(ProgramSayfasiTesti, ElleDuzenlemeSinifinHaftasiniGosterir) {
+    const int saatler = meslekOkulu().saatSayisi;
+    const struct {
+        QSize boyut;
+        int enAz;
+    } olcular[] = {{{1366, 768}, saatler}, {{980, 640}, 4}};
+    for (const auto& o : olcular) {
+        SCOPED_TRACE(std::to_string(o.boyut.width()) + "x" + std::to_string(o.boyut.height()));
+        gezgin.resize(o.boyut);
+        ac(meslekOkulu());
+        tikla(bul<Cip>(q("elleDuzenle")));
+        bekle();
+        auto* tablo = bul<HaftalikTablo>(QString());
+        ASSERT_NE(tablo, nullptr);
+        const auto [satir, baslik] = gorunenSaatler(sayfa()->kaydirma(), tablo);
+        EXPECT_GE(satir, o.enAz);
+        EXPECT_TRUE(baslik);
+        EXPECT_TRUE(tamGorunur(sayfa()->kaydirma(), bul<Cip>(q("elleDuzenle"))))
+            << "the chip that turned editing on stays in sight";
+        for (const QLabel* l : sayfa()->findChildren<QLabel*>()) {
+            if (!l->isVisible() || !l->wordWrap()) continue;
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+        }
+        gezgin.ustRota()->kapat();
+        bekle();
+    }
+}
+
+// Under a timetable the warnings stand as their count until asked for; the editing hint is one line
+// until asked for the rest.
+TEST_F(ProgramSayfasiTesti, ProgramAltindaUyarilarVeIpucuKatlidir) {
+    Okul o = kucukOkul();
+    for (const char* id : {"d3", "d4", "d5"}) o.dersler << tekSinifDersi(id, id, {1}, {});
+    o.program = dagitilmis(o);
+    ac(o);
+    EXPECT_EQ(yazilar(q("sorunBasligi")), QStringList{q("3 uyarı")});
+    EXPECT_EQ(sorunSatirlari(), 0);
+    EXPECT_EQ(bul<QPushButton>(q("hepsiniGoster")), nullptr);
+    tikla(bul<QPushButton>(q("sorunlariAc")));
+    EXPECT_EQ(sorunSatirlari(), 2);
+    EXPECT_EQ(bul<QPushButton>(q("sorunlariAc"))->text(), q("Gizle"));
+    tikla(bul<QPushButton>(q("sorunlariAc")));
+    EXPECT_EQ(sorunSatirlari(), 0);
+    EXPECT_EQ(bul<QPushButton>(q("sorunlariAc"))->text(), q("Göster"));
+
+    tikla(bul<Cip>(q("elleDuzenle")));
+    auto* ipucu = bul<QLabel>(q("ipucuYazisi"));
+    ASSERT_NE(ipucu, nullptr);
+    EXPECT_EQ(ipucu->text(), q("Dersi tutup başka bir saate sürükleyin; yeşil yerler uygun."));
+    tikla(bul<QPushButton>(q("ipucuAyrintisi")));
+    EXPECT_TRUE(ipucu->text().contains(q("Klavyeyle: oklarla derse gelin")));
+    EXPECT_EQ(bul<QPushButton>(q("ipucuAyrintisi"))->text(), q("Daha az"));
 }
 
 TEST_F(ProgramSayfasiTesti, HicYerlestiremeyenDagitimSebepleriniSayar) {

@@ -123,7 +123,8 @@ TEST_P(TekYazarTesti, DegisiklikSurerkenYazilanlarArdindanGelirEskiKopyaGeriYazi
     EXPECT_EQ(ekran->durum().okul().ad, QStringLiteral("A eski")) << "the open school shows the change";
     EXPECT_FALSE(ekran->durum().kaydedilmemis());
     EXPECT_TRUE(ekran->durum().geriAlinabilir()) << "what was typed meanwhile is one undo step away";
-    QStringList dosyalar = QDir(klasor.filePath(QStringLiteral("okullar"))).entryList({QStringLiteral("*.json")});
+    QStringList dosyalar =
+        QDir(klasor.filePath(QStringLiteral("okullar"))).entryList({QStringLiteral("*.json")});
     EXPECT_EQ(dosyalar.size(), 3) << "the copy made meanwhile comes after the change: "
                                   << dosyalar.join(u' ').toStdString();
 
@@ -174,7 +175,8 @@ TEST_F(GeriDonusTesti, GeriDonusSurerkenEklenenOkulKalir) {
     ana->_yeniOkul();
     olaylar();
     QTest::keyClicks(bul<QLineEdit>(QStringLiteral("okulAdi")), QStringLiteral("Araya giren"));
-    QTest::mouseClick(bul<YeniOkulPenceresi>(QStringLiteral("yeniOkulPenceresi"))->onayDugmesi(), Qt::LeftButton);
+    QTest::mouseClick(bul<YeniOkulPenceresi>(QStringLiteral("yeniOkulPenceresi"))->onayDugmesi(),
+                      Qt::LeftButton);
     olaylar();
     havuz->birak();
     bekle();

@@ -112,6 +112,21 @@ TEST_F(TopluOgretmenTesti, YazarkenDuraklamadaOkunurEkleYazilaniHemenAlir) {
     EXPECT_EQ(adlar(), (QStringList{"Ali Can|", "Veli|", "Can|Fizik"}));
 }
 
+// Whatever is pasted, read or refused, the controls stay where the dialog opened with them: the
+// preview and the refusal have their line kept, the button its widest words' width.
+TEST_F(TopluOgretmenTesti, YapistirilanOkununcaDenetimlerYerindeKalir) {
+    ac();
+    const std::map<std::string, std::string> ilk = denetimYerleri(pencere);
+    QString uzun;
+    for (int i = 0; i < 40; ++i) uzun += QStringLiteral("Öğretmen %1, Matematik\n").arg(i);
+    for (const QString& metin : {QStringLiteral("Ayşe Yılmaz, Matematik"), uzun,
+                                 QStringLiteral("Ali Can\nVeli\nCan, Fizik"), QString()}) {
+        yapistir(metin);
+        QTest::qWait(TopluOgretmenPenceresi::duraklama + 150);
+        EXPECT_EQ(denetimYerleri(pencere), ilk) << metin.left(30).toStdString();
+    }
+}
+
 TEST_F(TopluOgretmenTesti, SiniriAsanListeAciklamayla) {
     const QString uzunAd = QString(enUzunAd + 1, u'a');
     struct Durum {

@@ -12,8 +12,10 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "arayuz_yardimci.h"
 #include "bilesenler/bildirim.h"
@@ -962,4 +964,79 @@ TEST_F(YedeklerTesti, KenaraKonanlarListelenirOkulOlarakYuklenirSilinir) {
     EXPECT_EQ(kenaraKonanlar(), QStringList{});
     EXPECT_FALSE(QFileInfo::exists(yedekler + QStringLiteral("toplu-yazma--toplu-yazma.gunluk.saklanan")));
     for (const QString& saklanan : sahipli->saklananlar) EXPECT_TRUE(QFileInfo::exists(yedekler + saklanan));
+}
+
+namespace {
+
+// Where the window's own buttons stand in the window (the rows' buttons aside), by name.
+std::map<std::string, std::string> pencereDugmeleri(QWidget* pencere) {
+    std::map<std::string, std::string> yerler;
+    for (QPushButton* d : pencere->findChildren<QPushButton*>()) {
+        if (!d->isVisible() || d->objectName() == QStringLiteral("yedegeDon")) continue;
+        const QRect yer(d->mapTo(d->window(), QPoint(0, 0)), d->size());
+        yerler[d->objectName().toStdString()] = QStringLiteral("%1,%2 %3x%4")
+                                                    .arg(yer.x())
+                                                    .arg(yer.y())
+                                                    .arg(yer.width())
+                                                    .arg(yer.height())
+                                                    .toStdString();
+    }
+    return yerler;
+}
+
+}  // namespace
+
+// The window is as tall with one backup as with eight, and at every opening: each of its buttons
+// stands where it stood the first time.
+TEST_F(YedeklerTesti, DugmelerSatirSayisiVeAcilislarBoyuncaYerindeKalir) {
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
+    std::optional<std::map<std::string, std::string>> ilk;
+    int yedekler = 0;
+    for (const int satir : {1, 3, 8}) {
+        for (; yedekler < satir; ++yedekler)
+            depo->yedekle(QStringLiteral("gunluk"),
+                          Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 1 + yedekler), QTime(8, 5))));
+        for (int acilis = 0; acilis < 2; ++acilis) {
+            SCOPED_TRACE(std::to_string(satir) + " rows, opening " + std::to_string(acilis + 1));
+            ac();
+            ASSERT_EQ(satirlar().size(), satir);
+            const std::map<std::string, std::string> yerler = pencereDugmeleri(pencere);
+            EXPECT_EQ(yerler.size(), 4u);
+            if (!ilk)
+                ilk = yerler;
+            else
+                EXPECT_EQ(yerler, *ilk);
+            rotayiKapat(pencere);
+            bekle();
+        }
+    }
+}
+
+// After going back to the second of three backups the notice lies over none of the rows' buttons that
+// show, nor over the window's own.
+TEST_F(YedeklerTesti, DonustenSonraBildirimHicbirDugmeninUstundeDegil) {
+    depo->kaydet(adliOkul(QStringLiteral("a"), QStringLiteral("A")));
+    for (int i = 0; i < 3; ++i)
+        depo->yedekle(QStringLiteral("gunluk"),
+                      Zaman::qDateTimeden(QDateTime(QDate(2025, 1, 1 + i), QTime(8, 5))));
+    ac();
+    ASSERT_EQ(satirlar().size(), 3);
+    tikla(satirlar()[1]->findChild<QPushButton*>(QStringLiteral("yedegeDon")));
+    ASSERT_EQ(sorular.size(), 1);
+    const QList<Bildirim*> gorunenler = gorunenBildirimler(gezgin);
+    ASSERT_FALSE(gorunenler.isEmpty());
+    const QRect bildirim = gorunenler.last()->geometry();
+    int bakilan = 0;
+    for (QPushButton* d : pencere->findChildren<QPushButton*>()) {
+        if (!d->isVisible()) continue;
+        // Only what the lists around it leave in sight.
+        QRect yer(d->mapTo(&gezgin, QPoint(0, 0)), d->size());
+        for (QWidget* p = d->parentWidget(); p && p != &gezgin; p = p->parentWidget())
+            if (auto* alan = qobject_cast<QScrollArea*>(p))
+                yer &= QRect(alan->viewport()->mapTo(&gezgin, QPoint(0, 0)), alan->viewport()->size());
+        if (yer.isEmpty()) continue;
+        ++bakilan;
+        EXPECT_FALSE(bildirim.intersects(yer)) << d->objectName().toStdString() << " at " << yer.y();
+    }
+    EXPECT_GE(bakilan, 6);
 }
