@@ -380,9 +380,11 @@ void Gezgin::kaldir(Rota* rota) {
     for (Katman& k : katmanlar_)
         if (k.rotaya && k.sahibi == rota) k.sahibi = sira > 0 ? rotalar_[sira - 1] : nullptr;
     rotalar_.removeOne(rota);
-    rota->hide();
     gorunurlukGuncelle();
+    // The focus goes back before the route hides: hidden with the focus inside, it would hand it to
+    // another of its own controls first, and a screen reader would be left on that hidden one.
     if (ustteydi) odagiGeriVer(rota);
+    rota->hide();
     rota->deleteLater();
     Q_EMIT rotalarDegisti();
 }

@@ -1,0 +1,92 @@
+// What a screen reader hears: the focus after a dialog closes, and the hand-edit table's cells while a
+// block is carried by the keys.
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QTest>
+
+#include "arayuz_yardimci.h"
+#include "erisim_dinleyici.h"
+#include "tests/metin_yardimci.h"
+#include "veri/dagitim.h"
+#include "veri/nobet_dagitimi.h"
+#include "veri/ornek_okul.h"
+
+namespace {
+
+Okul dagitilmisOkul() {
+    Okul o = ornekOkul(*ornekProfili("anadolu-kucuk"));
+    o.program = programiDagit(o, 0, 1).result().dagitilanProgram;
+    o.nobetYerleri = {NobetYeri{.id = q("giris"), .ad = q("Giriş"), .kisi = 2}};
+    o.nobetMuaf.ekle(o.ogretmenler.last().id, q("Başka okulda"));
+    o.nobet = nobetDagit(o, 1).atamalar;
+    return o;
+}
+
+class PencereKapanisiTesti : public DepoluPencereTesti {
+protected:
+    void SetUp() override {
+        DepoluPencereTesti::SetUp();
+        okul = dagitilmisOkul();
+        bolumuAc(okul);
+    }
+
+    // The control of that name takes the focus as Tab gives it and opens its dialog by Space.
+    QWidget* bosluklaAc(const QString& ad) {
+        auto* acan = bul<QWidget>(ad);
+        if (!acan) return nullptr;
+        acan->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(acan, Qt::Key_Space);
+        bekle();
+        return acan;
+    }
+
+    Okul okul;
+};
+
+// Each dialog, closed by Escape or by "Vazgeç", leaves the reader on the control that opened it: the
+// last focus event is the opener's, and none names a control of the closing dialog.
+TEST_F(PencereKapanisiTesti, KapananPenceredenSonraOdakOlayiAcaninDir) {
+    const QString sinifId = okul.siniflar[0].id;
+    const QString ogretmenId = okul.ogretmenler[0].id;
+    struct Durum {
+        const char* ad;
+        Bolum bolum;
+        QString acan;
+        bool vazgecle;
+    };
+    const Durum durumlar[] = {
+        {"class by Escape", Bolum::siniflar, q("sinifKarti-") + sinifId, false},
+        {"class by Vazgeç", Bolum::siniflar, q("sinifKarti-") + sinifId, true},
+        {"teacher by Escape", Bolum::ogretmenler, q("ogretmenSatiri-") + ogretmenId, false},
+        {"teacher by Vazgeç", Bolum::ogretmenler, q("ogretmenSatiri-") + ogretmenId, true},
+        {"room by Escape", Bolum::derslikler, q("derslikEkle"), false},
+        {"output by Escape", Bolum::program, q("ciktiAl"), false},
+        {"duty cell by Escape", Bolum::nobet, q("nobetHucresi-0-giris"), false},
+        {"exemption by Vazgeç", Bolum::nobet, q("muafEkle"), true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ekran->_git(d.bolum);
+        bekle();
+        const qsizetype rotalar = gezgin.rotalar().size();
+        QWidget* acan = bosluklaAc(d.acan);
+        ASSERT_NE(acan, nullptr);
+        ASSERT_EQ(gezgin.rotalar().size(), rotalar + 1);
+        ErisimDinleyici dinleyici;
+        if (d.vazgecle) {
+            auto* vazgec = gezgin.ustRota()->findChild<QAbstractButton*>(q("vazgec"));
+            ASSERT_NE(vazgec, nullptr);
+            tikla(vazgec);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            bekle();
+        }
+        ASSERT_EQ(gezgin.rotalar().size(), rotalar);
+        EXPECT_TRUE(acan->hasFocus());
+        const QStringList duyulan = dinleyici.duyulanlar();
+        EXPECT_EQ(dinleyici.sonOdak(), acan) << duyulan.join(u'|').toStdString();
+        EXPECT_FALSE(duyulan.join(u'|').contains(q("(gizli)"))) << duyulan.join(u'|').toStdString();
+    }
+}
+
+}  // namespace
