@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string>
 
 // What a screen reader is told while this lives: every accessibility event the widgets send, as the
 // platform's bridge gets it, with what the reader would read of its object at that moment.
@@ -19,9 +20,8 @@ public:
     struct Olay {
         QAccessible::Event tur;
         QPointer<QObject> nesne;
-        QString ad;      // the object's accessible name when the event came
-        int cocuk = -1;  // the child the event names (the active descendant), else -1
-        QString cocukAdi;
+        QString ad;            // the name of what the event names (the child it gives, else its object) then
+        int cocuk = -1;        // the child the event gives (the active descendant), else -1
         bool gorunur = false;  // whether the object was on screen then
     };
 
@@ -55,12 +55,12 @@ public:
         return odaklar.isEmpty() ? nullptr : odaklar.last().nesne.data();
     }
 
-    // The name each event of that kind carried, in order; "(gizli)" follows one whose object was not
-    // on screen.
-    QStringList duyulanlar(QAccessible::Event tur = QAccessible::Focus) const {
+    // The name each event of that kind carried, in order, "|" between them; "(gizli)" follows one whose
+    // object was not on screen.
+    std::string duyulanlar(QAccessible::Event tur = QAccessible::Focus) const {
         QStringList sonuc;
         for (const Olay& o : turden(tur)) sonuc << (o.gorunur ? o.ad : o.ad + QStringLiteral(" (gizli)"));
-        return sonuc;
+        return sonuc.join(u'|').toStdString();
     }
 
 private:
@@ -77,13 +77,9 @@ private:
     static void kaydet(QAccessibleEvent* olay) {
         ErisimDinleyici* d = simdiki();
         if (!d) return;
-        Olay o{olay->type(), olay->object(), {}, olay->child(), {}, false};
-        if (QAccessibleInterface* arayuz = olay->accessibleInterface()) {
+        Olay o{olay->type(), olay->object(), {}, olay->child(), false};
+        if (QAccessibleInterface* arayuz = olay->accessibleInterface())
             o.ad = arayuz->text(QAccessible::Name);
-            if (o.cocuk >= 0)
-                if (QAccessibleInterface* cocuk = arayuz->child(o.cocuk))
-                    o.cocukAdi = cocuk->text(QAccessible::Name);
-        }
         if (auto* w = qobject_cast<QWidget*>(olay->object())) o.gorunur = w->isVisible();
         d->olaylar_ << o;
     }

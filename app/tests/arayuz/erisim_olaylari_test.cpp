@@ -16,13 +16,14 @@ namespace {
 Okul dagitilmisOkul() {
     Okul o = ornekOkul(*ornekProfili("anadolu-kucuk"));
     o.program = programiDagit(o, 0, 1).result().dagitilanProgram;
-    o.nobetYerleri = {NobetYeri{.id = q("giris"), .ad = q("Giriş"), .kisi = 2}};
+    o.nobetYerleri = {NobetYeri{.id = q("giris"), .ad = q("Giriş"), .kisi = 2},
+                      NobetYeri{.id = q("bahce"), .ad = q("Bahçe"), .kisi = 1}};
     o.nobetMuaf.ekle(o.ogretmenler.last().id, q("Başka okulda"));
     o.nobet = nobetDagit(o, 1).atamalar;
     return o;
 }
 
-class PencereKapanisiTesti : public DepoluPencereTesti {
+class ErisimOlaylariTesti : public DepoluPencereTesti {
 protected:
     void SetUp() override {
         DepoluPencereTesti::SetUp();
@@ -45,7 +46,7 @@ protected:
 
 // Each dialog, closed by Escape or by "Vazgeç", leaves the reader on the control that opened it: the
 // last focus event is the opener's, and none names a control of the closing dialog.
-TEST_F(PencereKapanisiTesti, KapananPenceredenSonraOdakOlayiAcaninDir) {
+TEST_F(ErisimOlaylariTesti, KapananPenceredenSonraOdakOlayiAcaninDir) {
     const QString sinifId = okul.siniflar[0].id;
     const QString ogretmenId = okul.ogretmenler[0].id;
     struct Durum {
@@ -83,10 +84,51 @@ TEST_F(PencereKapanisiTesti, KapananPenceredenSonraOdakOlayiAcaninDir) {
         }
         ASSERT_EQ(gezgin.rotalar().size(), rotalar);
         EXPECT_TRUE(acan->hasFocus());
-        const QStringList duyulan = dinleyici.duyulanlar();
-        EXPECT_EQ(dinleyici.sonOdak(), acan) << duyulan.join(u'|').toStdString();
-        EXPECT_FALSE(duyulan.join(u'|').contains(q("(gizli)"))) << duyulan.join(u'|').toStdString();
+        const std::string duyulan = dinleyici.duyulanlar();
+        EXPECT_EQ(dinleyici.sonOdak(), acan) << duyulan;
+        EXPECT_EQ(duyulan.find("(gizli)"), std::string::npos) << duyulan;
     }
+}
+
+// The roster is read as a table of days and posts: its cells are focusable cells in their row and
+// column, and the arrows that move the focus between them are heard cell by cell.
+TEST_F(ErisimOlaylariTesti, NobetCizelgesiHucreleriTabloHucresidir) {
+    ekran->_git(Bolum::nobet);
+    bekle();
+    QWidget* ilk = bul<QWidget>(q("nobetHucresi-0-giris"));
+    ASSERT_NE(ilk, nullptr);
+    QAccessibleInterface* hucre = QAccessible::queryAccessibleInterface(ilk);
+    EXPECT_EQ(hucre->role(), QAccessible::Cell);
+    EXPECT_TRUE(hucre->state().focusable);
+    QAccessibleInterface* tablo = hucre->tableCellInterface()->table();
+    ASSERT_NE(tablo, nullptr);
+    EXPECT_EQ(tablo->role(), QAccessible::Table);
+    EXPECT_EQ(hucre->parent(), tablo);
+    EXPECT_EQ(tablo->text(QAccessible::Name), q("Nöbet çizelgesi"));
+    QAccessibleTableInterface* izgara = tablo->tableInterface();
+    EXPECT_EQ(izgara->rowCount(), okul.gunSayisi);
+    EXPECT_EQ(izgara->columnCount(), 2);
+    EXPECT_EQ(izgara->rowDescription(2), q("Çarşamba"));
+    EXPECT_TRUE(izgara->columnDescription(1).startsWith(q("Bahçe")))
+        << izgara->columnDescription(1).toStdString();
+    QAccessibleInterface* bahce = izgara->cellAt(1, 1);
+    ASSERT_NE(bahce, nullptr);
+    EXPECT_EQ(bahce->object(), bul<QWidget>(q("nobetHucresi-1-bahce")));
+    EXPECT_EQ(bahce->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(bahce->tableCellInterface()->columnIndex(), 1);
+
+    ilk->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tablo->focusChild(), hucre);
+    ErisimDinleyici dinleyici;
+    QTest::keyClick(ilk, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(dinleyici.sonOdak(), bahce->object());
+    EXPECT_EQ(tablo->focusChild(), bahce);
+    EXPECT_TRUE(bahce->state().focused);
+    const QStringList duyulan = QString::fromStdString(dinleyici.duyulanlar()).split(u'|');
+    ASSERT_EQ(duyulan.size(), 2) << dinleyici.duyulanlar();
+    EXPECT_TRUE(duyulan[0].startsWith(q("Salı, Giriş: "))) << dinleyici.duyulanlar();
+    EXPECT_TRUE(duyulan[1].startsWith(q("Salı, Bahçe: "))) << dinleyici.duyulanlar();
 }
 
 }  // namespace
