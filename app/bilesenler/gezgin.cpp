@@ -1,8 +1,10 @@
 #include "bilesenler/gezgin.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +26,27 @@ void gorunureKaydir(QWidget* w) {
         for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
             if (auto* alan = qobject_cast<QScrollArea*>(a)) alan->ensureWidgetVisible(w, 8, 8);
     });
+}
+
+// A route that holds the focus itself (a page with no control to give it, or while the control is
+// built anew) is heard by what it shows: its content's name, else its dialog's title.
+class RotaErisimi : public QAccessibleWidget {
+public:
+    explicit RotaErisimi(Rota* rota) : QAccessibleWidget(rota) {}
+
+    QString text(QAccessible::Text tur) const override {
+        const QString metin = QAccessibleWidget::text(tur);
+        if (tur != QAccessible::Name || !metin.isEmpty()) return metin;
+        const QWidget* icerik = static_cast<Rota*>(widget())->icerik();
+        if (!icerik->accessibleName().isEmpty()) return icerik->accessibleName();
+        const auto* baslik = icerik->findChild<QLabel*>(QStringLiteral("pencereBasligi"));
+        return baslik ? baslik->text() : QString();
+    }
+};
+
+QAccessibleInterface* rotaErisimi(const QString&, QObject* nesne) {
+    auto* rota = qobject_cast<Rota*>(nesne);
+    return rota ? new RotaErisimi(rota) : nullptr;
 }
 
 constexpr int yatayPay = 40;
@@ -221,6 +244,11 @@ void Rota::yerlestir() {
 Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn) {
     setObjectName(QStringLiteral("gezgin"));
     gezginler().append(this);
+    static const bool kuruldu = [] {
+        QAccessible::installFactory(rotaErisimi);
+        return true;
+    }();
+    Q_UNUSED(kuruldu);
     odakBaglantisi_ = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget* eski, QWidget*) { odakDegisti(eski); });
 }

@@ -194,6 +194,7 @@ QWidget* ogretmenAdi(const Okul& okul, const GunlukSaatler& saatler, int gun, co
     duzen->setSpacing(4);
     const Ogretmen* ogretmen = okul.ogretmen(ogretmenId);
     const QString ad = ogretmen ? ogretmen->ad : QStringLiteral("?");
+    kutu->setAccessibleName(ad);
     QLabel* etiket = adYazisi(ad, YaziTuru::normal, kutu);
     etiket->setObjectName(QStringLiteral("nobetciAdi"));
     const bool uygun = nobetGunuUygun(okul, saatler, ogretmenId, gun);
