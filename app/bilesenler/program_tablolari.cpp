@@ -607,8 +607,13 @@ void HaftalikHucre::yenile() {
         raptiye_->move(width() - raptiye_->width() - 2, 2);
         raptiye_->show();
     }
-    // A screen reader says the hour and what stands in it, whole names included.
-    const QStringList yazilar = metinSatirlari(false);
+    // A screen reader says the hour and what stands in it, the lessons and teachers by their whole names.
+    QStringList yazilar = metinSatirlari(false);
+    if (l) {
+        QStringList adlar;
+        for (const HucreDersi& h : *l) adlar << h.ders->ad;
+        yazilar[0] = adlar.join(QStringLiteral(" / "));
+    }
     erisimAdi_ = QStringLiteral("%1 %2. saat: %3%4")
                      .arg(gunAdi(kod_ / 16))
                      .arg(kod_ % 16 + 1)

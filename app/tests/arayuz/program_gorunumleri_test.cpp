@@ -520,7 +520,7 @@ TEST_F(ProgramGorunumleriTesti, TustaTasinanBlogunHedefiVeReddiDuyulur) {
     EXPECT_EQ(erisim->focusChild(), hucresi(0, 0));
 
     ErisimDinleyici dinleyici;
-    const std::string fizik = "Pazartesi 1. saat: FİZ, Ali Can";
+    const std::string fizik = "Pazartesi 1. saat: Fizik, Ali Can";
     tus(Qt::Key_Space);
     EXPECT_EQ(dinleyici.sonOdak(), hucre(0, 0));
     EXPECT_EQ(dinleyici.duyulanlar(), fizik + ". Taşımak için alındı; yerini oklarla seçin.");
@@ -531,7 +531,7 @@ TEST_F(ProgramGorunumleriTesti, TustaTasinanBlogunHedefiVeReddiDuyulur) {
     ASSERT_EQ(tablo()->hedef(), hucreKodu(1, 0));
     EXPECT_EQ(QApplication::focusWidget(), hucre(0, 0));
     EXPECT_EQ(dinleyici.sonOdak(), hucre(1, 0));
-    EXPECT_EQ(dinleyici.duyulanlar(), "Salı 1. saat: KİM, Ece Su. Buraya taşınabilir.");
+    EXPECT_EQ(dinleyici.duyulanlar(), "Salı 1. saat: Kimya, Ece Su. Buraya taşınabilir.");
     const QList<ErisimDinleyici::Olay> etkinler = dinleyici.turden(QAccessible::ActiveDescendantChanged);
     ASSERT_EQ(etkinler.size(), 1);
     EXPECT_EQ(etkinler[0].nesne, bul<QWidget>(u"tabloIzgarasi"_s));
