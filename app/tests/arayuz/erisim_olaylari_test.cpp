@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/onay.h"
 #include "erisim_dinleyici.h"
 #include "tests/metin_yardimci.h"
 #include "veri/dagitim.h"
@@ -88,6 +89,29 @@ TEST_F(ErisimOlaylariTesti, KapananPenceredenSonraOdakOlayiAcaninDir) {
         EXPECT_EQ(dinleyici.sonOdak(), acan) << duyulan;
         EXPECT_EQ(duyulan.find("(gizli)"), std::string::npos) << duyulan;
     }
+}
+
+// A dialog that deletes the control that opened it leaves the reader on its neighbour, through named
+// places only: the page holds the focus for a moment while its list is built anew.
+TEST_F(ErisimOlaylariTesti, AcaniSilenPenceredenSonraOdakKomsudadir) {
+    onayKancasi() = [](QWidget*, const OnayIstegi&, OnayCevabi cevap) { cevap(true); };
+    ekran->_git(Bolum::ogretmenler);
+    bekle();
+    const QString silinen = okul.ogretmenler[0].id;
+    ASSERT_NE(bosluklaAc(q("ogretmenSatiri-") + silinen), nullptr);
+    auto* sil = gezgin.ustRota()->findChild<QAbstractButton*>(q("ogretmeniSil"));
+    ASSERT_NE(sil, nullptr);
+    sil->setFocus(Qt::TabFocusReason);
+    ErisimDinleyici dinleyici;
+    QTest::keyClick(sil, Qt::Key_Space);
+    bekle();
+    ASSERT_EQ(bul<QWidget>(q("ogretmenSatiri-") + silinen), nullptr);
+    auto* komsu = qobject_cast<QWidget*>(dinleyici.sonOdak());
+    ASSERT_NE(komsu, nullptr) << dinleyici.duyulanlar();
+    EXPECT_TRUE(komsu->objectName().startsWith(q("ogretmenSatiri-"))) << dinleyici.duyulanlar();
+    for (const ErisimDinleyici::Olay& o : dinleyici.turden(QAccessible::Focus))
+        EXPECT_FALSE(o.ad.trimmed().isEmpty()) << dinleyici.duyulanlar();
+    EXPECT_EQ(dinleyici.duyulanlar().find("(gizli)"), std::string::npos) << dinleyici.duyulanlar();
 }
 
 // The roster is read as a table of days and posts: its cells are focusable cells in their row and
