@@ -124,6 +124,7 @@ TEST_F(ErisimOlaylariTesti, NobetCizelgesiHucreleriTabloHucresidir) {
     QAccessibleInterface* hucre = QAccessible::queryAccessibleInterface(ilk);
     EXPECT_EQ(hucre->role(), QAccessible::Cell);
     EXPECT_TRUE(hucre->state().focusable);
+    ASSERT_NE(hucre->tableCellInterface(), nullptr);
     QAccessibleInterface* tablo = hucre->tableCellInterface()->table();
     ASSERT_NE(tablo, nullptr);
     EXPECT_EQ(tablo->role(), QAccessible::Table);
