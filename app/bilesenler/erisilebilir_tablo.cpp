@@ -13,7 +13,6 @@ namespace {
 
 constexpr char tabloOzelligi[] = "erisilebilirTablo";
 constexpr char hucreOzelligi[] = "erisilebilirHucre";
-
 constexpr char etkinOzelligi[] = "etkinHucre";
 
 // The table's active descendant, kept on the table so that it goes with it.
@@ -27,6 +26,14 @@ QWidget* tablosu(const QWidget* hucre) {
     for (QWidget* w = hucre->parentWidget(); w; w = w->parentWidget())
         if (w->property(tabloOzelligi).toBool()) return w;
     return nullptr;
+}
+
+// The cell a grid item is, or holds (a region that builds it anew).
+QWidget* ogeninHucresi(QWidget* oge) {
+    if (hucreMi(oge)) return oge;
+    const QList<QWidget*> icindekiler = oge->findChildren<QWidget*>();
+    const auto bulunan = std::find_if(icindekiler.begin(), icindekiler.end(), hucreMi);
+    return bulunan == icindekiler.end() ? nullptr : *bulunan;
 }
 
 struct Yer {
@@ -43,9 +50,7 @@ QList<Yer> hucreler(const QWidget* tablo) {
     for (int i = 0; i < izgara->count(); ++i) {
         QWidget* oge = izgara->itemAt(i)->widget();
         if (!oge || !oge->isVisibleTo(tablo)) continue;
-        QWidget* hucre = hucreMi(oge) ? oge : nullptr;
-        for (QWidget* w : oge->findChildren<QWidget*>())
-            if (!hucre && hucreMi(w)) hucre = w;
+        QWidget* hucre = ogeninHucresi(oge);
         if (!hucre) continue;
         int satir = 0, sutun = 0, satirBoyu = 0, sutunBoyu = 0;
         izgara->getItemPosition(i, &satir, &sutun, &satirBoyu, &sutunBoyu);
