@@ -1,5 +1,4 @@
-// What a screen reader hears: the focus after a dialog closes, and the hand-edit table's cells while a
-// block is carried by the keys.
+// What a screen reader hears: the focus after a dialog closes, and the duty roster as a table of cells.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QTest>
