@@ -103,6 +103,7 @@ Bildirim::Bildirim(Gezgin* gezgin, const QString& mesaj, std::optional<BildirimE
         kapatDugmesi->setObjectName(QStringLiteral("bildirimKapat"));
         kapatDugmesi->setProperty("tur", "simge");
         kapatDugmesi->setToolTip(QStringLiteral("Kapat"));
+        kapatDugmesi->setAccessibleName(kapatDugmesi->toolTip());
         kapatDugmesi->setIcon(simge(Simge::kapat, [] { return sema().tersYuzeyUstu; }));
         kapatDugmesi->setIconSize(QSize(18, 18));
         connect(kapatDugmesi, &QToolButton::clicked, this, &Bildirim::kapat);

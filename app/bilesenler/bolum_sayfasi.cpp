@@ -1,5 +1,7 @@
 #include "bilesenler/bolum_sayfasi.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -59,12 +61,19 @@ bool YenilenenBolge::yenile(const QString& anahtar, const Kurucu& kur) {
     // Held since a build that had no place for it (a job had disabled every control): it goes back now.
     if (!odak && hasFocus()) odak = bekleyenOdak_;
     bekleyenOdak_.reset();
-    // Held here while the content goes, so that Qt does not hand it on to the next control of the window.
-    if (odak) setFocus(Qt::OtherFocusReason);
+    // Held here while the content goes, so that Qt does not hand it on to the next control of the window;
+    // a screen reader hears the region by the name of the control whose place it holds.
+    if (odak) {
+        if (QWidget* tutan = QApplication::focusWidget(); tutan != this)
+            if (QAccessibleInterface* arayuz = QAccessible::queryAccessibleInterface(tutan))
+                setAccessibleName(arayuz->text(QAccessible::Name));
+        setFocus(Qt::OtherFocusReason);
+    }
     emekliEt();
     icerik_ = kur();
     if (icerik_) layout()->addWidget(icerik_);
     if (odak && !odagiYerineKoy(icerik_, *odak)) bekleyenOdak_ = odak;
+    if (!bekleyenOdak_ && !accessibleName().isEmpty()) setAccessibleName(QString());
     return true;
 }
 

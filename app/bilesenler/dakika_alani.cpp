@@ -28,7 +28,10 @@ DakikaAlani::DakikaAlani(const QString& etiket, int deger, int enKucuk, int enBu
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(4);
-    duzen->addWidget(yaziEtiketi(etiket, YaziTuru::soluk, this));
+    QLabel* baslik = yaziEtiketi(etiket, YaziTuru::soluk, this);
+    // The caption above names the field for a screen reader.
+    baslik->setBuddy(yazi_);
+    duzen->addWidget(baslik);
 
     yazi_->setObjectName(QStringLiteral("dakikaYazisi"));
     yazi_->setFixedWidth(dakikaAlaniGenisligi);

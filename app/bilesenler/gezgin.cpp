@@ -1,8 +1,10 @@
 #include "bilesenler/gezgin.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +26,27 @@ void gorunureKaydir(QWidget* w) {
         for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
             if (auto* alan = qobject_cast<QScrollArea*>(a)) alan->ensureWidgetVisible(w, 8, 8);
     });
+}
+
+// A route that holds the focus itself (a page with no control to give it, or while the control is
+// built anew) is heard by what it shows: its content's name, else its dialog's title.
+class RotaErisimi : public QAccessibleWidget {
+public:
+    explicit RotaErisimi(Rota* rota) : QAccessibleWidget(rota) {}
+
+    QString text(QAccessible::Text tur) const override {
+        const QString metin = QAccessibleWidget::text(tur);
+        if (tur != QAccessible::Name || !metin.isEmpty()) return metin;
+        const QWidget* icerik = static_cast<Rota*>(widget())->icerik();
+        if (!icerik->accessibleName().isEmpty()) return icerik->accessibleName();
+        const auto* baslik = icerik->findChild<QLabel*>(QStringLiteral("pencereBasligi"));
+        return baslik ? baslik->text() : QString();
+    }
+};
+
+QAccessibleInterface* rotaErisimi(const QString&, QObject* nesne) {
+    auto* rota = qobject_cast<Rota*>(nesne);
+    return rota ? new RotaErisimi(rota) : nullptr;
 }
 
 constexpr int yatayPay = 40;
@@ -221,6 +244,11 @@ void Rota::yerlestir() {
 Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn) {
     setObjectName(QStringLiteral("gezgin"));
     gezginler().append(this);
+    static const bool kuruldu = [] {
+        QAccessible::installFactory(rotaErisimi);
+        return true;
+    }();
+    Q_UNUSED(kuruldu);
     odakBaglantisi_ = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget* eski, QWidget*) { odakDegisti(eski); });
 }
@@ -380,9 +408,11 @@ void Gezgin::kaldir(Rota* rota) {
     for (Katman& k : katmanlar_)
         if (k.rotaya && k.sahibi == rota) k.sahibi = sira > 0 ? rotalar_[sira - 1] : nullptr;
     rotalar_.removeOne(rota);
-    rota->hide();
     gorunurlukGuncelle();
+    // The focus goes back before the route hides: hidden with the focus inside, it would hand it to
+    // another of its own controls first, and a screen reader would be left on that hidden one.
     if (ustteydi) odagiGeriVer(rota);
+    rota->hide();
     rota->deleteLater();
     Q_EMIT rotalarDegisti();
 }

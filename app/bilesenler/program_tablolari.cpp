@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bilesenler/erisilebilir_tablo.h"
 #include "bilesenler/kisaltma.h"
 #include "bilesenler/odak_halkasi.h"
 #include "bilesenler/simgeler.h"
@@ -185,6 +186,7 @@ HaftalikTablo::HaftalikTablo(const Okul& okul, HucreHaritasi hucreler, bool sini
     auto* cerceve = new QWidget(this);
     cerceve->setObjectName(QStringLiteral("tabloIzgarasi"));
     cerceve->setAutoFillBackground(true);
+    erisilebilirTablo(cerceve, QStringLiteral("Haftalık program"));
     izgara_ = new QGridLayout(cerceve);
     izgara_->setContentsMargins(1, 1, 1, 1);
     izgara_->setSpacing(1);
@@ -354,11 +356,22 @@ void HaftalikTablo::bitir() {
 }
 
 void HaftalikTablo::hedefiAyarla(int kod) {
+    const int eski = uzerindekiKod_;
     uzerindekiKod_ = kod;
+    reddedildi_ = false;
+    hedefiDuyur(eski);
     const QString neden = engeller_.value(kod).value_or(QString());
     if (neden == hedefNedeni_) return;
     hedefNedeni_ = neden;
     emit hedefNedeniDegisti(neden);
+}
+
+// The target the keys move is heard as the focus, with its verdict in its name; once the carry ends,
+// the block's own cell again.
+void HaftalikTablo::hedefiDuyur(int eski) {
+    for (const int k : {eski, uzerindekiKod_})
+        if (HaftalikHucre* h = hucreler_.value(k)) h->adiniYaz();
+    etkinHucreyiAyarla(izgara_->parentWidget(), klavyeyle_ ? hucreler_.value(uzerindekiKod_) : nullptr);
 }
 
 void HaftalikTablo::birak(int kod) {
@@ -421,9 +434,15 @@ void HaftalikTablo::hedefiTasi(int gunFarki, int saatFarki) {
 void HaftalikTablo::klavyeyleBirak() {
     const int hedef = uzerindekiKod_;
     const auto engel = engeller_.constFind(hedef);
-    if (engel == engeller_.cend() || engel->has_value()) return;
+    if (engel == engeller_.cend() || engel->has_value()) {
+        reddedildi_ = true;
+        if (HaftalikHucre* h = hucreler_.value(hedef)) h->adiniYaz();
+        return;
+    }
     const Suruklenen s = *suruklenen_;
     const TabloDuzeni duzeni = *duzeni_;
+    // The block is heard where it lands, not first back at the place it leaves.
+    etkinHucreyiAyarla(izgara_->parentWidget(), nullptr, false);
     bitir();
     QPointer<HaftalikTablo> bu(this);
     duzeni.tasi(s.sira, hedef / 16, hedef % 16 - s.kayma);
@@ -460,6 +479,7 @@ HaftalikHucre* HaftalikTablo::komsuBlok(const HaftalikHucre& hucre, int tus) con
 
 HaftalikHucre::HaftalikHucre(HaftalikTablo* tablo, int kod) : QWidget(tablo), tablo_(tablo), kod_(kod) {
     setObjectName(QStringLiteral("hucre-%1").arg(kod));
+    erisilebilirHucre(this);
     setMinimumWidth(40);
     birakmaHedefiYap(this, BirakmaHedefi{
                                .kabulEder =
@@ -605,15 +625,38 @@ void HaftalikHucre::yenile() {
         raptiye_->move(width() - raptiye_->width() - 2, 2);
         raptiye_->show();
     }
-    // A screen reader says the hour and what stands in it, whole names included.
-    const QStringList yazilar = metinSatirlari(false);
-    setAccessibleName(QStringLiteral("%1 %2. saat: %3%4")
-                          .arg(gunAdi(kod_ / 16))
-                          .arg(kod_ % 16 + 1)
-                          .arg(yazilar.isEmpty() ? QStringLiteral("boş") : yazilar.join(QStringLiteral(", ")),
-                               sabit ? QStringLiteral(", sabit") : QString()));
+    // A screen reader says the hour and what stands in it, the lessons and teachers by their whole names.
+    QStringList yazilar = metinSatirlari(false);
+    if (l) {
+        QStringList adlar;
+        for (const HucreDersi& h : *l) adlar << h.ders->ad;
+        yazilar[0] = adlar.join(QStringLiteral(" / "));
+    }
+    erisimAdi_ = QStringLiteral("%1 %2. saat: %3%4")
+                     .arg(gunAdi(kod_ / 16))
+                     .arg(kod_ % 16 + 1)
+                     .arg(yazilar.isEmpty() ? QStringLiteral("boş") : yazilar.join(QStringLiteral(", ")),
+                          sabit ? QStringLiteral(", sabit") : QString());
+    adiniYaz();
     odakAlaniniAyarla();
     update();
+}
+
+// While a block is carried by the keys, its target says whether the block may go there, or why not.
+void HaftalikHucre::adiniYaz() {
+    QString ad = erisimAdi_;
+    if (tablo_->klavyeyle_ && tablo_->uzerindekiKod_ == kod_) {
+        const std::optional<QString> engel = tablo_->engeller_.value(kod_);
+        if (kod_ == tablo_->tutulanKod_)
+            ad += QStringLiteral(". Taşımak için alındı; yerini oklarla seçin.");
+        else if (!engel)
+            ad += QStringLiteral(". Buraya taşınabilir.");
+        else
+            ad += (tablo_->reddedildi_ ? QStringLiteral(". Bırakılamadı: ")
+                                       : QStringLiteral(". Buraya taşınamaz: ")) +
+                  *engel;
+    }
+    if (ad != accessibleName()) setAccessibleName(ad);
 }
 
 // The ring of a block goes round all of its hours.

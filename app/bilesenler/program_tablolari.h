@@ -73,6 +73,7 @@ private:
     void basla(const Suruklenen& suruklenen, int kod);
     void bitir();
     void hedefiAyarla(int kod);
+    void hedefiDuyur(int eski);
     void birak(int kod);
     bool tus(HaftalikHucre* hucre, const QKeyEvent& olay);
     void klavyeyleAl(HaftalikHucre* hucre);
@@ -95,6 +96,7 @@ private:
     int durakSirasi_ = -1;    // the placement index of the block that is the table's Tab stop
     int tutulanKod_ = -1;
     int uzerindekiKod_ = -1;
+    bool reddedildi_ = false;  // the key that drops the block was pressed on the refused target
     QHash<int, std::optional<QString>> engeller_;
     QString hedefNedeni_;
     QGridLayout* izgara_;
@@ -136,12 +138,14 @@ private:
     friend class HaftalikTablo;
     const QList<HucreDersi>* dersler() const;
     void odakAlaniniAyarla();
+    void adiniYaz();
     // The lines with the teachers' short forms, as drawn, or their whole names.
     QStringList metinSatirlari(bool kisaAdlar) const;
 
     HaftalikTablo* tablo_;
     int kod_;
     QPointer<QWidget> raptiye_;
+    QString erisimAdi_;                         // its day, hour and what stands there
     tevrine_motor::Yerlesim raptiyeYerlesimi_;  // the block the pin button toggles
 };
 

@@ -140,6 +140,8 @@ AnaEkran::AnaEkran(DosyaDeposu& depo, QWidget* ebeveyn)
       okulListesi_(depo, acikOkullar_),
       seridi_(new GuncellemeSeridi(this)) {
     setObjectName(QStringLiteral("anaEkran"));
+    // What a screen reader hears while no control of it has the focus yet.
+    setAccessibleName(QStringLiteral("Tevrine"));
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);

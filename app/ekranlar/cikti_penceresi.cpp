@@ -1,5 +1,6 @@
 #include "ekranlar/cikti_penceresi.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -407,6 +408,11 @@ public:
         setFocusPolicy(secili ? Qt::StrongFocus : Qt::ClickFocus);
         setProperty("odakYaricapi", 12);
         setProperty("kendiDuragi", true);
+        static const bool kuruldu = [] {
+            QAccessible::installFactory(secenekErisimi);
+            return true;
+        }();
+        Q_UNUSED(kuruldu);
     }
 
 protected:
@@ -428,6 +434,24 @@ protected:
     }
 
 private:
+    // A screen reader hears the cards as the radio buttons they act as, the chosen one checked.
+    class Erisim : public QAccessibleWidget {
+    public:
+        explicit Erisim(QWidget* kart) : QAccessibleWidget(kart, QAccessible::RadioButton) {}
+
+        QAccessible::State state() const override {
+            QAccessible::State durum = QAccessibleWidget::state();
+            durum.checkable = true;
+            durum.checked = widget()->property("secili").toBool();
+            return durum;
+        }
+    };
+
+    static QAccessibleInterface* secenekErisimi(const QString&, QObject* nesne) {
+        auto* kart = dynamic_cast<SecenekKarti*>(nesne);
+        return kart ? new Erisim(kart) : nullptr;
+    }
+
     std::function<void()> secildi_;
     std::function<void(int)> komsu_;
 };
@@ -442,7 +466,7 @@ QWidget* CiktiPenceresi::_secenek(CiktiTuru tur, Simge simgesi, const QString& b
         secili, [this, tur] { turSec(tur, Qt::MouseFocusReason); }, [this](int yon) { komsuTuruSec(yon); });
     kart->setObjectName(kartAdi(tur));
     kart->setProperty("secili", secili);
-    kart->setAccessibleName(secili ? baslik + QStringLiteral(", seçili") : baslik);
+    kart->setAccessibleName(baslik);
     rolVer(kart, "secenekKarti");
     auto* duzen = new QVBoxLayout(kart);
     duzen->setContentsMargins(14, 12, 14, 12);

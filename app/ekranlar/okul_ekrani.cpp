@@ -171,6 +171,8 @@ bool OkulEkrani::dagitimSuruyor() const { return _durum->dagitimBaslangici().has
 void OkulEkrani::basligiYaz() {
     const QString ad = okul_->ad.isEmpty() ? QStringLiteral("Okul") : okul_->ad;
     baslik_->setToolTip(yaziBasi(ad));
+    // The screen, while it holds the focus itself (as its list is built anew), is heard as its school.
+    setAccessibleName(ad);
     baslik_->setText(kisalt(baslik_->fontMetrics(), ad, std::max(40, baslik_->width())));
 }
 

@@ -45,12 +45,14 @@ Etiket* programEtiketi(const Okul& okul) {
     return new Etiket(QStringLiteral("Program hazır"), palet().basari, Simge::onay);
 }
 
-QToolButton* menu(OkulKarti::Eylem kopyala, OkulKarti::Eylem sil, QWidget* ebeveyn) {
+QToolButton* menu(const QString& okulAdi, OkulKarti::Eylem kopyala, OkulKarti::Eylem sil, QWidget* ebeveyn) {
     auto* d = simgeDugmesi(Simge::dahaFazla, QStringLiteral("Diğer"), ebeveyn);
     d->setObjectName(QStringLiteral("okulMenusu"));
     d->setPopupMode(QToolButton::InstantPopup);
     d->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto* m = new QMenu(d);
+    // A screen reader names the menu by the school its actions are for.
+    m->setAccessibleName(okulAdi);
     QAction* kopya = m->addAction(simge(Simge::kopyala, palet().yazi), QStringLiteral("Kopyasını oluştur"));
     kopya->setObjectName(QStringLiteral("kopya"));
     QAction* silme = m->addAction(simge(Simge::sil, palet().hata), QStringLiteral("Sil"));
@@ -113,7 +115,7 @@ OkulKarti::OkulKarti(const Okul& okul, Eylem ac, Eylem kopyala, Eylem sil, QWidg
     hal->setObjectName(QStringLiteral("programEtiketi"));
     hal->setMinimumWidth(hal->sizeHint().width());
     satir->addWidget(hal);
-    menuDugmesi_ = menu(std::move(kopyala), std::move(sil), this);
+    menuDugmesi_ = menu(okul.ad, std::move(kopyala), std::move(sil), this);
     satir->addWidget(menuDugmesi_);
 }
 

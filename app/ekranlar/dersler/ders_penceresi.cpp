@@ -170,6 +170,8 @@ QWidget* DersPenceresi::saatSatiri() {
     for (int saat = 1; saat <= enFazlaSaatCipi; ++saat) {
         auto* c = new Cip(Cip::Tur::secim, QString::number(saat), kutu);
         c->setObjectName(QStringLiteral("saat-%1").arg(saat));
+        // Beside the split's chips a bare number would not say which choice it makes.
+        c->setAccessibleName(QStringLiteral("Haftalık saat: %1").arg(saat));
         connect(c, &Cip::clicked, this, [this, saat] { _saatSec(saat); });
         kutu->layout()->addWidget(c);
         saatCipleri_.append(c);
@@ -342,6 +344,7 @@ void DersPenceresi::dagilimCipleriniKur() {
     for (const QList<int>& d : dagilimlar) {
         auto* c = new Cip(Cip::Tur::secim, dagilimYazisi(d), dagilimYeri_);
         c->setObjectName(QStringLiteral("dagilim-") + dagilimYazisi(d));
+        c->setAccessibleName(QStringLiteral("Bölünüş: ") + dagilimYazisi(d));
         connect(c, &Cip::clicked, this, [this, d] {
             bloklariKoy(d);
             dagilimMesaji_.reset();

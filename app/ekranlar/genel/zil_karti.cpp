@@ -333,6 +333,7 @@ ZilKarti::ZilKarti(std::shared_ptr<OkulDurumu> durum, QWidget* ebeveyn)
     cumaBasligi->addLayout(cumaYazilari, 1);
     cumaAnahtari_ = new Salter(cumaBolumu_);
     cumaAnahtari_->setObjectName(QStringLiteral("cumaAnahtari"));
+    cumaAnahtari_->setAccessibleName(QStringLiteral("Cuma günü farklı olsun (cuma namazı)"));
     connect(cumaAnahtari_, &Salter::clicked, this, &ZilKarti::cumayiAc);
     cumaBasligi->addWidget(cumaAnahtari_, 0, Qt::AlignVCenter);
     cumaDuzeni->addLayout(cumaBasligi);

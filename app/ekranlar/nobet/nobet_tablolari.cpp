@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "bilesenler/bolum_sayfasi.h"
+#include "bilesenler/erisilebilir_tablo.h"
 #include "bilesenler/klavye.h"
 #include "bilesenler/simgeler.h"
 #include "bilesenler/stil.h"
@@ -193,6 +194,7 @@ QWidget* ogretmenAdi(const Okul& okul, const GunlukSaatler& saatler, int gun, co
     duzen->setSpacing(4);
     const Ogretmen* ogretmen = okul.ogretmen(ogretmenId);
     const QString ad = ogretmen ? ogretmen->ad : QStringLiteral("?");
+    kutu->setAccessibleName(ad);
     QLabel* etiket = adYazisi(ad, YaziTuru::normal, kutu);
     etiket->setObjectName(QStringLiteral("nobetciAdi"));
     const bool uygun = nobetGunuUygun(okul, saatler, ogretmenId, gun);
@@ -257,6 +259,7 @@ QWidget* nobetHucresi(const Okul& okul, const GunlukSaatler& saatler, int gun, c
                       const TevrineEylemleri& eylemler) {
     auto* kutu = new TabloKutusu([] { return palet().yuzey; }, TabloKutusu::Isaret::zemin);
     kutu->setObjectName(QStringLiteral("nobetHucresi-%1-%2").arg(gun).arg(yerId));
+    erisilebilirHucre(kutu);
     kutu->setTiklandi([gun, yerId, duzenle = eylemler.hucreDuzenle] { duzenle(gun, yerId); });
     kutu->setProperty("odakYaricapi", 2);
     // A member of its table's one Tab stop, so that a cell built anew can take the focus back.
@@ -406,7 +409,10 @@ void NobetTevrinesi::yapiyiKur(const Okul& okul) {
         const QString anahtar =
             bloklu ? QStringLiteral("b:") + (grup.blok ? grup.blok->id : QString()) : QStringLiteral("-");
         Grup g = eskiler.contains(anahtar) ? eskiler.take(anahtar) : grupKur(bloklu);
-        if (g.ad) metinEsitle(g.ad, grup.blok ? grup.blok->ad : QStringLiteral("Blok seçilmemiş"));
+        const QString grupAdi = grup.blok ? grup.blok->ad : QStringLiteral("Blok seçilmemiş");
+        if (g.ad) metinEsitle(g.ad, grupAdi);
+        g.tablo->setAccessibleName(g.ad ? QStringLiteral("Nöbet çizelgesi: ") + grupAdi
+                                        : QStringLiteral("Nöbet çizelgesi"));
         while (g.gunler.size() > okul.gunSayisi) birak(g.gunler.takeLast());
         while (g.gunler.size() < okul.gunSayisi) g.gunler.append(gunKutusu(int(g.gunler.size()), g.tablo));
 
@@ -466,6 +472,7 @@ NobetTevrinesi::Grup NobetTevrinesi::grupKur(bool bloklu) {
     }
     auto* tablo = new Izgara;
     tablo->setObjectName(QStringLiteral("nobetTablosu"));
+    erisilebilirTablo(tablo, QStringLiteral("Nöbet çizelgesi"));
     g.tablo = tablo;
     // A table wider than its card scrolls inside it.
     kd->addWidget(new YatayKaydirma(tablo, g.kart));

@@ -627,6 +627,8 @@ QList<CarsafSatiri> ProgramGorunumleri::carsafSatirlari(bool ogretmenMi, const P
 
 QWidget* ProgramGorunumleri::carsaf(bool ogretmenMi, const ProgramDizini& dizin) {
     carsaf_ = new CarsafTablo(durum_->okul(), carsafSatirlari(ogretmenMi, dizin), ogretmenMi);
+    carsaf_->setAccessibleName(ogretmenMi ? QStringLiteral("Öğretmen çarşafı")
+                                          : QStringLiteral("Sınıf çarşafı"));
     carsaf_->setMinimumHeight(420);
     QFrame* k = kartIcinde(carsaf_);
     k->setObjectName(ogretmenMi ? QStringLiteral("ogretmenCarsafi") : QStringLiteral("sinifCarsafi"));

@@ -130,6 +130,10 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Only the rows decide its height; the page's spare room goes elsewhere.
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // Its rows are the Tab stops, scrolled into view as they take the focus; the list itself is
+        // only named, for a screen reader.
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(QStringLiteral("Sorunlar"));
         rolVer(this, "saydam");
         boyutla();
     }

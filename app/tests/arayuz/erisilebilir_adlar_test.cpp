@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTest>
 #include <functional>
 
 #include "arayuz_yardimci.h"
+#include "bilesenler/cip.h"
+#include "bilesenler/klavye.h"
 #include "bilesenler/pencere_kutusu.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "calisan_program.h"
@@ -150,6 +153,116 @@ TEST_F(ErisilebilirAdlarTesti, ElleDuzenlemedeVeGeriAlinabilirkenAdsizDenetimYok
     EXPECT_EQ(adsizOdaklananlar(&gezgin), "");
 }
 
+// The bell schedule with every part shown (a lunch break, a long break and Friday's own hours): each
+// minute field is named by the label above it, and the switches by their titles.
+TEST_F(ErisilebilirAdlarTesti, ZilSaatleriAlanlariEtiketleriyleAdlanir) {
+    git(Bolum::genel);
+    tikla(bul<QWidget>(q("zilAnahtari")));
+    tikla(q("zil-uzunEkle"));
+    tikla(bul<QWidget>(q("cumaAnahtari")));
+    ASSERT_NE(bul<QWidget>(q("cuma-ogle")), nullptr);
+    EXPECT_EQ(adsizOdaklananlar(&gezgin), "");
+    const std::pair<const char*, QString> alanlar[] = {
+        {"zil-sure", q("Ders süresi")},
+        {"zil-teneffus", q("Teneffüs")},
+        {"cuma-ogle", q("Öğle arası süresi")},
+    };
+    for (const auto& [ad, etiket] : alanlar) {
+        auto* alan = bul<QWidget>(QString::fromLatin1(ad));
+        ASSERT_NE(alan, nullptr) << ad;
+        EXPECT_EQ(erisilebilirAdi(alan->findChild<QLineEdit*>(q("dakikaYazisi"))), etiket) << ad;
+    }
+    EXPECT_EQ(erisilebilirAdi(bul<QWidget>(q("cumaAnahtari"))), q("Cuma günü farklı olsun (cuma namazı)"));
+}
+
+// The chips of the lesson dialog say which choice they make, not only the number they show.
+TEST_F(ErisilebilirAdlarTesti, CiplerGruplariylaAdlanir) {
+    git(Bolum::dersler);
+    auto* dersler = gezgin.findChild<DerslerSayfasi*>();
+    dersler->_dersPenceresi(okul.siniflar[0].id, std::nullopt);
+    bekle();
+    tikla(bul<Cip>(q("saat-4")));
+    EXPECT_EQ(erisilebilirAdi(bul<QWidget>(q("saat-2"))), q("Haftalık saat: 2"));
+    auto* bolunus = bul<QWidget>(q("dagilim-2+2"));
+    ASSERT_NE(bolunus, nullptr);
+    EXPECT_EQ(erisilebilirAdi(bolunus), q("Bölünüş: 2+2"));
+}
+
+// The output kinds are radio buttons: the chosen one is checked, and no name carries the state.
+TEST_F(ErisilebilirAdlarTesti, CiktiTurleriSecilebilirDugmelerdir) {
+    git(Bolum::program);
+    tikla(q("ciktiAl"));
+    int kartlar = 0, secililer = 0;
+    for (QWidget* kart : gezgin.ustRota()->findChildren<QWidget*>()) {
+        if (!kart->objectName().startsWith(q("secenek-"))) continue;
+        ++kartlar;
+        QAccessibleInterface* arayuz = QAccessible::queryAccessibleInterface(kart);
+        EXPECT_EQ(arayuz->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(arayuz->state().checkable);
+        EXPECT_EQ(bool(arayuz->state().checked), kart->property("secili").toBool());
+        EXPECT_FALSE(arayuz->text(QAccessible::Name).contains(q("seçili")));
+        secililer += arayuz->state().checked;
+    }
+    EXPECT_GT(kartlar, 1);
+    EXPECT_EQ(secililer, 1);
+    // Down chooses the next kind, which is heard checked.
+    const QString secili = QApplication::focusWidget()->objectName();
+    ASSERT_TRUE(secili.startsWith(q("secenek-")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    bekle();
+    QWidget* sonraki = QApplication::focusWidget();
+    ASSERT_NE(sonraki->objectName(), secili);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(sonraki)->state().checked);
+}
+
+// A school with warnings shows its problems in a list that is named and reached by Tab; while it
+// is distributed, the focus rests on named controls only.
+TEST_F(ErisilebilirAdlarTesti, SorunListesiVeDagitimSirasindaOdakAdlidir) {
+    Okul uyarili{.ad = q("Küçük Lise"),
+                 .siniflar = {Sinif{.id = q("s1"), .ad = q("9-A")}},
+                 .ogretmenler = {Ogretmen{.id = q("o1"), .ad = q("Ali Kaya")}}};
+    uyarili.dersler << Ders{.id = q("d1"),
+                            .ad = q("Matematik"),
+                            .kisa = q("MAT"),
+                            .siniflar = {q("s1")},
+                            .ogretmenler = {q("o1")},
+                            .bloklar = {2, 2, 1}};
+    // Lessons without a teacher are warnings, which leave the distribution allowed.
+    for (const char* id : {"d2", "d3", "d4"})
+        uyarili.dersler << Ders{
+            .id = q(id), .ad = q(id), .kisa = q(id), .siniflar = {q("s1")}, .bloklar = {1}};
+    while (gezgin.rotalar().size() > 0) gezgin.ustRota()->kapat();
+    bekle();
+    bolumuAc(uyarili, Bolum::program);
+    auto* kart = bul<QWidget>(q("sorunKarti"));
+    ASSERT_NE(kart, nullptr);
+    EXPECT_EQ(adsizOdaklananlar(&gezgin), "");
+    auto* liste = kart->findChild<QScrollArea*>();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_FALSE(erisilebilirAdi(liste).isEmpty());
+    bool sekmede = false;
+    for (QWidget* w : okumaSirasi(&gezgin)) sekmede = sekmede || w == liste || liste->isAncestorOf(w);
+    EXPECT_TRUE(sekmede) << "the list or its rows are Tab stops";
+
+    // From the press on, every control the focus can rest on has a name.
+    auto* dagit = bul<QAbstractButton>(q("dagit"));
+    ASSERT_NE(dagit, nullptr);
+    ASSERT_TRUE(dagit->isEnabled());
+    dagit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dagit, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(bul<QWidget>(q("ilerlemeKarti"))->isVisible());
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_NE(odak, nullptr);
+    EXPECT_FALSE(erisilebilirAdi(odak).isEmpty())
+        << odak->metaObject()->className() << ' ' << odak->objectName().toStdString();
+    EXPECT_EQ(adsizOdaklananlar(&gezgin), "");
+    // The run ends here, before the store it writes to goes.
+    dagitimlariDurdur();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ekran->durum().dagitimBaslangici(); }, 10000));
+    bekle();
+}
+
 TEST_F(ErisilebilirAdlarTesti, AdlarDenetimiVeDurumunuSoyler) {
     const Sinif& sinif = okul.siniflar[0];
     const Ders& ders = okul.dersler[0];
@@ -232,6 +345,10 @@ TEST_F(AnaEkranAdlariTesti, AnaEkrandaVePencerelerindeAdsizDenetimYok) {
     ASSERT_NE(ana()->findChild<QWidget*>(q("okulKarti")), nullptr);
     EXPECT_EQ(adsizOdaklananlar(pencere.get()), "");
     EXPECT_EQ(erisilebilirAdi(ana()->findChild<QWidget*>(q("okulMenusu"))), q("Diğer"));
+    // Its menu is named by the school it acts on.
+    auto* menu = ana()->findChild<QWidget*>(q("okulMenusu"))->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(erisilebilirAdi(menu), okulAdi);
     // A school's card is read by its name first, not its initial, and ends with its timetable's state.
     auto* kart = ana()->findChild<QWidget*>(q("okulKarti"));
     const QString kartAdi = erisilebilirAdi(kart);

@@ -1,5 +1,7 @@
 #include "ekranlar/program/program_gorunumleri.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -10,6 +12,7 @@
 #include "bilesenler/cip.h"
 #include "bilesenler/program_tablolari.h"
 #include "bilesenler/sayfa_parcalari.h"
+#include "erisim_dinleyici.h"
 #include "veri/anahtarlar.h"
 #include "veri/gorunur_bas.h"
 #include "veri/motor_verisi.h"
@@ -485,6 +488,89 @@ TEST_F(ProgramGorunumleriTesti, TuslaReddedilenYerdeNedenGorunurEscapeGeriKoyar)
     EXPECT_FALSE(tablo()->suruklemede());
     EXPECT_EQ(yeri(0), std::pair(0, 0));
     EXPECT_FALSE(durum->geriAlinabilir());
+}
+
+// A screen reader reads the hand-edit table as a table of cells, and hears a block carried by the keys:
+// each move of the target comes as the table's active descendant and the focus, named with its verdict,
+// and a refused drop as a change of that name; Escape brings the reader back to the block.
+TEST_F(ProgramGorunumleriTesti, TustaTasinanBlogunHedefiVeReddiDuyulur) {
+    ac();
+    elleDuzenleTusla();
+    sekmeyle(hucre(0, 0));
+    QAccessibleInterface* erisim = QAccessible::queryAccessibleInterface(bul<QWidget>(u"tabloIzgarasi"_s));
+    ASSERT_NE(erisim, nullptr);
+    EXPECT_EQ(erisim->role(), QAccessible::Table);
+    QAccessibleTableInterface* izgara = erisim->tableInterface();
+    ASSERT_NE(izgara, nullptr);
+    EXPECT_EQ(izgara->rowCount(), 8);
+    EXPECT_EQ(izgara->columnCount(), 5);
+    EXPECT_EQ(izgara->columnDescription(1), u"Salı"_s);
+    EXPECT_EQ(erisim->childCount(), 40);
+    const auto hucresi = [&](int gun, int saat) { return izgara->cellAt(saat, gun); };
+    for (const auto& [gun, saat] : {std::pair(0, 0), std::pair(2, 5)}) {
+        QAccessibleInterface* h = hucresi(gun, saat);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->object(), hucre(gun, saat));
+        EXPECT_EQ(h->role(), QAccessible::Cell);
+        EXPECT_TRUE(h->state().focusable) << "an empty cell too: the carried block's target reaches it";
+        EXPECT_EQ(h->parent(), erisim);
+        EXPECT_EQ(h->tableCellInterface()->rowIndex(), saat);
+        EXPECT_EQ(h->tableCellInterface()->columnIndex(), gun);
+    }
+    EXPECT_TRUE(hucresi(0, 0)->state().focused);
+    EXPECT_EQ(erisim->focusChild(), hucresi(0, 0));
+
+    ErisimDinleyici dinleyici;
+    const std::string fizik = "Pazartesi 1. saat: Fizik, Ali Can";
+    tus(Qt::Key_Space);
+    EXPECT_EQ(dinleyici.sonOdak(), hucre(0, 0));
+    EXPECT_EQ(dinleyici.duyulanlar(), fizik + ". Taşımak için alındı; yerini oklarla seçin.");
+
+    // Each arrow moves the reader with the target, the focus itself staying on the carried block.
+    dinleyici.temizle();
+    tus(Qt::Key_Right);
+    ASSERT_EQ(tablo()->hedef(), hucreKodu(1, 0));
+    EXPECT_EQ(QApplication::focusWidget(), hucre(0, 0));
+    EXPECT_EQ(dinleyici.sonOdak(), hucre(1, 0));
+    EXPECT_EQ(dinleyici.duyulanlar(), "Salı 1. saat: Kimya, Ece Su. Buraya taşınabilir.");
+    const QList<ErisimDinleyici::Olay> etkinler = dinleyici.turden(QAccessible::ActiveDescendantChanged);
+    ASSERT_EQ(etkinler.size(), 1);
+    EXPECT_EQ(etkinler[0].nesne, bul<QWidget>(u"tabloIzgarasi"_s));
+    EXPECT_EQ(etkinler[0].cocuk, 1);
+    EXPECT_EQ(erisim->child(etkinler[0].cocuk), hucresi(1, 0));
+    EXPECT_EQ(erisim->focusChild(), hucresi(1, 0));
+    EXPECT_TRUE(hucresi(1, 0)->state().focused);
+    EXPECT_FALSE(hucresi(0, 0)->state().focused);
+
+    dinleyici.temizle();
+    tus(Qt::Key_Down, 7);
+    ASSERT_EQ(tablo()->hedef(), hucreKodu(1, 7));
+    EXPECT_EQ(dinleyici.turden(QAccessible::Focus).size(), 7) << "one per move";
+    EXPECT_EQ(dinleyici.turden(QAccessible::Focus).last().ad.toStdString(),
+              "Salı 8. saat: boş. Buraya taşınamaz: 2 saatlik ders buraya sığmıyor.");
+
+    // The refusal of the drop is heard as the target's new name; the block stays carried.
+    dinleyici.temizle();
+    tus(Qt::Key_Return);
+    ASSERT_TRUE(tablo()->suruklemede());
+    EXPECT_EQ(dinleyici.duyulanlar(QAccessible::NameChanged),
+              "Salı 8. saat: boş. Bırakılamadı: 2 saatlik ders buraya sığmıyor.");
+
+    dinleyici.temizle();
+    tus(Qt::Key_Escape);
+    EXPECT_EQ(dinleyici.sonOdak(), hucre(0, 0));
+    EXPECT_EQ(dinleyici.duyulanlar(), fizik);
+    EXPECT_EQ(erisim->focusChild(), hucresi(0, 0));
+
+    // A drop is heard where the block lands, not first back at the place it left.
+    tus(Qt::Key_Space);
+    tus(Qt::Key_Right);
+    dinleyici.temizle();
+    tus(Qt::Key_Return);
+    bekle();
+    ASSERT_EQ(yeri(0), std::pair(1, 0));
+    EXPECT_EQ(dinleyici.sonOdak(), hucre(1, 0));
+    EXPECT_EQ(dinleyici.duyulanlar().find("Pazartesi"), std::string::npos) << dinleyici.duyulanlar();
 }
 
 // Fizik needs the two-room Lab; on Wednesday 9-B holds Lab 1 at hour 3 and Lab 2 at hour 4, so a
