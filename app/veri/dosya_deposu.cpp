@@ -165,10 +165,10 @@ QFuture<ListeOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar) {
         });
 }
 
-QList<KayitDosyasi> DosyaDeposu::okulDosyalari() { return jsonDosyalari(_k()); }
+QList<KayitDosyasi> DosyaDeposu::okulDosyalari() { return jsonDosyalari(_acilmisOkullar()); }
 
 QList<OkunamayanOkul> DosyaDeposu::dosyaOlmayanOkullar() {
-    const QString klasor = _k();
+    const QString klasor = _acilmisOkullar();
     QList<OkunamayanOkul> sonuc;
     const auto girdiler = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
     for (const QString& ad : QDir(klasor).entryList(girdiler, QDir::Name)) {
@@ -277,12 +277,13 @@ void DosyaDeposu::_topluYaz(const TopluDegisiklik& degisiklik, bool gunlugunYeri
     // Told whatever happened: a rename that failed halfway has changed files too.
     const QStringList kokler = degisecekler(degisiklik);
     try {
-        kenaraKonanlar_ = hepsiniAtomikYaz(_k(), yazilacak, _gunluk(), _yk(), *cagrilar);
+        kenaraKonanlar_ =
+            hepsiniAtomikYaz(_acilmisOkullar(), yazilacak, _gunluk(), _acilmisYedekler(), *cagrilar);
     } catch (...) {
-        _duyur(_k(), kokler);
+        _duyur(_acilmisOkullar(), kokler);
         throw;
     }
-    _duyur(_k(), kokler);
+    _duyur(_acilmisOkullar(), kokler);
 }
 
 void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar, const QString& guvenlikYedegi) {
@@ -299,22 +300,22 @@ void DosyaDeposu::sil(const QString& id) {
     const QString yol = _dosya(id);
     _gunlukBeklemiyorsa(yol);
     dosyaSil(yol, *cagrilar);
-    _duyur(_k(), {id});
+    _duyur(_acilmisOkullar(), {id});
 }
 
 std::optional<QString> DosyaDeposu::yarimKalanSorunu() {
-    _gunluguYokla(_k());
+    _gunluguYokla(_acilmisOkullar());
     return yarimKalan;
 }
 
 void DosyaDeposu::yarimKalaniBitir() {
-    _gunluguYokla(_k());
+    _gunluguYokla(_acilmisOkullar());
     if (yarimKalan) throw HicbiriYazilmadi(*yarimKalan);
 }
 
 YarimKalanCozumu DosyaDeposu::yarimKalaniBirak(const QList<Okul>& bekleyenler) {
     YarimKalanCozumu cozum;
-    const QString okullar = _k();
+    const QString okullar = _acilmisOkullar();
     cozum.gunlukVardi = girdiTuru(_gunluk()) != GirdiTuru::yok;
     _gunluguYokla(okullar);
     if (!yarimKalan) return cozum;
@@ -325,7 +326,7 @@ YarimKalanCozumu DosyaDeposu::yarimKalaniBirak(const QList<Okul>& bekleyenler) {
         for (const Yedek& yedek : yedekler())
             if (yedek.ad == *ad) cozum.donulen = yedek;
     if (!cozum.donulen) {
-        cozum.kenaraKonanlar = gunluguKenaraKoy(_gunluk(), okullar, _yk(), *cagrilar);
+        cozum.kenaraKonanlar = gunluguKenaraKoy(_gunluk(), okullar, _acilmisYedekler(), *cagrilar);
         yarimKalan.reset();
         return cozum;
     }
@@ -342,7 +343,7 @@ void DosyaDeposu::yarimKalaninYerineYaz(const HamKayitlar& kayitlar, const QStri
     _topluYaz(hamDegisiklik(kayitlar, silinebilir, guvenlikYedegi), true);
 }
 
-QStringList DosyaDeposu::baglantiOlanlar() { return kokleri(::baglantiOlanlar(_k())); }
+QStringList DosyaDeposu::baglantiOlanlar() { return kokleri(::baglantiOlanlar(_acilmisOkullar())); }
 
 // A journal finished here changes files that no copy in memory wrote: they are told.
 void DosyaDeposu::_gunluguYokla(const QString& okullar, bool yeniden) {
@@ -354,7 +355,7 @@ void DosyaDeposu::_gunluguYokla(const QString& okullar, bool yeniden) {
         _gunlukIzi(okullar) == bitmeyenGunlukIzi_)
         return;
     const QStringList adlar = gunluktekiAdlar(_gunluk()).value_or(QStringList());
-    yarimKalan = yarimKalaniTamamla(_gunluk(), okullar, _yk(), *cagrilar).sorun;
+    yarimKalan = yarimKalaniTamamla(_gunluk(), okullar, _acilmisYedekler(), *cagrilar).sorun;
     if (yarimKalan) {
         bitmeyenGunlukIzi_ = _gunlukIzi(okullar);
         bitmeyenGunlukDenemesi_.start();
@@ -372,14 +373,15 @@ QList<DosyaSurumu> DosyaDeposu::_gunlukIzi(const QString& okullar) const {
 }
 
 void DosyaDeposu::_gunlukBeklemiyorsa(const QString& yol) {
-    _gunluguYokla(_k(), false);
+    _gunluguYokla(_acilmisOkullar(), false);
     if (!yarimKalan) return;
     const std::optional<QStringList> bekledikleri = gunluktekiAdlar(_gunluk());
     if (!bekledikleri) return;
     // The name written, and the file of the folder at the end of its links.
     QStringList adlar{QFileInfo(yol).fileName()};
     const QFileInfo son(QFileInfo(yol).canonicalFilePath());
-    if (son.exists() && son.absolutePath() == QFileInfo(_k()).canonicalFilePath()) adlar << son.fileName();
+    if (son.exists() && son.absolutePath() == QFileInfo(_acilmisOkullar()).canonicalFilePath())
+        adlar << son.fileName();
     for (const QString& ad : std::as_const(adlar))
         if (bekledikleri->contains(ad))
             throw VeriHatasi(QStringLiteral("Yarıda kalmış bir yedeğe dönme ya da dosyadan yükleme bu okulun "
@@ -450,7 +452,7 @@ void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList
 
 QStringList DosyaDeposu::yedekAdlari() {
     QStringList adlar;
-    for (const KayitDosyasi& dosya : jsonDosyalari(_yk())) adlar << dosya.kok;
+    for (const KayitDosyasi& dosya : jsonDosyalari(_acilmisYedekler())) adlar << dosya.kok;
     return adlar;
 }
 
@@ -461,7 +463,7 @@ std::optional<QString> DosyaDeposu::yedekOku(const QString& ad) {
 }
 
 void DosyaDeposu::yedekleriDiskeYaz() {
-    const QString klasor = _yk();
+    const QString klasor = _acilmisYedekler();
     if (!klasoruDiskeYaz(klasor, *cagrilar))
         throw HicbiriYazilmadi(
             QStringLiteral("Yedek klasörü diske yazılamadı: %1: %2").arg(klasor, sistemHatasiMetni(errno)));
@@ -473,7 +475,8 @@ QString DosyaDeposu::yedekYaz(const QString& ad, const QString& metin) {
     duzDosyaAdiOlmali(ad);
     const QByteArray bayt = metin.toUtf8();
     okunabilirBoyutta(QStringLiteral("Yedek"), bayt.size(), enBuyukAktarimDosyasi);
-    return yeniDosyaYaz(_yk(), kayitDosyasiAdi(ad), bayt, *cagrilar).chopped(jsonUzantisi.size());
+    return yeniDosyaYaz(_acilmisYedekler(), kayitDosyasiAdi(ad), bayt, *cagrilar)
+        .chopped(jsonUzantisi.size());
 }
 
 namespace {
@@ -562,7 +565,8 @@ void DosyaDeposu::yedekSil(const QString& ad) {
 QString DosyaDeposu::yeniYedekAdi(const QString& ad) {
     duzDosyaAdiOlmali(ad);
     const QStringList girdiler =
-        QDir(_yk()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QDir(_acilmisYedekler())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (int n = 1;; ++n) {
         const QString aday = n == 1 ? ad : ad + u'~' + QString::number(n);
         const bool alinmis = std::any_of(girdiler.cbegin(), girdiler.cend(), [&aday](const QString& girdi) {
@@ -574,7 +578,7 @@ QString DosyaDeposu::yeniYedekAdi(const QString& ad) {
 
 QString DosyaDeposu::kayitSakla(const QString& kok, const QString& ad) {
     duzDosyaAdiOlmali(ad);
-    return yeniDosyaYaz(_yk(), saklananAdi(ad, kok), baytOku(_dosya(kok)), *cagrilar);
+    return yeniDosyaYaz(_acilmisYedekler(), saklananAdi(ad, kok), baytOku(_dosya(kok)), *cagrilar);
 }
 
 // A name from a backup file is data: only a regular kept file directly in "yedekler" goes.
@@ -605,7 +609,7 @@ std::optional<Okul> kenaraKonanOkul(const QString& yol, const QString& ad) {
 }  // namespace
 
 QList<KenaraKonan> DosyaDeposu::kenaraKonanlar() {
-    const QString klasor = _yk();
+    const QString klasor = _acilmisYedekler();
     QSet<QString> yedeklerinkiler;
     for (const QString& yedek : yedekAdlari())
         for (const QString& saklanan : yedektekiSaklananlar(_yedekDosyasi(yedek)))
@@ -624,7 +628,7 @@ QList<KenaraKonan> DosyaDeposu::kenaraKonanlar() {
 }
 
 void DosyaDeposu::saklananSil(const QString& saklanan) {
-    const QString yol = _yk() + u'/' + saklanan;
+    const QString yol = _acilmisYedekler() + u'/' + saklanan;
     if (!duzDosyaAdi(saklanan) || !saklanan.endsWith(saklananUzantisi) || !duzenliDosyaMi(yol)) {
         qCWarning(depoGunlugu).noquote() << QStringLiteral("Saklanan dosya olmadığı için silinmedi: ") + yol;
         return;
@@ -658,10 +662,10 @@ bool DosyaDeposu::ayarYaz(const QString& anahtar, const QString& deger) {
 
 QString DosyaDeposu::veriKlasoru() const { return klasorHazirla(kokKlasor); }
 
-// Before the school files are first listed, a change of many files that a crash cut is finished, and
-// the temporary files of cut writes go; when the change cannot be finished, those it names are kept for
+// Before the school files are first used, a change of many files that a crash cut is finished, and the
+// temporary files of cut writes go; when the change cannot be finished, those it waits for are kept for
 // it (all of them when it cannot be read), and the listing tells why.
-QString DosyaDeposu::_k() {
+QString DosyaDeposu::_acilmisOkullar() {
     if (!okulKlasoru) {
         const QString kok = veriKlasoru();
         const QString klasor = klasorHazirla(kok + QStringLiteral("/okullar"));
@@ -691,14 +695,14 @@ QString DosyaDeposu::_k() {
 // A backups folder that cannot be made keeps nothing, but stops no save either.
 QString DosyaDeposu::_yedekKlasoruVarsa() {
     try {
-        return _yk();
+        return _acilmisYedekler();
     } catch (const VeriHatasi& hata) {
         qCWarning(depoGunlugu).noquote() << hata.mesaj();
         return {};
     }
 }
 
-QString DosyaDeposu::_yk() {
+QString DosyaDeposu::_acilmisYedekler() {
     if (!yedekKlasoru) {
         const QString klasor = klasorHazirla(veriKlasoru() + QStringLiteral("/yedekler"));
         artikGecicileriSil(klasor, {}, *cagrilar);
@@ -711,12 +715,12 @@ QString DosyaDeposu::_gunluk() const { return veriKlasoru() + QStringLiteral("/t
 
 QString DosyaDeposu::_dosya(const QString& kok) {
     duzDosyaAdiOlmali(kok);
-    return _k() + u'/' + kayitDosyasiAdi(kok);
+    return _acilmisOkullar() + u'/' + kayitDosyasiAdi(kok);
 }
 
 QString DosyaDeposu::_yedekDosyasi(const QString& ad) {
     duzDosyaAdiOlmali(ad);
-    return _yk() + u'/' + kayitDosyasiAdi(ad);
+    return _acilmisYedekler() + u'/' + kayitDosyasiAdi(ad);
 }
 
 QString DosyaDeposu::_ayarDosyasi() const { return veriKlasoru() + QStringLiteral("/ayarlar.json"); }

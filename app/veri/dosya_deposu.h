@@ -193,7 +193,7 @@ public:
                                const QString& guvenlikYedegi) override;
     // The lone temporary files of new schools that the start found whole and kept in "yedekler", by the
     // names they took there.
-    const QStringList& acilistaSaklananlar() { return _k(), acilistaSaklananlar_; }
+    const QStringList& acilistaSaklananlar() { return _acilmisOkullar(), acilistaSaklananlar_; }
     // The ids of the schools whose files are links, which no restore or import writes.
     QStringList baglantiOlanlar();
 
@@ -244,8 +244,10 @@ private:
                 Arkadaki);
 
     QString veriKlasoru() const;
-    QString _k();
-    QString _yk();
+    // The school folder and the backups folder, opened: the first use of each, by whatever job comes
+    // first on the store's thread, is the start's settling of it (a journal finished, cut writes swept).
+    QString _acilmisOkullar();
+    QString _acilmisYedekler();
     QString _yedekKlasoruVarsa();
     QString _dosya(const QString& kok);
     QString _yedekDosyasi(const QString& ad);
