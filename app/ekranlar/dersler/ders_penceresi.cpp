@@ -184,14 +184,18 @@ QWidget* DersPenceresi::dagilimSatiri() {
     auto* kutu = new QWidget(icerik());
     auto* duzen = sutun(kutu, 6);
     dagilimYeri_ = akisKutusu(kutu);
-    dagilimAlani_ = new QLineEdit(dagilimYazisi(_d.bloklar), dagilimYeri_);
-    dagilimAlani_->setObjectName(QStringLiteral("dagilimAlani"));
-    dagilimAlani_->setPlaceholderText(QStringLiteral("ya da yazın"));
-    dagilimAlani_->setFixedWidth(150);
-    connect(dagilimAlani_, &QLineEdit::textEdited, this, &DersPenceresi::dagilimYazildi);
-    dagilimYeri_->layout()->addWidget(dagilimAlani_);
+    // One row of suggestions, the field on a line of its own: a split typed that changes the weekly
+    // hours brings other suggestions, and neither the field typed in nor what stands below moves. Those
+    // past the row's end can be typed.
+    static_cast<AkisDuzeni*>(dagilimYeri_->layout())->setTekSatir(true);
     tekSekmeDuragi(dagilimYeri_);
     duzen->addWidget(dagilimYeri_);
+    dagilimAlani_ = new QLineEdit(dagilimYazisi(_d.bloklar), kutu);
+    dagilimAlani_->setObjectName(QStringLiteral("dagilimAlani"));
+    dagilimAlani_->setPlaceholderText(QStringLiteral("ya da yazın, ör. 2+2+1"));
+    dagilimAlani_->setFixedWidth(200);
+    connect(dagilimAlani_, &QLineEdit::textEdited, this, &DersPenceresi::dagilimYazildi);
+    duzen->addWidget(dagilimAlani_, 0, Qt::AlignLeft);
     dagilimMesajYazisi_ = renkliYazi(QString(), "hata", 13, QFont::Normal, kutu);
     dagilimMesajYazisi_->setObjectName(QStringLiteral("dagilimMesaji"));
     dagilimMesajYazisi_->setWordWrap(true);
@@ -338,9 +342,7 @@ void DersPenceresi::dagilimCipleriniKur() {
     gosterilenDagilimlar_ = dagilimlar;
     for (const QPointer<Cip>& c : dagilimCipleri_) eskiyiBirak(c);
     dagilimCipleri_.clear();
-    // The typed field stays where it is, after the chips, and keeps its focus and cursor.
     auto* akis = dagilimYeri_->layout();
-    akis->removeWidget(dagilimAlani_);
     for (const QList<int>& d : dagilimlar) {
         auto* c = new Cip(Cip::Tur::secim, dagilimYazisi(d), dagilimYeri_);
         c->setObjectName(QStringLiteral("dagilim-") + dagilimYazisi(d));
@@ -353,7 +355,6 @@ void DersPenceresi::dagilimCipleriniKur() {
         akis->addWidget(c);
         dagilimCipleri_.append(c);
     }
-    akis->addWidget(dagilimAlani_);
 }
 
 bool DersPenceresi::gecerli() const {

@@ -596,4 +596,31 @@ TEST_F(DersPenceresiTesti, AdYazilirkenVeYenidenAcilincaDenetimlerYerindeKalir) 
     EXPECT_EQ(denetimYerleri(pencere, q("oneri-")), ilk) << "the next opening";
 }
 
+// A split typed key by key changes the weekly hours and with them the suggested splits: the field typed in
+// keeps the focus and its place, nothing else moves, and the suggestions shown are whole in their row.
+TEST_F(DersPenceresiTesti, BolunusYazilirkenAlanVeDenetimlerYerindeKalir) {
+    ac();
+    yaz("dersAdi", q("Fizik"));
+    QLineEdit* alani = alan("dagilimAlani");
+    alani->setFocus();
+    alani->selectAll();
+    QTest::keyClick(alani, Qt::Key_Backspace);
+    bekle();
+    const std::map<std::string, std::string> ilk = denetimYerleri(pencere, q("dagilim-"));
+    QString yazilan;
+    for (const QChar harf : q("2+2+2+2+2+1")) {
+        yazilan += harf;
+        tuslaYaz(alani, QString(harf));
+        bekle();
+        EXPECT_EQ(denetimYerleri(pencere, q("dagilim-")), ilk) << yazilan.toStdString();
+        EXPECT_TRUE(alani->hasFocus()) << yazilan.toStdString();
+        for (Cip* c : pencere->findChildren<Cip*>()) {
+            if (!c->objectName().startsWith(q("dagilim-")) || !c->isVisible()) continue;
+            const QRect yer(c->mapTo(c->parentWidget(), QPoint(0, 0)), c->size());
+            EXPECT_TRUE(c->parentWidget()->rect().contains(yer)) << c->text().toStdString();
+        }
+    }
+    EXPECT_EQ(pencere->ders().saat(), 11);
+}
+
 }  // namespace
