@@ -64,6 +64,17 @@ T* metniOlan(const QWidget* kok, const QString& metin) {
     return nullptr;
 }
 
+// Where `w` stands in its window, as "x,y wxh".
+inline std::string penceredekiYeri(const QWidget* w) {
+    const QRect yer(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(yer.x())
+        .arg(yer.y())
+        .arg(yer.width())
+        .arg(yer.height())
+        .toStdString();
+}
+
 // Where the shown controls of a dialog stand in the window, keyed by build order and name; the
 // controls whose names start with `haric` are left out (rows that come and go by design).
 inline std::map<std::string, std::string> denetimYerleri(const QWidget* pencere, const QString& haric = {}) {
@@ -73,13 +84,7 @@ inline std::map<std::string, std::string> denetimYerleri(const QWidget* pencere,
         const bool denetim =
             qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
         if (!denetim || !w->isVisible() || (!haric.isEmpty() && w->objectName().startsWith(haric))) continue;
-        const QRect yer(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-        yerler[std::to_string(sira++) + " " + w->objectName().toStdString()] = QStringLiteral("%1,%2 %3x%4")
-                                                                                   .arg(yer.x())
-                                                                                   .arg(yer.y())
-                                                                                   .arg(yer.width())
-                                                                                   .arg(yer.height())
-                                                                                   .toStdString();
+        yerler[std::to_string(sira++) + " " + w->objectName().toStdString()] = penceredekiYeri(w);
     }
     return yerler;
 }

@@ -69,6 +69,16 @@ protected:
     QString baslik() const { return pencere()->findChild<QLabel*>(QStringLiteral("pencereBasligi"))->text(); }
     QString adet() const { return pencere()->findChild<QLabel*>(QStringLiteral("adet"))->text(); }
     static void tus(int tus) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(tus)); }
+    // By the keys: the ready chip opens its dialog, and Enter adds the room.
+    void klavyeyleCiptenEkle(QWidget* cip) {
+        cip->setFocus(Qt::TabFocusReason);
+        tus(Qt::Key_Space);
+        bekle();
+        ASSERT_NE(pencere(), nullptr);
+        tus(Qt::Key_Return);
+        bekle();
+        ASSERT_EQ(pencere(), nullptr);
+    }
     void sekmeyle(const QString& ad) {
         if (!QApplication::focusWidget()) QTest::keyClick(&gezgin, Qt::Key_Tab);
         for (int i = 0; i < 40 && QApplication::focusWidget()->objectName() != ad; ++i) tus(Qt::Key_Tab);
@@ -108,13 +118,8 @@ TEST_F(DersliklerSayfasiTesti, YeniOkuldaBosKartVeOnHazirCip) {
 // The chip goes with the room it added; the focus goes to the chip that took its place, with its ring.
 TEST_F(DersliklerSayfasiTesti, CiptenEkleninceOdakSonrakiCipeHalkasiylaGecer) {
     ac();
-    sayfa->findChild<QWidget*>(QStringLiteral("hazirDerslik-2"))->setFocus(Qt::TabFocusReason);
-    tus(Qt::Key_Space);
-    bekle();
-    ASSERT_NE(pencere(), nullptr);
-    tus(Qt::Key_Return);
-    bekle();
-    ASSERT_EQ(pencere(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        klavyeyleCiptenEkle(sayfa->findChild<QWidget*>(QStringLiteral("hazirDerslik-2"))));
     ASSERT_EQ(kartlar(), QStringList{QStringLiteral("Kimya laboratuvarı")});
     QWidget* sonraki = sayfa->findChild<QWidget*>(QStringLiteral("hazirDerslik-3"));
     EXPECT_EQ(QApplication::focusWidget(), sonraki);
@@ -132,13 +137,7 @@ TEST_F(DersliklerSayfasiTesti, CiptenEkleninceOdaktakiCipListedeGorunur) {
     QWidget* cip = sayfa->findChild<QWidget*>(QStringLiteral("hazirDerslik-2"));
     liste->ensureWidgetVisible(cip, 0, 0);
     bekle();
-    cip->setFocus(Qt::TabFocusReason);
-    tus(Qt::Key_Space);
-    bekle();
-    ASSERT_NE(pencere(), nullptr);
-    tus(Qt::Key_Return);
-    bekle();
-    ASSERT_EQ(pencere(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(klavyeyleCiptenEkle(cip));
     QWidget* sonraki = sayfa->findChild<QWidget*>(QStringLiteral("hazirDerslik-3"));
     ASSERT_EQ(QApplication::focusWidget(), sonraki);
     const QRect yer(sonraki->mapTo(liste->viewport(), QPoint(0, 0)), sonraki->size());

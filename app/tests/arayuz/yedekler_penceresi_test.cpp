@@ -973,13 +973,7 @@ std::map<std::string, std::string> pencereDugmeleri(QWidget* pencere) {
     std::map<std::string, std::string> yerler;
     for (QPushButton* d : pencere->findChildren<QPushButton*>()) {
         if (!d->isVisible() || d->objectName() == QStringLiteral("yedegeDon")) continue;
-        const QRect yer(d->mapTo(d->window(), QPoint(0, 0)), d->size());
-        yerler[d->objectName().toStdString()] = QStringLiteral("%1,%2 %3x%4")
-                                                    .arg(yer.x())
-                                                    .arg(yer.y())
-                                                    .arg(yer.width())
-                                                    .arg(yer.height())
-                                                    .toStdString();
+        yerler[d->objectName().toStdString()] = penceredekiYeri(d);
     }
     return yerler;
 }
