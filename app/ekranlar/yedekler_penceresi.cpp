@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
-#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "bilesenler/akis_duzeni.h"
 #include "bilesenler/bildirim.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/iki_satirlik.h"
 #include "bilesenler/ilerleme_cemberi.h"
 #include "bilesenler/kisaltma.h"
 #include "bilesenler/onay.h"
@@ -148,45 +148,6 @@ QString yuklemeSorusu(const AktarimDosyasi& dosya, const QStringList& degisecekl
     if (okulVar) metin += QStringLiteral("\n\nYüklemeden önce şu anki okullarınızın yedeği alınır.");
     return metin;
 }
-
-// At most two lines of small text, "kucuk" or "hata"; what does not fit ends in "…".
-class IkiSatirlik : public QLabel {
-public:
-    IkiSatirlik(const QString& metin, const char* yazi, QWidget* ebeveyn)
-        : QLabel(ebeveyn), tam_(yaziBasi(metin)) {
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);
-        setProperty("yazi", yazi);
-        setToolTip(duzIpucu(metin));
-        setText(metin);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* olay) override {
-        kisalt();
-        QLabel::resizeEvent(olay);
-    }
-
-private:
-    void kisalt() {
-        QTextLayout duzen(tam_, font());
-        duzen.beginLayout();
-        QTextLine ilk = duzen.createLine();
-        if (ilk.isValid()) ilk.setLineWidth(width());
-        QTextLine ikinci = duzen.createLine();
-        if (ikinci.isValid()) ikinci.setLineWidth(width());
-        duzen.endLayout();
-        if (!ikinci.isValid()) {
-            setText(tam_);
-            return;
-        }
-        const QString kalan = tam_.mid(ikinci.textStart());
-        setText(tam_.left(ikinci.textStart()) + fontMetrics().elidedText(kalan, Qt::ElideRight, width()));
-    }
-
-    QString tam_;
-};
 
 }  // namespace
 

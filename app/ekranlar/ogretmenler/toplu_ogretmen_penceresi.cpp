@@ -11,6 +11,7 @@
 
 #include "bilesenler/ad_siniri.h"
 #include "bilesenler/gezgin.h"
+#include "bilesenler/iki_satirlik.h"
 #include "bilesenler/sayfa_parcalari.h"
 #include "bilesenler/stil.h"
 #include "ekranlar/ogretmenler/ogretmenler_sayfasi.h"
@@ -147,10 +148,9 @@ TopluOgretmenPenceresi::TopluOgretmenPenceresi(std::shared_ptr<OkulDurumu> durum
                                     std::nullopt, _varsayilanBrans));
     duzen->addSpacing(formAraligi);
 
-    onizleme_ = new QLabel(icerik());
+    // Two lines at most, however long the names: the buttons below stay put as a list is typed.
+    onizleme_ = new IkiSatirlik(icerik());
     onizleme_->setObjectName(QStringLiteral("eklenecekler"));
-    onizleme_->setTextFormat(Qt::PlainText);
-    onizleme_->setWordWrap(true);
     QFont f;
     f.setPixelSize(13);
     onizleme_->setFont(f);
@@ -224,8 +224,8 @@ QList<std::pair<QString, QString>> TopluOgretmenPenceresi::guncelle() {
     QStringList ilkler;
     for (const auto& [ad, brans] : liste.mid(0, onizlemeSayisi))
         ilkler << (brans.isEmpty() ? ad : QStringLiteral("%1 (%2)").arg(ad, brans));
-    onizleme_->setText(QStringLiteral("Eklenecek: ") + ilkler.join(QStringLiteral(", ")) +
-                       (n > onizlemeSayisi ? QStringLiteral(" …") : QString()));
+    onizleme_->setMetin(QStringLiteral("Eklenecek: ") + ilkler.join(QStringLiteral(", ")) +
+                        (n > onizlemeSayisi ? QStringLiteral(" …") : QString()));
     onizleme_->setVisible(n >= 1);
     return liste;
 }

@@ -8,6 +8,7 @@
 
 #include "bilesenler/duzenleme_penceresi.h"
 
+class IkiSatirlik;
 class OkulDurumu;
 class QLabel;
 class QLineEdit;
@@ -45,7 +46,7 @@ private:
     QPlainTextEdit* _yapistirilan;
     QLineEdit* _varsayilanBrans;
     QLabel* hata_;
-    QLabel* onizleme_;
+    IkiSatirlik* onizleme_;
     QTimer cozme_;
     QString reddedilen_;  // why the last paste was not taken, until the text changes
 };

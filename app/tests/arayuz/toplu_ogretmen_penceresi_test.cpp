@@ -119,7 +119,13 @@ TEST_F(TopluOgretmenTesti, YapistirilanOkununcaDenetimlerYerindeKalir) {
     const std::map<std::string, std::string> ilk = denetimYerleri(pencere);
     QString uzun;
     for (int i = 0; i < 40; ++i) uzun += QStringLiteral("Öğretmen %1, Matematik\n").arg(i);
-    for (const QString& metin : {QStringLiteral("Ayşe Yılmaz, Matematik"), uzun,
+    // The first names alone, long as names may be, would take many lines of the preview.
+    QString uzunAdlar;
+    for (int i = 0; i < 8; ++i)
+        uzunAdlar +=
+            QStringLiteral("Abdurrahman Karamustafaoğlu Hacıhüseyinoğulları %1, Beden Eğitimi ve Spor\n")
+                .arg(i);
+    for (const QString& metin : {QStringLiteral("Ayşe Yılmaz, Matematik"), uzun, uzunAdlar,
                                  QStringLiteral("Ali Can\nVeli\nCan, Fizik"), QString()}) {
         yapistir(metin);
         QTest::qWait(TopluOgretmenPenceresi::duraklama + 150);
