@@ -216,6 +216,8 @@ QWidget* DersPenceresi::ogretmenSatiri() {
     auto* kutu = new QWidget(icerik());
     auto* duzen = sutun(kutu, 8);
     ogretmenler_ = new YenilenenBolge(kutu);
+    // A row's room while no teacher is chosen: the first one chosen moves nothing below it.
+    ogretmenler_->setMinimumHeight(Cip(Cip::Tur::girdi, QString()).sizeHint().height());
     duzen->addWidget(ogretmenler_);
     secici_ = new OgretmenSecici(
         okul(), [this] { return _d.ogretmenler; }, [this](const QString& id) { ogretmenEkle(id); }, kutu);

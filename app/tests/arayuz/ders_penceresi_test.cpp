@@ -623,4 +623,30 @@ TEST_F(DersPenceresiTesti, BolunusYazilirkenAlanVeDenetimlerYerindeKalir) {
     EXPECT_EQ(pencere->ders().saat(), 11);
 }
 
+// Choosing the lesson's teachers from the suggestions leaves the controls where they were: the row of the
+// chosen ones keeps a row's room while it is empty.
+TEST_F(DersPenceresiTesti, OgretmenSecilinceDenetimlerYerindeKalir) {
+    for (int i = 0; i < 2; ++i)
+        okul.ogretmenler << Ogretmen{.id = QStringLiteral("f%1").arg(i),
+                                     .ad = QStringLiteral("Ali Can %1").arg(i),
+                                     .brans = q("Fizik")};
+    ac();
+    yaz("dersAdi", q("Fizik"));
+    bekle();
+    const auto yerler = [this] {
+        std::map<std::string, std::string> sonuc;
+        for (const auto& [ad, yer] : denetimYerleri(pencere, q("oneri-")))
+            if (ad.find(" ogretmen-") == std::string::npos) sonuc[ad.substr(ad.find(' ') + 1)] = yer;
+        return sonuc;
+    };
+    const std::map<std::string, std::string> ilk = yerler();
+    for (const char* id : {"f0", "f1"}) {
+        ASSERT_NE(cip(q("oneri-") + q(id)), nullptr) << id;
+        tikla(cip(q("oneri-") + q(id)));
+        bekle();
+        ASSERT_TRUE(cip(q("ogretmen-") + q(id))) << id;
+        EXPECT_EQ(yerler(), ilk) << id;
+    }
+}
+
 }  // namespace
