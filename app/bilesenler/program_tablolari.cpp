@@ -174,6 +174,11 @@ QList<std::pair<QRect, QString>> satirlaraBol(const QString& metin, const QFont&
 
 }  // namespace
 
+void HaftalikTablo::setKimin(const QString& ad) {
+    findChild<QWidget*>(QStringLiteral("tabloIzgarasi"))
+        ->setAccessibleName(QStringLiteral("Haftalık program: ") + ad);
+}
+
 HaftalikTablo::HaftalikTablo(const Okul& okul, HucreHaritasi hucreler, bool sinifAdlariGoster,
                              std::optional<TabloDuzeni> duzeni, SabitMi sabitMi, QWidget* ebeveyn)
     : QWidget(ebeveyn) {

@@ -49,6 +49,9 @@ public:
     void ayarla(const Okul& okul, HucreHaritasi hucreler, bool sinifAdlariGoster,
                 std::optional<TabloDuzeni> duzeni, SabitMi sabitMi);
 
+    // The class or teacher whose week it shows, as a screen reader names the table.
+    void setKimin(const QString& ad);
+
     bool suruklemede() const { return suruklenen_.has_value(); }
     // The cell the card is over, or the keyboard's target while a block is picked up; -1 for none.
     int hedef() const { return uzerindekiKod_; }

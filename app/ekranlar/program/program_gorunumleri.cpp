@@ -337,6 +337,7 @@ void ProgramGorunumleri::guncelle(const ProgramDizini& dizin, bool yeniKuruldu) 
     }
     if (tablo_ && !yeniKuruldu)
         tablo_->ayarla(okul, seciliHucreler(dizin), gorunum_ == Gorunum::ogretmen, tabloDuzeni(), sabitMi());
+    if (tablo_ && !l.kimlikler.isEmpty()) tablo_->setKimin(l.adlar[secili(l)]);
     if (carsaf_ && !yeniKuruldu) {
         const bool ogretmenMi = gorunum_ == Gorunum::ogretmenCarsafi;
         carsaf_->ayarla(okul, carsafSatirlari(ogretmenMi, dizin), ogretmenMi);

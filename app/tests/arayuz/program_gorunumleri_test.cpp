@@ -500,6 +500,7 @@ TEST_F(ProgramGorunumleriTesti, TustaTasinanBlogunHedefiVeReddiDuyulur) {
     QAccessibleInterface* erisim = QAccessible::queryAccessibleInterface(bul<QWidget>(u"tabloIzgarasi"_s));
     ASSERT_NE(erisim, nullptr);
     EXPECT_EQ(erisim->role(), QAccessible::Table);
+    EXPECT_EQ(erisim->text(QAccessible::Name), u"Haftalık program: "_s + okul.siniflar[0].ad);
     QAccessibleTableInterface* izgara = erisim->tableInterface();
     ASSERT_NE(izgara, nullptr);
     EXPECT_EQ(izgara->rowCount(), 8);
