@@ -237,24 +237,33 @@ struct _GeriPuan {
 // that the search meets. Its buffers are kept, so a use in the inner loop does not allocate.
 class _AdAtayici {
 public:
+    // The blocks of one shared row-day, in order of their start, each with the names it may take.
+    void yeniGun() {
+        bas_.clear();
+        uzunluk_.clear();
+        adaylar_.clear();
+    }
+    void blokEkle(int bas, int uzunluk, const std::vector<int>& adaylar) {
+        bas_.push_back(bas);
+        uzunluk_.push_back(uzunluk);
+        adaylar_.push_back(&adaylar);
+    }
     // Returns the hours left without a room; secim() then holds per block its name, -1 for none.
-    int ata(std::span<const int> bas, std::span<const int> uzunluk,
-            std::span<const std::vector<int>* const> adaylar, int adSayisi, int denemeSiniri);
+    int ata(int adSayisi, int denemeSiniri);
     const std::vector<int>& secim() const { return enIyi; }
 
 private:
     void ara(std::size_t i, int odasiz);
 
-    std::span<const int> bas_;
-    std::span<const int> uzunluk_;
-    std::span<const std::vector<int>* const> adaylar_;
+    std::vector<int> bas_;
+    std::vector<int> uzunluk_;
+    std::vector<const std::vector<int>*> adaylar_;
     std::vector<int> bosalma;
     std::vector<int> deneme;
     std::vector<int> enIyi;
     int enIyiOdasiz = 0;
     int denemeSayisi = 0;
     int denemeSiniri_ = 0;
-    bool bulundu = false;
 };
 
 enum class AdimSonucu { hamleYok, ayniGunArtti, kabul, red };
@@ -339,6 +348,8 @@ public:
     int cakisanBlokCek();
     template <bool adliOdali>
     void uygulaDenenen();
+    template <bool adliOdali>
+    void geriAlDenenen();
     void katilimcilariTopla();
     double enKucukFark(int kesinFarki) const;
     int dersGunuFarki();
@@ -421,7 +432,6 @@ public:
     std::vector<int> ortakBlokListesi;
     // Shared row x day: the hours that cannot be given a room by name, counted in kesin too.
     std::vector<int> odaEksikleri;
-    int odaEksigi = 0;
     // The shared row-days of the move being scored or applied, each once.
     std::vector<int> eksikGunleri;
     _Damgalar eksikGunDamgalari;
@@ -431,9 +441,6 @@ public:
     // The buffers of gunEksigi.
     _AdAtayici adAtayici;
     std::vector<int> gunBloklari;
-    std::vector<int> gunBaslari;
-    std::vector<int> gunUzunluklari;
-    std::vector<const std::vector<int>*> gunAdaylari;
     std::vector<int> gunlukEnFazla;
     std::vector<std::uint8_t> bosGunIster;
     std::vector<std::uint8_t> sinifKapali;     // class x slot
@@ -566,6 +573,7 @@ private:
     void eksigiYaz(int yer, int eksik);
     // Into `gunun`, the blocks of the shared row whose start in `bas` is on the day, by start.
     void ortakGununBloklari(int ortakNo, int gun, const std::vector<int>& bas, std::vector<int>& gunun) const;
+    int ortakGunuAta(int ortakNo, int gun, _AdAtayici& atayici, std::vector<int>& gunun, int denemeSiniri) const;
     void bloklariKur();
     void izinliBaslangiclariKur(_Blok& blok);
     void sabitle(_Blok& blok, std::optional<int> sabit);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 
@@ -53,21 +54,9 @@ std::vector<std::optional<std::string>> Cozucu::odalariAta() const {
         }
     }
     _AdAtayici atayici;
-    std::vector<int> bas;
-    std::vector<int> uzunluk;
-    std::vector<const std::vector<int>*> adaylar;
     for (int r = 0; r < grupSayisi - ilkOrtakSatir; ++r)
         for (int gun = 0; gun < gunSayisi; ++gun) {
-            ortakGununBloklari(r, gun, baslangic, gunun);
-            bas.clear();
-            uzunluk.clear();
-            adaylar.clear();
-            for (int b : gunun) {
-                bas.push_back(baslangic[b]);
-                uzunluk.push_back(bloklar[b].uzunluk);
-                adaylar.push_back(&grupAdlari[bloklar[b].grup]);
-            }
-            atayici.ata(bas, uzunluk, adaylar, static_cast<int>(ortakAdlar[r].size()), sonucDenemeSiniri);
+            ortakGunuAta(r, gun, atayici, gunun, sonucDenemeSiniri);
             for (std::size_t i = 0; i < gunun.size(); ++i)
                 if (atayici.secim()[i] >= 0) odalar[gunun[i]] = ortakAdlar[r][atayici.secim()[i]];
         }
@@ -76,27 +65,22 @@ std::vector<std::optional<std::string>> Cozucu::odalariAta() const {
 
 // The first try takes, for each block, the free name the fewest groups name; then other choices are
 // tried, a bounded number of them, for fewer hours without a room.
-int _AdAtayici::ata(std::span<const int> bas, std::span<const int> uzunluk,
-                    std::span<const std::vector<int>* const> adaylar, int adSayisi, int denemeSiniri) {
-    bas_ = bas;
-    uzunluk_ = uzunluk;
-    adaylar_ = adaylar;
+int _AdAtayici::ata(int adSayisi, int denemeSiniri) {
     bosalma.assign(adSayisi, -1);
-    deneme.assign(bas.size(), -1);
+    deneme.assign(bas_.size(), -1);
     enIyiOdasiz = INT_MAX;
     denemeSayisi = 0;
     denemeSiniri_ = denemeSiniri;
-    bulundu = false;
     ara(0, 0);
     return enIyiOdasiz;
 }
 
 void _AdAtayici::ara(std::size_t i, int odasiz) {
-    if (odasiz >= enIyiOdasiz || (bulundu && ++denemeSayisi > denemeSiniri_)) return;
+    // The bound counts tries only once a first whole choice is found.
+    if (odasiz >= enIyiOdasiz || (enIyiOdasiz != INT_MAX && ++denemeSayisi > denemeSiniri_)) return;
     if (i == deneme.size()) {
         enIyi = deneme;
         enIyiOdasiz = odasiz;
-        bulundu = true;
         return;
     }
     const int s = bas_[i];
@@ -158,18 +142,18 @@ void Cozucu::ortakGununBloklari(int ortakNo, int gun, const std::vector<int>& ba
             std::swap(gunun[j - 1], gunun[j]);
 }
 
+// The blocks of shared row `ortakNo` on day `gun`, into `gunun`, given their rooms by name; returns
+// the hours left without one.
+int Cozucu::ortakGunuAta(int ortakNo, int gun, _AdAtayici& atayici, std::vector<int>& gunun,
+                         int denemeSiniri) const {
+    ortakGununBloklari(ortakNo, gun, baslangic, gunun);
+    atayici.yeniGun();
+    for (int b : gunun) atayici.blokEkle(baslangic[b], bloklar[b].uzunluk, grupAdlari[bloklar[b].grup]);
+    return atayici.ata(static_cast<int>(ortakAdlar[ortakNo].size()), denemeSiniri);
+}
+
 int Cozucu::gunEksigi(int ortakNo, int gun) {
-    ortakGununBloklari(ortakNo, gun, baslangic, gunBloklari);
-    gunBaslari.clear();
-    gunUzunluklari.clear();
-    gunAdaylari.clear();
-    for (int b : gunBloklari) {
-        gunBaslari.push_back(baslangic[b]);
-        gunUzunluklari.push_back(bloklar[b].uzunluk);
-        gunAdaylari.push_back(&grupAdlari[bloklar[b].grup]);
-    }
-    return adAtayici.ata(gunBaslari, gunUzunluklari, gunAdaylari,
-                         static_cast<int>(ortakAdlar[ortakNo].size()), aramaDenemeSiniri);
+    return ortakGunuAta(ortakNo, gun, adAtayici, gunBloklari, aramaDenemeSiniri);
 }
 
 // Marks the shared row-days that the blocks of `hamle` leave or enter for the starts `baslangiclar`.
@@ -189,7 +173,6 @@ void Cozucu::eksikGunleriniNotEt(std::span<const int> hamle, std::span<const int
 
 void Cozucu::eksigiYaz(int yer, int eksik) {
     kesin += eksik - odaEksikleri[yer];
-    odaEksigi += eksik - odaEksikleri[yer];
     odaEksikleri[yer] = eksik;
 }
 
@@ -212,13 +195,8 @@ void Cozucu::denenenHamleyiGeriAl() {
 }
 
 void Cozucu::eksikleriBastanHesapla() {
-    int toplam = 0;
-    for (std::size_t yer = 0; yer < odaEksikleri.size(); ++yer) {
-        odaEksikleri[yer] = gunEksigi(static_cast<int>(yer) / gunSayisi, static_cast<int>(yer) % gunSayisi);
-        toplam += odaEksikleri[yer];
-    }
-    kesin += toplam - odaEksigi;
-    odaEksigi = toplam;
+    for (int yer = 0; yer < static_cast<int>(odaEksikleri.size()); ++yer)
+        eksigiYaz(yer, gunEksigi(yer / gunSayisi, yer % gunSayisi));
 }
 
 // The move's blocks are put at their targets in baslangic alone, the days they touch scored, and
@@ -263,6 +241,7 @@ CozumSonucu Cozucu::sonucKur() {
         sonuc.yerlesimler.push_back(
             {veri.dersler[k.ders].id, k.blok, hucreGunu[s], hucreSaati[s], k.uzunluk, odalar[b]});
     }
+    const int odaEksigi = std::accumulate(odaEksikleri.begin(), odaEksikleri.end(), 0);
     sonuc.kesinIhlal = kesin - odaEksigi + ortakOdaFarki(odalar);
     sonuc.sureMs = static_cast<int>(_simdi() - t0);
     return sonuc;

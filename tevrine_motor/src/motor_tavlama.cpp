@@ -129,6 +129,15 @@ template <bool adliOdali>
         ayniGunArtmadanUygula();
 }
 
+// The move performed by uygulaDenenen<adliOdali>, undone.
+template <bool adliOdali>
+[[gnu::always_inline]] inline void Cozucu::geriAlDenenen() {
+    if constexpr (adliOdali)
+        denenenHamleyiGeriAl();
+    else
+        satirlaraUygula(hamleBloklari, hamleEskileri, hamleGunDegisimi);
+}
+
 // One iteration without the clock: pick a block, build and try a move, keep or undo it. The move's
 // change of the hard count, and for most moves that of the preferences, is found before it is
 // performed, so a move rejected on those is never performed; the draws and the outcome are those
@@ -171,10 +180,7 @@ AdimSonucu Cozucu::tavlamaAdimi(double sicaklik) {
                          {hamleSiniflari.data(), static_cast<std::size_t>(hamleSinifSayisi)});
     const double fark = maliyet() - oncekiMaliyet;
     if (fark > 0 && reddedilir(u ? *u : rastgele.sonraki(), fark / sicaklik)) {
-        if constexpr (adliOdali)
-            denenenHamleyiGeriAl();
-        else
-            hamleUygula(hamleEskileri);
+        geriAlDenenen<adliOdali>();
         tercihGeriAl();
         return AdimSonucu::red;
     }
