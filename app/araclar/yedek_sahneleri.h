@@ -11,40 +11,38 @@
 
 namespace yedek_sahneleri {
 
+inline void _pencereyiAc(Gezgin& g, DosyaDeposu& depo) {
+    g.sayfaAc(bosSayfa());
+    yedeklerPenceresiAc(g.ustRota(), depo, *new AcikOkullar(depo, &g), [](bool) {});
+}
+
 inline QList<Sahne> sahneler() {
     return {
         {QStringLiteral("yedekler"),
          {1100, 820},
          [](Gezgin& g) {
-             g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), ornekDepo(), *new AcikOkullar(ornekDepo(), &g), [](bool) {});
+             _pencereyiAc(g, ornekDepo());
          }},
         {QStringLiteral("yedekler-bos"),
          {900, 640},
          [](Gezgin& g) {
-             g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), bosDepo(), *new AcikOkullar(bosDepo(), &g), [](bool) {});
+             _pencereyiAc(g, bosDepo());
          }},
         {QStringLiteral("yedekler-okunamayan"),
          {1100, 640},
          [](Gezgin& g) {
-             g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), bozukDosyaliDepo(), *new AcikOkullar(bozukDosyaliDepo(), &g),
-                                 [](bool) {});
+             _pencereyiAc(g, bozukDosyaliDepo());
              if (auto* simdi = g.findChild<QPushButton*>(QStringLiteral("simdiYedekAl"))) simdi->click();
          }},
         {QStringLiteral("yedekler-kenara-konan"),
          {1100, 760},
          [](Gezgin& g) {
-             g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), kenaraKonanliDepo(), *new AcikOkullar(kenaraKonanliDepo(), &g),
-                                 [](bool) {});
+             _pencereyiAc(g, kenaraKonanliDepo());
          }},
         {QStringLiteral("yedekler-alcak"),
          {900, 480},
          [](Gezgin& g) {
-             g.sayfaAc(bosSayfa());
-             yedeklerPenceresiAc(g.ustRota(), ornekDepo(), *new AcikOkullar(ornekDepo(), &g), [](bool) {});
+             _pencereyiAc(g, ornekDepo());
              bildir(&g, QStringLiteral("Yedek alındı."));
          }},
     };
