@@ -52,9 +52,7 @@ DakikaAlani::DakikaAlani(const QString& etiket, int deger, int enKucuk, int enBu
     hataYazisi_->setObjectName(QStringLiteral("dakikaHatasi"));
     hataYazisi_->setProperty("yazi", "hata");
     // The error line keeps its room while empty, so fields in a row stay level as errors come and go.
-    QSizePolicy yer = hataYazisi_->sizePolicy();
-    yer.setRetainSizeWhenHidden(true);
-    hataYazisi_->setSizePolicy(yer);
+    yeriniTut(hataYazisi_);
     hataYazisi_->hide();
     duzen->addWidget(hataYazisi_);
 }

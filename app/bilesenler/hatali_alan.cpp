@@ -16,6 +16,7 @@ HataliAlan::HataliAlan(QLineEdit* alan, const QString& hata, QWidget* ebeveyn)
     duzen->addWidget(alan_);
     hata_->setObjectName(alan_->objectName() + QStringLiteral("Hatasi"));
     hata_->setProperty("yazi", "hata");
+    yeriniTut(hata_);
     hata_->hide();
     duzen->addWidget(hata_);
 }
@@ -29,9 +30,3 @@ void HataliAlan::setHatali(bool hatali) {
 }
 
 void HataliAlan::setHata(const QString& hata) { hata_->setText(hata); }
-
-void HataliAlan::yerAyir() {
-    QSizePolicy kural = hata_->sizePolicy();
-    kural.setRetainSizeWhenHidden(true);
-    hata_->setSizePolicy(kural);
-}

@@ -6,7 +6,8 @@
 class QLabel;
 class QLineEdit;
 
-// A text field with the line of its error under it, hidden until the input is wrong.
+// A text field with the line of its error under it, hidden until the input is wrong. The hidden line
+// keeps its room, so that what stands below the field stays put when it shows.
 class HataliAlan : public QWidget {
 public:
     // The error line is named after the field: its objectName followed by "Hatasi".
@@ -16,8 +17,6 @@ public:
     void setHatali(bool hatali);
     // New words for the error, for an error that names what the input ran into.
     void setHata(const QString& hata);
-    // The hidden error line keeps its room, so that what stands below the field stays put when it shows.
-    void yerAyir();
 
 private:
     QLineEdit* alan_;

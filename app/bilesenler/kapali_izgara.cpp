@@ -357,9 +357,7 @@ QWidget* KapaliIzgara::lejant() {
     connect(hepsiniAc_, &QPushButton::clicked, this, &KapaliIzgara::hepsiniAc);
     // Hidden, it keeps its room: the legend's row, and the dialog around the grid, keep their height
     // when the first closed hour brings it.
-    QSizePolicy kural = hepsiniAc_->sizePolicy();
-    kural.setRetainSizeWhenHidden(true);
-    hepsiniAc_->setSizePolicy(kural);
+    yeriniTut(hepsiniAc_);
     duzen->addWidget(hepsiniAc_);
     return satir;
 }

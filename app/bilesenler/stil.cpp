@@ -350,6 +350,23 @@ QScrollArea* kaydirmaAlani(QWidget* icerik, QWidget* ebeveyn) {
     return alan;
 }
 
+void gorunureKaydir(QWidget* w, int pay) {
+    for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
+        if (auto* alan = qobject_cast<QScrollArea*>(a)) alan->ensureWidgetVisible(w, pay, pay);
+}
+
+void yeriniTut(QWidget* w) {
+    QSizePolicy kural = w->sizePolicy();
+    kural.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(kural);
+}
+
+void yeriniTut(QLabel* yazi, int satir) {
+    yazi->ensurePolished();
+    yazi->setMinimumHeight(satir * yazi->fontMetrics().lineSpacing());
+    yeriniTut(yazi);
+}
+
 void eskiyiBirak(QWidget* w) {
     if (!w) return;
     w->hide();

@@ -72,6 +72,14 @@ QFrame* ayirici(Qt::Orientation yon = Qt::Horizontal, QWidget* ebeveyn = nullptr
 // controls in it are, and it scrolls to the one that takes the focus.
 QScrollArea* kaydirmaAlani(QWidget* icerik, QWidget* ebeveyn = nullptr);
 
+// Every scrolling part around `w` scrolls it into sight, `pay` pixels clear of its edges.
+void gorunureKaydir(QWidget* w, int pay = 50);
+
+// Hidden, `w` keeps its room: what stands beside or below it stays put as it comes and goes.
+void yeriniTut(QWidget* w);
+// A line of text that keeps the room of `satir` lines while hidden or shorter.
+void yeriniTut(QLabel* yazi, int satir);
+
 // Takes a replaced widget out of its page at once and deletes it once the current event is over: it
 // may be what sent the signal that replaces it. Does nothing without a widget.
 void eskiyiBirak(QWidget* w);

@@ -200,10 +200,7 @@ QWidget* DersPenceresi::dagilimSatiri() {
     dagilimMesajYazisi_->setObjectName(QStringLiteral("dagilimMesaji"));
     dagilimMesajYazisi_->setWordWrap(true);
     // The message keeps its line while there is none: what stands below stays put as a split is typed.
-    dagilimMesajYazisi_->setMinimumHeight(dagilimMesajYazisi_->fontMetrics().lineSpacing());
-    QSizePolicy kural = dagilimMesajYazisi_->sizePolicy();
-    kural.setRetainSizeWhenHidden(true);
-    dagilimMesajYazisi_->setSizePolicy(kural);
+    yeriniTut(dagilimMesajYazisi_, 1);
     dagilimMesajYazisi_->hide();
     duzen->addWidget(dagilimMesajYazisi_);
     return new FormSatiri(QStringLiteral("Nasıl bölünsün?"),

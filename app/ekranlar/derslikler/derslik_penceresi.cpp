@@ -74,7 +74,6 @@ DerslikPenceresi::DerslikPenceresi(std::shared_ptr<OkulDurumu> durum, std::optio
     connect(_ad, &QLineEdit::textChanged, this, &DerslikPenceresi::guncelle);
     // The line of a name clash keeps its room: the count's buttons below it stay where they were aimed.
     adAlani_ = new HataliAlan(_ad, QStringLiteral("Bu adda bir oda başka bir derslikte de var."), icerik());
-    adAlani_->yerAyir();
     // A refusal with its remedy runs longer than the dialog is wide.
     adAlani_->findChild<QLabel*>(QStringLiteral("derslikAdiHatasi"))->setWordWrap(true);
     duzen->addWidget(new FormSatiri(QStringLiteral("Adı"), std::nullopt, adAlani_));

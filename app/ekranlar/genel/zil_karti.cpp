@@ -43,9 +43,7 @@ public:
         // Room for a line under the list as a minutes field keeps for its error, so that the two
         // stand level in a row.
         QLabel* bosSatir = yaziEtiketi(QStringLiteral(" "), YaziTuru::kucuk, this);
-        QSizePolicy yer = bosSatir->sizePolicy();
-        yer.setRetainSizeWhenHidden(true);
-        bosSatir->setSizePolicy(yer);
+        yeriniTut(bosSatir);
         bosSatir->hide();
         duzen->addWidget(bosSatir);
     }

@@ -68,7 +68,6 @@ _BlokPenceresi::_BlokPenceresi(const Okul& okul, const std::optional<NobetBlogu>
     _ad->setPlaceholderText(QStringLiteral("Ör. A Blok, Ana bina"));
     connect(_ad, &QLineEdit::textChanged, this, &_BlokPenceresi::guncelle);
     adAlani_ = new HataliAlan(_ad, QStringLiteral("Bu adla bir blok var."), icerik());
-    adAlani_->yerAyir();
     duzen->addWidget(new FormSatiri(QStringLiteral("Bloğun adı"), std::nullopt, adAlani_));
 
     QSet<QString> olanlar;

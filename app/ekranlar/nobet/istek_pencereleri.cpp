@@ -98,9 +98,7 @@ _IstekPenceresi::_IstekPenceresi(const Okul& okul, const std::optional<QString>&
     muafUyarisi_->setWordWrap(true);
     rolVer(muafUyarisi_, "dikkat");
     // Its room is kept while hidden: choosing a teacher moves none of the buttons.
-    QSizePolicy kural = muafUyarisi_->sizePolicy();
-    kural.setRetainSizeWhenHidden(true);
-    muafUyarisi_->setSizePolicy(kural);
+    yeriniTut(muafUyarisi_);
     duzen->addWidget(muafUyarisi_);
     ogretmenDegisti();
 }

@@ -65,7 +65,6 @@ _YerPenceresi::_YerPenceresi(const Okul& okul, const std::optional<NobetYeri>& y
     _ad->setPlaceholderText(QStringLiteral("Ör. Arka bahçe, Konferans salonu önü"));
     connect(_ad, &QLineEdit::textChanged, this, &_YerPenceresi::guncelle);
     adAlani_ = new HataliAlan(_ad, QStringLiteral("Bu blokta bu adla bir yer var."), icerik());
-    adAlani_->yerAyir();
     duzen->addWidget(
         new FormSatiri(_duzenleme() ? QStringLiteral("Yerin adı") : QStringLiteral("Ya da kendiniz yazın"),
                        std::nullopt, adAlani_));

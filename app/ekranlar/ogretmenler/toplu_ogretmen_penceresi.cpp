@@ -22,16 +22,6 @@
 
 namespace {
 
-// The line under the field keeps the room of `satir` lines while it is hidden or shorter: what comes
-// and goes there moves none of the controls below it.
-void yeriniTut(QLabel* yazi, int satir) {
-    yazi->ensurePolished();
-    yazi->setMinimumHeight(satir * yazi->fontMetrics().lineSpacing());
-    QSizePolicy kural = yazi->sizePolicy();
-    kural.setRetainSizeWhenHidden(true);
-    yazi->setSizePolicy(kural);
-}
-
 // Between `en az` and `en çok` lines of the field's font, longer text scrolls inside it.
 void satirSiniriKoy(QPlainTextEdit* alan, int enAz, int enCok) {
     const int satir = alan->fontMetrics().lineSpacing();

@@ -461,9 +461,7 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
         yazi->setParent(p);
         yazi->setWordWrap(true);
         duzen->addWidget(yazi, 1);
-        QSizePolicy kural = p->sizePolicy();
-        kural.setRetainSizeWhenHidden(true);
-        p->setSizePolicy(kural);
+        yeriniTut(p);
         metinler->addWidget(p, 0, 0, Qt::AlignVCenter);
         return p;
     };
@@ -494,9 +492,7 @@ QWidget* ProgramGorunumleri::duzenlemeCubugu() {
     // Both buttons keep their room while hidden: the hint wraps the same way whether they show or
     // not, so the bar, and the table under it, stay where they are when they appear.
     const auto yerTutan = [](QPushButton* d, bool gorunur) {
-        QSizePolicy kural = d->sizePolicy();
-        kural.setRetainSizeWhenHidden(true);
-        d->setSizePolicy(kural);
+        yeriniTut(d);
         d->setVisible(gorunur);
     };
     auto* geriAl = dugme(DugmeTuru::metin, QStringLiteral("Geri al"), Simge::geriAl, cubuk);
