@@ -8,24 +8,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
 
 #include "bilesenler/klavye.h"
 #include "bilesenler/pencere_kutusu.h"
+#include "bilesenler/stil.h"
 #include "tema/stil_sayfasi.h"
 
 namespace {
 
 // The control the focus came back to is scrolled into sight once its screen is laid out: a list
 // built anew under a closing dialog may have left it below the fold.
-void gorunureKaydir(QWidget* w) {
+void yerlesinceGorunureKaydir(QWidget* w) {
     if (!w) return;
-    QTimer::singleShot(0, w, [w] {
-        for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
-            if (auto* alan = qobject_cast<QScrollArea*>(a)) alan->ensureWidgetVisible(w, 8, 8);
-    });
+    QTimer::singleShot(0, w, [w] { gorunureKaydir(w, 8); });
 }
 
 // A route that holds the focus itself (a page with no control to give it, or while the control is
@@ -183,7 +180,7 @@ bool Rota::yerineDon() {
     }
     if (!yerindekineOdakla(adliDuraklar(this), *donulecekYer_, true)) return false;
     donulecekYer_.reset();
-    gorunureKaydir(QApplication::focusWidget());
+    yerlesinceGorunureKaydir(QApplication::focusWidget());
     return true;
 }
 
@@ -424,7 +421,7 @@ void Gezgin::odagiGeriVer(Rota* rota) {
     QWidget* odak = rota->oncekiOdak_;
     if (odak && odak->isVisible() && odak->isEnabled() && ulasilir(odak)) {
         odak->setFocus(Qt::OtherFocusReason);
-        gorunureKaydir(odak);
+        yerlesinceGorunureKaydir(odak);
         return;
     }
     Rota* ust = ustRota();

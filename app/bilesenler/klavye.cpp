@@ -15,6 +15,7 @@
 #include "bilesenler/gezgin.h"
 #include "bilesenler/odak_halkasi.h"
 #include "bilesenler/pencere_kutusu.h"
+#include "bilesenler/stil.h"
 
 namespace {
 
@@ -312,8 +313,7 @@ private:
         durakYap(hedef);
         hedef->setFocus(Qt::TabFocusReason);
         // A wide table scrolls sideways inside its card, the page up and down.
-        for (QWidget* a = hedef->parentWidget(); a; a = a->parentWidget())
-            if (auto* alan = qobject_cast<QScrollArea*>(a)) alan->ensureWidgetVisible(hedef);
+        gorunureKaydir(hedef);
         return true;
     }
 

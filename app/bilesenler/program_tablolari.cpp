@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QToolButton>
@@ -33,6 +32,8 @@ namespace {
 
 constexpr int baslikYuksekligi = 38;
 constexpr int satirYuksekligi = 62;
+// A cell scrolled into sight keeps room for its focus ring.
+constexpr int odakHalkasiPayi = 8;
 constexpr int saatSutunu = 58;
 constexpr int raptiyeTusu = Qt::Key_S;
 const QString blokTuru = QStringLiteral("programBlogu");
@@ -262,13 +263,7 @@ void HaftalikTablo::odakla(HaftalikHucre* hucre) {
     // The stop first, so that the ring sees a control Tab reaches.
     durakYap(hucre);
     hucre->setFocus(Qt::OtherFocusReason);
-    gorunurYap(hucre);
-}
-
-// The page scrolls the cell into sight, with room for the focus ring.
-void HaftalikTablo::gorunurYap(QWidget* hucre) {
-    for (QWidget* w = hucre->parentWidget(); w; w = w->parentWidget())
-        if (auto* alan = qobject_cast<QScrollArea*>(w)) alan->ensureWidgetVisible(hucre, 8, 8);
+    gorunureKaydir(hucre, odakHalkasiPayi);
 }
 
 void HaftalikTablo::kur() {
@@ -432,7 +427,7 @@ void HaftalikTablo::hedefiTasi(int gunFarki, int saatFarki) {
     hedefiAyarla(yeni->kod());
     if (HaftalikHucre* h = hucreler_.value(eski)) h->update();
     yeni->update();
-    gorunurYap(yeni);
+    gorunureKaydir(yeni, odakHalkasiPayi);
 }
 
 // On a cell the rules refuse nothing happens: the reason shows there and the block stays picked up.

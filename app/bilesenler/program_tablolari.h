@@ -87,7 +87,6 @@ private:
     void sekmeSirasiniKur();
     void durakYap(HaftalikHucre* hucre);
     void odakla(HaftalikHucre* hucre);
-    static void gorunurYap(QWidget* hucre);
 
     Okul okul_;
     HucreHaritasi veri_;

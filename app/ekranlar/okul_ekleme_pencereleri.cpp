@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "bilesenler/basilir_kart.h"
@@ -53,8 +52,7 @@ protected:
         const qsizetype sira = kartlar.indexOf(this) + adim;
         if (sira < 0 || sira >= kartlar.size()) return;
         kartlar[sira]->setFocus(adim > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        for (QWidget* w = kartlar[sira]->parentWidget(); w; w = w->parentWidget())
-            if (auto* alan = qobject_cast<QScrollArea*>(w)) alan->ensureWidgetVisible(kartlar[sira]);
+        gorunureKaydir(kartlar[sira]);
     }
 };
 
