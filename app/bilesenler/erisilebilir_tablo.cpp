@@ -42,32 +42,43 @@ struct Yer {
     int sutun;
 };
 
-// The shown cells, row by row, with their places below the headers.
+QGridLayout* izgarasi(const QWidget* tablo) { return qobject_cast<QGridLayout*>(tablo->layout()); }
+
+// The cell the grid's item `i` shows, with its place below the headers; none for a header or a hidden item.
+std::optional<Yer> ogeninYeri(const QWidget* tablo, QGridLayout* izgara, int i) {
+    QWidget* oge = izgara->itemAt(i)->widget();
+    if (!oge || !oge->isVisibleTo(tablo)) return std::nullopt;
+    QWidget* hucre = ogeninHucresi(oge);
+    if (!hucre) return std::nullopt;
+    int satir = 0, sutun = 0, satirBoyu = 0, sutunBoyu = 0;
+    izgara->getItemPosition(i, &satir, &sutun, &satirBoyu, &sutunBoyu);
+    if (satir <= 0 || sutun <= 0) return std::nullopt;
+    return Yer{hucre, satir - 1, sutun - 1};
+}
+
+// The shown cells, row by row.
 QList<Yer> hucreler(const QWidget* tablo) {
     QList<Yer> liste;
-    auto* izgara = qobject_cast<QGridLayout*>(tablo->layout());
+    QGridLayout* izgara = izgarasi(tablo);
     if (!izgara) return liste;
-    for (int i = 0; i < izgara->count(); ++i) {
-        QWidget* oge = izgara->itemAt(i)->widget();
-        if (!oge || !oge->isVisibleTo(tablo)) continue;
-        QWidget* hucre = ogeninHucresi(oge);
-        if (!hucre) continue;
-        int satir = 0, sutun = 0, satirBoyu = 0, sutunBoyu = 0;
-        izgara->getItemPosition(i, &satir, &sutun, &satirBoyu, &sutunBoyu);
-        if (satir > 0 && sutun > 0) liste.append({hucre, satir - 1, sutun - 1});
-    }
+    for (int i = 0; i < izgara->count(); ++i)
+        if (const std::optional<Yer> y = ogeninYeri(tablo, izgara, i)) liste.append(*y);
     std::stable_sort(liste.begin(), liste.end(), [](const Yer& a, const Yer& b) {
         return std::pair(a.satir, a.sutun) < std::pair(b.satir, b.sutun);
     });
     return liste;
 }
 
-std::optional<Yer> yeri(const QWidget* hucre) {
+// The cell's place, from the grid item that holds it.
+std::optional<Yer> yeri(QWidget* hucre) {
     const QWidget* tablo = tablosu(hucre);
-    if (!tablo) return std::nullopt;
-    for (const Yer& y : hucreler(tablo))
-        if (y.hucre == hucre) return y;
-    return std::nullopt;
+    QGridLayout* izgara = tablo ? izgarasi(tablo) : nullptr;
+    if (!izgara) return std::nullopt;
+    QWidget* oge = hucre;
+    while (oge->parentWidget() != tablo) oge = oge->parentWidget();
+    const int i = izgara->indexOf(oge);
+    const std::optional<Yer> y = i >= 0 ? ogeninYeri(tablo, izgara, i) : std::nullopt;
+    return y && y->hucre == hucre ? y : std::nullopt;
 }
 
 QAccessibleInterface* arayuzu(QWidget* w) { return w ? QAccessible::queryAccessibleInterface(w) : nullptr; }
@@ -110,14 +121,14 @@ public:
     }
 
     QAccessibleInterface* cellAt(int satir, int sutun) const override {
-        for (const Yer& y : hucreler(widget()))
-            if (y.satir == satir && y.sutun == sutun) return arayuzu(y.hucre);
-        return nullptr;
+        QWidget* oge = ogesi(satir + 1, sutun + 1);
+        QWidget* hucre = oge && oge->isVisibleTo(widget()) ? ogeninHucresi(oge) : nullptr;
+        return arayuzu(hucre);
     }
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    QString columnDescription(int sutun) const override { return baslikAdi(baslik(0, sutun + 1)); }
-    QString rowDescription(int satir) const override { return baslikAdi(baslik(satir + 1, 0)); }
+    QString columnDescription(int sutun) const override { return baslikAdi(ogesi(0, sutun + 1)); }
+    QString rowDescription(int satir) const override { return baslikAdi(ogesi(satir + 1, 0)); }
     int columnCount() const override { return olcu(&Yer::sutun); }
     int rowCount() const override { return olcu(&Yer::satir); }
     int selectedCellCount() const override { return 0; }
@@ -141,8 +152,9 @@ private:
         return enBuyuk + 1;
     }
 
-    QWidget* baslik(int satir, int sutun) const {
-        auto* izgara = qobject_cast<QGridLayout*>(widget()->layout());
+    // What stands at a place of the grid, headers included.
+    QWidget* ogesi(int satir, int sutun) const {
+        QGridLayout* izgara = izgarasi(widget());
         QLayoutItem* oge = izgara ? izgara->itemAtPosition(satir, sutun) : nullptr;
         return oge ? oge->widget() : nullptr;
     }
