@@ -54,9 +54,9 @@ inline void sorunluProgramSayfasi(Gezgin& g) {
 
 inline void sonucProgramSayfasi(Gezgin& g) { programEkrani(g, sabitliProgramliOkul()); }
 
-// The timetable page on one of its views: 0 class, 1 teacher, 2 class sheet, 3 teacher sheet.
-inline void programGorunumu(Gezgin& g, int gorunum) {
-    OkulEkrani* ekran = programEkrani(g, sabitliProgramliOkul());
+// The timetable page of `okul` on one of its views: 0 class, 1 teacher, 2 class sheet, 3 teacher sheet.
+inline void programGorunumu(Gezgin& g, int gorunum, Okul okul = sabitliProgramliOkul()) {
+    OkulEkrani* ekran = programEkrani(g, std::move(okul));
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     if (auto* secici = ekran->findChild<BolumluDugme*>(QStringLiteral("gorunumSecici")))
         secici->bolum(gorunum)->click();
@@ -82,10 +82,7 @@ inline void odasizProgramSayfasi(Gezgin& g) {
         }
     }
     okul.program->kesinIhlal = 1;
-    OkulEkrani* ekran = programEkrani(g, std::move(okul));
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    if (auto* secici = ekran->findChild<BolumluDugme*>(QStringLiteral("gorunumSecici")))
-        secici->bolum(0)->click();
+    programGorunumu(g, 0, std::move(okul));
 }
 
 // The vocational sample school, distributed once per run.

@@ -966,20 +966,6 @@ TEST_F(YedeklerTesti, KenaraKonanlarListelenirOkulOlarakYuklenirSilinir) {
     for (const QString& saklanan : sahipli->saklananlar) EXPECT_TRUE(QFileInfo::exists(yedekler + saklanan));
 }
 
-namespace {
-
-// Where the window's own buttons stand in the window (the rows' buttons aside), by name.
-std::map<std::string, std::string> pencereDugmeleri(QWidget* pencere) {
-    std::map<std::string, std::string> yerler;
-    for (QPushButton* d : pencere->findChildren<QPushButton*>()) {
-        if (!d->isVisible() || d->objectName() == QStringLiteral("yedegeDon")) continue;
-        yerler[d->objectName().toStdString()] = penceredekiYeri(d);
-    }
-    return yerler;
-}
-
-}  // namespace
-
 // The window is as tall with one backup as with eight, and at every opening: each of its buttons
 // stands where it stood the first time.
 TEST_F(YedeklerTesti, DugmelerSatirSayisiVeAcilislarBoyuncaYerindeKalir) {
@@ -994,7 +980,7 @@ TEST_F(YedeklerTesti, DugmelerSatirSayisiVeAcilislarBoyuncaYerindeKalir) {
             SCOPED_TRACE(std::to_string(satir) + " rows, opening " + std::to_string(acilis + 1));
             ac();
             ASSERT_EQ(satirlar().size(), satir);
-            const std::map<std::string, std::string> yerler = pencereDugmeleri(pencere);
+            const std::map<std::string, std::string> yerler = denetimYerleri(pencere, QStringLiteral("yedegeDon"));
             EXPECT_EQ(yerler.size(), 4u);
             if (!ilk)
                 ilk = yerler;
