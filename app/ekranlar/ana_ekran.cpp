@@ -455,7 +455,10 @@ void AnaEkran::siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo
                          std::function<void()> sonra) {
     bitince(depo_.arkada(std::move(is)), this,
             [this, ne, sonra = std::move(sonra)](const std::exception_ptr& hata) {
-                if (!hata) return sonra();
+                if (!hata) {
+                    if (sonra) sonra();
+                    return;
+                }
                 const QString mesaj = ne + hataMetni(hata);
                 qCDebug(anaEkranGunlugu).noquote() << mesaj;
                 bildir(this, mesaj);
@@ -535,8 +538,7 @@ void AnaEkran::okulKapandi(const AcikOkullar::Acik& acik) {
 void AnaEkran::_kopyala(const Okul& okul) {
     siradaYaz(
         QStringLiteral("Kopya kaydedilemedi: "),
-        [kopya = okul.kopyasi()](DosyaDeposu& depo) { depo.kaydet(kopya); },
-        [this] { okulListesi_.yukle(); });
+        [kopya = okul.kopyasi()](DosyaDeposu& depo) { depo.kaydet(kopya); });
 }
 
 void AnaEkran::_sil(const Okul& okul) {
@@ -549,8 +551,7 @@ void AnaEkran::_sil(const Okul& okul) {
         if (!evet) return;
         acikOkullar_.birak(id);
         siradaYaz(
-            QStringLiteral("Okul silinemedi: "), [id](DosyaDeposu& depo) { depo.sil(id); },
-            [this] { okulListesi_.yukle(); });
+            QStringLiteral("Okul silinemedi: "), [id](DosyaDeposu& depo) { depo.sil(id); });
     });
 }
 

@@ -97,7 +97,8 @@ private:
     void ardindanAcilir(const Okul& okul);
     // Hands `is` to the store's thread, after every write before it; `sonra` runs here once it is done,
     // and a failure is told after `ne`.
-    void siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is, std::function<void()> sonra);
+    // The list hears the write by itself; `sonra` is what else follows it.
+    void siradaYaz(const QString& ne, std::function<void(DosyaDeposu& depo)> is, std::function<void()> sonra = {});
     void cizimIste();
     void yarimKalaniBirakmayaBasla();
 
