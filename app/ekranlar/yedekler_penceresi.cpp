@@ -257,7 +257,9 @@ void YedeklerPenceresi::yukle() {
     try {
         bitince(depo_.arkada<Listeler>(
                     [](DosyaDeposu& depo) {
-                        return Listeler{depo.yedekListesi(), depo.kenaraKonanlar()};
+                        YedekListesi yedekler = depo.yedekListesi();
+                        QList<KenaraKonan> kenaraKonanlar = depo.kenaraKonanlar(yedekler);
+                        return Listeler{std::move(yedekler), std::move(kenaraKonanlar)};
                     },
                     DepoIsi::kesilebilir),
                 this, [this, listelenemedi](DepoSonucu<Listeler> sonuc) {

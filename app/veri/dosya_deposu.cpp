@@ -21,30 +21,41 @@ QString klasorHazirla(const QString& yol) {
     return yol;
 }
 
-// The files of the folder whose names end in ".json", in the order of the listing. A stem that cannot
+// An entry at a record's name that is no regular file, as the list shows it.
+OkunamayanOkul dosyaOlmayan(const QString& ad, const QString& yol, GirdiTuru tur) {
+    return OkunamayanOkul{ad, yol,
+                          tur == GirdiTuru::yok ? QStringLiteral("bir sembolik bağlantı ve gösterdiği dosya yok")
+                                                : QStringLiteral("düzenli bir dosya değil, ") + girdiTuruAdi(tur)};
+}
+
+// The regular files of the folder whose names end in ".json", in the order of the listing; into
+// `dosyaOlmayanlar`, when given, the entries of such names that are no regular file. A stem that cannot
 // be a record key is logged and skipped, so nothing built from it ever leaves the folder.
-QList<KayitDosyasi> jsonDosyalari(const QString& klasor) {
+QList<KayitDosyasi> jsonDosyalari(const QString& klasor, QList<OkunamayanOkul>* dosyaOlmayanlar = nullptr) {
     const QDir dizin(klasor);
     if (!dizin.exists() || !dizin.isReadable())
         throw VeriHatasi(QStringLiteral("Klasör okunamadı: ") + klasor);
     QList<KayitDosyasi> dosyalar;
-    for (const QFileInfo& bilgi : dizin.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+    const auto girdiler = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    for (const QFileInfo& bilgi : dizin.entryInfoList(girdiler, QDir::Unsorted)) {
         const QString ad = bilgi.fileName();
         if (!ad.endsWith(jsonUzantisi)) continue;
-        // The listing passes links to anything; a pipe or a device would hang the read.
-        if (sonundakiTur(bilgi.absoluteFilePath()) != GirdiTuru::dosya) {
-            qCDebug(depoGunlugu).noquote()
-                << QStringLiteral("Düzenli bir dosya değil, atlandı: ") + bilgi.absoluteFilePath();
-            continue;
-        }
         const QString kok = ad.chopped(jsonUzantisi.size());
         if (!duzDosyaAdi(kok)) {
             qCDebug(depoGunlugu).noquote()
                 << QStringLiteral("Kayıt adı kullanılamaz, atlandı: ") + bilgi.absoluteFilePath();
             continue;
         }
+        // The listing passes links to anything; a pipe or a device would hang the read.
+        if (const GirdiTuru tur = sonundakiTur(bilgi.absoluteFilePath()); tur != GirdiTuru::dosya) {
+            qCDebug(depoGunlugu).noquote()
+                << QStringLiteral("Düzenli bir dosya değil, atlandı: ") + bilgi.absoluteFilePath();
+            if (dosyaOlmayanlar) *dosyaOlmayanlar << dosyaOlmayan(ad, bilgi.absoluteFilePath(), tur);
+            continue;
+        }
         dosyalar << KayitDosyasi{kok, bilgi.absoluteFilePath()};
     }
+    if (dosyaOlmayanlar) adaGoreSirala(*dosyaOlmayanlar);
     return dosyalar;
 }
 
@@ -165,35 +176,21 @@ QFuture<ListeOkumasi> okulDosyalariniOku(QList<KayitDosyasi> dosyalar) {
         });
 }
 
-QList<KayitDosyasi> DosyaDeposu::okulDosyalari() { return jsonDosyalari(_acilmisOkullar()); }
-
-QList<OkunamayanOkul> DosyaDeposu::dosyaOlmayanOkullar() {
-    const QString klasor = _acilmisOkullar();
-    QList<OkunamayanOkul> sonuc;
-    const auto girdiler = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
-    for (const QString& ad : QDir(klasor).entryList(girdiler, QDir::Name)) {
-        if (!ad.endsWith(jsonUzantisi) || !duzDosyaAdi(ad.chopped(jsonUzantisi.size()))) continue;
-        const QString yol = klasor + u'/' + ad;
-        const GirdiTuru tur = sonundakiTur(yol);
-        if (tur == GirdiTuru::dosya) continue;
-        sonuc << OkunamayanOkul{ad, yol,
-                                tur == GirdiTuru::yok
-                                    ? QStringLiteral("bir sembolik bağlantı ve gösterdiği dosya yok")
-                                    : QStringLiteral("düzenli bir dosya değil, ") + girdiTuruAdi(tur)};
-    }
-    return sonuc;
+QList<KayitDosyasi> DosyaDeposu::okulDosyalari(QList<OkunamayanOkul>* dosyaOlmayanlar) {
+    return jsonDosyalari(_acilmisOkullar(), dosyaOlmayanlar);
 }
 
 OkulListesi DosyaDeposu::okulListesi() {
     OkulListesi liste;
-    for (const KayitDosyasi& dosya : okulDosyalari()) {
+    QList<OkunamayanOkul> dosyaOlmayanlar;
+    for (const KayitDosyasi& dosya : okulDosyalari(&dosyaOlmayanlar)) {
         OkulOkumasi okuma = listedekiOkulOku(dosya);
         if (Okul* okul = std::get_if<Okul>(&okuma))
             liste.okullar << std::move(*okul);
         else
             liste.okunamayanlar << std::get<OkunamayanOkul>(std::move(okuma));
     }
-    liste.okunamayanlar << dosyaOlmayanOkullar();
+    liste.okunamayanlar << dosyaOlmayanlar;
     std::stable_sort(liste.okullar.begin(), liste.okullar.end(),
                      [](const Okul& a, const Okul& b) { return a.guncelleme > b.guncelleme; });
     adaGoreSirala(liste.okunamayanlar);
@@ -270,20 +267,20 @@ TopluDegisiklik hamDegisiklik(const HamKayitlar& kayitlar, const QStringList& si
 
 }  // namespace
 
-void DosyaDeposu::_topluYaz(const TopluDegisiklik& degisiklik, bool gunlugunYerine) {
-    TopluDegisiklik yazilacak = degisiklik;
-    yazilacak.gunlugunYerine = gunlugunYerine;
-    if (!gunlugunYerine) yarimKalaniBitir();
+QStringList DosyaDeposu::_topluYaz(const TopluDegisiklik& degisiklik) {
+    if (!degisiklik.gunlugunYerine) yarimKalaniBitir();
     // Told whatever happened: a rename that failed halfway has changed files too.
     const QStringList kokler = degisecekler(degisiklik);
+    QStringList kenaraKonanlar;
     try {
-        kenaraKonanlar_ =
-            hepsiniAtomikYaz(_acilmisOkullar(), yazilacak, _gunluk(), _acilmisYedekler(), *cagrilar);
+        kenaraKonanlar =
+            hepsiniAtomikYaz(_acilmisOkullar(), degisiklik, _gunluk(), _acilmisYedekler(), *cagrilar);
     } catch (...) {
         _duyur(_acilmisOkullar(), kokler);
         throw;
     }
     _duyur(_acilmisOkullar(), kokler);
+    return kenaraKonanlar;
 }
 
 void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar, const QString& guvenlikYedegi) {
@@ -293,7 +290,7 @@ void DosyaDeposu::okullariKaydet(const QList<Okul>& okullar, const QString& guve
         duzDosyaAdiOlmali(okul.id);
         degisiklik.yazilacaklar.emplaceBack(kayitDosyasiAdi(okul.id), okulMetni(okul));
     }
-    _topluYaz(degisiklik, false);
+    _topluYaz(degisiklik);
 }
 
 void DosyaDeposu::sil(const QString& id) {
@@ -340,7 +337,9 @@ YarimKalanCozumu DosyaDeposu::yarimKalaniBirak(const QList<Okul>& bekleyenler) {
 
 void DosyaDeposu::yarimKalaninYerineYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir,
                                         const QString& guvenlikYedegi) {
-    _topluYaz(hamDegisiklik(kayitlar, silinebilir, guvenlikYedegi), true);
+    TopluDegisiklik degisiklik = hamDegisiklik(kayitlar, silinebilir, guvenlikYedegi);
+    degisiklik.gunlugunYerine = true;
+    kenaraKonanlar_ = _topluYaz(degisiklik);
 }
 
 QStringList DosyaDeposu::baglantiOlanlar() { return kokleri(::baglantiOlanlar(_acilmisOkullar())); }
@@ -447,7 +446,7 @@ HamOkuma DosyaDeposu::hamKayitlar() {
 
 void DosyaDeposu::hamKayitlariYaz(const HamKayitlar& kayitlar, const QStringList& silinebilir,
                                   const QString& guvenlikYedegi) {
-    _topluYaz(hamDegisiklik(kayitlar, silinebilir, guvenlikYedegi), false);
+    _topluYaz(hamDegisiklik(kayitlar, silinebilir, guvenlikYedegi));
 }
 
 QStringList DosyaDeposu::yedekAdlari() {
@@ -608,18 +607,21 @@ std::optional<Okul> kenaraKonanOkul(const QString& yol, const QString& ad) {
 
 }  // namespace
 
-QList<KenaraKonan> DosyaDeposu::kenaraKonanlar() {
+QList<KenaraKonan> DosyaDeposu::kenaraKonanlar(const YedekListesi& yedekler) {
     const QString klasor = _acilmisYedekler();
     QSet<QString> yedeklerinkiler;
-    for (const QString& yedek : yedekAdlari())
-        for (const QString& saklanan : yedektekiSaklananlar(_yedekDosyasi(yedek)))
+    for (const Yedek& yedek : yedekler.yedekler)
+        for (const QString& saklanan : yedek.saklananlar) yedeklerinkiler.insert(saklanan);
+    // A backup the list could not take may still name its kept files.
+    for (const OkunamayanKayit& yedek : yedekler.okunamayanlar)
+        for (const QString& saklanan : yedektekiSaklananlar(klasor + u'/' + yedek.ad))
             yedeklerinkiler.insert(saklanan);
     QList<KenaraKonan> sonuc;
     for (const QFileInfo& bilgi :
          QDir(klasor).entryInfoList({QStringLiteral("*") + saklananUzantisi}, QDir::Files | QDir::Hidden)) {
         const QString ad = bilgi.fileName();
         if (yedeklerinkiler.contains(ad) || !duzenliDosyaMi(bilgi.absoluteFilePath())) continue;
-        sonuc << KenaraKonan{ad, Zaman::qDateTimeden(bilgi.lastModified()), bilgi.size(),
+        sonuc << KenaraKonan{ad, Zaman::qDateTimeden(bilgi.lastModified()),
                              kenaraKonanOkul(bilgi.absoluteFilePath(), ad)};
     }
     std::stable_sort(sonuc.begin(), sonuc.end(),

@@ -119,7 +119,6 @@ QString saklananDosyaAdi(const QString& yedek, const QString& saklanan);
 struct KenaraKonan {
     QString ad;   // its file name in "yedekler"
     Zaman tarih;  // when it was set aside
-    qint64 boyut = 0;
     // What it holds when it reads as a school file, by the id of the file it kept.
     std::optional<Okul> okul;
 };
@@ -161,11 +160,11 @@ public:
     // its file's name: a school whose file bears another name gets that name as its id in memory, so
     // that no save ever reaches the file of another school. Listing writes nothing.
     OkulListesi okulListesi();
-    // The school files, in listing order; throws VeriHatasi when the folder cannot be listed.
-    QList<KayitDosyasi> okulDosyalari();
-    // The entries named as school files that are none (a folder, a pipe, a link that names nothing): no
-    // listing reads them, and the user is shown them with the reason, so that no school vanishes unsaid.
-    QList<OkunamayanOkul> dosyaOlmayanOkullar();
+    // The school files, in listing order; throws VeriHatasi when the folder cannot be listed. Into
+    // `dosyaOlmayanlar`, when given, by name, the entries named as school files that are none (a folder, a
+    // pipe, a link that names nothing): no listing reads them, and the user is shown them with the reason,
+    // so that no school vanishes unsaid.
+    QList<KayitDosyasi> okulDosyalari(QList<OkunamayanOkul>* dosyaOlmayanlar = nullptr);
     // The readable schools of okulListesi; unreadable files are logged and skipped.
     QList<Okul> okullar();
     void kaydet(const Okul& okul) override;
@@ -210,8 +209,8 @@ public:
     void yedekSil(const QString& ad) override;
     QString kayitSakla(const QString& kok, const QString& ad) override;
     void saklananSil(const QString& saklanan) override;
-    // The files set aside in "yedekler" that no backup names, newest first.
-    QList<KenaraKonan> kenaraKonanlar();
+    // The files set aside in "yedekler" that none of `yedekler` names, newest first.
+    QList<KenaraKonan> kenaraKonanlar(const YedekListesi& yedekler);
     void yedekleriDiskeYaz() override;
 
     std::optional<QString> ayar(const QString& anahtar) override;
@@ -270,7 +269,8 @@ private:
     // may have replaced or deleted, each with its version now.
     void _duyur(const QString& okullar, const QStringList& kokler);
     // Runs a change of many files of the school folder, telling of every file it names, done or not.
-    void _topluYaz(const TopluDegisiklik& degisiklik, bool gunlugunYerine);
+    // Returns the files the change set aside in "yedekler".
+    QStringList _topluYaz(const TopluDegisiklik& degisiklik);
 
 public:
     // How long a save goes on without trying again a journal that could not be finished and is unchanged.
@@ -285,7 +285,7 @@ private:
     // What _gunlukIzi gave when the journal last could not be finished, and since when.
     QList<DosyaSurumu> bitmeyenGunlukIzi_;
     QElapsedTimer bitmeyenGunlukDenemesi_;
-    // What the last change of many files set aside in "yedekler", and what the start kept there.
+    // What the way out's own change set aside in "yedekler", and what the start kept there.
     QStringList kenaraKonanlar_;
     QStringList acilistaSaklananlar_;
     std::shared_ptr<DepoDuyurulari> duyurular_;

@@ -107,8 +107,11 @@ void OkulListesiModeli::oku() {
     listeleniyor_ = true;
     const auto okuma = depo_.arkada<Listeleme>(
         [](DosyaDeposu& depo) {
-            return Listeleme{depo.okulDosyalari(), depo.dosyaOlmayanOkullar(), depo.yarimKalanSorunu(),
-                             depo.acilistaSaklananlar()};
+            Listeleme listeleme;
+            listeleme.dosyalar = depo.okulDosyalari(&listeleme.dosyaOlmayanlar);
+            listeleme.yarimKalanSorunu = depo.yarimKalanSorunu();
+            listeleme.acilistaSaklananlar = depo.acilistaSaklananlar();
+            return listeleme;
         },
         DepoIsi::kesilebilir);
     bitince(okuma, this, [this, no](DepoSonucu<Listeleme> sonuc) {
